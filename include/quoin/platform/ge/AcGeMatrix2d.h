@@ -44,6 +44,7 @@ class QUOIN_API AcGeMatrix2d {
   /// The point reflection through `center`: the half turn about it.
   AcGeMatrix2d& setToMirroring(const AcGePoint2d& center);
   /// The reflection in `line`. A line of zero direction gives the identity.
+  /// Defined with `AcGeLine2d`, on `setToReflection`.
   AcGeMatrix2d& setToMirroring(const AcGeLine2d& line);
 
   /// The entries, row by row.

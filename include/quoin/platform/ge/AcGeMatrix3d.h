@@ -54,6 +54,7 @@ class QUOIN_API AcGeMatrix3d {
   AcGeMatrix3d& setToMirroring(const AcGePlane& plane);
   /// The half turn about `line`. A line of zero direction gives the identity.
   AcGeMatrix3d& setToMirroring(const AcGeLine3d& line);
+  // The plane and line forms are defined with those classes, on the private bodies below.
 
   /// The map from the local frame to the world: local (1, 0, 0) goes to origin + xAxis, and so on.
   /// The axes are taken as given: they may be of any length and left-handed.

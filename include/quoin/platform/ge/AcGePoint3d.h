@@ -51,6 +51,7 @@ class QUOIN_API AcGePoint3d {
   AcGePoint3d project(const AcGePlane& plane, const AcGeVector3d& direction) const;
   /// The foot of the perpendicular from this point on `plane`; this point itself for a plane
   /// with a zero normal.
+  /// Both are defined with `AcGePlane`, whose point and normal they pass to `projectAlong`.
   AcGePoint3d orthoProject(const AcGePlane& plane) const;
 
   /// distanceTo(p) <= tol.equalPoint().
