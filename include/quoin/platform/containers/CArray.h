@@ -72,9 +72,9 @@ class CArray {
       SetAt(index, value);
       return;
     }
-    const INT_PTR gap = index - GetSize();
-    m_block.AppendCopies(gap, TYPE(), m_growBy);
-    m_block.AppendOne(value, m_growBy);
+    TYPE copy(value);  // growing may release the block that `value` lives in
+    m_block.AppendCopies(index - GetSize(), TYPE(), m_growBy);
+    m_block.AppendOne(std::move(copy), m_growBy);
   }
 
   /// Appends `value` and returns its index.

@@ -16,7 +16,7 @@ class QUOIN_API AcGeMatrix2d {
   static const AcGeMatrix2d kIdentity;
 
   /// The identity.
-  AcGeMatrix2d();
+  constexpr AcGeMatrix2d() : entry{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}} {}
 
   double operator()(unsigned int row, unsigned int column) const { return entry[row][column]; }
   double& operator()(unsigned int row, unsigned int column) { return entry[row][column]; }

@@ -17,7 +17,8 @@ class QUOIN_API AcGeMatrix3d {
   static const AcGeMatrix3d kIdentity;
 
   /// The identity.
-  AcGeMatrix3d();
+  constexpr AcGeMatrix3d()
+      : entry{{1.0, 0.0, 0.0, 0.0}, {0.0, 1.0, 0.0, 0.0}, {0.0, 0.0, 1.0, 0.0}, {0.0, 0.0, 0.0, 1.0}} {}
 
   double operator()(unsigned int row, unsigned int column) const { return entry[row][column]; }
   double& operator()(unsigned int row, unsigned int column) { return entry[row][column]; }

@@ -13,7 +13,7 @@ class QUOIN_API AcGePoint2d {
   static const AcGePoint2d kOrigin;
 
   AcGePoint2d() = default;
-  AcGePoint2d(double xx, double yy) : x(xx), y(yy) {}
+  constexpr AcGePoint2d(double xx, double yy) : x(xx), y(yy) {}
 
   AcGePoint2d& set(double xx, double yy) {
     x = xx;

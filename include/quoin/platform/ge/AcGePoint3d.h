@@ -14,7 +14,7 @@ class QUOIN_API AcGePoint3d {
   static const AcGePoint3d kOrigin;
 
   AcGePoint3d() = default;
-  AcGePoint3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
+  constexpr AcGePoint3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
 
   AcGePoint3d& set(double xx, double yy, double zz) {
     x = xx;

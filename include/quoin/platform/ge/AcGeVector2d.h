@@ -15,7 +15,7 @@ class QUOIN_API AcGeVector2d {
   static const AcGeVector2d kYAxis;
 
   AcGeVector2d() = default;
-  AcGeVector2d(double xx, double yy) : x(xx), y(yy) {}
+  constexpr AcGeVector2d(double xx, double yy) : x(xx), y(yy) {}
 
   AcGeVector2d& set(double xx, double yy) {
     x = xx;

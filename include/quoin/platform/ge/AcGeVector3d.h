@@ -17,7 +17,7 @@ class QUOIN_API AcGeVector3d {
   static const AcGeVector3d kZAxis;
 
   AcGeVector3d() = default;
-  AcGeVector3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
+  constexpr AcGeVector3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
 
   AcGeVector3d& set(double xx, double yy, double zz) {
     x = xx;
