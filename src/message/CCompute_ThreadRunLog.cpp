@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-int CCompute_ThreadRunLog::AddThreadInfo(CCompute_ThreadInfo* entry) { return m_entries.Adopt(entry) ? 1 : 0; }
+int CCompute_ThreadRunLog::AddThreadInfo(CCompute_ThreadInfo* entry) {
+  return m_entries.Adopt(entry) ? 1 : 0;
+}
 
 int CCompute_ThreadRunLog::RemoveThreadInfo(const CCompute_ThreadInfo* entry) {
   return m_entries.Remove(entry) ? 1 : 0;
@@ -37,7 +39,8 @@ int CCompute_ThreadRunLog::SerializeFrom(const CZRArchive& archive) {
     CString text;
     unsigned short mode = 0;
     if (!archive.ReadData(text) || !archive.ReadData(mode)) return 0;
-    auto entry = ZrOwned::Adopt(new CCompute_ThreadInfo(static_cast<CCompute_ThreadInfo::ThreadInfoMode>(mode)));
+    auto entry =
+        ZrOwned::Adopt(new CCompute_ThreadInfo(static_cast<CCompute_ThreadInfo::ThreadInfoMode>(mode)));
     entry->SetThreadInfo(text);
     m_entries.Add(std::move(entry));
   }

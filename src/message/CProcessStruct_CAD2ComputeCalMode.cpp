@@ -2,7 +2,8 @@
 
 #include "message/MessageFields.h"
 
-CProcessStruct_CAD2ComputeCalMode* CProcessStruct_CAD2ComputeCalMode::GetProcessStruct(CProcessStruct_Base* message) {
+CProcessStruct_CAD2ComputeCalMode* CProcessStruct_CAD2ComputeCalMode::GetProcessStruct(
+    CProcessStruct_Base* message) {
   return quoin::message::Downcast<CProcessStruct_CAD2ComputeCalMode>(message, {kConnectCAD2ComputeCalMode});
 }
 

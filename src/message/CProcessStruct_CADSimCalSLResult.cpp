@@ -10,11 +10,13 @@ CProcessStruct_CADSimCalSLResult& CProcessStruct_CADSimCalSLResult::operator=(
   m_transResult = other.m_transResult;
   m_acisPath = other.m_acisPath;
   m_calErrorInfo.Append(other.m_calErrorInfo);
-  for (const CZR3dEntData* shape : other.m_shapes.Items()) m_shapes.Add(ZrOwned::Adopt(new CZR3dEntData(*shape)));
+  for (const CZR3dEntData* shape : other.m_shapes.Items())
+    m_shapes.Add(ZrOwned::Adopt(new CZR3dEntData(*shape)));
   return *this;
 }
 
-CProcessStruct_CADSimCalSLResult* CProcessStruct_CADSimCalSLResult::GetProcessStruct(CProcessStruct_Base* message) {
+CProcessStruct_CADSimCalSLResult* CProcessStruct_CADSimCalSLResult::GetProcessStruct(
+    CProcessStruct_Base* message) {
   return quoin::message::Downcast<CProcessStruct_CADSimCalSLResult>(message, {kConnectCADSimCalSLResult});
 }
 

@@ -16,9 +16,12 @@ ZrOwned::Buffer CopyOf(const unsigned char* bytes, LONG size) {
 }  // namespace
 
 CProcessStruct_DataBaseInfo::CProcessStruct_DataBaseInfo(const CProcessStruct_DataBaseInfo& other)
-    : CProcessStruct_Base(other), m_buffer(CopyOf(other.m_buffer.get(), other.m_size)), m_size(other.m_size) {}
+    : CProcessStruct_Base(other),
+      m_buffer(CopyOf(other.m_buffer.get(), other.m_size)),
+      m_size(other.m_size) {}
 
-CProcessStruct_DataBaseInfo& CProcessStruct_DataBaseInfo::operator=(const CProcessStruct_DataBaseInfo& other) {
+CProcessStruct_DataBaseInfo& CProcessStruct_DataBaseInfo::operator=(
+    const CProcessStruct_DataBaseInfo& other) {
   if (this != &other) {
     CProcessStruct_Base::operator=(other);
     m_buffer = CopyOf(other.m_buffer.get(), other.m_size);

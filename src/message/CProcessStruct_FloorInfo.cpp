@@ -24,7 +24,9 @@ void CProcessStruct_FloorInfo::Attach(unsigned char* buffer, LONG size) {
   m_chunks.push_back({ZrOwned::Buffer(buffer), buffer != nullptr && size > 0 ? size : 0});
 }
 
-void CProcessStruct_FloorInfo::FreeMem() { m_chunks.clear(); }
+void CProcessStruct_FloorInfo::FreeMem() {
+  m_chunks.clear();
+}
 
 LONG CProcessStruct_FloorInfo::GetBufferSize() const {
   std::int64_t total = 0;
@@ -44,7 +46,8 @@ unsigned char* CProcessStruct_FloorInfo::GetBuffer() const {
 
 int CProcessStruct_FloorInfo::Archive2FloorInfo(const CZRArchive& archive) {
   const auto* root = archive.GetArchiveRootNode();
-  if (root == nullptr || !FitsTotal(GetBufferSize(), static_cast<std::int64_t>(archive.GetWrittenSize()))) return 0;
+  if (root == nullptr || !FitsTotal(GetBufferSize(), static_cast<std::int64_t>(archive.GetWrittenSize())))
+    return 0;
   for (const auto* node = root; node != nullptr; node = node->GetNextStringNode()) {
     const LONG size = node->GetUseSize();
     ZrOwned::Buffer copy = ZrOwned::NewBuffer(static_cast<std::size_t>(size));
@@ -66,7 +69,8 @@ int CProcessStruct_FloorInfo::SerializeTo(CZRArchive& archive) {
 
 int CProcessStruct_FloorInfo::SerializeFrom(const CZRArchive& archive) {
   LONG count = 0;
-  if (CProcessStruct_Base::SerializeFrom(archive) == 0 || !quoin::message::ReadLong(archive, count) || count < 0)
+  if (CProcessStruct_Base::SerializeFrom(archive) == 0 || !quoin::message::ReadLong(archive, count) ||
+      count < 0)
     return 0;
   std::int64_t total = GetBufferSize();
   for (LONG i = 0; i < count; ++i) {

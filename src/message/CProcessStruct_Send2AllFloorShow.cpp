@@ -3,7 +3,8 @@
 #include "message/MessageFields.h"
 #include "message/ShapeFields.h"
 
-CProcessStruct_Send2AllFloorShow* CProcessStruct_Send2AllFloorShow::GetProcessStruct(CProcessStruct_Base* message) {
+CProcessStruct_Send2AllFloorShow* CProcessStruct_Send2AllFloorShow::GetProcessStruct(
+    CProcessStruct_Base* message) {
   return quoin::message::Downcast<CProcessStruct_Send2AllFloorShow>(message, {kConnectSend2AllFloorShow});
 }
 

@@ -31,7 +31,8 @@ int CProcessStruct_Send2CADSLCalResult::SerializeTo(CZRArchive& archive) {
 
 int CProcessStruct_Send2CADSLCalResult::SerializeFrom(const CZRArchive& archive) {
   unsigned short count = 0;
-  if (CProcessStruct_Base::SerializeFrom(archive) == 0 || !archive.ReadData(m_floorID) || !archive.ReadData(count))
+  if (CProcessStruct_Base::SerializeFrom(archive) == 0 || !archive.ReadData(m_floorID) ||
+      !archive.ReadData(count))
     return 0;
   for (unsigned short i = 0; i < count; ++i) {
     CString text;

@@ -22,6 +22,7 @@ int CZR3dEntData::SerializeTo(CZRArchive& archive) const {
 
 int CZR3dEntData::SerializeFrom(const CZRArchive& archive) {
   const bool whole = archive.ReadData(m_colorIndex) && archive.ReadData(m_comType) &&
-                     archive.ReadData(m_isCADEntity) && archive.ReadData(m_points) && archive.ReadData(m_integers);
+                     archive.ReadData(m_isCADEntity) && archive.ReadData(m_points) &&
+                     archive.ReadData(m_integers);
   return whole ? 1 : 0;
 }

@@ -10,8 +10,12 @@
 
 namespace quoin::message {
 
-inline void WriteULong(CZRArchive& archive, ULONG value) { archive.AddData(static_cast<unsigned long>(value)); }
-inline void WriteLong(CZRArchive& archive, LONG value) { archive.AddData(static_cast<long>(value)); }
+inline void WriteULong(CZRArchive& archive, ULONG value) {
+  archive.AddData(static_cast<unsigned long>(value));
+}
+inline void WriteLong(CZRArchive& archive, LONG value) {
+  archive.AddData(static_cast<long>(value));
+}
 
 inline bool ReadULong(const CZRArchive& archive, ULONG& value) {
   unsigned long wide = 0;
@@ -30,7 +34,8 @@ inline bool ReadLong(const CZRArchive& archive, LONG& value) {
 /// `message` as a `Message` when its type is one of `types` and it is an object of that class;
 /// null otherwise. Both are checked: any caller can set a message's type.
 template <typename Message>
-Message* Downcast(CProcessStruct_Base* message, std::initializer_list<CProcessStruct_Base::ConnectType> types) {
+Message* Downcast(CProcessStruct_Base* message,
+                  std::initializer_list<CProcessStruct_Base::ConnectType> types) {
   if (message == nullptr) return nullptr;
   for (const auto type : types)
     if (message->GetConnectType() == type) return dynamic_cast<Message*>(message);

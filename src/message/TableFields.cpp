@@ -8,7 +8,8 @@ void AttachTables(std::initializer_list<ZrOwned::Ptr<VeskDataSet>*> slots,
                   std::initializer_list<VeskDataSet*> tables) {
   std::vector<VeskDataSet*> incoming;
   for (VeskDataSet* table : tables)
-    incoming.push_back(std::find(incoming.begin(), incoming.end(), table) == incoming.end() ? table : nullptr);
+    incoming.push_back(std::find(incoming.begin(), incoming.end(), table) == incoming.end() ? table
+                                                                                            : nullptr);
   for (ZrOwned::Ptr<VeskDataSet>* slot : slots)
     if (std::find(incoming.begin(), incoming.end(), slot->get()) != incoming.end()) slot->release();
   std::size_t i = 0;

@@ -2,6 +2,8 @@
 // sequences of the archive base's primitives.
 #pragma once
 
+#include <quoin/foundation/CZrDbHandle.h>
+#include <quoin/foundation/ZrArray.h>
 #include <quoin/platform/Export.h>
 #include <quoin/platform/containers/AcArray.h>
 #include <quoin/platform/ge/AcGeMatrix2d.h>
@@ -20,7 +22,7 @@ class VeskDataSet;
 ///
 /// Readers return false at the first primitive that cannot be read. What the target holds then:
 /// a point or vector is untouched; a matrix has the entries before the failing one overwritten;
-/// an array has been emptied and holds the elements read before the failure.
+/// an array has been emptied and holds the elements read before the failure; a handle is 0:0.
 class QUOIN_API CZRArchive : public CZrArchiveBase {
  public:
   CZRArchive() = default;
@@ -53,6 +55,11 @@ class QUOIN_API CZRArchive : public CZrArchiveBase {
   void AddData(const AcArray<AcGePoint2d>& points);
   void AddData(const AcArray<AcGeVector2d>& vectors);
 
+  /// ulong high half; ulong low half.
+  void AddData(const CZrDbHandle& handle);
+  /// ulong n, then n handles.
+  void AddData(const ZrArray<CZrDbHandle>& handles);
+
   bool ReadData(AcGePoint3d& point) const;
   bool ReadData(AcGeVector3d& vector) const;
   bool ReadData(AcGePoint2d& point) const;
@@ -65,6 +72,9 @@ class QUOIN_API CZRArchive : public CZrArchiveBase {
   bool ReadData(AcArray<AcGeVector3d>& vectors) const;
   bool ReadData(AcArray<AcGePoint2d>& points) const;
   bool ReadData(AcArray<AcGeVector2d>& vectors) const;
+  /// A handle whose halves cannot both be read becomes 0:0.
+  bool ReadData(CZrDbHandle& handle) const;
+  bool ReadData(ZrArray<CZrDbHandle>& handles) const;
 
   /// int 0 for no table. Otherwise int 1, the table name (CString), the row count r (ulong) and r
   /// records {ulong length L; bytes(L) packed row}. A row the table cannot pack is written as a

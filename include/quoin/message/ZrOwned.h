@@ -15,8 +15,9 @@ namespace ZrOwned {
 /// Records `object`, made at `where`, in the allocation registry and returns it.
 template <typename T>
 T* Register(T* object, std::source_location where = std::source_location::current()) {
-  return static_cast<T*>(CZRMemoryManager::Instance()->AddMemoryInfo(
-      const_cast<void*>(static_cast<const void*>(object)), where.file_name(), static_cast<int>(where.line())));
+  return static_cast<T*>(
+      CZRMemoryManager::Instance()->AddMemoryInfo(const_cast<void*>(static_cast<const void*>(object)),
+                                                  where.file_name(), static_cast<int>(where.line())));
 }
 
 /// Forgets the record of `object` and deletes it. Null is accepted.
@@ -27,7 +28,8 @@ void Delete(T* object, std::source_location where = std::source_location::curren
 }
 
 /// Forgets the record of a buffer made with `new[]`, if it has one, and releases it. Null is accepted.
-inline void DeleteBuffer(unsigned char* buffer, std::source_location where = std::source_location::current()) {
+inline void DeleteBuffer(unsigned char* buffer,
+                         std::source_location where = std::source_location::current()) {
   CZRMemoryManager::Instance()->RemoveMemoryInfo(buffer, where.file_name(), static_cast<int>(where.line()));
   delete[] buffer;
 }
