@@ -9,8 +9,8 @@
 
 namespace {
 
-using quoin::test::ByteWriter;
 using quoin::test::Bytes;
+using quoin::test::ByteWriter;
 using quoin::test::EnvelopeBytes;
 using quoin::test::Fill;
 using quoin::test::Text;

@@ -7,8 +7,8 @@
 
 namespace {
 
-using quoin::test::ByteWriter;
 using quoin::test::Bytes;
+using quoin::test::ByteWriter;
 using quoin::test::Fill;
 using quoin::test::Text;
 using quoin::test::WrittenBytes;
@@ -20,7 +20,9 @@ void FillNumbers(VeskDataSet& table, int rows) {
 }
 
 /// The packed form of a row holding the one int `n`.
-Bytes PackedNumber(int n) { return ByteWriter().u32(1).u8(VeskDataSet::kFieldInt).i32(n); }
+Bytes PackedNumber(int n) {
+  return ByteWriter().u32(1).u8(VeskDataSet::kFieldInt).i32(n);
+}
 
 TEST(CZRArchiveDataSet, ATableIsFlagNameCountAndPackedRows) {
   VeskDataSet table;
@@ -29,11 +31,8 @@ TEST(CZRArchiveDataSet, ATableIsFlagNameCountAndPackedRows) {
   CZRArchive archive;
   archive.AddData(&table);
   archive.AddData(static_cast<const VeskDataSet*>(nullptr));
-  const Bytes expected = ByteWriter()
-                             .i32(1).text(L"Qty").u32(2)
-                             .u32(9).raw(PackedNumber(1))
-                             .u32(9).raw(PackedNumber(2))
-                             .i32(0);
+  const Bytes expected =
+      ByteWriter().i32(1).text(L"Qty").u32(2).u32(9).raw(PackedNumber(1)).u32(9).raw(PackedNumber(2)).i32(0);
   EXPECT_EQ(WrittenBytes(archive), expected);
 
   // Rows are appended behind those held; the target keeps its own name.
@@ -80,10 +79,14 @@ TEST(CZRArchiveDataSet, ARowThatCannotBePackedFailsTheReaderNotTheFieldsAfterIt)
   archive.AddData(&table);
   archive.AddData(42);  // a later field
   const Bytes expected = ByteWriter()
-                             .i32(1).text(L"").u32(3)  // the count is not lowered
-                             .u32(9).raw(PackedNumber(1))
+                             .i32(1)
+                             .text(L"")
+                             .u32(3)  // the count is not lowered
+                             .u32(9)
+                             .raw(PackedNumber(1))
                              .u32(0)  // the unpackable row
-                             .u32(9).raw(PackedNumber(3))
+                             .u32(9)
+                             .raw(PackedNumber(3))
                              .i32(42);
   EXPECT_EQ(WrittenBytes(archive), expected);
   VeskDataSet target;

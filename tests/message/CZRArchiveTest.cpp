@@ -9,8 +9,8 @@
 
 namespace {
 
-using quoin::test::ByteWriter;
 using quoin::test::Bytes;
+using quoin::test::ByteWriter;
 using quoin::test::Fill;
 using quoin::test::WrittenBytes;
 
@@ -65,11 +65,18 @@ TEST(CZRArchive, ArraysCarryACountAndTheirElements) {
   archive.AddData(AcArray<AcGeVector3d>());
   archive.AddData(handles);
   const Bytes expected = ByteWriter()
-                             .u32(2).i32(-1).i32(7)
-                             .u32(1).f64(std::numeric_limits<double>::quiet_NaN())
-                             .u32(1).f64(1).f64(2)
+                             .u32(2)
+                             .i32(-1)
+                             .i32(7)
+                             .u32(1)
+                             .f64(std::numeric_limits<double>::quiet_NaN())
+                             .u32(1)
+                             .f64(1)
+                             .f64(2)
                              .u32(0)
-                             .u32(1).u32(1).u32(2);
+                             .u32(1)
+                             .u32(1)
+                             .u32(2);
   EXPECT_EQ(WrittenBytes(archive), expected);
 
   AcArray<int> integersBack;
@@ -78,8 +85,8 @@ TEST(CZRArchive, ArraysCarryACountAndTheirElements) {
   AcArray<AcGePoint2d> pointsBack;
   AcArray<AcGeVector3d> vectorsBack;
   ZrArray<CZrDbHandle> handlesBack;
-  ASSERT_TRUE(archive.ReadData(integersBack) && archive.ReadData(doublesBack) && archive.ReadData(pointsBack) &&
-              archive.ReadData(vectorsBack) && archive.ReadData(handlesBack));
+  ASSERT_TRUE(archive.ReadData(integersBack) && archive.ReadData(doublesBack) &&
+              archive.ReadData(pointsBack) && archive.ReadData(vectorsBack) && archive.ReadData(handlesBack));
   EXPECT_EQ(integersBack, integers);
   EXPECT_TRUE(std::isnan(doublesBack[0]));
   EXPECT_EQ(pointsBack[0].y, 2);

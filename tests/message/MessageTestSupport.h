@@ -47,7 +47,9 @@ class ByteWriter {
   Bytes m_bytes;
 };
 
-inline CString Text(const std::wstring& text) { return CString(text); }
+inline CString Text(const std::wstring& text) {
+  return CString(text);
+}
 
 /// The used bytes of every node, joined in order.
 inline Bytes WrittenBytes(const CZrArchiveBase& archive) {

@@ -15,8 +15,8 @@
 
 namespace {
 
-using quoin::test::ByteWriter;
 using quoin::test::Bytes;
+using quoin::test::ByteWriter;
 using quoin::test::EnvelopeBytes;
 using quoin::test::Fill;
 using quoin::test::Text;
@@ -114,9 +114,9 @@ TEST(QuantityResult, AttachingReleasesOnlyTheTablesNotGivenAgain) {
     CProcessStruct_Send2CADSLCalResult result;
     result.AttachSLResult(a, b, c);
     result.AttachSLResult(a, b, d);
-    EXPECT_EQ(deaths, 1);  // c
+    EXPECT_EQ(deaths, 1);                  // c
     result.AttachSLResult(b, b, nullptr);  // b twice: held once
-    EXPECT_EQ(deaths, 3);  // and a and d
+    EXPECT_EQ(deaths, 3);                  // and a and d
     EXPECT_EQ(result.GetResultTable(), b);
     EXPECT_EQ(result.GetRoomTable(), nullptr);
   }
@@ -141,7 +141,8 @@ TEST(QuantityResult, MissingTablesArriveEmptyAndACutMessageIsRefused) {
 
   CProcessStruct_Send2CADSLCalResult received;
   ASSERT_EQ(received.SerializeFrom(archive), 1);
-  for (const VeskDataSet* table : {received.GetResultTable(), received.GetRoomTable(), received.GetGJJMInfoTable()}) {
+  for (const VeskDataSet* table :
+       {received.GetResultTable(), received.GetRoomTable(), received.GetGJJMInfoTable()}) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetRowCount(), 0);
   }

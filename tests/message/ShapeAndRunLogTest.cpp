@@ -8,8 +8,8 @@
 
 namespace {
 
-using quoin::test::ByteWriter;
 using quoin::test::Bytes;
+using quoin::test::ByteWriter;
 using quoin::test::Fill;
 using quoin::test::Text;
 using quoin::test::WrittenBytes;

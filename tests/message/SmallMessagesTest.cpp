@@ -23,8 +23,8 @@
 
 namespace {
 
-using quoin::test::ByteWriter;
 using quoin::test::Bytes;
+using quoin::test::ByteWriter;
 using quoin::test::EnvelopeBytes;
 using quoin::test::Fill;
 using quoin::test::Text;
@@ -59,7 +59,9 @@ TEST(SmallMessages, BodiesHaveTheirFieldsInOrder) {
        },
        ByteWriter().u16(2).u32(7).i32(0x1234)},
       {Base::kConnectDataBaseInfo,
-       [](Base* m) { CProcessStruct_DataBaseInfo::GetProcessStruct(m)->Attach(new unsigned char[2]{9, 8}, 2); },
+       [](Base* m) {
+         CProcessStruct_DataBaseInfo::GetProcessStruct(m)->Attach(new unsigned char[2]{9, 8}, 2);
+       },
        ByteWriter().u16(4).u32(7).i32(2).u8(9).u8(8)},
       {Base::kConnectSend2ComputeInfo, [](Base*) {}, ByteWriter().u16(5).u32(7)},
       {Base::kConnectSend2CADInfo,
@@ -110,7 +112,8 @@ TEST(SmallMessages, EveryNewMessageHasTheUnsetProcessIdAndOnlyItsOwnDowncast) {
       {{8}, [](Base* m) { return CProcessStruct_ComputeSimCalSLInfo::GetProcessStruct(m) != nullptr; }},
       {{9}, [](Base* m) { return CProcessStruct_CADSimCalSLResult::GetProcessStruct(m) != nullptr; }},
       {{10}, [](Base* m) { return CProcessStruct_Send2AllFloorShow::GetProcessStruct(m) != nullptr; }},
-      {{11, 12}, [](Base* m) { return CProcessStruct_Send2CADSteelCalResult::GetProcessStruct(m) != nullptr; }},
+      {{11, 12},
+       [](Base* m) { return CProcessStruct_Send2CADSteelCalResult::GetProcessStruct(m) != nullptr; }},
       {{13}, [](Base* m) { return CProcessStruct_ComputeSimCalSteelInfo::GetProcessStruct(m) != nullptr; }},
   };
   for (const auto type : quoin::test::AllMessageTypes()) {
