@@ -126,10 +126,10 @@ class QUOIN_API ZrDbPLine {
   virtual void ReleasePLineOnPlane();
 
  private:
-  /// The vertex record at `index`, or null when `index` is outside [0, limit), limit the vertex
-  /// count. The 64-bit index is tested before it is narrowed.
+  /// The vertex record at `index`, or null when there is no such vertex.
   PLineVertex* VertexAt(__int64 index) const;
-  /// `index` as a position from 0 to `limit` - 1, or nothing when it lies outside.
+  /// `index` as a position from 0 to `limit` - 1, or nothing when it lies outside; the 64-bit value
+  /// is tested before it is narrowed, so no index wraps into range.
   static std::optional<int> CheckedIndex(__int64 index, int limit);
   /// The bodies of `GetPoly` and `SetPoly`, for 3D and 2D points.
   template <class Point>
