@@ -13,7 +13,7 @@ namespace {
 
 /// The text shown when a transfer lacks pack `missing`: the number, how many packs arrived, the
 /// transfer id, then each pack's number and transfer id in arrival order.
-CString MissingPackText(int missing, const std::vector<ZrOwned::Ptr<Pack>>& packs, ULONG transferID) {
+CString MissingPackText(int missing, const std::vector<ZrHeap::Owned<Pack>>& packs, ULONG transferID) {
   CString text;
   text.Format(L"pTemSimPackInfo:Num:%d Size:%d PackId;%d", missing, static_cast<int>(packs.size()),
               static_cast<int>(transferID));
@@ -36,7 +36,7 @@ int CMultiPackCtrl::SerializeToSimPack(CProcessStruct& envelope, CArray<CSimPack
   if (envelope.SerializeTo(archive) == 0 || archive.GetArchiveRootNode() == nullptr) return 0;
 
   const ULONG processID = envelope.GetProcessStruct()->GetProcessID();
-  std::vector<ZrOwned::Ptr<CSimPackInfo>> made;
+  std::vector<ZrHeap::Owned<CSimPackInfo>> made;
   int number = 0;
   for (const auto* node = archive.GetArchiveRootNode(); node != nullptr; node = node->GetNextStringNode()) {
     auto pack = ZrOwned::Adopt(new CSimPackInfo);

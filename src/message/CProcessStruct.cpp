@@ -18,7 +18,7 @@ namespace {
 using Base = CProcessStruct_Base;
 
 /// A new message of the class of `type`, registered; null for a type without a class.
-ZrOwned::Ptr<Base> MakeMessage(Base::ConnectType type) {
+ZrHeap::Owned<Base> MakeMessage(Base::ConnectType type) {
   switch (type) {
     case Base::kConnectCAD2ComputeCalMode:
       return ZrOwned::Adopt<Base>(new CProcessStruct_CAD2ComputeCalMode);

@@ -55,7 +55,7 @@ class BoxCatcher {
 class Receiver {
  public:
   ~Receiver() {
-    for (CZRArchive* joined : m_joined) ZrOwned::Delete(joined);
+    for (CZRArchive* joined : m_joined) ZrHeap::Delete(joined);
   }
   /// The result of taking the pack that `bytes` hold; a completed archive is kept.
   int Take(const Bytes& bytes, CZRArchive* preset = nullptr) {

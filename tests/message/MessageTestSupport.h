@@ -67,7 +67,7 @@ inline void Fill(CZRArchive& archive, const Bytes& bytes) {
 /// Deletes every object of a list the library handed out, with its registry record.
 template <typename T>
 void DeleteAll(CArray<T*>& list) {
-  for (T* item : list) ZrOwned::Delete(item);
+  for (T* item : list) ZrHeap::Delete(item);
   list.RemoveAll();
 }
 

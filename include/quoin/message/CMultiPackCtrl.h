@@ -107,7 +107,7 @@ class QUOIN_API CMultiPackCtrl {
   };
   /// The packs of one unfinished transfer in arrival order, and the first of each number.
   struct Transfer {
-    std::vector<ZrOwned::Ptr<CSimPackInfo>> packs;
+    std::vector<ZrHeap::Owned<CSimPackInfo>> packs;
     std::unordered_map<int, const CSimPackInfo*> firstOfNumber;
   };
 

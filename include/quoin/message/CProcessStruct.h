@@ -39,5 +39,5 @@ class QUOIN_API CProcessStruct {
 
  private:
   CProcessStruct_Base::ConnectType m_connectType{};
-  ZrOwned::Ptr<CProcessStruct_Base> m_message;
+  ZrHeap::Owned<CProcessStruct_Base> m_message;
 };

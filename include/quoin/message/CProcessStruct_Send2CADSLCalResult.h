@@ -52,7 +52,7 @@ class QUOIN_API CProcessStruct_Send2CADSLCalResult : public CProcessStruct_Base 
  private:
   int m_floorID = -1000;
   CStringArray m_calResult;
-  ZrOwned::Ptr<VeskDataSet> m_resultTable;
-  ZrOwned::Ptr<VeskDataSet> m_roomTable;
-  ZrOwned::Ptr<VeskDataSet> m_gjjmInfoTable;
+  ZrHeap::Owned<VeskDataSet> m_resultTable;
+  ZrHeap::Owned<VeskDataSet> m_roomTable;
+  ZrHeap::Owned<VeskDataSet> m_gjjmInfoTable;
 };

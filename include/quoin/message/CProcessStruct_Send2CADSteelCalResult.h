@@ -30,5 +30,5 @@ class QUOIN_API CProcessStruct_Send2CADSteelCalResult : public CProcessStruct_Ba
   int SerializeTo(CZRArchive& archive) override;
 
  private:
-  ZrOwned::Ptr<VeskDataSet> m_graphicsResultTable;
+  ZrHeap::Owned<VeskDataSet> m_graphicsResultTable;
 };

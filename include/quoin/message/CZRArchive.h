@@ -4,6 +4,7 @@
 
 #include <quoin/foundation/CZrDbHandle.h>
 #include <quoin/foundation/ZrArray.h>
+#include <quoin/planar/ZrDbPLine.h>
 #include <quoin/platform/Export.h>
 #include <quoin/platform/containers/AcArray.h>
 #include <quoin/platform/ge/AcGeMatrix2d.h>
@@ -60,6 +61,10 @@ class QUOIN_API CZRArchive : public CZrArchiveBase {
   /// ulong n, then n handles.
   void AddData(const ZrArray<CZrDbHandle>& handles);
 
+  /// ulong n; n × {double×3 vertex point; double bulge of the segment that starts there};
+  /// double×3 normal; int closed flag. No plane copy or matrix travels.
+  void AddData(const ZrDbPLine& polyline);
+
   bool ReadData(AcGePoint3d& point) const;
   bool ReadData(AcGeVector3d& vector) const;
   bool ReadData(AcGePoint2d& point) const;
@@ -75,6 +80,10 @@ class QUOIN_API CZRArchive : public CZrArchiveBase {
   /// A handle whose halves cannot both be read becomes 0:0.
   bool ReadData(CZrDbHandle& handle) const;
   bool ReadData(ZrArray<CZrDbHandle>& handles) const;
+  /// Inserts the vertices read in front of those the polyline holds, in the order read, then sets
+  /// the normal and the closed flag read. A polyline of no vertices changes nothing, normal and
+  /// flag included. On failure the polyline is untouched.
+  bool ReadData(ZrDbPLine& polyline) const;
 
   /// int 0 for no table. Otherwise int 1, the table name (CString), the row count r (ulong) and r
   /// records {ulong length L; bytes(L) packed row}. A row the table cannot pack is written as a

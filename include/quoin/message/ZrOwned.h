@@ -1,7 +1,9 @@
-// Ownership of what messages hold: objects and byte buffers that are recorded in the allocation
-// registry while the library owns them.
+// Ownership of what messages hold beyond single objects: byte buffers, and lists of objects that
+// callers see as a host array of pointers. Both are recorded in the allocation registry while the
+// library owns them.
 #pragma once
 
+#include <quoin/foundation/ZrHeap.h>
 #include <quoin/platform/containers/CArray.h>
 #include <quoin/platform/services/CZRMemoryManager.h>
 
@@ -12,21 +14,6 @@
 
 namespace ZrOwned {
 
-/// Records `object`, made at `where`, in the allocation registry and returns it.
-template <typename T>
-T* Register(T* object, std::source_location where = std::source_location::current()) {
-  return static_cast<T*>(
-      CZRMemoryManager::Instance()->AddMemoryInfo(const_cast<void*>(static_cast<const void*>(object)),
-                                                  where.file_name(), static_cast<int>(where.line())));
-}
-
-/// Forgets the record of `object` and deletes it. Null is accepted.
-template <typename T>
-void Delete(T* object, std::source_location where = std::source_location::current()) {
-  CZRMemoryManager::Instance()->RemoveMemoryInfo(object, where.file_name(), static_cast<int>(where.line()));
-  delete object;
-}
-
 /// Forgets the record of a buffer made with `new[]`, if it has one, and releases it. Null is accepted.
 inline void DeleteBuffer(unsigned char* buffer,
                          std::source_location where = std::source_location::current()) {
@@ -34,33 +21,22 @@ inline void DeleteBuffer(unsigned char* buffer,
   delete[] buffer;
 }
 
-struct ObjectDeleter {
-  template <typename T>
-  void operator()(T* object) const {
-    Delete(object);
-  }
-};
-
 struct BufferDeleter {
   void operator()(unsigned char* buffer) const { DeleteBuffer(buffer); }
 };
 
-/// Sole ownership of an object of the library.
-template <typename T>
-using Ptr = std::unique_ptr<T, ObjectDeleter>;
-
 /// Sole ownership of a byte buffer made with `new[]`.
 using Buffer = std::unique_ptr<unsigned char[], BufferDeleter>;
 
-/// Registers `object`, just made with `new` at `where`, and owns it.
+/// Tracks `object`, just made with `new` at `where`, and owns it.
 template <typename T>
-Ptr<T> Adopt(T* object, std::source_location where = std::source_location::current()) {
-  return Ptr<T>(Register(object, where));
+ZrHeap::Owned<T> Adopt(T* object, std::source_location where = std::source_location::current()) {
+  return ZrHeap::Owned<T>(ZrHeap::Track(object, where));
 }
 
 /// A new buffer of `size` bytes, all zero, recorded as made at `where`.
 inline Buffer NewBuffer(std::size_t size, std::source_location where = std::source_location::current()) {
-  return Buffer(Register(new unsigned char[size](), where));
+  return Buffer(ZrHeap::Track(new unsigned char[size](), where));
 }
 
 /// Objects owned through a host array of pointers, which callers may read but not change. Each
@@ -80,7 +56,7 @@ class PtrList {
     return true;
   }
   /// Takes a new object as the last element.
-  void Add(Ptr<T> object) { Adopt(object.release()); }
+  void Add(ZrHeap::Owned<T> object) { Adopt(object.release()); }
   /// Deletes `object` and closes the gap; false when it is not held.
   bool Remove(const T* object) {
     if (m_held.erase(object) == 0) return false;
@@ -88,7 +64,7 @@ class PtrList {
       if (m_items[i] == object) {
         T* owned = m_items[i];
         m_items.RemoveAt(i);
-        Delete(owned);
+        ZrHeap::Delete(owned);
         break;
       }
     }
@@ -96,7 +72,7 @@ class PtrList {
   }
   /// Deletes every element.
   void Clear() {
-    for (T* object : m_items) Delete(object);
+    for (T* object : m_items) ZrHeap::Delete(object);
     m_items.RemoveAll();
     m_held.clear();
   }
