@@ -41,9 +41,11 @@ Pack& Pack::operator=(const CSimPackInfo& other) {
 }
 
 void Pack::AppendBuffer(unsigned char* buffer, LONG length) {
-  // The buffer held before stays the caller's business; only a buffer given again keeps its owner.
-  if (buffer != m_buffer.get()) m_buffer.release();
-  m_buffer.reset(buffer);
+  // The buffer held before is not released: a caller reusing a pack takes it first with Detach.
+  if (buffer != m_buffer.get()) {
+    (void)m_buffer.release();
+    m_buffer.reset(buffer);
+  }
   m_length = buffer != nullptr && length > 0 ? length : 0;
 }
 

@@ -132,6 +132,15 @@ TEST(CSimPackInfo, APackIsItsFieldsItsBytesAndItsEndFlag) {
   pack.GetBufferInfo(bytes, length);
   EXPECT_EQ(length, 0);
 
+  // A buffer given again stays; one given before another is left to the caller, not released.
+  auto* first = new unsigned char[1]{1};
+  pack.AppendBuffer(first, 1);
+  pack.AppendBuffer(first, 1);
+  pack.AppendBuffer(new unsigned char[3]{}, -3);
+  pack.GetBufferInfo(bytes, length);
+  EXPECT_EQ(length, 0);
+  delete[] first;
+
   Pack flagged;
   CZRArchive read;
   Fill(read, RawPack(1, 0, 0, {}, 2));
