@@ -80,21 +80,21 @@ void CZrArchiveBase::Append(const void* data, std::size_t size) {
       m_nodes.push_back(std::move(node));
     }
     CArchiveNode& tail = *m_nodes.back();
-    const std::size_t piece = std::min<std::size_t>(size, m_blockSize - tail.m_used);
-    if (tail.m_used + piece > tail.m_capacity) {
-      const std::size_t grown = std::max({tail.m_used + piece, 2 * tail.m_capacity, kFirstNodeCapacity});
+    const std::size_t run = std::min<std::size_t>(size, m_blockSize - tail.m_used);
+    if (tail.m_used + run > tail.m_capacity) {
+      const std::size_t grown = std::max({tail.m_used + run, 2 * tail.m_capacity, kFirstNodeCapacity});
       const std::size_t capacity = std::min<std::size_t>(grown, m_blockSize);
       auto bytes = std::make_unique_for_overwrite<unsigned char[]>(capacity);
       if (tail.m_used > 0) std::memcpy(bytes.get(), tail.m_bytes.get(), tail.m_used);
       tail.m_bytes = std::move(bytes);
       tail.m_capacity = capacity;
     }
-    std::memcpy(tail.m_bytes.get() + tail.m_used, from, piece);
-    tail.m_used += piece;
-    m_written += piece;
-    m_readLeft += piece;
-    from += piece;
-    size -= piece;
+    std::memcpy(tail.m_bytes.get() + tail.m_used, from, run);
+    tail.m_used += run;
+    m_written += run;
+    m_readLeft += run;
+    from += run;
+    size -= run;
   }
 }
 
@@ -108,12 +108,12 @@ bool CZrArchiveBase::Take(void* out, std::size_t size) const {
       m_read.offset = 0;
       continue;
     }
-    const std::size_t piece = std::min(size, node.m_used - m_read.offset);
-    std::memcpy(to, node.m_bytes.get() + m_read.offset, piece);
-    m_read.offset += piece;
-    m_readLeft -= piece;
-    to += piece;
-    size -= piece;
+    const std::size_t run = std::min(size, node.m_used - m_read.offset);
+    std::memcpy(to, node.m_bytes.get() + m_read.offset, run);
+    m_read.offset += run;
+    m_readLeft -= run;
+    to += run;
+    size -= run;
   }
   return true;
 }
