@@ -24,8 +24,12 @@ class CircArc2d : public Placed {
   void expectHits(int count, const AcGePoint2d& p1, const AcGePoint2d& p2,
                   const std::vector<AcGePoint2d>& expected) const {
     ASSERT_EQ(count, static_cast<int>(expected.size()));
-    if (count > 0) EXPECT_POINT_NEAR(p1, expected[0] + shift(), near());
-    if (count > 1) EXPECT_POINT_NEAR(p2, expected[1] + shift(), near());
+    if (count > 0) {
+      EXPECT_POINT_NEAR(p1, expected[0] + shift(), near());
+    }
+    if (count > 1) {
+      EXPECT_POINT_NEAR(p2, expected[1] + shift(), near());
+    }
   }
 };
 
