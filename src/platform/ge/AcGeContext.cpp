@@ -1,0 +1,3 @@
+#include <quoin/platform/ge/AcGeContext.h>
+
+AcGeTol AcGeContext::gTol;
