@@ -22,10 +22,11 @@ namespace Zr3DOpr {
 QUOIN_API ZrDbPLine* CreatePolyline(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
                                     const AcGeVector3d& normal, int closed);
 /// Every bulge 0.
-QUOIN_API ZrDbPLine* CreatePolyline(const AcArray<AcGePoint3d>& points, const AcGeVector3d& normal, int closed);
-/// Two points and the bulge of the segment between them.
-QUOIN_API ZrDbPLine* CreatePolyline(AcGePoint3d start, AcGePoint3d end, double bulge, const AcGeVector3d& normal,
+QUOIN_API ZrDbPLine* CreatePolyline(const AcArray<AcGePoint3d>& points, const AcGeVector3d& normal,
                                     int closed);
+/// Two points and the bulge of the segment between them.
+QUOIN_API ZrDbPLine* CreatePolyline(AcGePoint3d start, AcGePoint3d end, double bulge,
+                                    const AcGeVector3d& normal, int closed);
 
 QUOIN_API int CreatePolyline(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
                              const AcGeVector3d& normal, int closed, ZrDbPLine& out);
