@@ -2,7 +2,7 @@
 # builds the library and runs its test suite.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps test sanitize format format-check clean
+.PHONY: deps test sanitize install-check format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -27,3 +27,6 @@ format-check:
 
 clean:
 	rm -rf build
+
+install-check: deps
+	bash scripts/check-install.sh

@@ -17,5 +17,8 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/QuoinConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/QuoinConfig.cmake ${PROJECT_BINARY_DIR}/QuoinConfigVersion.cmake
   DESTINATION ${QUOIN_CMAKE_DIR})
 
+# The .pc file finds its prefix relative to where it is installed, so the package can move.
+file(RELATIVE_PATH QUOIN_PC_TO_PREFIX "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+string(REGEX REPLACE "/$" "" QUOIN_PC_TO_PREFIX "${QUOIN_PC_TO_PREFIX}")
 configure_file(cmake/quoin.pc.in ${PROJECT_BINARY_DIR}/quoin.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/quoin.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

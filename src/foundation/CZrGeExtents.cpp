@@ -14,7 +14,8 @@ void CZrGeExtents::transformBy(const AcGeMatrix3d& m) {
   AcGePoint3d newMin;
   AcGePoint3d newMax;
   for (int corner = 0; corner < 8; ++corner) {
-    AcGePoint3d p((corner & 1) != 0 ? hi.x : lo.x, (corner & 2) != 0 ? hi.y : lo.y, (corner & 4) != 0 ? hi.z : lo.z);
+    AcGePoint3d p((corner & 1) != 0 ? hi.x : lo.x, (corner & 2) != 0 ? hi.y : lo.y,
+                  (corner & 4) != 0 ? hi.z : lo.z);
     p.transformBy(m);
     if (corner == 0) {
       newMin = newMax = p;

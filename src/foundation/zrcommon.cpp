@@ -22,7 +22,9 @@ double AbsCosine(const Vector& a, const Vector& b) {
   return std::abs(a.dotProduct(b) / lengths);
 }
 
-bool InClosedRange(double value, double lo, double hi) { return value >= lo && value <= hi; }
+bool InClosedRange(double value, double lo, double hi) {
+  return value >= lo && value <= hi;
+}
 
 }  // namespace
 
@@ -59,7 +61,8 @@ int IsSameDirc(AcGeVector3d a, AcGeVector3d b, double tol) {
 
 int IsParallel(AcGeVector3d a, AcGeVector3d b, double tol) {
   const double angle = a.angleTo(b);
-  return (angle >= 0 && angle < tol) || (angle > std::numbers::pi - tol && angle < kParallelUpperBound) ? 1 : 0;
+  return (angle >= 0 && angle < tol) || (angle > std::numbers::pi - tol && angle < kParallelUpperBound) ? 1
+                                                                                                        : 0;
 }
 
 int IsPerpendicular(const AcGeVector2d& a, const AcGeVector2d& b, double tol) {
@@ -76,9 +79,13 @@ int IsFirstCloseXAixs(AcGeVector3d a, AcGeVector3d b) {
   return std::abs(a.x) >= std::abs(b.x) ? 1 : 0;
 }
 
-double AngleTo(AcGeVector3d a, AcGeVector3d b) { return b.angleTo(a, kDownZ); }
+double AngleTo(AcGeVector3d a, AcGeVector3d b) {
+  return b.angleTo(a, kDownZ);
+}
 
-double GetAngleOnXY(AcGeVector3d v) { return v.angleTo(AcGeVector3d::kXAxis, kDownZ); }
+double GetAngleOnXY(AcGeVector3d v) {
+  return v.angleTo(AcGeVector3d::kXAxis, kDownZ);
+}
 
 double GetRationalAngle(double angle) {
   constexpr int kMaxTurns = 10000;
@@ -89,7 +96,9 @@ double GetRationalAngle(double angle) {
   return angle;
 }
 
-AcGeVector3d GetNrm(AcGePoint3d from, AcGePoint3d to) { return (to - from).normalize(AcGeContext::gTol); }
+AcGeVector3d GetNrm(AcGePoint3d from, AcGePoint3d to) {
+  return (to - from).normalize(AcGeContext::gTol);
+}
 
 AcGeVector3d GetPerpNrm(AcGePoint3d from, AcGePoint3d to) {
   AcGeVector3d d = to - from;

@@ -18,7 +18,9 @@ CString MatrixText(const Matrix& matrix, int size) {
 
 }  // namespace
 
-CString ToCStr(const CString& text) { return text; }
+CString ToCStr(const CString& text) {
+  return text;
+}
 
 CString ToCStr(int value) {
   CString text;
@@ -26,7 +28,9 @@ CString ToCStr(int value) {
   return text;
 }
 
-CString ToCStr(unsigned short value) { return ToCStr(static_cast<int>(value)); }
+CString ToCStr(unsigned short value) {
+  return ToCStr(static_cast<int>(value));
+}
 
 CString ToCStr(long value) {
   CString text;
@@ -46,25 +50,37 @@ CString ToCStr(double value) {
   return text;
 }
 
-CString ToCStr(const AcGePoint2d& point) { return ToCStr(point.x) + L',' + ToCStr(point.y) + L' '; }
+CString ToCStr(const AcGePoint2d& point) {
+  return ToCStr(point.x) + L',' + ToCStr(point.y) + L' ';
+}
 
 CString ToCStr(const AcGePoint3d& point) {
   return ToCStr(point.x) + L',' + ToCStr(point.y) + L',' + ToCStr(point.z) + L';';
 }
 
-CString ToCStr(const AcGeVector2d& vector) { return ToCStr(vector.x) + L',' + ToCStr(vector.y) + L';'; }
+CString ToCStr(const AcGeVector2d& vector) {
+  return ToCStr(vector.x) + L',' + ToCStr(vector.y) + L';';
+}
 
 CString ToCStr(const AcGeVector3d& vector) {
   return ToCStr(vector.x) + L',' + ToCStr(vector.y) + L',' + ToCStr(vector.z) + L';';
 }
 
-CString ToCStr(const AcGeMatrix2d& matrix) { return MatrixText(matrix, 3); }
+CString ToCStr(const AcGeMatrix2d& matrix) {
+  return MatrixText(matrix, 3);
+}
 
-CString ToCStr(const AcGeMatrix3d& matrix) { return MatrixText(matrix, 4); }
+CString ToCStr(const AcGeMatrix3d& matrix) {
+  return MatrixText(matrix, 4);
+}
 
-CString ToCStr(const CZrDbHandle& handle) { return handle.GetStr(); }
+CString ToCStr(const CZrDbHandle& handle) {
+  return handle.GetStr();
+}
 
-CString ToCStr(const unsigned __int64& /*id*/) { return CString(L"ulax下暂无法打印objectid"); }
+CString ToCStr(const unsigned __int64& /*id*/) {
+  return CString(L"ulax下暂无法打印objectid");
+}
 
 CString ToCStr(const CStringArray& lines) {
   CString text;

@@ -27,12 +27,12 @@ TEST(CZrDbHandle, SetHandleReadsHexadecimalWords) {
     ULONG low;
   };
   const Case cases[] = {
-      {L"1F", 7, 0x1F},               // a short text keeps the high word
-      {L"FFFFFFFF", 7, 0xFFFFFFFF},   // read unsigned, not saturated at 7FFFFFFF
-      {L"100000010", 1, 0x10},        // the last eight digits are the low word
+      {L"1F", 7, 0x1F},              // a short text keeps the high word
+      {L"FFFFFFFF", 7, 0xFFFFFFFF},  // read unsigned, not saturated at 7FFFFFFF
+      {L"100000010", 1, 0x10},       // the last eight digits are the low word
       {L"ABCDEF0123456789", 0xABCDEF01, 0x23456789},
       {L"123456789ABCDEF01", 0xFFFFFFFF, 0xABCDEF01},  // a high part beyond 32 bits saturates
-      {L"xyz", 7, 0},                 // no leading hexadecimal number reads as 0
+      {L"xyz", 7, 0},                                  // no leading hexadecimal number reads as 0
   };
   for (const Case& c : cases) {
     CZrDbHandle handle;

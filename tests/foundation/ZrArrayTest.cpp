@@ -14,7 +14,8 @@ std::vector<int> PhysicalLengthsWhileAppending(int count) {
   std::vector<int> lengths;
   for (int i = 0; i < count; ++i) {
     array.append(T{});
-    if (lengths.empty() || lengths.back() != array.physicalLength()) lengths.push_back(array.physicalLength());
+    if (lengths.empty() || lengths.back() != array.physicalLength())
+      lengths.push_back(array.physicalLength());
   }
   return lengths;
 }
@@ -30,7 +31,8 @@ struct Tracked {
 
 TEST(ZrArray, BlockDoublesUpTo64KiBThenGrowsBy64KiB) {
   const std::vector<int> pointers = PhysicalLengthsWhileAppending<void*>(30000);
-  const std::vector<int> expectedPointers = {8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 24576, 32768};
+  const std::vector<int> expectedPointers = {8,    16,   32,   64,   128,   256,   512,
+                                             1024, 2048, 4096, 8192, 16384, 24576, 32768};
   EXPECT_EQ(pointers, expectedPointers);
 
   const std::vector<int> flags = PhysicalLengthsWhileAppending<bool>(140000);
@@ -106,7 +108,8 @@ TEST(ZrArray, EditsAndSearches) {
   EXPECT_FALSE(array.remove(7, 0));
   EXPECT_TRUE(array.remove(2, 2));
   array.reverse();
-  EXPECT_EQ(std::vector<int>(array.asArrayPtr(), array.asArrayPtr() + array.length()), (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(std::vector<int>(array.asArrayPtr(), array.asArrayPtr() + array.length()),
+            (std::vector<int>{3, 2, 1}));
   array.removeAt(array.length() - 1);
   EXPECT_EQ(array.length(), 2);
   array.setAll(7);

@@ -7,7 +7,9 @@
 using ZrFormat::ToCStr;
 
 namespace {
-std::string Utf8(const CString& text) { return text.ToUtf8(); }
+std::string Utf8(const CString& text) {
+  return text.ToUtf8();
+}
 }  // namespace
 
 TEST(ZrFormat, Numbers) {

@@ -13,7 +13,9 @@
 /// classes owning resources (3D line-or-arc pieces) keep exactly one owner of each.
 template <class T>
 struct ZrArrayMemCopyReallocator {
-  static void Transfer(T* destination, T* source, int count) { std::move(source, source + count, destination); }
+  static void Transfer(T* destination, T* source, int count) {
+    std::move(source, source + count, destination);
+  }
 };
 
 /// A growable array. The block doubles, starting at the grow length, until it holds 64 KiB, and
@@ -111,7 +113,8 @@ class ZrArray {
   /// Sets the length; a larger one grows the block, a negative one empties the array. Slots between
   /// the old and the new length are not written.
   ZrArray& setLogicalLength(int length) {
-    if (length > m_physicalLength) setPhysicalLength(std::max(length, m_physicalLength + GrowthStep(m_physicalLength)));
+    if (length > m_physicalLength)
+      setPhysicalLength(std::max(length, m_physicalLength + GrowthStep(m_physicalLength)));
     m_logicalLength = std::max(length, 0);
     return *this;
   }
@@ -167,9 +170,7 @@ class ZrArray {
 
   /// For lists of owned pointers: deletes every element, null ones included (they delete nothing),
   /// removes each from the allocation registry, and empties the array, keeping its block.
-  void DeleteAllItems()
-    requires std::is_pointer_v<T>
-  {
+  void DeleteAllItems() requires std::is_pointer_v<T> {
     const std::source_location here = std::source_location::current();
     const int count = m_logicalLength;
     for (int i = 0; i < count; ++i) {

@@ -89,8 +89,11 @@ template <class T>
 void RemoveItems(CArray<T*, T*>& target, const CArray<T*, T*>& list) {
   std::unordered_set<const T*> unwanted;
   for (int i = 0; i < ZrCast::ToInt(list.GetSize()); ++i) unwanted.insert(list[i]);
-  quoin::detail::CompactPtrCArray(target, [&target, &unwanted](int i) { return !unwanted.contains(target[i]); });
+  quoin::detail::CompactPtrCArray(target,
+                                  [&target, &unwanted](int i) { return !unwanted.contains(target[i]); });
 }
 
 /// Index of the first element equal to `value`, -1 when there is none.
-inline int FindIndex(const AcArray<int>& list, int value) { return list.findFrom(value); }
+inline int FindIndex(const AcArray<int>& list, int value) {
+  return list.findFrom(value);
+}

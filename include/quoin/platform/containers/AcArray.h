@@ -17,6 +17,7 @@
 ///   array, a const value or a temporary, also when the block is replaced.
 /// - New elements made by `setLogicalLength` are value-initialised: zero for numbers and pointers.
 /// - Slots between `length()` and `physicalLength()` hold no elements.
+/// - Braces list elements: `AcArray<int>{0, 8}` holds 0 and 8; lengths go in parentheses.
 template <class T>
 class AcArray {
  public:

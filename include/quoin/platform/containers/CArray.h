@@ -123,7 +123,7 @@ class CArray {
     if (count == 0) return;
     const INT_PTR size = GetSize();
     if (start > size) m_block.Resize(start, m_growBy);
-    m_block.AppendRange(other->m_block.Data(), std::min(count, other->GetSize()), m_growBy);
+    m_block.AppendRange(other->m_block.Data(), count, m_growBy);  // read after any growth above
     m_block.RotateTailTo(start, count);
   }
 
