@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,9 +79,9 @@ double PointTolerance(const Placement& placement) {
 }
 
 std::string Describe(const std::vector<AcGePoint3d>& pts) {
-  std::string text;
-  for (const AcGePoint3d& p : pts) text += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ") ";
-  return text;
+  std::ostringstream text;
+  for (const AcGePoint3d& p : pts) text << "(" << p.x << "," << p.y << ") ";
+  return text.str();
 }
 
 /// Every expected point is matched by a distinct found point within `tol`, and nothing else was
