@@ -238,9 +238,15 @@ int CGeBorder::GetLineIntersecPoints(const AcGeLineSeg2d* thisSeg, const AcGeLin
     return pts.isEmpty() ? 0 : 1;
   }
   AcGePoint2d crossing;
-  if (!otherSeg->intersectWith(*thisSeg, crossing, tol)) return 0;
-  pts.append(crossing);
-  return 1;
+  if (otherSeg->intersectWith(*thisSeg, crossing, tol)) {
+    pts.append(crossing);
+    return 1;
+  }
+  // Far from the origin the directions of collinear segments differ by the rounding of their
+  // points, more than the parallel test above allows, and the platform finds no crossing of what
+  // it takes for parallel carriers: their common stretch is there all the same.
+  AppendSharedEnds(*thisSeg, *otherSeg, tol, pts);
+  return pts.isEmpty() ? 0 : 1;
 }
 
 int CGeBorder::IntersectWith(const CGeBorder& other, int& n, AcArray<AcGePoint3d>& pts, double tol) const {

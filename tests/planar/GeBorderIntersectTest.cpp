@@ -376,12 +376,12 @@ TEST(GeBorderIntersect, WholeLinesAndCircles) {
     std::vector<AcGePoint3d> points;
   };
   const Case cases[] = {
-      {"line and circle", Border(0, 0, 1, 0), Border(4, -1, 4, 1, 1), {{3, 0, 0}, {5, 0, 0}}},
-      {"circle and line", Border(4, -1, 4, 1, 1), Border(0, 0, 1, 0), {{3, 0, 0}, {5, 0, 0}}},
-      {"two lines", Border(0, 0, 1, 0), Border(5, 3, 5, 4), {{5, 0, 0}}},
-      {"parallel lines", Border(0, 0, 1, 0), Border(0, 3, 1, 3), {}},
+      {"line and circle", Border(0, 0, 2, 0), Border(4, -1, 4, 1, 1), {{3, 0, 0}, {5, 0, 0}}},
+      {"circle and line", Border(4, -1, 4, 1, 1), Border(0, 0, 2, 0), {{3, 0, 0}, {5, 0, 0}}},
+      {"two lines", Border(0, 0, 2, 0), Border(5, 3, 5, 5), {{5, 0, 0}}},
+      {"parallel lines", Border(0, 0, 2, 0), Border(0, 3, 2, 3), {}},
       {"two circles", ArcOf(0, 0, 10, 170, 20), ArcOf(10, 0, 10, 170, 20), {{5, kRoot75, 0}, {5, -kRoot75, 0}}},
-      {"a null border", Border(0, 0, 1, 0), Border(5, 3, 5.5, 3.5), {}},
+      {"a null border", Border(0, 0, 2, 0), Border(5, 3, 5.5, 3.5), {}},
   };
   for (const Case& c : cases) {
     for (const Placement& placement : Placements()) {
