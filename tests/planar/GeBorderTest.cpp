@@ -465,3 +465,62 @@ TEST(GeBorder, RangeOverlap) {
         << row.a << " " << row.b << " " << row.c << " " << row.d << " " << row.tol;
   }
 }
+
+// Input without a usable circle gets the answers of an arc without a centre, and no query on it
+// crashes or runs away: NaN and infinite bulges, NaN points, and an arc whose ends coincide in XY.
+TEST(GeBorder, DegenerateInputGetsDefinedAnswers) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Row {
+    const char* name;
+    CGeBorder border;
+    bool hasCentre;
+  };
+  const Row rows[] = {
+      {"NaN bulge", CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), nan), false},
+      {"infinite bulge", CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), inf), false},
+      {"NaN point", CGeBorder(AcGePoint3d(nan, 0, 0), AcGePoint3d(10, 0, 0), 0.5), false},
+      {"ends above each other", CGeBorder(AcGePoint3d(3, 4, 0), AcGePoint3d(3, 4, 5), 0.5), true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CGeBorder& b = row.border;
+    AcGePoint3d centre(7, 7, 7);
+    double r = -1.0;
+    EXPECT_EQ(b.GetPointCent(centre), row.hasCentre ? 1 : 0);
+    EXPECT_EQ(b.GetRadius(r), row.hasCentre ? 1 : 0);
+    if (!row.hasCentre) {
+      EXPECT_EQ(r, 0.0);
+      ExpectNear(centre, AcGePoint3d(7, 7, 7), 0.0);
+    }
+    const AcGePoint3d probe(5, 1, 0);
+    double t = -1.0;
+    double d = -1.0;
+    AcGePoint3d pt;
+    AcGePoint3d p1;
+    AcGePoint3d p2;
+    AcArray<AcGePoint3d> pts;
+    b.GetParamAtPoint(probe, t);
+    b.GetPointAtParam(0.5, pt);
+    b.GetParamAtDist(3.0, t);
+    b.GetDistAtExtend(probe);
+    b.GetParamAtExtend(probe, 0.0, 1);
+    b.GetPtAtDist(probe, 2.0, pt, d);
+    b.GetPtAtPerpDist(probe, 2.0);
+    b.GetClosestPoint(probe, pt);
+    b.GetClosestDist(probe, 1);
+    b.IsPtOn(probe, 1.0);
+    b.IsPtOnExtend(probe, 1.0);
+    b.IsLeft(probe);
+    b.GetTanVct(probe);
+    b.GetHorizonPt(probe, p1, p2);
+    b.GetVertPt(probe, p1, p2);
+    b.GetChordArea();
+    b.getGeomExtents();
+    b.GetPointLCent();
+    b.IsBorderSubOn(b, 0.1);
+    b.GetSamplePoints(5, pts);
+    b.GetNearSamplePoints(0.01, pts);
+    EXPECT_LE(pts.length(), row.hasCentre ? CGeBorder::kMaxSampleCount + 1 : 2);
+  }
+}
