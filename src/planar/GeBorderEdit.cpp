@@ -255,6 +255,7 @@ void CGeBorder::Split(const AcArray<AcGePoint3d>& cuts, CArray<CGeBorder, CGeBor
 }
 
 int CGeBorder::MoveByZoom(const AcGeVector3d& dir, double d) {
+  if (!std::isfinite(d)) return 0;
   const AcGeVector3d unit = dir.normal();
   if (zrcommon::CompareDbl(m_bulge, 0.0) == 0) {
     Set(m_ptBegin + unit * d, m_ptEnd + unit * d, m_bulge);

@@ -336,6 +336,15 @@ TEST(GeBorderEdit, SplitCutsAtThePointsGiven) {
     ExpectBorder(one[0], c.border, 0, c.name);
   }
 
+  // A cut up to 1.0 off the border is taken as it is, z included.
+  BorderList bent;
+  AcArray<AcGePoint3d> offCut;
+  offCut.append({5, 0.5, 7});
+  line.Split(offCut, bent);
+  ASSERT_EQ(bent.GetSize(), 2);
+  ExpectBorder(bent[0], CGeBorder({0, 0, 0}, {5, 0.5, 7}, 0), 0, "to the cut off the border");
+  ExpectBorder(bent[1], CGeBorder({5, 0.5, 7}, {10, 0, 0}, 0), 0, "from the cut off the border");
+
   BorderList halves;
   AcArray<AcGePoint3d> middle;
   middle.append({1, -1, 0});
@@ -417,6 +426,9 @@ TEST(GeBorderEdit, MoveByZoomOffsetsSideways) {
     EXPECT_EQ(border.MoveByZoom(c.dir, c.d), c.result) << c.name;
     ExpectBorder(border, c.expected, 1e-12, c.name);
   }
+  CGeBorder unchanged = Border(0, 0, 10, 0);
+  EXPECT_EQ(unchanged.MoveByZoom({0, 1, 0}, std::numeric_limits<double>::quiet_NaN()), 0);
+  ExpectBorder(unchanged, Border(0, 0, 10, 0), 0, "NaN distance");
 }
 
 TEST(GeBorderEdit, ParallelBordersAndConcentricArcs) {

@@ -441,6 +441,7 @@ TEST(GeBorderIntersect, RelationOfTwoBorders) {
       {"collinear apart", Border(0, 0, 10, 0), Border(20, 0, 30, 0), 0, 0},
       {"segments cross", Border(0, 0, 10, 0), Border(5, -5, 5, 5), 1, 1},
       {"parallel apart", Border(0, 0, 10, 0), Border(0, 3, 10, 3), 0, 0},
+      {"half a unit short of touching", Border(0, 0, 10, 0), Border(5, 0.5, 5, 5), 1, 1},
       {"segment crosses arc", Border(-20, 5, 20, 5), H10(), 1, 1},
       {"segment misses arc", Border(-20, -5, 20, -5), H10(), 0, 0},
       {"equal arcs", H10(), H10(), 3, 3},
