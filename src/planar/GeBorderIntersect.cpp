@@ -156,13 +156,15 @@ bool KeepPointsOnSegment(const AcGeLineSeg2d& segment, const AcGeTol& tol, int& 
 }
 
 /// Appends the points an intersection call reported, as many as its count says.
-void AppendReported(bool found, int count, const AcGePoint2d& q1, const AcGePoint2d& q2, AcArray<AcGePoint2d>& pts) {
+void AppendReported(bool found, int count, const AcGePoint2d& q1, const AcGePoint2d& q2,
+                    AcArray<AcGePoint2d>& pts) {
   if (!found) return;
   if (count >= 1) pts.append(q1);
   if (count == 2) pts.append(q2);
 }
 
-void AppendReported(bool found, int count, const AcGePoint2d& q1, const AcGePoint2d& q2, AcArray<AcGePoint3d>& pts) {
+void AppendReported(bool found, int count, const AcGePoint2d& q1, const AcGePoint2d& q2,
+                    AcArray<AcGePoint3d>& pts) {
   if (!found) return;
   if (count >= 1) pts.append(OnXY(q1));
   if (count == 2) pts.append(OnXY(q2));
@@ -179,17 +181,17 @@ void AppendCrossings(const AcGeCurve2d& first, const AcGeCurve2d& second, const 
   AcGePoint2d q2;
   bool found = false;
   if (firstIsArc && secondIsArc) {
-    found = static_cast<const AcGeCircArc2d&>(first).intersectWith(static_cast<const AcGeCircArc2d&>(second), count,
-                                                                    q1, q2, tol);
+    found = static_cast<const AcGeCircArc2d&>(first).intersectWith(static_cast<const AcGeCircArc2d&>(second),
+                                                                   count, q1, q2, tol);
   } else if (firstIsArc && second.isKindOf(AcGe::kLinearEnt2d)) {
-    found = static_cast<const AcGeCircArc2d&>(first).intersectWith(static_cast<const AcGeLinearEnt2d&>(second), count,
-                                                                    q1, q2, tol);
+    found = static_cast<const AcGeCircArc2d&>(first).intersectWith(
+        static_cast<const AcGeLinearEnt2d&>(second), count, q1, q2, tol);
   } else if (secondIsArc && first.isKindOf(AcGe::kLinearEnt2d)) {
-    found = static_cast<const AcGeCircArc2d&>(second).intersectWith(static_cast<const AcGeLinearEnt2d&>(first), count,
-                                                                     q1, q2, tol);
+    found = static_cast<const AcGeCircArc2d&>(second).intersectWith(
+        static_cast<const AcGeLinearEnt2d&>(first), count, q1, q2, tol);
   } else if (first.isKindOf(AcGe::kLinearEnt2d) && second.isKindOf(AcGe::kLinearEnt2d)) {
-    found = static_cast<const AcGeLinearEnt2d&>(first).intersectWith(static_cast<const AcGeLinearEnt2d&>(second), q1,
-                                                                      tol);
+    found = static_cast<const AcGeLinearEnt2d&>(first).intersectWith(
+        static_cast<const AcGeLinearEnt2d&>(second), q1, tol);
     count = 1;
   }
   AppendReported(found, count, q1, q2, pts);
@@ -245,7 +247,8 @@ int HasCrossing(const CGeBorder& a, const CGeBorder& b) {
 
 }  // namespace
 
-int CGeBorder::IntersectWith(const CGeBorder& other, int& n, AcGePoint3d& p1, AcGePoint3d& p2, double tol) const {
+int CGeBorder::IntersectWith(const CGeBorder& other, int& n, AcGePoint3d& p1, AcGePoint3d& p2,
+                             double tol) const {
   if (IsNull() || other.IsNull() || !IsGeomExtentIntersect(other, tol)) return 0;
 
   n = 0;
@@ -334,7 +337,8 @@ void CGeBorder::IntersectSides(const CGeBorder& other, EXTENDSIDE thisSide, EXTE
 
   // A clockwise arc is cached from its end to its begin, so its begin and end codes trade places.
   const auto asCached = [](const CGeBorder& border, EXTENDSIDE side) {
-    if (border.CachedArc() == nullptr || zrcommon::CompareDbl(border.GetBulge(), 0.0) > 0) return static_cast<int>(side);
+    if (border.CachedArc() == nullptr || zrcommon::CompareDbl(border.GetBulge(), 0.0) > 0)
+      return static_cast<int>(side);
     if (side == kExtendSideBegin) return static_cast<int>(kExtendSideEnd);
     if (side == kExtendSideEnd) return static_cast<int>(kExtendSideBegin);
     return static_cast<int>(side);
@@ -394,8 +398,10 @@ int CGeBorder::IsIntersect(const CGeBorder& other, double tol) const {
   const auto cross = [](const AcGeVector3d& u, const AcGeVector3d& v) { return u.x * v.y - u.y * v.x; };
   const AcGeVector3d mine = GetDirectVct();
   const AcGeVector3d theirs = other.GetDirectVct();
-  const bool otherStraddles = cross(mine, other.m_ptBegin - m_ptBegin) * cross(mine, other.m_ptEnd - m_ptBegin) < 0;
-  const bool thisStraddles = cross(theirs, m_ptBegin - other.m_ptBegin) * cross(theirs, m_ptEnd - other.m_ptBegin) < 0;
+  const bool otherStraddles =
+      cross(mine, other.m_ptBegin - m_ptBegin) * cross(mine, other.m_ptEnd - m_ptBegin) < 0;
+  const bool thisStraddles =
+      cross(theirs, m_ptBegin - other.m_ptBegin) * cross(theirs, m_ptEnd - other.m_ptBegin) < 0;
   return otherStraddles && thisStraddles ? 1 : 0;
 }
 
@@ -423,7 +429,8 @@ int CGeBorder::GetRelationWith(const CGeBorder& other, double tol) const {
   if (GetPointCent(myCentre) == 0 || other.GetPointCent(theirCentre) == 0) return HasCrossing(*this, other);
   const double radiusGap = quoin::planar::DistanceXY(myCentre, m_ptBegin) -
                            quoin::planar::DistanceXY(theirCentre, other.m_ptBegin);
-  const bool sameCircle = zrcommon::IsSamePt(myCentre, theirCentre, tol) != 0 && -tol <= radiusGap && radiusGap <= tol;
+  const bool sameCircle =
+      zrcommon::IsSamePt(myCentre, theirCentre, tol) != 0 && -tol <= radiusGap && radiusGap <= tol;
   if (!sameCircle) return HasCrossing(*this, other);
 
   const AngleRange mine = CounterClockwiseRange(*this, myCentre);
