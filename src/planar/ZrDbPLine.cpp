@@ -9,7 +9,9 @@
 
 ZrDbPLine::ZrDbPLine() = default;
 
-ZrDbPLine::ZrDbPLine(const ZrDbPLine& source) { *this = source; }
+ZrDbPLine::ZrDbPLine(const ZrDbPLine& source) {
+  *this = source;
+}
 
 ZrDbPLine& ZrDbPLine::operator=(const ZrDbPLine& source) {
   if (&source == this) return *this;
@@ -31,11 +33,17 @@ ZrDbPLine& ZrDbPLine::operator=(const ZrDbPLine& source) {
   return *this;
 }
 
-ZrDbPLine::~ZrDbPLine() { ClearPtrArray(m_vertices); }
+ZrDbPLine::~ZrDbPLine() {
+  ClearPtrArray(m_vertices);
+}
 
-ZrDbPLine* ZrDbPLine::clone() const { return Clone(); }
+ZrDbPLine* ZrDbPLine::clone() const {
+  return Clone();
+}
 
-ZrDbPLine* ZrDbPLine::Clone() const { return ZrHeap::Track(new ZrDbPLine(*this)); }
+ZrDbPLine* ZrDbPLine::Clone() const {
+  return ZrHeap::Track(new ZrDbPLine(*this));
+}
 
 void ZrDbPLine::GetPoly(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, int& closed) const {
   const int count = numVerts();
@@ -92,7 +100,9 @@ void ZrDbPLine::reset(int keep, int count) {
   ReleasePLineOnPlane();
 }
 
-int ZrDbPLine::numVerts() const { return m_vertices.length(); }
+int ZrDbPLine::numVerts() const {
+  return m_vertices.length();
+}
 
 Acad::ErrorStatus ZrDbPLine::addVertexAt(__int64 index, const AcGePoint2d& point, double bulge) {
   return addVertexAt(index, AcGePoint3d(point.x, point.y, 0.0), bulge);
@@ -164,20 +174,26 @@ Acad::ErrorStatus ZrDbPLine::setBulgeAt(__int64 index, double bulge) {
   return Acad::kStatusOk;
 }
 
-Acad::ErrorStatus ZrDbPLine::getStartPoint(AcGePoint3d& point) const { return getPointAt(0, point); }
+Acad::ErrorStatus ZrDbPLine::getStartPoint(AcGePoint3d& point) const {
+  return getPointAt(0, point);
+}
 
 Acad::ErrorStatus ZrDbPLine::getEndPoint(AcGePoint3d& point) const {
   return getPointAt(static_cast<__int64>(numVerts()) - 1, point);
 }
 
-int ZrDbPLine::isClosed() const { return m_closed; }
+int ZrDbPLine::isClosed() const {
+  return m_closed;
+}
 
 void ZrDbPLine::setClosed(int closed) {
   m_closed = closed;
   ReleasePLineOnPlane();
 }
 
-AcGeVector3d ZrDbPLine::normal() const { return m_normal; }
+AcGeVector3d ZrDbPLine::normal() const {
+  return m_normal;
+}
 
 void ZrDbPLine::setNormal(AcGeVector3d n) {
   m_normal = n;
