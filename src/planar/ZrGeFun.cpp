@@ -162,7 +162,8 @@ int IsPtIn(const AcGePoint3d& pt, const AcArray<AcGePoint3d>& polygon, double to
   rays.reserve(static_cast<std::size_t>(count));
   for (const AcGePoint3d& q : polygon) {
     const AcGeVector3d ray(q.x - pt.x, q.y - pt.y, 0.0);
-    if (zrcommon::CompareDbl(std::abs(ray.x), tol) == -1 && zrcommon::CompareDbl(std::abs(ray.y), tol) == -1) {
+    if (zrcommon::CompareDbl(std::abs(ray.x), tol) == -1 &&
+        zrcommon::CompareDbl(std::abs(ray.y), tol) == -1) {
       return 0;
     }
     rays.push_back(ray);
