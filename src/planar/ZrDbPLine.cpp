@@ -5,6 +5,7 @@
 #include <quoin/platform/services/ZrCast.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 ZrDbPLine::ZrDbPLine() = default;
@@ -46,52 +47,19 @@ ZrDbPLine* ZrDbPLine::Clone() const {
 }
 
 void ZrDbPLine::GetPoly(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, int& closed) const {
-  const int count = numVerts();
-  points.removeAll();
-  bulges.removeAll();
-  if (points.physicalLength() < count) points.setPhysicalLength(count);
-  if (bulges.physicalLength() < count) bulges.setPhysicalLength(count);
-  for (int i = 0; i < count; ++i) {
-    points.append(m_vertices[i]->GetPoint());
-    bulges.append(m_vertices[i]->GetBulge());
-  }
-  closed = m_closed;
+  ReadVertices(points, bulges, closed);
 }
 
 void ZrDbPLine::GetPoly(AcArray<AcGePoint2d>& points, AcArray<double>& bulges, int& closed) const {
-  const int count = numVerts();
-  points.removeAll();
-  bulges.removeAll();
-  if (points.physicalLength() < count) points.setPhysicalLength(count);
-  if (bulges.physicalLength() < count) bulges.setPhysicalLength(count);
-  for (int i = 0; i < count; ++i) {
-    const AcGePoint3d point = m_vertices[i]->GetPoint();
-    points.append(AcGePoint2d(point.x, point.y));
-    bulges.append(m_vertices[i]->GetBulge());
-  }
-  closed = m_closed;
+  ReadVertices(points, bulges, closed);
 }
 
 void ZrDbPLine::SetPoly(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges, int closed) {
-  const int count = std::min(points.length(), bulges.length());
-  ResizeVertices(count);
-  for (int i = 0; i < count; ++i) {
-    m_vertices[i]->SetPoint(points[i]);
-    m_vertices[i]->SetBulge(bulges[i]);
-  }
-  m_closed = closed;
-  ReleasePLineOnPlane();
+  WriteVertices(points, bulges, closed);
 }
 
 void ZrDbPLine::SetPoly(const AcArray<AcGePoint2d>& points, const AcArray<double>& bulges, int closed) {
-  const int count = std::min(points.length(), bulges.length());
-  ResizeVertices(count);
-  for (int i = 0; i < count; ++i) {
-    m_vertices[i]->SetPoint(AcGePoint3d(points[i].x, points[i].y, 0.0));
-    m_vertices[i]->SetBulge(bulges[i]);
-  }
-  m_closed = closed;
-  ReleasePLineOnPlane();
+  WriteVertices(points, bulges, closed);
 }
 
 void ZrDbPLine::reset(int keep, int count) {
@@ -206,6 +174,41 @@ int ZrDbPLine::isOnlyLines() const {
     if (zrcommon::CompareDbl(m_vertices[i]->GetBulge(), 0.0) != 0) return 0;
   }
   return 1;
+}
+
+template <class Point>
+void ZrDbPLine::ReadVertices(AcArray<Point>& points, AcArray<double>& bulges, int& closed) const {
+  const int count = numVerts();
+  points.removeAll();
+  bulges.removeAll();
+  if (points.physicalLength() < count) points.setPhysicalLength(count);
+  if (bulges.physicalLength() < count) bulges.setPhysicalLength(count);
+  for (int i = 0; i < count; ++i) {
+    const AcGePoint3d point = m_vertices[i]->GetPoint();
+    if constexpr (std::is_same_v<Point, AcGePoint2d>) {
+      points.append(AcGePoint2d(point.x, point.y));
+    } else {
+      points.append(point);
+    }
+    bulges.append(m_vertices[i]->GetBulge());
+  }
+  closed = m_closed;
+}
+
+template <class Point>
+void ZrDbPLine::WriteVertices(const AcArray<Point>& points, const AcArray<double>& bulges, int closed) {
+  const int count = std::min(points.length(), bulges.length());
+  ResizeVertices(count);
+  for (int i = 0; i < count; ++i) {
+    if constexpr (std::is_same_v<Point, AcGePoint2d>) {
+      m_vertices[i]->SetPoint(AcGePoint3d(points[i].x, points[i].y, 0.0));
+    } else {
+      m_vertices[i]->SetPoint(points[i]);
+    }
+    m_vertices[i]->SetBulge(bulges[i]);
+  }
+  m_closed = closed;
+  ReleasePLineOnPlane();
 }
 
 PLineVertex* ZrDbPLine::VertexAt(__int64 index) const {
