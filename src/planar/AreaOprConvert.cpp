@@ -11,8 +11,12 @@ namespace {
 /// Drawing units. A chain whose first begin and last end lie closer than this is a closed ring.
 constexpr double kChainCloseDistance = 1.0;
 
-AcGePoint2d InXY(const AcGePoint3d& point) { return AcGePoint2d(point.x, point.y); }
-AcGePoint3d OnXY(const AcGePoint2d& point) { return AcGePoint3d(point.x, point.y, 0.0); }
+AcGePoint2d InXY(const AcGePoint3d& point) {
+  return AcGePoint2d(point.x, point.y);
+}
+AcGePoint3d OnXY(const AcGePoint2d& point) {
+  return AcGePoint3d(point.x, point.y, 0.0);
+}
 
 /// Calls `take` with each segment of the polyline that has a length in XY, as a border in XY.
 template <class Take>
@@ -44,7 +48,9 @@ void GetBorderFrom(const ZrDbPLine& polyline, BorderList& borders) {
   ForEachBorder(polyline, [&](const CGeBorder& border) { borders.Add(border); });
 }
 
-void GetBorderFromPl(const ZrDbPLine& polyline, BorderList& borders) { GetBorderFrom(polyline, borders); }
+void GetBorderFromPl(const ZrDbPLine& polyline, BorderList& borders) {
+  GetBorderFrom(polyline, borders);
+}
 
 void GetBorderPtrFrom(const ZrDbPLine& polyline, ZrArray<CGeBorder*>& borders) {
   borders.setLogicalLength(0);
@@ -71,7 +77,9 @@ void GetPolyFromBorder(const BorderList& borders, ZrDbPLine& polyline) {
   }
 }
 
-void GetPlFromBorder(const BorderList& borders, ZrDbPLine& polyline) { GetPolyFromBorder(borders, polyline); }
+void GetPlFromBorder(const BorderList& borders, ZrDbPLine& polyline) {
+  GetPolyFromBorder(borders, polyline);
+}
 
 void TracePath(BorderList& /*borders*/) {}
 

@@ -16,7 +16,9 @@ constexpr double kSameCircleTolerance = 0.001;
 /// Drawing units. Straight runs of the width-keeping clean-up.
 constexpr double kWidthLineTolerance = 0.001;
 
-bool IsStraight(double bulge) { return zrcommon::CompareDbl(bulge, 0.0) == 0; }
+bool IsStraight(double bulge) {
+  return zrcommon::CompareDbl(bulge, 0.0) == 0;
+}
 
 /// A segment whose ends coincide within 1e-6 has no shape: its bulge is read as 0, so that the
 /// neighbouring segment alone decides what the joined segment looks like.
@@ -59,7 +61,8 @@ std::optional<double> JoinedBulge(const Corner& corner, const CornerRules& rules
     // A -> C keeps A's own straight bulge, or B's when A -> B had no length.
     if (collinear != 0) return zeroAB ? corner.bulgeBC : corner.bulgeAB;
   }
-  if (ZrGeFun::IsSameArc(corner.a, corner.b, corner.c, b1, b2, kSameCircleTolerance) == 0) return std::nullopt;
+  if (ZrGeFun::IsSameArc(corner.a, corner.b, corner.c, b1, b2, kSameCircleTolerance) == 0)
+    return std::nullopt;
   if (outerSame) return std::nullopt;
   return MergedBulge(b1, b2);
 }
@@ -107,7 +110,8 @@ void RemoveRepeated(ZrDbPLine& polyline, const AcGeTol& tol) {
 
 void RemoveMerged(ZrDbPLine& polyline, const AcGeTol& tol, AcArray<int>& removed) {
   const CornerRules inner{tol.equalPoint(), true};
-  for (int i = polyline.numVerts() - 1; i >= 2; --i) MergeCorner(polyline, i - 2, i - 1, i, inner, tol, removed);
+  for (int i = polyline.numVerts() - 1; i >= 2; --i)
+    MergeCorner(polyline, i - 2, i - 1, i, inner, tol, removed);
   if (polyline.isClosed() == 0) return;
 
   const CornerRules wrap{tol.equalPoint(), false};
@@ -177,7 +181,8 @@ int RemoveVertexNotNeedWithWidth(ZrDbPLine& polyline, AcArray<double>& widths) {
   if (polyline.numVerts() < 3) return 1;
 
   if (polyline.isClosed() == 0) {
-    for (int i = polyline.numVerts() - 1; i >= 2; --i) MergeCornerWithWidth(polyline, widths, i - 2, i - 1, i);
+    for (int i = polyline.numVerts() - 1; i >= 2; --i)
+      MergeCornerWithWidth(polyline, widths, i - 2, i - 1, i);
     return 1;
   }
   // Cyclic scan: after a removal below the cursor, vertex C has moved down with it and is tested

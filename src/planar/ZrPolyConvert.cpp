@@ -6,8 +6,12 @@ namespace ZrPoly {
 
 namespace {
 
-AcGePoint2d InXY(const AcGePoint3d& point) { return AcGePoint2d(point.x, point.y); }
-AcGePoint2d InXY(const AcGePoint2d& point) { return point; }
+AcGePoint2d InXY(const AcGePoint3d& point) {
+  return AcGePoint2d(point.x, point.y);
+}
+AcGePoint2d InXY(const AcGePoint2d& point) {
+  return point;
+}
 
 /// Appends the points in XY with their bulges; the counts are the caller's to check.
 template <class Point>
@@ -26,11 +30,13 @@ int CreateInXY(const AcArray<Point>& points, const AcArray<double>& bulges, int 
 
 }  // namespace
 
-int CreatePoly(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges, int closed, ZrDbPLine& out) {
+int CreatePoly(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges, int closed,
+               ZrDbPLine& out) {
   return CreateInXY(points, bulges, closed, out);
 }
 
-int CreatePoly(const AcArray<AcGePoint2d>& points, const AcArray<double>& bulges, int closed, ZrDbPLine& out) {
+int CreatePoly(const AcArray<AcGePoint2d>& points, const AcArray<double>& bulges, int closed,
+               ZrDbPLine& out) {
   return CreateInXY(points, bulges, closed, out);
 }
 
@@ -71,14 +77,16 @@ int GetPlPtAndBugle(const ZrDbPLine* polyline, AcArray<AcGePoint2d>& points, AcA
   return 1;
 }
 
-int ResetPlPtAndBugle(ZrDbPLine* polyline, const AcArray<AcGePoint2d>& points, const AcArray<double>& bulges) {
+int ResetPlPtAndBugle(ZrDbPLine* polyline, const AcArray<AcGePoint2d>& points,
+                      const AcArray<double>& bulges) {
   if (polyline == nullptr || points.isEmpty() || points.length() != bulges.length()) return 0;
   if (polyline->numVerts() > 0) polyline->reset(0, 0);
   AppendInXY(points, bulges, *polyline);
   return 1;
 }
 
-int ResetPlPtAndBugle(ZrDbPLine* polyline, const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges) {
+int ResetPlPtAndBugle(ZrDbPLine* polyline, const AcArray<AcGePoint3d>& points,
+                      const AcArray<double>& bulges) {
   AcArray<AcGePoint2d> flat;
   zrcommon::Change3DptsTo2D(points, flat);
   return ResetPlPtAndBugle(polyline, flat, bulges);
@@ -86,13 +94,21 @@ int ResetPlPtAndBugle(ZrDbPLine* polyline, const AcArray<AcGePoint3d>& points, c
 
 // The polyline's own assignment reads the source in full before it changes the destination, and
 // it keeps the destination's plane copy alive until then.
-void AssignPoly(const ZrDbPLine& source, ZrDbPLine& destination) { destination = source; }
+void AssignPoly(const ZrDbPLine& source, ZrDbPLine& destination) {
+  destination = source;
+}
 
-void ChangePoly(const ZrDbPLine& source, ZrDbPLine& destination) { AssignPoly(source, destination); }
+void ChangePoly(const ZrDbPLine& source, ZrDbPLine& destination) {
+  AssignPoly(source, destination);
+}
 
-void ChangePoly3d(const ZrDbPLine& source, ZrDbPLine& destination) { AssignPoly(source, destination); }
+void ChangePoly3d(const ZrDbPLine& source, ZrDbPLine& destination) {
+  AssignPoly(source, destination);
+}
 
-void GetPLine(const ZrDbPLine& source, ZrDbPLine& destination) { AssignPoly(source, destination); }
+void GetPLine(const ZrDbPLine& source, ZrDbPLine& destination) {
+  AssignPoly(source, destination);
+}
 
 void CopyPolyNoWidth(const ZrDbPLine& source, ZrDbPLine& destination) {
   AcArray<AcGePoint2d> points;

@@ -40,14 +40,16 @@ QUOIN_API void AssignPoly(const AcArray<AcGePoint2d>& points, const AcArray<doub
 
 /// Empties both arrays, then appends each vertex's point (z set to 0) and bulge; `closed` receives
 /// the closed flag as stored. 1; 0 with nothing touched for a null polyline.
-QUOIN_API int GetPlPtAndBugle(const ZrDbPLine* polyline, AcArray<AcGePoint3d>& points, AcArray<double>& bulges,
-                              int& closed);
-QUOIN_API int GetPlPtAndBugle(const ZrDbPLine* polyline, AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
+QUOIN_API int GetPlPtAndBugle(const ZrDbPLine* polyline, AcArray<AcGePoint3d>& points,
+                              AcArray<double>& bulges, int& closed);
+QUOIN_API int GetPlPtAndBugle(const ZrDbPLine* polyline, AcArray<AcGePoint3d>& points,
+                              AcArray<double>& bulges);
 /// The same with 2D points; the arrays are always emptied first.
-QUOIN_API void GetPlPtAndBugle(const ZrDbPLine& polyline, AcArray<AcGePoint2d>& points, AcArray<double>& bulges,
-                               int& closed);
+QUOIN_API void GetPlPtAndBugle(const ZrDbPLine& polyline, AcArray<AcGePoint2d>& points,
+                               AcArray<double>& bulges, int& closed);
 /// 0 for a null polyline (arrays untouched); else as above and 1.
-QUOIN_API int GetPlPtAndBugle(const ZrDbPLine* polyline, AcArray<AcGePoint2d>& points, AcArray<double>& bulges);
+QUOIN_API int GetPlPtAndBugle(const ZrDbPLine* polyline, AcArray<AcGePoint2d>& points,
+                              AcArray<double>& bulges);
 /// Replaces the vertices by the points in XY with their bulges; 1. A polyline that had vertices is
 /// reset first, which clears its closed flag; one without vertices keeps its flag. A null
 /// polyline, no points or unequal counts: 0, the polyline untouched. The 3D form drops z.
