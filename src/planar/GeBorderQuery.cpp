@@ -176,7 +176,8 @@ int CGeBorder::IsBorderSubOn(const CGeBorder& other, double tol) const {
 int CGeBorder::IsJoinWith(const CGeBorder& other, double tol) const {
   return (zrcommon::IsSamePt(m_ptBegin, other.m_ptBegin, tol) != 0 ||
           zrcommon::IsSamePt(m_ptBegin, other.m_ptEnd, tol) != 0 ||
-          zrcommon::IsSamePt(m_ptEnd, other.m_ptBegin, tol) != 0 || zrcommon::IsSamePt(m_ptEnd, other.m_ptEnd, tol) != 0)
+          zrcommon::IsSamePt(m_ptEnd, other.m_ptBegin, tol) != 0 ||
+          zrcommon::IsSamePt(m_ptEnd, other.m_ptEnd, tol) != 0)
              ? 1
              : 0;
 }
@@ -184,7 +185,8 @@ int CGeBorder::IsJoinWith(const CGeBorder& other, double tol) const {
 int CGeBorder::IsJoinWith(const CGeBorder& other, AcArray<AcGePoint3d>& pts, double tol) const {
   int joined = 0;
   for (const AcGePoint3d* mine : {&m_ptBegin, &m_ptEnd}) {
-    if (zrcommon::IsSamePt(*mine, other.m_ptBegin, tol) != 0 || zrcommon::IsSamePt(*mine, other.m_ptEnd, tol) != 0) {
+    if (zrcommon::IsSamePt(*mine, other.m_ptBegin, tol) != 0 ||
+        zrcommon::IsSamePt(*mine, other.m_ptEnd, tol) != 0) {
       joined = 1;
       pts.append(*mine);
     }
@@ -199,7 +201,8 @@ int CGeBorder::IsGeomExtentIntersect(const CGeBorder& other, double tol) const {
   const AcGePoint3d hi1 = mine.maxPoint();
   const AcGePoint3d lo2 = theirs.minPoint();
   const AcGePoint3d hi2 = theirs.maxPoint();
-  return (IsRangeInsect(lo1.x, hi1.x, lo2.x, hi2.x, tol) != 0 && IsRangeInsect(lo1.y, hi1.y, lo2.y, hi2.y, tol) != 0)
+  return (IsRangeInsect(lo1.x, hi1.x, lo2.x, hi2.x, tol) != 0 &&
+          IsRangeInsect(lo1.y, hi1.y, lo2.y, hi2.y, tol) != 0)
              ? 1
              : 0;
 }
@@ -253,8 +256,7 @@ int CGeBorder::IsLeft(const AcGePoint3d& pt) const {
     if (m_bulge > 0.0) return distance <= radius ? 1 : 0;
     return distance >= radius ? 1 : 0;
   }
-  const double side =
-      (m_ptBegin.x - pt.x) * (m_ptEnd.y - pt.y) - (m_ptEnd.x - pt.x) * (m_ptBegin.y - pt.y);
+  const double side = (m_ptBegin.x - pt.x) * (m_ptEnd.y - pt.y) - (m_ptEnd.x - pt.x) * (m_ptBegin.y - pt.y);
   return side >= 0.0 ? 1 : 0;
 }
 
@@ -351,7 +353,8 @@ int AxisCut(const CGeBorder& border, const AcGePoint3d& pt, int fixedAxis, AcGeP
   }
   if (!(std::min(from, to) <= level && level <= std::max(from, to))) return 0;
   const double share = (level - from) / (to - from);
-  SetCoordinates(p1, freeAxis, Across(begin, fixedAxis) + share * (Across(end, fixedAxis) - Across(begin, fixedAxis)),
+  SetCoordinates(p1, freeAxis,
+                 Across(begin, fixedAxis) + share * (Across(end, fixedAxis) - Across(begin, fixedAxis)),
                  level);
   return 1;
 }

@@ -68,8 +68,9 @@ AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& startPoint, const AcGePoint
   const AcGeVector3d toEnd = endPoint - startPoint;
   const AcGeVector3d turn = toPoint.crossProduct(toEnd);
   const double turnLength = turn.length();
-  // Below this the three points lie on one line as far as their rounding tells.
-  const double collinear = 8.0 * std::numeric_limits<double>::epsilon() * toPoint.length() * toEnd.length();
+  const double collinear =
+      crossNoise(toPoint.length(), toEnd.length(),
+                 std::fmax(magnitudeOf(startPoint), std::fmax(magnitudeOf(point), magnitudeOf(endPoint))));
   // The circumcentre relative to the start point.
   const AcGeVector3d offset =
       (toEnd.crossProduct(turn) * toPoint.lengthSqrd() + turn.crossProduct(toPoint) * toEnd.lengthSqrd()) /

@@ -69,11 +69,12 @@ const AcGePlane AcGePlane::kZXPlane(AcGePoint3d(0.0, 0.0, 0.0), AcGeVector3d(0.0
 
 namespace {
 
-/// The unit a x b, or zero when a and b are parallel as far as their rounding tells.
-AcGeVector3d unitNormalOf(const AcGeVector3d& a, const AcGeVector3d& b) {
+/// The unit a x b, or zero when a and b are parallel as far as their rounding tells; `magnitude`
+/// is that of the points they are differences of, 0 for vectors given as such.
+AcGeVector3d unitNormalOf(const AcGeVector3d& a, const AcGeVector3d& b, double magnitude) {
   const AcGeVector3d normal = a.crossProduct(b);
-  const double parallel = 8.0 * std::numeric_limits<double>::epsilon() * a.length() * b.length();
-  return normal.length() > parallel ? unitOrZero(normal) : AcGeVector3d(0.0, 0.0, 0.0);
+  return normal.length() > crossNoise(a.length(), b.length(), magnitude) ? unitOrZero(normal)
+                                                                         : AcGeVector3d(0.0, 0.0, 0.0);
 }
 
 }  // namespace
@@ -82,10 +83,12 @@ AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal)
     : AcGePlanarEnt(origin, unitOrZero(normal)) {}
 
 AcGePlane::AcGePlane(const AcGePoint3d& point1, const AcGePoint3d& point2, const AcGePoint3d& point3)
-    : AcGePlanarEnt(point1, unitNormalOf(point2 - point1, point3 - point1)) {}
+    : AcGePlanarEnt(point1,
+                    unitNormalOf(point2 - point1, point3 - point1,
+                                 std::fmax(magnitudeOf(point1), std::fmax(magnitudeOf(point2), magnitudeOf(point3))))) {}
 
 AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& uAxis, const AcGeVector3d& vAxis)
-    : AcGePlanarEnt(origin, unitNormalOf(uAxis, vAxis)) {}
+    : AcGePlanarEnt(origin, unitNormalOf(uAxis, vAxis, 0.0)) {}
 
 AcGePlane& AcGePlane::set(const AcGePoint3d& origin, const AcGeVector3d& normal) {
   return *this = AcGePlane(origin, normal);
