@@ -8,6 +8,18 @@
 
 using namespace quoin::gekernel;
 
+namespace {
+
+/// The infinite line through `point` along `direction`.
+Linear carrierOf(const AcGePoint2d& point, const AcGeVector2d& direction) {
+  Linear line;
+  line.origin = point;
+  line.vector = direction;
+  return line;
+}
+
+}  // namespace
+
 namespace quoin::gekernel {
 
 Linear shapeOf(const AcGeLinearEnt2d& line) {
@@ -52,8 +64,8 @@ bool AcGeLinearEnt2d::isPerpendicularTo(const AcGeLinearEnt2d& other, const AcGe
 
 bool AcGeLinearEnt2d::isColinearTo(const AcGeLinearEnt2d& other, const AcGeTol& tol) const {
   if (!isParallelTo(other, tol)) return false;
-  const Linear a{m_point, direction()};
-  const Linear b{other.m_point, other.direction()};
+  const Linear a = carrierOf(m_point, direction());
+  const Linear b = carrierOf(other.m_point, other.direction());
   const double reach = toleranceFor(tol, std::fmax(a.magnitude(), b.magnitude())).reach();
   return distance(a, b.origin) <= reach && distance(b, a.origin) <= reach;
 }

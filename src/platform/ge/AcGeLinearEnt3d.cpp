@@ -9,6 +9,18 @@
 
 using namespace quoin::gekernel;
 
+namespace {
+
+/// The infinite line through `point` along `direction`.
+Linear3 carrierOf(const AcGePoint3d& point, const AcGeVector3d& direction) {
+  Linear3 line;
+  line.origin = point;
+  line.vector = direction;
+  return line;
+}
+
+}  // namespace
+
 namespace quoin::gekernel {
 
 Linear3 shapeOf(const AcGeLinearEnt3d& line) {
@@ -60,8 +72,8 @@ bool AcGeLinearEnt3d::isPerpendicularTo(const AcGeLinearEnt3d& other, const AcGe
 
 bool AcGeLinearEnt3d::isColinearTo(const AcGeLinearEnt3d& other, const AcGeTol& tol) const {
   if (!isParallelTo(other, tol)) return false;
-  const Linear3 a{m_point, direction()};
-  const Linear3 b{other.m_point, other.direction()};
+  const Linear3 a = carrierOf(m_point, direction());
+  const Linear3 b = carrierOf(other.m_point, other.direction());
   const double reach = toleranceFor(tol, std::fmax(a.magnitude(), b.magnitude())).reach();
   return distance(a, b.origin) <= reach && distance(b, a.origin) <= reach;
 }

@@ -1,0 +1,54 @@
+// Shared by the curve tests: every case runs at the origin and moved far from it, where a
+// coordinate carries about 6e-8 of rounding.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <quoin/platform/ge/AcGePoint2d.h>
+#include <quoin/platform/ge/AcGePoint3d.h>
+#include <quoin/platform/ge/AcGeTol.h>
+
+#include <cmath>
+#include <string>
+
+namespace curvetest {
+
+/// Site coordinates reach 1e9: the far placement.
+inline const AcGeVector2d kFar(5e8, 3e8);
+
+/// A placement of a test case: a shift added to every input and expected point.
+class Placed : public testing::TestWithParam<AcGeVector2d> {
+ protected:
+  AcGeVector2d shift() const { return GetParam(); }
+  AcGePoint2d at(double x, double y) const { return AcGePoint2d(x, y) + shift(); }
+  AcGePoint3d at(double x, double y, double z) const { return {x + shift().x, y + shift().y, z}; }
+  /// How near a computed point must come: tight at the origin, a few units in the last place of
+  /// the coordinates far from it.
+  double near() const { return 1e-9 + 1e-15 * std::hypot(shift().x, shift().y); }
+};
+
+inline std::string placementName(const testing::TestParamInfo<AcGeVector2d>& info) {
+  return info.param.x == 0.0 ? "AtOrigin" : "Far";
+}
+
+inline AcGeTol tolerance(double equalPoint, double equalVector = 1e-10) {
+  AcGeTol tol;
+  tol.setEqualPoint(equalPoint);
+  tol.setEqualVector(equalVector);
+  return tol;
+}
+
+#define EXPECT_POINT_NEAR(actual, expected, tol)                      \
+  do {                                                                \
+    EXPECT_NEAR((actual).x, (expected).x, tol) << "x of " #actual;   \
+    EXPECT_NEAR((actual).y, (expected).y, tol) << "y of " #actual;   \
+  } while (0)
+
+#define EXPECT_POINT3_NEAR(actual, expected, tol)                     \
+  do {                                                                \
+    EXPECT_NEAR((actual).x, (expected).x, tol) << "x of " #actual;   \
+    EXPECT_NEAR((actual).y, (expected).y, tol) << "y of " #actual;   \
+    EXPECT_NEAR((actual).z, (expected).z, tol) << "z of " #actual;   \
+  } while (0)
+
+}  // namespace curvetest
