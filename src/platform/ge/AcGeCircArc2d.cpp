@@ -79,8 +79,9 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint
   const AcGeVector2d toPoint = point - startPoint;
   const AcGeVector2d toEnd = endPoint - startPoint;
   const double turn = cross(toPoint, toEnd);
-  // Below this the three points lie on one line as far as their rounding tells.
-  const double collinear = 8.0 * std::numeric_limits<double>::epsilon() * toPoint.length() * toEnd.length();
+  const double collinear =
+      crossNoise(toPoint.length(), toEnd.length(),
+                 std::fmax(magnitudeOf(startPoint), std::fmax(magnitudeOf(point), magnitudeOf(endPoint))));
   // The circumcentre relative to the start point.
   const double twiceTurn = 2.0 * turn;
   const AcGeVector2d offset((toPoint.lengthSqrd() * toEnd.y - toEnd.lengthSqrd() * toPoint.y) / twiceTurn,
@@ -111,8 +112,8 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint
   const double size = std::abs(tangent);
   const double quarter = chordLength / 4.0;
   const double radius = quarter * (size + 1.0 / size);
-  const AcGePoint2d center = midpointOf(startPoint, endPoint) + leftOf(chord / chordLength) *
-                                                                     (quarter * (1.0 / tangent - tangent));
+  const AcGePoint2d center =
+      midpointOf(startPoint, endPoint) + leftOf(chord / chordLength) * (quarter * (1.0 / tangent - tangent));
   if (!(size > 0.0) || !std::isfinite(radius) || !isFinite(center)) {
     return set(midpointOf(startPoint, endPoint), 0.0, 0.0, 0.0);
   }

@@ -37,8 +37,8 @@ AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& norm
   set(center, normal, radius);
 }
 
-AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec,
-                             double radius, double startAng, double endAng) {
+AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal,
+                             const AcGeVector3d& refVec, double radius, double startAng, double endAng) {
   set(center, normal, refVec, radius, startAng, endAng);
 }
 
@@ -68,8 +68,9 @@ AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& startPoint, const AcGePoint
   const AcGeVector3d toEnd = endPoint - startPoint;
   const AcGeVector3d turn = toPoint.crossProduct(toEnd);
   const double turnLength = turn.length();
-  // Below this the three points lie on one line as far as their rounding tells.
-  const double collinear = 8.0 * std::numeric_limits<double>::epsilon() * toPoint.length() * toEnd.length();
+  const double collinear =
+      crossNoise(toPoint.length(), toEnd.length(),
+                 std::fmax(magnitudeOf(startPoint), std::fmax(magnitudeOf(point), magnitudeOf(endPoint))));
   // The circumcentre relative to the start point.
   const AcGeVector3d offset =
       (toEnd.crossProduct(turn) * toPoint.lengthSqrd() + turn.crossProduct(toPoint) * toEnd.lengthSqrd()) /
@@ -93,8 +94,8 @@ bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& numInt, AcGe
                                   AcGePoint3d& point2, const AcGeTol& tol) const {
   const Linear3 linear = shapeOf(line);
   const Arc3 arc = shapeOf(*this);
-  return report(intersect(linear, arc, toleranceFor(tol, std::fmax(linear.magnitude(), arc.magnitude()))), numInt,
-                point1, point2);
+  return report(intersect(linear, arc, toleranceFor(tol, std::fmax(linear.magnitude(), arc.magnitude()))),
+                numInt, point1, point2);
 }
 
 bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d& other, int& numInt, AcGePoint3d& point1,

@@ -34,6 +34,13 @@ inline double slackOf(double magnitude) {
   return kUlpsAllowed * std::numeric_limits<double>::epsilon() * magnitude;
 }
 
+/// The largest cross product of two difference vectors of lengths `a` and `b`, between points
+/// with coordinates up to `magnitude`, that rounding alone can produce: below it the points lie
+/// on one line as far as their coordinates tell.
+inline double crossNoise(double a, double b, double magnitude) {
+  return 8.0 * std::numeric_limits<double>::epsilon() * a * b + slackOf(magnitude) * (a + b);
+}
+
 inline double magnitudeOf(const AcGePoint2d& p) {
   return std::fmax(std::abs(p.x), std::abs(p.y));
 }

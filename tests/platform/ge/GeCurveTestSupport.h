@@ -38,17 +38,27 @@ inline AcGeTol tolerance(double equalPoint, double equalVector = 1e-10) {
   return tol;
 }
 
-#define EXPECT_POINT_NEAR(actual, expected, tol)                      \
-  do {                                                                \
-    EXPECT_NEAR((actual).x, (expected).x, tol) << "x of " #actual;   \
-    EXPECT_NEAR((actual).y, (expected).y, tol) << "y of " #actual;   \
-  } while (0)
+/// Each coordinate of `actual` within `tol` of `expected`; for points and vectors alike.
+template <class T>
+testing::AssertionResult coordinatesNear(const char* actualText, const char* expectedText, const char*,
+                                         const T& actual, const T& expected, double tol) {
+  double worst = 0.0;
+  for (unsigned int i = 0; i < sizeof(T) / sizeof(double); ++i) {
+    const double difference = std::abs(actual[i] - expected[i]);
+    worst = std::isnan(difference) ? difference : std::fmax(worst, difference);
+  }
+  if (worst <= tol) return testing::AssertionSuccess();
+  testing::AssertionResult failure = testing::AssertionFailure();
+  failure << actualText << " is (";
+  for (unsigned int i = 0; i < sizeof(T) / sizeof(double); ++i) failure << (i ? ", " : "") << actual[i];
+  failure << "), " << expectedText << " is (";
+  for (unsigned int i = 0; i < sizeof(T) / sizeof(double); ++i) failure << (i ? ", " : "") << expected[i];
+  return failure << "): off by " << worst << ", more than " << tol;
+}
 
-#define EXPECT_POINT3_NEAR(actual, expected, tol)                     \
-  do {                                                                \
-    EXPECT_NEAR((actual).x, (expected).x, tol) << "x of " #actual;   \
-    EXPECT_NEAR((actual).y, (expected).y, tol) << "y of " #actual;   \
-    EXPECT_NEAR((actual).z, (expected).z, tol) << "z of " #actual;   \
-  } while (0)
+#define EXPECT_POINT_NEAR(actual, expected, tol) \
+  EXPECT_PRED_FORMAT3(curvetest::coordinatesNear, actual, expected, tol)
+#define EXPECT_POINT3_NEAR(actual, expected, tol) \
+  EXPECT_PRED_FORMAT3(curvetest::coordinatesNear, actual, expected, tol)
 
 }  // namespace curvetest
