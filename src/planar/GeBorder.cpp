@@ -15,22 +15,15 @@
 #include <optional>
 #include <utility>
 
-using quoin::planar::AngleAboutXY;
 using quoin::planar::DistanceXY;
 using quoin::planar::FlatXY;
 using quoin::planar::kHalfPi;
 using quoin::planar::kPi;
 using quoin::planar::kTwoPi;
+using quoin::planar::Lift;
+using quoin::planar::XY;
 
 namespace {
-
-AcGePoint2d XY(const AcGePoint3d& p) {
-  return {p.x, p.y};
-}
-
-AcGePoint3d Lift(const AcGePoint2d& p) {
-  return {p.x, p.y, 0.0};
-}
 
 bool IsFinite(const AcGePoint3d& p) {
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
@@ -186,11 +179,12 @@ int CGeBorder::IsBulgeNeg() const {
 }
 
 int CGeBorder::IsEqual(const CGeBorder& other, double tol) const {
-  if (zrcommon::IsSamePt(m_ptBegin, other.m_ptBegin, tol) && zrcommon::IsSamePt(m_ptEnd, other.m_ptEnd, tol) &&
-      zrcommon::CompareDbl(m_bulge, other.m_bulge) == 0) {
+  if (zrcommon::IsSamePt(m_ptBegin, other.m_ptBegin, tol) &&
+      zrcommon::IsSamePt(m_ptEnd, other.m_ptEnd, tol) && zrcommon::CompareDbl(m_bulge, other.m_bulge) == 0) {
     return 1;
   }
-  if (zrcommon::IsSamePt(m_ptBegin, other.m_ptEnd, tol) && zrcommon::IsSamePt(m_ptEnd, other.m_ptBegin, tol) &&
+  if (zrcommon::IsSamePt(m_ptBegin, other.m_ptEnd, tol) &&
+      zrcommon::IsSamePt(m_ptEnd, other.m_ptBegin, tol) &&
       zrcommon::CompareDbl(m_bulge, -other.m_bulge) == 0) {
     return 1;
   }
@@ -348,7 +342,8 @@ void CGeBorder::GetGeomExtents(AcGePoint3d& min, AcGePoint3d& max, double grow) 
     if (m_bulge < 0.0) std::swap(from, to);
     if (from > to) to += kTwoPi;
     const auto reaches = [&](double axisAngle) {
-      return (from <= axisAngle && axisAngle <= to) || (from <= axisAngle + kTwoPi && axisAngle + kTwoPi <= to);
+      return (from <= axisAngle && axisAngle <= to) ||
+             (from <= axisAngle + kTwoPi && axisAngle + kTwoPi <= to);
     };
     if (reaches(0.0)) maxX = centre.x + r;
     if (reaches(kPi)) minX = centre.x - r;
@@ -370,8 +365,8 @@ int CGeBorder::IsRangeInsect(double a, double b, double c, double d, double tol)
 }
 
 CString CGeBorder::ToCStr() const {
-  return L"\n ptBegin=<" + ZrFormat::ToCStr(m_ptBegin) + L">" + L"\n ptEnd=<" + ZrFormat::ToCStr(m_ptEnd) + L">" +
-         L"\n bulge=" + ZrFormat::ToCStr(m_bulge);
+  return L"\n ptBegin=<" + ZrFormat::ToCStr(m_ptBegin) + L">" + L"\n ptEnd=<" + ZrFormat::ToCStr(m_ptEnd) +
+         L">" + L"\n bulge=" + ZrFormat::ToCStr(m_bulge);
 }
 
 CString ZrFormat::ToCStr(const CGeBorder& border) {

@@ -11,6 +11,7 @@
 
 using quoin::planar::AngleAboutXY;
 using quoin::planar::DistanceXY;
+using quoin::planar::FlatXY;
 using quoin::planar::kHalfPi;
 using quoin::planar::kPi;
 using quoin::planar::kTwoPi;
@@ -30,8 +31,8 @@ int CGeBorder::GetParamAtPoint(const AcGePoint3d& pt, double& t) const {
     // The on-test is in XY, so the ratio is too: a point at another height gets the parameter of
     // its shadow. Only a chord without XY length is measured in 3D.
     const double chord = DistanceXY(m_ptBegin, m_ptEnd);
-    const double ratio =
-        chord > 0.0 ? DistanceXY(m_ptBegin, pt) / chord : m_ptBegin.distanceTo(pt) / m_ptBegin.distanceTo(m_ptEnd);
+    const double ratio = chord > 0.0 ? DistanceXY(m_ptBegin, pt) / chord
+                                     : m_ptBegin.distanceTo(pt) / m_ptBegin.distanceTo(m_ptEnd);
     t = std::min(ratio, 1.0);
     return 1;
   }
@@ -174,7 +175,7 @@ AcGePoint3d CGeBorder::GetPtAtPerpDist(const AcGePoint3d& pt, double d) const {
   AcGePoint3d centre;
   if (IsArc() == 0 || GetPointCent(centre) == 0) return pt + GetLeftVector() * d;
   // Along the radius through pt: the left of travel is inwards for a counter-clockwise arc.
-  const AcGeVector3d outwards = quoin::planar::FlatXY(centre, pt).normal();
+  const AcGeVector3d outwards = FlatXY(centre, pt).normal();
   return pt + (m_bulge > 0.0 ? -outwards : outwards) * d;
 }
 
@@ -199,8 +200,8 @@ void CGeBorder::GetNearSamplePoints(double tol, AcArray<AcGePoint3d>& pts) const
   pts.append(m_ptBegin);
   if (tol > 0.0 && tol <= 2.0 * radius) {
     // A chord over the angle acos(1 - tol / R), half of what tol would allow, strays well under
-    // tol from its arc. The count is capped before it becomes an int, so a tolerance too small to move the step off 0 cannot
-    // ask for an unbounded (or undefined) number of points.
+    // tol from its arc. The count is capped before it becomes an int, so a tolerance too small to move the
+    // step off 0 cannot ask for an unbounded (or undefined) number of points.
     const double step = std::acos(1.0 - tol / radius);
     const double count = std::ceil(GetAngle() / step);
     if (count > 1.0) GetSamplePoints(static_cast<int>(std::min(count, double{kMaxSampleCount})), pts);

@@ -11,12 +11,9 @@
 using quoin::planar::DistanceXY;
 using quoin::planar::FlatXY;
 using quoin::planar::kHalfPi;
+using quoin::planar::XY;
 
 namespace {
-
-AcGePoint2d XY(const AcGePoint3d& p) {
-  return {p.x, p.y};
-}
 
 /// An `AcGeTol` with the given point tolerance and the default vector tolerance.
 AcGeTol PointTol(double tol) {
@@ -176,7 +173,8 @@ int CGeBorder::IsBorderSubOn(const CGeBorder& other, double tol) const {
 int CGeBorder::IsJoinWith(const CGeBorder& other, double tol) const {
   return (zrcommon::IsSamePt(m_ptBegin, other.m_ptBegin, tol) != 0 ||
           zrcommon::IsSamePt(m_ptBegin, other.m_ptEnd, tol) != 0 ||
-          zrcommon::IsSamePt(m_ptEnd, other.m_ptBegin, tol) != 0 || zrcommon::IsSamePt(m_ptEnd, other.m_ptEnd, tol) != 0)
+          zrcommon::IsSamePt(m_ptEnd, other.m_ptBegin, tol) != 0 ||
+          zrcommon::IsSamePt(m_ptEnd, other.m_ptEnd, tol) != 0)
              ? 1
              : 0;
 }
@@ -184,7 +182,8 @@ int CGeBorder::IsJoinWith(const CGeBorder& other, double tol) const {
 int CGeBorder::IsJoinWith(const CGeBorder& other, AcArray<AcGePoint3d>& pts, double tol) const {
   int joined = 0;
   for (const AcGePoint3d* mine : {&m_ptBegin, &m_ptEnd}) {
-    if (zrcommon::IsSamePt(*mine, other.m_ptBegin, tol) != 0 || zrcommon::IsSamePt(*mine, other.m_ptEnd, tol) != 0) {
+    if (zrcommon::IsSamePt(*mine, other.m_ptBegin, tol) != 0 ||
+        zrcommon::IsSamePt(*mine, other.m_ptEnd, tol) != 0) {
       joined = 1;
       pts.append(*mine);
     }
@@ -199,36 +198,44 @@ int CGeBorder::IsGeomExtentIntersect(const CGeBorder& other, double tol) const {
   const AcGePoint3d hi1 = mine.maxPoint();
   const AcGePoint3d lo2 = theirs.minPoint();
   const AcGePoint3d hi2 = theirs.maxPoint();
-  return (IsRangeInsect(lo1.x, hi1.x, lo2.x, hi2.x, tol) != 0 && IsRangeInsect(lo1.y, hi1.y, lo2.y, hi2.y, tol) != 0)
+  return (IsRangeInsect(lo1.x, hi1.x, lo2.x, hi2.x, tol) != 0 &&
+          IsRangeInsect(lo1.y, hi1.y, lo2.y, hi2.y, tol) != 0)
              ? 1
              : 0;
 }
 
 // ---- Direction relations ------------------------------------------------------------------
 
-int CGeBorder::IsParallelTo(const CGeBorder& other, double vecTol, double ptTol) const {
-  AcGeTol tol = VectorTol(vecTol);
-  const int arcs = IsArc() + other.IsArc();
+namespace {
+
+/// Two straight borders: chords parallel under `tol`, either way. Two arcs: `concentric` of their
+/// centres. A straight border and an arc: 0.
+template <class Concentric>
+int ParallelOrConcentric(const CGeBorder& a, const CGeBorder& b, const AcGeTol& tol, Concentric concentric) {
+  const int arcs = a.IsArc() + b.IsArc();
   if (arcs == 1) return 0;
   if (arcs == 2) {
-    AcGePoint3d mine;
-    AcGePoint3d theirs;
-    if (GetPointCent(mine) == 0 || other.GetPointCent(theirs) == 0) return 0;
-    return zrcommon::IsSamePt(mine, theirs, ptTol);
+    AcGePoint3d centreA;
+    AcGePoint3d centreB;
+    if (a.GetPointCent(centreA) == 0 || b.GetPointCent(centreB) == 0) return 0;
+    return concentric(centreA, centreB) ? 1 : 0;
   }
-  return (m_ptBegin - m_ptEnd).isParallelTo(other.m_ptBegin - other.m_ptEnd, tol) ? 1 : 0;
+  const AcGeVector3d chordA = a.GetPointBegin() - a.GetPointEnd();
+  return chordA.isParallelTo(b.GetPointBegin() - b.GetPointEnd(), tol) ? 1 : 0;
+}
+
+}  // namespace
+
+int CGeBorder::IsParallelTo(const CGeBorder& other, double vecTol, double ptTol) const {
+  return ParallelOrConcentric(
+      *this, other, VectorTol(vecTol),
+      [ptTol](const AcGePoint3d& a, const AcGePoint3d& b) { return zrcommon::IsSamePt(a, b, ptTol) != 0; });
 }
 
 int CGeBorder::IsParallelTo(const CGeBorder& other, const AcGeTol& tol) const {
-  const int arcs = IsArc() + other.IsArc();
-  if (arcs == 1) return 0;
-  if (arcs == 2) {
-    AcGePoint3d mine;
-    AcGePoint3d theirs;
-    if (GetPointCent(mine) == 0 || other.GetPointCent(theirs) == 0) return 0;
-    return mine.distanceTo(theirs) < tol.equalPoint() ? 1 : 0;
-  }
-  return (m_ptBegin - m_ptEnd).isParallelTo(other.m_ptBegin - other.m_ptEnd, tol) ? 1 : 0;
+  return ParallelOrConcentric(*this, other, tol, [&tol](const AcGePoint3d& a, const AcGePoint3d& b) {
+    return a.distanceTo(b) < tol.equalPoint();
+  });
 }
 
 int CGeBorder::IsSameDirc(const CGeBorder& other) const {
@@ -253,8 +260,7 @@ int CGeBorder::IsLeft(const AcGePoint3d& pt) const {
     if (m_bulge > 0.0) return distance <= radius ? 1 : 0;
     return distance >= radius ? 1 : 0;
   }
-  const double side =
-      (m_ptBegin.x - pt.x) * (m_ptEnd.y - pt.y) - (m_ptEnd.x - pt.x) * (m_ptBegin.y - pt.y);
+  const double side = (m_ptBegin.x - pt.x) * (m_ptEnd.y - pt.y) - (m_ptEnd.x - pt.x) * (m_ptBegin.y - pt.y);
   return side >= 0.0 ? 1 : 0;
 }
 
@@ -351,7 +357,8 @@ int AxisCut(const CGeBorder& border, const AcGePoint3d& pt, int fixedAxis, AcGeP
   }
   if (!(std::min(from, to) <= level && level <= std::max(from, to))) return 0;
   const double share = (level - from) / (to - from);
-  SetCoordinates(p1, freeAxis, Across(begin, fixedAxis) + share * (Across(end, fixedAxis) - Across(begin, fixedAxis)),
+  SetCoordinates(p1, freeAxis,
+                 Across(begin, fixedAxis) + share * (Across(end, fixedAxis) - Across(begin, fixedAxis)),
                  level);
   return 1;
 }

@@ -216,7 +216,8 @@ TEST(GeBorderParam, Sampling) {
 }
 
 TEST(GeBorderParam, SortPointsAlongTheBorder) {
-  AcArray<AcGePoint3d> pts{AcGePoint3d(8, 0, 0), AcGePoint3d(2, 0, 0), AcGePoint3d(5, 0, 0), AcGePoint3d(2, 0.5, 0)};
+  AcArray<AcGePoint3d> pts{AcGePoint3d(8, 0, 0), AcGePoint3d(2, 0, 0), AcGePoint3d(5, 0, 0),
+                           AcGePoint3d(2, 0.5, 0)};
   EXPECT_EQ(ZrGeFun::SortPoints(pts, kSegment), 1);
   ASSERT_EQ(pts.length(), 4);
   // The parameter is the distance from the begin point, so (2, 0.5) follows (2, 0).

@@ -74,21 +74,84 @@ TEST(GeBorder, MeasuresOfTheConvention) {
   const double quarter = std::tan(kPi / 8.0);
   const double s = 1000.0 / std::sqrt(2.0);
   const Row rows[] = {
-      {"half circle below the chord", {0, 0, 0}, {2, 0, 0}, 1.0, {1, 0, 0}, 1.0, kPi, kPi, {1, -1, 0}, {0, -1, 0},
+      {"half circle below the chord",
+       {0, 0, 0},
+       {2, 0, 0},
+       1.0,
+       {1, 0, 0},
+       1.0,
+       kPi,
+       kPi,
+       {1, -1, 0},
+       {0, -1, 0},
        {2, 0, 0}},
-      {"half circle above the chord", {0, 0, 0}, {2, 0, 0}, -1.0, {1, 0, 0}, 1.0, kPi, kPi, {1, 1, 0}, {0, 0, 0},
+      {"half circle above the chord",
+       {0, 0, 0},
+       {2, 0, 0},
+       -1.0,
+       {1, 0, 0},
+       1.0,
+       kPi,
+       kPi,
+       {1, 1, 0},
+       {0, 0, 0},
        {2, 1, 0}},
       // Raised arcs measure like their shadow on z = 0; the middle keeps the height.
-      {"raised half circle", {0, 0, 3}, {8, 0, 3}, 1.0, {4, 0, 0}, 4.0, kPi, 4.0 * kPi, {4, -4, 3}, {0, -4, 0},
+      {"raised half circle",
+       {0, 0, 3},
+       {8, 0, 3},
+       1.0,
+       {4, 0, 0},
+       4.0,
+       kPi,
+       4.0 * kPi,
+       {4, -4, 3},
+       {0, -4, 0},
        {8, 0, 0}},
-      {"raised quarter", {1000, 0, 3000}, {0, 1000, 3000}, quarter, {0, 0, 0}, 1000.0, kPi / 2.0, 500.0 * kPi,
-       {s, s, 3000}, {0, 0, 0}, {1000, 1000, 0}},
+      {"raised quarter",
+       {1000, 0, 3000},
+       {0, 1000, 3000},
+       quarter,
+       {0, 0, 0},
+       1000.0,
+       kPi / 2.0,
+       500.0 * kPi,
+       {s, s, 3000},
+       {0, 0, 0},
+       {1000, 1000, 0}},
       // Ends at different heights still have a middle: the chord's middle plus the sagitta.
-      {"ends at two heights", {100, 0, 0}, {102, 0, 0.5}, 1.0, {101, 0, 0}, 1.0, kPi, kPi, {101, -1, 0}, {100, -1, 0},
+      {"ends at two heights",
+       {100, 0, 0},
+       {102, 0, 0.5},
+       1.0,
+       {101, 0, 0},
+       1.0,
+       kPi,
+       kPi,
+       {101, -1, 0},
+       {100, -1, 0},
        {102, 0, 0}},
-      {"three quarters across 0", {10, 0, 0}, {0, -10, 0}, std::tan(3.0 * kPi / 8.0), {0, 0, 0}, 10.0, 1.5 * kPi,
-       15.0 * kPi, {-s / 100.0, s / 100.0, 0}, {-10, -10, 0}, {10, 10, 0}},
-      {"bulge that compares as 0", {0, 0, 0}, {3, 4, 0}, 1e-9, {9, 9, 9}, 0.0, 0.0, 5.0, {1.5, 2, 0}, {0, 0, 0},
+      {"three quarters across 0",
+       {10, 0, 0},
+       {0, -10, 0},
+       std::tan(3.0 * kPi / 8.0),
+       {0, 0, 0},
+       10.0,
+       1.5 * kPi,
+       15.0 * kPi,
+       {-s / 100.0, s / 100.0, 0},
+       {-10, -10, 0},
+       {10, 10, 0}},
+      {"bulge that compares as 0",
+       {0, 0, 0},
+       {3, 4, 0},
+       1e-9,
+       {9, 9, 9},
+       0.0,
+       0.0,
+       5.0,
+       {1.5, 2, 0},
+       {0, 0, 0},
        {3, 4, 0}},
   };
   for (const Row& row : rows) {
@@ -180,16 +243,34 @@ TEST(GeBorder, ChangesDropTheCaches) {
   shift.setToTranslation(AcGeVector3d(5, 0, 0));
   const Change changes[] = {
       {"SetBulge", [](CGeBorder& b) { b.SetBulge(-1.0); }, {2, 1, 0}, {1, 1, 0}, false},
-      {"SetPointEnd", [](CGeBorder& b) { b.SetPointEnd(AcGePoint3d(4, 0, 0)); }, {4, 0, 0}, {2, -2, 0}, false},
-      {"SetPointBegin", [](CGeBorder& b) { b.SetPointBegin(AcGePoint3d(-2, 0, 0)); }, {2, 0, 0}, {0, -2, 0}, false},
-      {"Set", [](CGeBorder& b) { b.Set(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 3, 0), 0.0); }, {3, 3, 0}, {1.5, 1.5, 0},
+      {"SetPointEnd",
+       [](CGeBorder& b) { b.SetPointEnd(AcGePoint3d(4, 0, 0)); },
+       {4, 0, 0},
+       {2, -2, 0},
+       false},
+      {"SetPointBegin",
+       [](CGeBorder& b) { b.SetPointBegin(AcGePoint3d(-2, 0, 0)); },
+       {2, 0, 0},
+       {0, -2, 0},
+       false},
+      {"Set",
+       [](CGeBorder& b) { b.Set(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 3, 0), 0.0); },
+       {3, 3, 0},
+       {1.5, 1.5, 0},
        true},
       {"Reverse", [](CGeBorder& b) { b.Reverse(); }, {2, 0, 0}, {1, -1, 0}, false},
       {"SetNull", [](CGeBorder& b) { b.SetNull(); }, {0, 0, 0}, {0, 0, 0}, true},
       {"TransformBy", [&](CGeBorder& b) { b.TransformBy(shift); }, {7, 0, 0}, {6, -1, 0}, false},
-      {"assignment", [](CGeBorder& b) { b = CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 6, 0), 0.0); }, {0, 6, 0},
-       {0, 3, 0}, true},
-      {"CloneProp keeps the geometry", [](CGeBorder& b) { b.CloneProp(CGeBorder()); }, {2, 0, 0}, {1, -1, 0}, false},
+      {"assignment",
+       [](CGeBorder& b) { b = CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 6, 0), 0.0); },
+       {0, 6, 0},
+       {0, 3, 0},
+       true},
+      {"CloneProp keeps the geometry",
+       [](CGeBorder& b) { b.CloneProp(CGeBorder()); },
+       {2, 0, 0},
+       {1, -1, 0},
+       false},
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.name);
@@ -315,9 +396,9 @@ TEST(GeBorder, CurvesHandedOut) {
     bool onIt;
   };
   const Carrier carriers[] = {
-      {CGeBorder::kExtendSideNone, {2, 0}, false}, {CGeBorder::kExtendSideBegin, {-5, 0}, true},
+      {CGeBorder::kExtendSideNone, {2, 0}, false},  {CGeBorder::kExtendSideBegin, {-5, 0}, true},
       {CGeBorder::kExtendSideBegin, {5, 0}, false}, {CGeBorder::kExtendSideEnd, {5, 0}, true},
-      {CGeBorder::kExtendSideEnd, {-5, 0}, false}, {CGeBorder::kExtendSideBoth, {-5, 0}, true},
+      {CGeBorder::kExtendSideEnd, {-5, 0}, false},  {CGeBorder::kExtendSideBoth, {-5, 0}, true},
       {CGeBorder::kExtendSideBoth, {5, 0}, true},
   };
   for (const Carrier& carrier : carriers) {
@@ -357,7 +438,8 @@ TEST(GeBorder, CurvesHandedOut) {
 
 TEST(GeBorder, DebugText) {
   const CGeBorder border(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0), 0.5);
-  const char* expected = "\n ptBegin=<0.000000,0.000000,0.000000;>\n ptEnd=<2.000000,0.000000,0.000000;>\n bulge=0.500000";
+  const char* expected =
+      "\n ptBegin=<0.000000,0.000000,0.000000;>\n ptEnd=<2.000000,0.000000,0.000000;>\n bulge=0.500000";
   EXPECT_EQ(border.ToCStr().ToUtf8(), expected);
   EXPECT_EQ(ZrFormat::ToCStr(border).ToUtf8(), expected);
 }
@@ -376,11 +458,69 @@ TEST(GeBorder, RangeOverlap) {
       {0, 10, 2, 3, 0.0, 1},    // one inside the other
       {0, 10, 11, 12, 0.5, 0},  // apart by more than tol
       {0, 10, 11, 12, 1.5, 1},  // apart by less than tol
-      {12, 11, 0, 10, 1.5, 1},
-      {0, 10, nan, 3, 0.0, 0},
+      {12, 11, 0, 10, 1.5, 1}, {0, 10, nan, 3, 0.0, 0},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(CGeBorderTestPeer::IsRangeInsect(b, row.a, row.b, row.c, row.d, row.tol), row.expected)
         << row.a << " " << row.b << " " << row.c << " " << row.d << " " << row.tol;
+  }
+}
+
+// Input without a usable circle gets the answers of an arc without a centre, and no query on it
+// crashes or runs away: NaN and infinite bulges, NaN points, and an arc whose ends coincide in XY.
+TEST(GeBorder, DegenerateInputGetsDefinedAnswers) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Row {
+    const char* name;
+    CGeBorder border;
+    bool hasCentre;
+  };
+  const Row rows[] = {
+      {"NaN bulge", CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), nan), false},
+      {"infinite bulge", CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), inf), false},
+      {"NaN point", CGeBorder(AcGePoint3d(nan, 0, 0), AcGePoint3d(10, 0, 0), 0.5), false},
+      {"ends above each other", CGeBorder(AcGePoint3d(3, 4, 0), AcGePoint3d(3, 4, 5), 0.5), true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CGeBorder& b = row.border;
+    AcGePoint3d centre(7, 7, 7);
+    double r = -1.0;
+    EXPECT_EQ(b.GetPointCent(centre), row.hasCentre ? 1 : 0);
+    EXPECT_EQ(b.GetRadius(r), row.hasCentre ? 1 : 0);
+    if (!row.hasCentre) {
+      EXPECT_EQ(r, 0.0);
+      ExpectNear(centre, AcGePoint3d(7, 7, 7), 0.0);
+    }
+    const AcGePoint3d probe(5, 1, 0);
+    double t = -1.0;
+    double d = -1.0;
+    AcGePoint3d pt;
+    AcGePoint3d p1;
+    AcGePoint3d p2;
+    AcArray<AcGePoint3d> pts;
+    b.GetParamAtPoint(probe, t);
+    b.GetPointAtParam(0.5, pt);
+    b.GetParamAtDist(3.0, t);
+    b.GetDistAtExtend(probe);
+    b.GetParamAtExtend(probe, 0.0, 1);
+    b.GetPtAtDist(probe, 2.0, pt, d);
+    b.GetPtAtPerpDist(probe, 2.0);
+    b.GetClosestPoint(probe, pt);
+    b.GetClosestDist(probe, 1);
+    b.IsPtOn(probe, 1.0);
+    b.IsPtOnExtend(probe, 1.0);
+    b.IsLeft(probe);
+    b.GetTanVct(probe);
+    b.GetHorizonPt(probe, p1, p2);
+    b.GetVertPt(probe, p1, p2);
+    b.GetChordArea();
+    b.getGeomExtents();
+    b.GetPointLCent();
+    b.IsBorderSubOn(b, 0.1);
+    b.GetSamplePoints(5, pts);
+    b.GetNearSamplePoints(0.01, pts);
+    EXPECT_LE(pts.length(), row.hasCentre ? CGeBorder::kMaxSampleCount + 1 : 2);
   }
 }
