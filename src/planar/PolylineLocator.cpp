@@ -1,5 +1,5 @@
 // Grids of segment boxes standing in for the scans of the polyline's point queries.
-#include "PolylineLocator.h"
+#include "planar/PolylineLocator.h"
 
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/planar/ZrGeFun.h>
@@ -16,8 +16,6 @@ namespace quoin::planar {
 
 namespace {
 
-/// Drawing units. A point this close to a segment lies on the polyline for its point queries.
-constexpr double kOnPolylineTolerance = 1.0;
 /// A box covering more grid cells than this is kept aside and offered for every point.
 constexpr double kMaxCellsPerBox = 256.0;
 /// Cell numbers stay within this, so that they convert to integers exactly.
@@ -36,17 +34,6 @@ bool IsFinite(const BoxXY& box) {
 
 bool Holds(const BoxXY& box, double x, double y) {
   return box.minX <= x && x <= box.maxX && box.minY <= y && y <= box.maxY;
-}
-
-int SegmentCount(const ZrDbPLine& polyline) {
-  const int n = polyline.numVerts();
-  return std::max(polyline.isClosed() != 0 ? n : n - 1, 0);
-}
-
-AcGePoint3d VertexAt(const ZrDbPLine& polyline, int index) {
-  AcGePoint3d point;
-  polyline.getPointAt(index, point);
-  return point;
 }
 
 /// The box of two points grown by `grow` plus the rounding slack of their size.
@@ -151,19 +138,18 @@ void PolylineLocator::BuildOnTest() {
     m_frame = &m_polyline;
     m_toFrame.reset();
   } else {
-    m_frame = m_polyline.GetPLineOnPlane();
-    m_toFrame = m_polyline.GetMatrixToPlane();
+    m_toFrame.emplace(m_polyline);
+    m_frame = m_toFrame->flat();
   }
   m_frameSegments.clear();
   std::vector<BoxXY> boxes;
   const int count = m_frame != nullptr ? SegmentCount(*m_frame) : 0;
   for (int i = 0; i < count; ++i) {
-    const int n = m_frame->numVerts();
-    m_frameSegments.emplace_back(VertexAt(*m_frame, i), VertexAt(*m_frame, (i + 1) % n), m_frame->getBulgeAt(i));
+    m_frameSegments.push_back(SegmentAt(*m_frame, i));
     AcGePoint3d low;
     AcGePoint3d high;
     m_frameSegments.back().GetGeomExtents(low, high, 0.0);
-    GrowBox(low, high, kOnPolylineTolerance, low, high);
+    GrowBox(low, high, kPointOnPolylineTolerance, low, high);
     boxes.push_back({low.x, low.y, high.x, high.y});
   }
   m_onGrid = BoxGrid(std::move(boxes));
@@ -171,8 +157,8 @@ void PolylineLocator::BuildOnTest() {
 
 bool PolylineLocator::SegmentBounds(int index, AcGePoint3d& low, AcGePoint3d& high) const {
   const int n = m_polyline.numVerts();
-  const AcGePoint3d begin = VertexAt(m_polyline, index);
-  const AcGePoint3d end = VertexAt(m_polyline, (index + 1) % n);
+  const AcGePoint3d begin = VertexPoint(m_polyline, index);
+  const AcGePoint3d end = VertexPoint(m_polyline, (index + 1) % n);
   const double bulge = m_polyline.getBulgeAt(index);
   if (zrcommon::CompareDbl(bulge, 0.0) == 0) {
     GrowBox(begin, end, m_reach, low, high);
@@ -217,16 +203,12 @@ void PolylineLocator::BuildClosest() {
 
 bool PolylineLocator::ParamAtPoint(const AcGePoint3d& pt, double& param) const {
   if (m_frame == nullptr) return false;
-  AcGePoint3d onFrame = pt;
-  if (m_toFrame) {
-    onFrame = *m_toFrame * pt;
-    onFrame.z = 0.0;
-  }
+  const AcGePoint3d onFrame = m_toFrame ? m_toFrame->ToPlane(pt) : pt;
   m_onGrid.Find(onFrame.x, onFrame.y, m_candidates);
   // The first segment that holds the point answers, whether or not it can give a parameter.
   for (const int i : m_candidates) {
     const CGeBorder& segment = m_frameSegments[static_cast<std::size_t>(i)];
-    if (segment.IsPtOn(onFrame, kOnPolylineTolerance) == 0) continue;
+    if (segment.IsPtOn(onFrame, kPointOnPolylineTolerance) == 0) continue;
     double t = 0.0;
     if (segment.GetParamAtPoint(onFrame, t) == 0) return false;
     param = i + t;
@@ -252,8 +234,8 @@ std::optional<AcGePoint3d> PolylineLocator::ClosestWithin(const AcGePoint3d& pt)
   for (const int i : m_candidates) {
     const auto& [lowZ, highZ] = m_nearZ[static_cast<std::size_t>(i)];
     if (pt.z < lowZ || pt.z > highZ) continue;
-    m_oneSegment.setPointAt(0, VertexAt(m_polyline, i));
-    m_oneSegment.setPointAt(1, VertexAt(m_polyline, (i + 1) % n));
+    m_oneSegment.setPointAt(0, VertexPoint(m_polyline, i));
+    m_oneSegment.setPointAt(1, VertexPoint(m_polyline, (i + 1) % n));
     m_oneSegment.setBulgeAt(0, m_polyline.getBulgeAt(i));
     AcGePoint3d closest;
     m_oneSegment.getClosestPointTo(pt, closest);

@@ -7,6 +7,8 @@
 #include <quoin/platform/ge/AcGeMatrix3d.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
+#include "planar/ZrDbPLineSegments.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -79,9 +81,9 @@ class PolylineLocator {
   const ZrDbPLine& m_polyline;
   double m_reach;
 
-  /// The polyline the on-test reads (itself, or its plane copy) and the move of points into it.
+  /// The polyline the on-test reads: itself, or its plane copy together with the move into it.
   const ZrDbPLine* m_frame = nullptr;
-  std::optional<AcGeMatrix3d> m_toFrame;
+  std::optional<PlaneCopy> m_toFrame;
   std::vector<CGeBorder> m_frameSegments;
   BoxGrid m_onGrid;
 

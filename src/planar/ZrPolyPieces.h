@@ -1,9 +1,11 @@
-// What the polyline cutters share: the opened copy, segments as borders, and writing pieces.
+// What the polyline cutters share: the opened copy and writing pieces.
 #pragma once
 
 #include <quoin/foundation/zrcommon.h>
 #include <quoin/planar/CGeBorder.h>
 #include <quoin/planar/ZrDbPLine.h>
+
+#include "planar/ZrDbPLineSegments.h"
 
 namespace quoin::planar {
 
@@ -15,20 +17,6 @@ inline ZrDbPLine OpenCopy(const ZrDbPLine& polyline) {
   if (open.isClosed() != 0 && open.getStartPoint(start) == Acad::kStatusOk) open.addVertexAt(open.numVerts(), start, 0.0);
   open.setClosed(0);
   return open;
-}
-
-/// Vertex `index` in 3D; the origin for an index out of range.
-inline AcGePoint3d VertexOf(const ZrDbPLine& polyline, int index) {
-  AcGePoint3d point;
-  polyline.getPointAt(index, point);
-  return point;
-}
-
-/// Segment `index`: vertex `index` to vertex (index + 1) mod n with vertex `index`'s bulge, the
-/// points in 3D. `index` must be a vertex index.
-inline CGeBorder SegmentOf(const ZrDbPLine& polyline, int index) {
-  return CGeBorder(VertexOf(polyline, index), VertexOf(polyline, (index + 1) % polyline.numVerts()),
-                   polyline.getBulgeAt(index));
 }
 
 /// Appends a vertex in XY to a piece.

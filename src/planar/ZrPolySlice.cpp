@@ -1,5 +1,5 @@
 // The part of a polyline between two points, and cutting a polyline in two.
-#include "ZrPolyPieces.h"
+#include "planar/ZrPolyPieces.h"
 
 #include <quoin/foundation/zrcommon.h>
 #include <quoin/planar/ZrPoly.h>
@@ -12,7 +12,7 @@ namespace {
 
 using quoin::planar::AppendInXY;
 using quoin::planar::OpenCopy;
-using quoin::planar::SegmentOf;
+using quoin::planar::SegmentAt;
 
 /// Drawing units. A cut this close to an end on every axis cuts nothing off.
 constexpr double kCutAtEndDistance = 1.0;
@@ -50,10 +50,10 @@ int GetSubPoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, 
   // The piece runs in the polyline's direction: the earlier point starts it. On one straight
   // segment the caller's order stands.
   if (to.segment < from.segment ||
-      (to.segment == from.segment && ComesFirstOnArc(SegmentOf(open, to.segment), to.point, from.point)))
+      (to.segment == from.segment && ComesFirstOnArc(SegmentAt(open, to.segment), to.point, from.point)))
     std::swap(from, to);
   for (int e = from.segment; e <= to.segment; ++e) {
-    CGeBorder segment = SegmentOf(open, e);
+    CGeBorder segment = SegmentAt(open, e);
     const AcGePoint3d begin = segment.GetPointBegin();
     if (e == from.segment && e == to.segment) {
       segment.Extend(1, from.point);
@@ -100,7 +100,7 @@ int SlicePoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d cut, ZrDbPLine& fir
   }
   const int segments = open.numVerts() - 1;
   for (int i = 0; i < segments; ++i) {
-    const CGeBorder segment = SegmentOf(open, i);
+    const CGeBorder segment = SegmentAt(open, i);
     if (i < k) {
       AppendInXY(first, segment.GetPointBegin(), segment.GetBulge());
     } else if (i > k) {

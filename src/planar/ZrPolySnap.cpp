@@ -1,5 +1,5 @@
 // Snapping one polyline onto another.
-#include "PolylineLocator.h"
+#include "planar/PolylineLocator.h"
 
 #include <quoin/planar/ZrPoly.h>
 

@@ -1,6 +1,6 @@
 // Splitting a polyline at many points into new heap polylines.
-#include "PolylineLocator.h"
-#include "ZrPolyPieces.h"
+#include "planar/PolylineLocator.h"
+#include "planar/ZrPolyPieces.h"
 
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/foundation/zrcommon.h>
@@ -18,8 +18,8 @@ namespace {
 using quoin::planar::AppendInXY;
 using quoin::planar::IsNullPart;
 using quoin::planar::PolylineLocator;
-using quoin::planar::SegmentOf;
-using quoin::planar::VertexOf;
+using quoin::planar::SegmentAt;
+using quoin::planar::VertexPoint;
 
 /// Drawing units. A cut point farther than this from the polyline is ignored.
 constexpr double kCutReach = 10.0;
@@ -106,7 +106,7 @@ class Pieces {
 /// Writes segment `index`, cut at every cut of it from `next` on, and moves `next` past them.
 void CutSegment(const ZrDbPLine& polyline, int index, const std::vector<Cut>& cuts, std::size_t& next,
                 Pieces& pieces) {
-  const CGeBorder segment = SegmentOf(polyline, index);
+  const CGeBorder segment = SegmentAt(polyline, index);
   AcGePoint3d from = segment.GetPointBegin();
   double fromAlong = 0.0;
   std::optional<AcGePoint3d> previous;
@@ -143,10 +143,10 @@ int SplitBoundByPtArr(const ZrDbPLine& polyline, const AcArray<AcGePoint3d>& cut
     if (next < sorted.size() && sorted[next].segment == i) {
       CutSegment(polyline, i, sorted, next, made);
     } else {
-      AppendInXY(made.Current(), VertexOf(polyline, i), polyline.getBulgeAt(i));
+      AppendInXY(made.Current(), VertexPoint(polyline, i), polyline.getBulgeAt(i));
     }
   }
-  if (closed) AppendInXY(made.Current(), VertexOf(polyline, 0), 0.0);
+  if (closed) AppendInXY(made.Current(), VertexPoint(polyline, 0), 0.0);
   made.Finish();
   const bool cutAtStart = sorted.front().param <= kCutAtStartParam;
   const bool cutAtEnd = std::abs(sorted.back().param - n) <= kCutAtEndParam;
