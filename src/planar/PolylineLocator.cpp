@@ -29,7 +29,8 @@ constexpr double kPerpendicularSlack = 1e-9;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 bool IsFinite(const BoxXY& box) {
-  return std::isfinite(box.minX) && std::isfinite(box.minY) && std::isfinite(box.maxX) && std::isfinite(box.maxY);
+  return std::isfinite(box.minX) && std::isfinite(box.minY) && std::isfinite(box.maxX) &&
+         std::isfinite(box.maxY);
 }
 
 bool Holds(const BoxXY& box, double x, double y) {
@@ -122,7 +123,8 @@ void BoxGrid::Find(double x, double y, std::vector<int>& found) const {
   }
 }
 
-PolylineLocator::PolylineLocator(const ZrDbPLine& polyline, double reach) : m_polyline(polyline), m_reach(reach) {
+PolylineLocator::PolylineLocator(const ZrDbPLine& polyline, double reach)
+    : m_polyline(polyline), m_reach(reach) {
   Rebuild();
 }
 

@@ -14,7 +14,8 @@ namespace quoin::planar {
 inline ZrDbPLine OpenCopy(const ZrDbPLine& polyline) {
   ZrDbPLine open(polyline);
   AcGePoint3d start;
-  if (open.isClosed() != 0 && open.getStartPoint(start) == Acad::kStatusOk) open.addVertexAt(open.numVerts(), start, 0.0);
+  if (open.isClosed() != 0 && open.getStartPoint(start) == Acad::kStatusOk)
+    open.addVertexAt(open.numVerts(), start, 0.0);
   open.setClosed(0);
   return open;
 }

@@ -87,7 +87,8 @@ double GetFarPoint(const ZrDbPLine& polyline, AcGeVector2d dir, AcGePoint2d& far
     int count = 0;
     AcGePoint2d first;
     AcGePoint2d second;
-    if (arc.intersectWith(ray, count, first, second, AcGeContext::gTol) && count > 0) farthest.Offer(first, far);
+    if (arc.intersectWith(ray, count, first, second, AcGeContext::gTol) && count > 0)
+      farthest.Offer(first, far);
   }
   return farthest.Best();
 }

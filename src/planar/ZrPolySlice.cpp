@@ -123,7 +123,8 @@ int SlicePoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d cut, ZrDbPLine& fir
   return 1;
 }
 
-int SlicePoly_Close(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, ZrDbPLine& first, ZrDbPLine& second) {
+int SlicePoly_Close(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, ZrDbPLine& first,
+                    ZrDbPLine& second) {
   double ta = 0.0;
   double tb = 0.0;
   if (polyline.isClosed() == 0 || polyline.getParamAtPoint(a, ta) != Acad::kStatusOk ||
@@ -131,7 +132,8 @@ int SlicePoly_Close(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, ZrD
     return 0;
   ZrDbPLine head;
   ZrDbPLine tail;
-  if (SlicePoly_UnClose(polyline, a, head, tail) == 0 || (head.numVerts() == 0 && tail.numVerts() == 0)) return 0;
+  if (SlicePoly_UnClose(polyline, a, head, tail) == 0 || (head.numVerts() == 0 && tail.numVerts() == 0))
+    return 0;
   if (head.numVerts() == 0) return SlicePoly_UnClose(tail, b, first, second);
   if (tail.numVerts() == 0) return SlicePoly_UnClose(head, b, first, second);
   if (tb > ta) {

@@ -80,7 +80,9 @@ class MovingVertexGrid {
     if (std::isnan(cell)) return 0;
     return static_cast<std::int64_t>(std::clamp(cell, -kMaxCell, kMaxCell));
   }
-  Cell CellOf(const AcGePoint2d& point) const { return {CellOf(point.x, m_origin.x), CellOf(point.y, m_origin.y)}; }
+  Cell CellOf(const AcGePoint2d& point) const {
+    return {CellOf(point.x, m_origin.x), CellOf(point.y, m_origin.y)};
+  }
   static std::uint64_t Pack(const Cell& cell) {
     return (std::uint64_t{static_cast<std::uint32_t>(cell.x)} << 32) | static_cast<std::uint32_t>(cell.y);
   }

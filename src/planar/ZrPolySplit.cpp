@@ -132,7 +132,8 @@ void CutSegment(const ZrDbPLine& polyline, int index, const std::vector<Cut>& cu
 
 }  // namespace
 
-int SplitBoundByPtArr(const ZrDbPLine& polyline, const AcArray<AcGePoint3d>& cuts, ZrArray<ZrDbPLine*>& pieces) {
+int SplitBoundByPtArr(const ZrDbPLine& polyline, const AcArray<AcGePoint3d>& cuts,
+                      ZrArray<ZrDbPLine*>& pieces) {
   const std::vector<Cut> sorted = UsableCuts(polyline, cuts);
   if (sorted.empty()) return 0;
   const int n = polyline.numVerts();

@@ -245,7 +245,8 @@ QUOIN_API int GetSubPoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d a, AcGeP
 /// the part from it to the end. A cut within 1.0 of the start on every axis makes `second` a copy
 /// of the whole (opened) polyline and leaves `first` alone; one at the end does the same for
 /// `first`. 0 with both untouched when the point is not on the polyline.
-QUOIN_API int SlicePoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d cut, ZrDbPLine& first, ZrDbPLine& second);
+QUOIN_API int SlicePoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d cut, ZrDbPLine& first,
+                                ZrDbPLine& second);
 /// Cuts a closed polyline at a and b: `first` runs from a forward to b, `second` from b forward to
 /// a, through the start point where they must. 0 with both untouched for an open polyline, a
 /// point not on it, or two points within 1.0 of each other on every axis.
