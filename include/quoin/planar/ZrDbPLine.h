@@ -2,9 +2,9 @@
 // moved onto the XY plane.
 #pragma once
 
+#include <quoin/foundation/CZrGeExtents.h>
 #include <quoin/foundation/ZrArray.h>
 #include <quoin/foundation/ZrHeap.h>
-#include <quoin/foundation/CZrGeExtents.h>
 #include <quoin/planar/PLineVertex.h>
 #include <quoin/planar/UlAx.h>
 #include <quoin/platform/Export.h>
