@@ -1,0 +1,1 @@
+#include <quoin/planar/CGeBorder.h>
