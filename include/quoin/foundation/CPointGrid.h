@@ -1,0 +1,98 @@
+// The point grid: which of the points added so far lie within a tolerance of a given point.
+// It serves node snapping, vertex welding and duplicate removal.
+#pragma once
+
+#include <quoin/platform/Export.h>
+#include <quoin/platform/ge/AcGePoint2d.h>
+#include <quoin/platform/ge/AcGePoint3d.h>
+
+#include <cstdint>
+#include <vector>
+
+/// A hash grid of square cells of side `tol` over the points added so far. A query answers the
+/// same as a loop over every added point would, whatever the coordinates: cells are counted from
+/// the first point added, saturate instead of overflowing, and a query box is widened by a few
+/// rounding errors so that no point near a cell's side is missed. A query that would cover more
+/// cells than there are points (a huge or infinite tolerance) runs the plain loop instead.
+///
+/// Points are numbered in the order they are added, from 0. A point with a NaN coordinate is
+/// within no tolerance of anything. A tolerance that is negative or NaN makes nothing near; 0
+/// with `Bound::kUpTo` finds exact repeats only.
+class QUOIN_API CPointGrid {
+ public:
+  /// How far apart two points are.
+  enum class Metric {
+    kDistance,   ///< Euclidean distance, as `distanceTo`.
+    kEveryAxis,  ///< Largest coordinate difference: near when near on every axis, as `zrcommon::IsSamePt`.
+  };
+  /// Whether a point exactly `tol` away is near.
+  enum class Bound {
+    kBelow,  ///< Nearer than `tol`, strictly.
+    kUpTo,   ///< At most `tol` away.
+  };
+  /// Which coordinates count; with `kXY` z is ignored and 2D points behave as in the plane.
+  enum class Axes { kXY, kXYZ };
+
+  explicit CPointGrid(double tol, Metric metric = Metric::kDistance, Bound bound = Bound::kBelow,
+                      Axes axes = Axes::kXYZ);
+
+  /// Makes room for `count` points without growing again.
+  void Reserve(int count);
+
+  /// Adds the point and returns its number.
+  int Add(const AcGePoint3d& point);
+  int Add(const AcGePoint2d& point) { return Add(AcGePoint3d(point.x, point.y, 0.0)); }
+
+  /// The lowest number of an added point near `point`; -1 when there is none.
+  int FindLowest(const AcGePoint3d& point) const;
+  int FindLowest(const AcGePoint2d& point) const { return FindLowest(AcGePoint3d(point.x, point.y, 0.0)); }
+
+  /// Whether some added point is near `point`.
+  bool HasNear(const AcGePoint3d& point) const;
+  bool HasNear(const AcGePoint2d& point) const { return HasNear(AcGePoint3d(point.x, point.y, 0.0)); }
+
+  /// The lowest number of an added point near `point`; when there is none, `point` is added and
+  /// its new number returned. Snapping every point this way maps each one to its first neighbour.
+  int FindOrAdd(const AcGePoint3d& point);
+
+  int Size() const { return static_cast<int>(m_points.size()); }
+  /// The point with number `index`, which must be valid.
+  const AcGePoint3d& Point(int index) const { return m_points[static_cast<std::size_t>(index)]; }
+
+  /// Forgets every point; the next one added starts the cell count afresh.
+  void Clear();
+
+ private:
+  struct CellKey {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    std::int64_t z = 0;
+    bool operator==(const CellKey&) const = default;
+  };
+  struct Slot {
+    CellKey key;
+    int head = -1;  ///< Newest point of the cell, -1 for an unused slot.
+  };
+  /// Which points a query accepts, and whether it stops at the first.
+  enum class Want { kAny, kLowest };
+
+  int Query(const AcGePoint3d& point, Want want) const;
+  int QueryAll(const AcGePoint3d& point) const;
+  bool IsNear(const AcGePoint3d& a, const AcGePoint3d& b) const;
+  bool Within(double apart) const;
+  std::int64_t CellOf(double coordinate, double origin) const;
+  CellKey KeyOf(const AcGePoint3d& point) const;
+  std::size_t SlotIndex(const CellKey& key) const;
+  void Grow();
+
+  double m_tol;
+  double m_cell;
+  Metric m_metric;
+  Bound m_bound;
+  Axes m_axes;
+  AcGePoint3d m_origin;
+  std::vector<AcGePoint3d> m_points;
+  std::vector<int> m_next;  ///< Next older point of the same cell, -1 at the end.
+  std::vector<Slot> m_slots;
+  std::size_t m_usedSlots = 0;
+};

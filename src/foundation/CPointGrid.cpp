@@ -1,0 +1,174 @@
+#include <quoin/foundation/CPointGrid.h>
+
+#include <quoin/platform/ge/AcGeVector2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// Cell numbers stay within this magnitude, so that a neighbour's number never overflows.
+constexpr double kCellLimit = 1152921504606846976.0;  // 2^60
+
+/// A query box is wider than the tolerance by this share of it: a coordinate difference is rounded
+/// by at most one part in 2^53, so no point that the exact test accepts falls outside the box.
+constexpr double kReachMargin = 1e-12;
+
+/// Slots of the hash table when the first point arrives; the table keeps at most half its slots used.
+constexpr std::size_t kInitialSlots = 16;
+
+double FiniteOrZero(double value) {
+  return std::isfinite(value) ? value : 0.0;
+}
+
+std::uint64_t Mix(std::int64_t x, std::int64_t y, std::int64_t z) {
+  std::uint64_t h = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL;
+  h ^= static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4FULL;
+  h ^= static_cast<std::uint64_t>(z) * 0x165667B19E3779F9ULL;
+  return h ^ (h >> 29);
+}
+
+std::size_t PowerOfTwoAtLeast(std::size_t count) {
+  std::size_t size = kInitialSlots;
+  while (size < count) size *= 2;
+  return size;
+}
+
+}  // namespace
+
+CPointGrid::CPointGrid(double tol, Metric metric, Bound bound, Axes axes)
+    : m_tol(tol),
+      m_cell(tol > 0.0 && std::isfinite(tol) ? tol : 1.0),
+      m_metric(metric),
+      m_bound(bound),
+      m_axes(axes) {}
+
+void CPointGrid::Reserve(int count) {
+  if (count <= 0) return;
+  const auto wanted = static_cast<std::size_t>(count);
+  m_points.reserve(wanted);
+  m_next.reserve(wanted);
+  if (m_slots.size() < 2 * wanted) {
+    const std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(PowerOfTwoAtLeast(2 * wanted), Slot{});
+    for (const Slot& slot : old) {
+      if (slot.head >= 0) m_slots[SlotIndex(slot.key)] = slot;
+    }
+  }
+}
+
+int CPointGrid::Add(const AcGePoint3d& point) {
+  if (m_points.empty()) {
+    m_origin.set(FiniteOrZero(point.x), FiniteOrZero(point.y), FiniteOrZero(point.z));
+  }
+  if (2 * (m_usedSlots + 1) > m_slots.size()) Grow();
+  const int index = Size();
+  const CellKey key = KeyOf(point);
+  Slot& slot = m_slots[SlotIndex(key)];
+  if (slot.head < 0) {
+    slot.key = key;
+    ++m_usedSlots;
+  }
+  m_points.push_back(point);
+  m_next.push_back(slot.head);
+  slot.head = index;
+  return index;
+}
+
+int CPointGrid::FindLowest(const AcGePoint3d& point) const {
+  return Query(point, Want::kLowest);
+}
+
+bool CPointGrid::HasNear(const AcGePoint3d& point) const {
+  return Query(point, Want::kAny) >= 0;
+}
+
+int CPointGrid::FindOrAdd(const AcGePoint3d& point) {
+  const int found = FindLowest(point);
+  return found >= 0 ? found : Add(point);
+}
+
+void CPointGrid::Clear() {
+  m_points.clear();
+  m_next.clear();
+  std::fill(m_slots.begin(), m_slots.end(), Slot{});
+  m_usedSlots = 0;
+}
+
+int CPointGrid::Query(const AcGePoint3d& point, Want want) const {
+  const bool anyNear = m_tol > 0.0 || (m_tol == 0.0 && m_bound == Bound::kUpTo);
+  const bool useZ = m_axes == Axes::kXYZ;
+  if (m_points.empty() || !anyNear) return -1;
+  if (std::isnan(point.x) || std::isnan(point.y) || (useZ && std::isnan(point.z))) return -1;
+
+  const double reach = m_tol + m_tol * kReachMargin;
+  const CellKey lo{CellOf(point.x - reach, m_origin.x), CellOf(point.y - reach, m_origin.y),
+                   useZ ? CellOf(point.z - reach, m_origin.z) : 0};
+  const CellKey hi{CellOf(point.x + reach, m_origin.x), CellOf(point.y + reach, m_origin.y),
+                   useZ ? CellOf(point.z + reach, m_origin.z) : 0};
+  const double cells = (static_cast<double>(hi.x - lo.x) + 1.0) * (static_cast<double>(hi.y - lo.y) + 1.0) *
+                       (static_cast<double>(hi.z - lo.z) + 1.0);
+  if (cells > static_cast<double>(m_points.size())) return QueryAll(point);
+
+  int best = -1;
+  for (std::int64_t x = lo.x; x <= hi.x; ++x) {
+    for (std::int64_t y = lo.y; y <= hi.y; ++y) {
+      for (std::int64_t z = lo.z; z <= hi.z; ++z) {
+        const Slot& slot = m_slots[SlotIndex(CellKey{x, y, z})];
+        for (int i = slot.head; i >= 0; i = m_next[static_cast<std::size_t>(i)]) {
+          if ((best >= 0 && i >= best) || !IsNear(point, m_points[static_cast<std::size_t>(i)])) continue;
+          if (want == Want::kAny) return i;
+          best = i;
+        }
+      }
+    }
+  }
+  return best;
+}
+
+int CPointGrid::QueryAll(const AcGePoint3d& point) const {
+  // The first near point met is also the lowest.
+  for (int i = 0; i < Size(); ++i) {
+    if (IsNear(point, m_points[static_cast<std::size_t>(i)])) return i;
+  }
+  return -1;
+}
+
+bool CPointGrid::IsNear(const AcGePoint3d& a, const AcGePoint3d& b) const {
+  const bool useZ = m_axes == Axes::kXYZ;
+  if (m_metric == Metric::kDistance) {
+    const double apart = useZ ? a.distanceTo(b) : AcGePoint2d(a.x, a.y).distanceTo(AcGePoint2d(b.x, b.y));
+    return Within(apart);
+  }
+  return Within(std::abs(a.x - b.x)) && Within(std::abs(a.y - b.y)) && (!useZ || Within(std::abs(a.z - b.z)));
+}
+
+bool CPointGrid::Within(double apart) const {
+  return m_bound == Bound::kBelow ? apart < m_tol : apart <= m_tol;
+}
+
+std::int64_t CPointGrid::CellOf(double coordinate, double origin) const {
+  const double cell = std::floor((coordinate - origin) / m_cell);
+  if (std::isnan(cell)) return 0;
+  return static_cast<std::int64_t>(std::clamp(cell, -kCellLimit, kCellLimit));
+}
+
+CPointGrid::CellKey CPointGrid::KeyOf(const AcGePoint3d& point) const {
+  return CellKey{CellOf(point.x, m_origin.x), CellOf(point.y, m_origin.y),
+                 m_axes == Axes::kXYZ ? CellOf(point.z, m_origin.z) : 0};
+}
+
+std::size_t CPointGrid::SlotIndex(const CellKey& key) const {
+  const std::size_t mask = m_slots.size() - 1;
+  std::size_t index = static_cast<std::size_t>(Mix(key.x, key.y, key.z)) & mask;
+  while (m_slots[index].head >= 0 && !(m_slots[index].key == key)) index = (index + 1) & mask;
+  return index;
+}
+
+void CPointGrid::Grow() {
+  const std::vector<Slot> old = std::move(m_slots);
+  m_slots.assign(std::max(kInitialSlots, 2 * old.size()), Slot{});
+  for (const Slot& slot : old) {
+    if (slot.head >= 0) m_slots[SlotIndex(slot.key)] = slot;
+  }
+}

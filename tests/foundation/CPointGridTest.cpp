@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <quoin/foundation/CPointGrid.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Metric = CPointGrid::Metric;
+using Bound = CPointGrid::Bound;
+using Axes = CPointGrid::Axes;
+
+struct GridKind {
+  Metric metric;
+  Bound bound;
+  Axes axes;
+};
+
+constexpr GridKind kKinds[] = {
+    {Metric::kDistance, Bound::kBelow, Axes::kXYZ},  {Metric::kDistance, Bound::kUpTo, Axes::kXYZ},
+    {Metric::kEveryAxis, Bound::kBelow, Axes::kXYZ}, {Metric::kEveryAxis, Bound::kUpTo, Axes::kXY},
+    {Metric::kDistance, Bound::kBelow, Axes::kXY},
+};
+
+/// The answer of the plain loop that the grid must match.
+bool Near(const GridKind& kind, double tol, const AcGePoint3d& a, const AcGePoint3d& b) {
+  const bool useZ = kind.axes == Axes::kXYZ;
+  auto within = [&](double apart) { return kind.bound == Bound::kBelow ? apart < tol : apart <= tol; };
+  if (kind.metric == Metric::kDistance) {
+    return within(useZ ? a.distanceTo(b) : AcGePoint2d(a.x, a.y).distanceTo(AcGePoint2d(b.x, b.y)));
+  }
+  return within(std::abs(a.x - b.x)) && within(std::abs(a.y - b.y)) && (!useZ || within(std::abs(a.z - b.z)));
+}
+
+int BruteLowest(const GridKind& kind, double tol, const std::vector<AcGePoint3d>& added,
+                const AcGePoint3d& p) {
+  for (int i = 0; i < static_cast<int>(added.size()); ++i) {
+    if (Near(kind, tol, p, added[static_cast<std::size_t>(i)])) return i;
+  }
+  return -1;
+}
+
+/// Clustered points on a lattice of about the tolerance, so that many pairs lie near a cell side
+/// or exactly one tolerance apart.
+std::vector<AcGePoint3d> Cloud(std::mt19937& random, double tol, const AcGePoint3d& offset, int count) {
+  std::uniform_int_distribution<int> lattice(-6, 6);
+  std::uniform_real_distribution<double> jitter(-0.2, 0.2);
+  std::bernoulli_distribution exact(0.3);
+  std::vector<AcGePoint3d> points;
+  for (int i = 0; i < count; ++i) {
+    auto coordinate = [&](double origin) {
+      const double step = lattice(random) * 0.5 * tol;
+      return origin + (exact(random) ? step : step + jitter(random) * tol);
+    };
+    points.emplace_back(coordinate(offset.x), coordinate(offset.y), coordinate(offset.z));
+  }
+  return points;
+}
+
+}  // namespace
+
+TEST(CPointGrid, AgreesWithThePlainLoop) {
+  const double tols[] = {1.0, 1e-6, 0.3};
+  const AcGePoint3d offsets[] = {{0, 0, 0}, {5e8, 3e8, 1e3}, {-1e9, 1e9, -1e9}};
+  std::mt19937 random(20261229);
+  for (const GridKind& kind : kKinds) {
+    for (double tol : tols) {
+      for (const AcGePoint3d& offset : offsets) {
+        const std::vector<AcGePoint3d> points = Cloud(random, tol, offset, 400);
+        CPointGrid grid(tol, kind.metric, kind.bound, kind.axes);
+        std::vector<AcGePoint3d> added;
+        for (const AcGePoint3d& p : points) {
+          const int expected = BruteLowest(kind, tol, added, p);
+          ASSERT_EQ(grid.FindLowest(p), expected)
+              << "tol " << tol << " offset " << offset.x << " point " << p.x << "," << p.y << "," << p.z;
+          ASSERT_EQ(grid.HasNear(p), expected >= 0);
+          // Every third point is added regardless, so that near pairs pile up in the grid.
+          if (added.size() % 3 == 0 || expected < 0) {
+            ASSERT_EQ(grid.Add(p), static_cast<int>(added.size()));
+            added.push_back(p);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(CPointGrid, BoundAndMetricAtExactlyOneTolerance) {
+  const AcGePoint3d base(5e8, 3e8, 0);
+  const AcGePoint3d oneAway(5e8 + 0.5, 3e8, 0);         // exactly 0.5 on one axis
+  const AcGePoint3d diagonal(5e8 + 0.4, 3e8 + 0.4, 0);  // 0.566 apart, 0.4 on each axis
+  struct Row {
+    Metric metric;
+    Bound bound;
+    AcGePoint3d other;
+    bool near;
+  };
+  const Row rows[] = {
+      {Metric::kDistance, Bound::kBelow, oneAway, false},
+      {Metric::kDistance, Bound::kUpTo, oneAway, true},
+      {Metric::kEveryAxis, Bound::kBelow, oneAway, false},
+      {Metric::kEveryAxis, Bound::kUpTo, oneAway, true},
+      {Metric::kDistance, Bound::kUpTo, diagonal, false},
+      {Metric::kEveryAxis, Bound::kBelow, diagonal, true},
+  };
+  for (const Row& row : rows) {
+    CPointGrid grid(0.5, row.metric, row.bound);
+    grid.Add(base);
+    EXPECT_EQ(grid.HasNear(row.other), row.near)
+        << static_cast<int>(row.metric) << static_cast<int>(row.bound);
+  }
+}
+
+TEST(CPointGrid, LowestNumberWinsAndSnappingMapsToTheFirstNeighbour) {
+  CPointGrid grid(1.0);
+  EXPECT_EQ(grid.FindOrAdd({10, 0, 0}), 0);
+  EXPECT_EQ(grid.FindOrAdd({0, 0, 0}), 1);
+  EXPECT_EQ(grid.FindOrAdd({10.5, 0, 0}), 0);
+  grid.Add({0.2, 0, 0});  // 2, near both 0 and 1 below
+  EXPECT_EQ(grid.FindLowest({0.6, 0, 0}), 1);
+  EXPECT_EQ(grid.FindLowest({5, 0, 0}), -1);
+  EXPECT_EQ(grid.Size(), 3);
+  grid.Clear();
+  EXPECT_EQ(grid.Size(), 0);
+  EXPECT_EQ(grid.FindLowest({0, 0, 0}), -1);
+}
+
+TEST(CPointGrid, DegenerateTolerancesAndCoordinates) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+
+  CPointGrid exactRepeats(0.0, Metric::kDistance, Bound::kUpTo);
+  exactRepeats.Add({1, 2, 3});
+  EXPECT_TRUE(exactRepeats.HasNear({1, 2, 3}));
+  EXPECT_FALSE(exactRepeats.HasNear({1, 2, 3 + 1e-12}));
+
+  for (double tol : {0.0, -1.0, nan}) {
+    CPointGrid nothing(tol);
+    nothing.Add({1, 2, 3});
+    EXPECT_FALSE(nothing.HasNear({1, 2, 3})) << tol;
+  }
+
+  CPointGrid everything(inf);
+  everything.Add({-1e300, 0, 0});
+  everything.Add({1e300, 0, 0});
+  EXPECT_EQ(everything.FindLowest({0, 0, 0}), 0);
+
+  CPointGrid grid(1.0);
+  grid.Add({nan, 0, 0});
+  grid.Add({inf, 0, 0});
+  grid.Add({0, 0, 0});
+  EXPECT_EQ(grid.FindLowest({0.5, 0, 0}), 2);
+  EXPECT_EQ(grid.FindLowest({nan, 0, 0}), -1);
+  EXPECT_EQ(grid.FindLowest({inf, 0, 0}), -1) << "inf - inf is not near";
+
+  // z does not count in the plane: points stacked above each other are repeats.
+  CPointGrid plane(0.1, Metric::kDistance, Bound::kBelow, Axes::kXY);
+  plane.Add(AcGePoint3d(3, 4, 0));
+  EXPECT_TRUE(plane.HasNear(AcGePoint3d(3, 4, 1e6)));
+  EXPECT_TRUE(plane.HasNear(AcGePoint2d(3.05, 4)));
+}
+
+TEST(CPointGrid, TinyToleranceFarFromTheFirstPointDoesNotOverflow) {
+  CPointGrid grid(1e-12);
+  grid.Add({-1e9, -1e9, -1e9});
+  grid.Add({1e9, 1e9, 1e9});
+  EXPECT_EQ(grid.FindLowest({1e9, 1e9, 1e9}), 1);
+  EXPECT_EQ(grid.FindLowest({-1e9, -1e9, -1e9}), 0);
+  EXPECT_EQ(grid.FindLowest({0, 0, 0}), -1);
+}
