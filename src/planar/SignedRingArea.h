@@ -20,9 +20,8 @@ inline double SignedChordArea(const AcGePoint3d& begin, const AcGePoint3d& end, 
   const double halfSine = std::sin(theta / 2);
   if (halfSine == 0) return 0;
   // theta - sin(theta) loses every digit for a flat arc; its series is exact to rounding there.
-  const double excess = std::abs(theta) < 1e-3
-                            ? theta * theta * theta / 6 * (1 - theta * theta / 20)
-                            : theta - std::sin(theta);
+  const double excess =
+      std::abs(theta) < 1e-3 ? theta * theta * theta / 6 * (1 - theta * theta / 20) : theta - std::sin(theta);
   return chordSquared / (8 * halfSine * halfSine) * excess;
 }
 

@@ -64,14 +64,15 @@ ZrDbPLine* CreatePolyline(AcGePoint3d start, AcGePoint3d end, double bulge, cons
   return Create(points, bulges, normal, closed);
 }
 
-int CreatePolyline(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges, const AcGeVector3d& normal,
-                   int closed, ZrDbPLine& out) {
+int CreatePolyline(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
+                   const AcGeVector3d& normal, int closed, ZrDbPLine& out) {
   if (IsRefused(AsSpan(points).size(), AsSpan(bulges).size(), closed)) return 0;
   Fill(AsSpan(points), AsSpan(bulges), normal, closed, out);
   return 1;
 }
 
-int CreatePolyline(const AcArray<AcGePoint3d>& points, const AcGeVector3d& normal, int closed, ZrDbPLine& out) {
+int CreatePolyline(const AcArray<AcGePoint3d>& points, const AcGeVector3d& normal, int closed,
+                   ZrDbPLine& out) {
   if (points.length() < 2) return 0;
   Fill(AsSpan(points), {}, normal, closed, out);
   return 1;

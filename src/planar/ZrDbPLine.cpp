@@ -5,11 +5,14 @@
 #include <quoin/platform/services/ZrCast.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 ZrDbPLine::ZrDbPLine() = default;
 
-ZrDbPLine::ZrDbPLine(const ZrDbPLine& source) { *this = source; }
+ZrDbPLine::ZrDbPLine(const ZrDbPLine& source) {
+  *this = source;
+}
 
 ZrDbPLine& ZrDbPLine::operator=(const ZrDbPLine& source) {
   if (&source == this) return *this;
@@ -31,59 +34,32 @@ ZrDbPLine& ZrDbPLine::operator=(const ZrDbPLine& source) {
   return *this;
 }
 
-ZrDbPLine::~ZrDbPLine() { ClearPtrArray(m_vertices); }
+ZrDbPLine::~ZrDbPLine() {
+  ClearPtrArray(m_vertices);
+}
 
-ZrDbPLine* ZrDbPLine::clone() const { return Clone(); }
+ZrDbPLine* ZrDbPLine::clone() const {
+  return Clone();
+}
 
-ZrDbPLine* ZrDbPLine::Clone() const { return ZrHeap::Track(new ZrDbPLine(*this)); }
+ZrDbPLine* ZrDbPLine::Clone() const {
+  return ZrHeap::Track(new ZrDbPLine(*this));
+}
 
 void ZrDbPLine::GetPoly(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, int& closed) const {
-  const int count = numVerts();
-  points.removeAll();
-  bulges.removeAll();
-  if (points.physicalLength() < count) points.setPhysicalLength(count);
-  if (bulges.physicalLength() < count) bulges.setPhysicalLength(count);
-  for (int i = 0; i < count; ++i) {
-    points.append(m_vertices[i]->GetPoint());
-    bulges.append(m_vertices[i]->GetBulge());
-  }
-  closed = m_closed;
+  ReadVertices(points, bulges, closed);
 }
 
 void ZrDbPLine::GetPoly(AcArray<AcGePoint2d>& points, AcArray<double>& bulges, int& closed) const {
-  const int count = numVerts();
-  points.removeAll();
-  bulges.removeAll();
-  if (points.physicalLength() < count) points.setPhysicalLength(count);
-  if (bulges.physicalLength() < count) bulges.setPhysicalLength(count);
-  for (int i = 0; i < count; ++i) {
-    const AcGePoint3d point = m_vertices[i]->GetPoint();
-    points.append(AcGePoint2d(point.x, point.y));
-    bulges.append(m_vertices[i]->GetBulge());
-  }
-  closed = m_closed;
+  ReadVertices(points, bulges, closed);
 }
 
 void ZrDbPLine::SetPoly(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges, int closed) {
-  const int count = std::min(points.length(), bulges.length());
-  ResizeVertices(count);
-  for (int i = 0; i < count; ++i) {
-    m_vertices[i]->SetPoint(points[i]);
-    m_vertices[i]->SetBulge(bulges[i]);
-  }
-  m_closed = closed;
-  ReleasePLineOnPlane();
+  WriteVertices(points, bulges, closed);
 }
 
 void ZrDbPLine::SetPoly(const AcArray<AcGePoint2d>& points, const AcArray<double>& bulges, int closed) {
-  const int count = std::min(points.length(), bulges.length());
-  ResizeVertices(count);
-  for (int i = 0; i < count; ++i) {
-    m_vertices[i]->SetPoint(AcGePoint3d(points[i].x, points[i].y, 0.0));
-    m_vertices[i]->SetBulge(bulges[i]);
-  }
-  m_closed = closed;
-  ReleasePLineOnPlane();
+  WriteVertices(points, bulges, closed);
 }
 
 void ZrDbPLine::reset(int keep, int count) {
@@ -92,7 +68,9 @@ void ZrDbPLine::reset(int keep, int count) {
   ReleasePLineOnPlane();
 }
 
-int ZrDbPLine::numVerts() const { return m_vertices.length(); }
+int ZrDbPLine::numVerts() const {
+  return m_vertices.length();
+}
 
 Acad::ErrorStatus ZrDbPLine::addVertexAt(__int64 index, const AcGePoint2d& point, double bulge) {
   return addVertexAt(index, AcGePoint3d(point.x, point.y, 0.0), bulge);
@@ -164,20 +142,26 @@ Acad::ErrorStatus ZrDbPLine::setBulgeAt(__int64 index, double bulge) {
   return Acad::kStatusOk;
 }
 
-Acad::ErrorStatus ZrDbPLine::getStartPoint(AcGePoint3d& point) const { return getPointAt(0, point); }
+Acad::ErrorStatus ZrDbPLine::getStartPoint(AcGePoint3d& point) const {
+  return getPointAt(0, point);
+}
 
 Acad::ErrorStatus ZrDbPLine::getEndPoint(AcGePoint3d& point) const {
   return getPointAt(static_cast<__int64>(numVerts()) - 1, point);
 }
 
-int ZrDbPLine::isClosed() const { return m_closed; }
+int ZrDbPLine::isClosed() const {
+  return m_closed;
+}
 
 void ZrDbPLine::setClosed(int closed) {
   m_closed = closed;
   ReleasePLineOnPlane();
 }
 
-AcGeVector3d ZrDbPLine::normal() const { return m_normal; }
+AcGeVector3d ZrDbPLine::normal() const {
+  return m_normal;
+}
 
 void ZrDbPLine::setNormal(AcGeVector3d n) {
   m_normal = n;
@@ -190,6 +174,41 @@ int ZrDbPLine::isOnlyLines() const {
     if (zrcommon::CompareDbl(m_vertices[i]->GetBulge(), 0.0) != 0) return 0;
   }
   return 1;
+}
+
+template <class Point>
+void ZrDbPLine::ReadVertices(AcArray<Point>& points, AcArray<double>& bulges, int& closed) const {
+  const int count = numVerts();
+  points.removeAll();
+  bulges.removeAll();
+  if (points.physicalLength() < count) points.setPhysicalLength(count);
+  if (bulges.physicalLength() < count) bulges.setPhysicalLength(count);
+  for (int i = 0; i < count; ++i) {
+    const AcGePoint3d point = m_vertices[i]->GetPoint();
+    if constexpr (std::is_same_v<Point, AcGePoint2d>) {
+      points.append(AcGePoint2d(point.x, point.y));
+    } else {
+      points.append(point);
+    }
+    bulges.append(m_vertices[i]->GetBulge());
+  }
+  closed = m_closed;
+}
+
+template <class Point>
+void ZrDbPLine::WriteVertices(const AcArray<Point>& points, const AcArray<double>& bulges, int closed) {
+  const int count = std::min(points.length(), bulges.length());
+  ResizeVertices(count);
+  for (int i = 0; i < count; ++i) {
+    if constexpr (std::is_same_v<Point, AcGePoint2d>) {
+      m_vertices[i]->SetPoint(AcGePoint3d(points[i].x, points[i].y, 0.0));
+    } else {
+      m_vertices[i]->SetPoint(points[i]);
+    }
+    m_vertices[i]->SetBulge(bulges[i]);
+  }
+  m_closed = closed;
+  ReleasePLineOnPlane();
 }
 
 PLineVertex* ZrDbPLine::VertexAt(__int64 index) const {

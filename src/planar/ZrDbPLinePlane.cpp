@@ -21,7 +21,8 @@ AcGeMatrix3d RotationOntoZ(const AcGeVector3d& normal, const AcGePoint3d& pivot)
     return rotation;
   }
   const AcGeVector3d axis = normal.crossProduct(AcGeVector3d::kZAxis);
-  if (axis.isZeroLength(AcGeContext::gTol) || zrcommon::CompareDbl(std::abs(normal.z), 1.0) == 0) return rotation;
+  if (axis.isZeroLength(AcGeContext::gTol) || zrcommon::CompareDbl(std::abs(normal.z), 1.0) == 0)
+    return rotation;
   rotation.setToRotation(normal.angleTo(AcGeVector3d::kZAxis, axis), axis, pivot);
   return rotation;
 }
@@ -46,7 +47,9 @@ void ZrDbPLine::TransformBy(const AcGeMatrix3d& m, int mirror) {
   ReleasePLineOnPlane();
 }
 
-void ZrDbPLine::transformBy(const AcGeMatrix3d& m) { TransformBy(m, ZrGeFun::IsMirrorMatrix(m) ? 1 : 0); }
+void ZrDbPLine::transformBy(const AcGeMatrix3d& m) {
+  TransformBy(m, ZrGeFun::IsMirrorMatrix(m) ? 1 : 0);
+}
 
 int ZrDbPLine::Plane(AcGeMatrix3d& m) {
   m = CalMatrixToPlane();

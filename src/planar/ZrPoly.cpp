@@ -4,7 +4,9 @@
 
 namespace ZrPoly {
 
-ZrDbPLine* CreatePolyline() { return ZrHeap::Track(new ZrDbPLine()); }
+ZrDbPLine* CreatePolyline() {
+  return ZrHeap::Track(new ZrDbPLine());
+}
 
 void DeletePolyline(ZrDbPLine*& polyline) {
   if (polyline != nullptr) ZrHeap::Delete(polyline);

@@ -37,13 +37,16 @@ TEST(SignedRingArea, MatchesArithmeticForStraightAndCurvedRings) {
       {"square with a bulging bottom", {{0, 0, 1}, {20, 0, 0}, {20, 20, 0}, {0, 20, 0}}, 400 + 50 * kPi},
       {"square with a dented bottom", {{0, 0, -1}, {20, 0, 0}, {20, 20, 0}, {0, 20, 0}}, 400 - 50 * kPi},
       {"quarter disc", {{0, 0, 0}, {1, 0, quarter}, {0, 1, 0}}, kPi / 4},
-      {"crescent", {{0, 0, -0.5}, {100, 0, 1}}, 1250 * kPi - 62.5 * 62.5 / 2 * (crescentAngle - std::sin(crescentAngle))},
+      {"crescent",
+       {{0, 0, -0.5}, {100, 0, 1}},
+       1250 * kPi - 62.5 * 62.5 / 2 * (crescentAngle - std::sin(crescentAngle))},
       {"two points, straight", {{0, 0, 0}, {5, 5, 0}}, 0},
       {"one point", {{3, 3, 1}}, 0},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(AreaOf(c.ring), c.area, 1e-9 * std::max(1.0, std::abs(c.area))) << c.name;
-    EXPECT_NEAR(AreaOf(c.ring, 5e8, 3e8), c.area, 1e-6 * std::max(1.0, std::abs(c.area))) << c.name << " far away";
+    EXPECT_NEAR(AreaOf(c.ring, 5e8, 3e8), c.area, 1e-6 * std::max(1.0, std::abs(c.area)))
+        << c.name << " far away";
   }
 }
 

@@ -126,11 +126,16 @@ class QUOIN_API ZrDbPLine {
   virtual void ReleasePLineOnPlane();
 
  private:
-  /// The vertex record at `index`, or null when `index` is outside [0, limit), limit the vertex
-  /// count. The 64-bit index is tested before it is narrowed.
+  /// The vertex record at `index`, or null when there is no such vertex.
   PLineVertex* VertexAt(__int64 index) const;
-  /// `index` as a position from 0 to `limit` - 1, or nothing when it lies outside.
+  /// `index` as a position from 0 to `limit` - 1, or nothing when it lies outside; the 64-bit value
+  /// is tested before it is narrowed, so no index wraps into range.
   static std::optional<int> CheckedIndex(__int64 index, int limit);
+  /// The bodies of `GetPoly` and `SetPoly`, for 3D and 2D points.
+  template <class Point>
+  void ReadVertices(AcArray<Point>& points, AcArray<double>& bulges, int& closed) const;
+  template <class Point>
+  void WriteVertices(const AcArray<Point>& points, const AcArray<double>& bulges, int closed);
   /// Makes the vertex list exactly `count` records long, reusing the records it holds: surplus ones
   /// are deleted from the end, missing ones created (flag 1, point and bulge to be set). Every
   /// record's flag becomes 1.

@@ -1,0 +1,68 @@
+// Bulge arcs: joining, middles, centres and the same-circle test.
+#include <quoin/planar/ZrGeFun.h>
+
+#include <quoin/foundation/zrcommon.h>
+
+#include "planar/ZrGeFunDetail.h"
+
+#include <cmath>
+
+namespace ZrGeFun {
+
+using detail::kTwoPi;
+
+int JoinBulge(double bulge1, double bulge2, double& joined) {
+  const int sense1 = zrcommon::CompareDbl(bulge1, 0.0);
+  const int sense2 = zrcommon::CompareDbl(bulge2, 0.0);
+  if (sense1 == 0 && sense2 == 0) {
+    joined = 0.0;
+    return 1;
+  }
+  if (sense1 == 0 || sense2 == 0 || (sense1 > 0) != (sense2 > 0)) return 0;
+  const double sweep = 4.0 * std::atan(std::abs(bulge1)) + 4.0 * std::atan(std::abs(bulge2));
+  // A full turn or more is no single arc; NaN fails here too.
+  if (!(sweep < kTwoPi)) return 0;
+  const double magnitude = std::tan(sweep / 4.0);
+  joined = sense1 > 0 ? magnitude : -magnitude;
+  return 1;
+}
+
+int GetLineCent(AcGePoint3d start, AcGePoint3d end, double bulge, AcGePoint3d& mid) {
+  const AcGePoint2d middle = detail::BulgeArcMiddle({start.x, start.y}, {end.x, end.y}, bulge);
+  mid.set(middle.x, middle.y, 0.0);
+  return 1;
+}
+
+int GetArcCent(AcGePoint3d start, AcGePoint3d end, AcGePoint3d centre, AcGePoint3d& mid) {
+  // The arc turns about the vertical through the centre, so radii and angles are read in XY;
+  // the middle keeps the height of the start.
+  const AcGeVector3d fromCentre(start.x - centre.x, start.y - centre.y, 0.0);
+  const AcGeVector3d toCentre(end.x - centre.x, end.y - centre.y, 0.0);
+  if (zrcommon::CompareDbl(fromCentre.length(), toCentre.length()) != 0) return 0;
+  const double sweep = toCentre.angleTo(fromCentre, -AcGeVector3d::kZAxis);
+  mid = start;
+  mid.rotateBy(sweep / 2.0, AcGeVector3d::kZAxis, AcGePoint3d(centre.x, centre.y, start.z));
+  return 1;
+}
+
+int GetOrigin(AcGePoint2d start, AcGePoint2d end, double bulge, AcGePoint3d& centre) {
+  if (bulge == 0.0) return 0;
+  const AcGePoint2d found = detail::BulgeArcCentre(start, end, bulge);
+  if (!std::isfinite(found.x) || !std::isfinite(found.y)) return 0;
+  centre.set(found.x, found.y, 0.0);
+  return 1;
+}
+
+int IsSameArc(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, double bulge1, double bulge2, double tol) {
+  if (zrcommon::Compare(p1, p2) || zrcommon::Compare(p1, p3) || zrcommon::Compare(p2, p3)) return 1;
+  if (zrcommon::CompareDbl(bulge1, 0.0) == 0 || zrcommon::CompareDbl(bulge2, 0.0) == 0) return 0;
+  AcGePoint3d centre1;
+  AcGePoint3d centre2;
+  if (!GetOrigin({p1.x, p1.y}, {p2.x, p2.y}, bulge1, centre1) ||
+      !GetOrigin({p2.x, p2.y}, {p3.x, p3.y}, bulge2, centre2)) {
+    return 0;
+  }
+  return centre1.distanceTo(centre2) < tol ? 1 : 0;
+}
+
+}  // namespace ZrGeFun
