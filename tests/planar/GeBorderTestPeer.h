@@ -16,12 +16,14 @@ struct CGeBorderTestPeer {
   static int GetRelOfAng(const CGeBorder& b, double a1, double a2, double c1, double c2) {
     return static_cast<int>(b.GetRelOfAng(a1, a2, c1, c2));
   }
-  static int GetArcIntersecPoints(const CGeBorder& b, const AcGeCircArc2d* thisArc, const AcGeCircArc2d* otherArc,
-                                  AcArray<AcGePoint2d>& pts, const AcGeTol& tol) {
+  static int GetArcIntersecPoints(const CGeBorder& b, const AcGeCircArc2d* thisArc,
+                                  const AcGeCircArc2d* otherArc, AcArray<AcGePoint2d>& pts,
+                                  const AcGeTol& tol) {
     return b.GetArcIntersecPoints(thisArc, otherArc, pts, tol);
   }
-  static int GetLineIntersecPoints(const CGeBorder& b, const AcGeLineSeg2d* thisSeg, const AcGeLineSeg2d* otherSeg,
-                                   AcArray<AcGePoint2d>& pts, const AcGeTol& tol) {
+  static int GetLineIntersecPoints(const CGeBorder& b, const AcGeLineSeg2d* thisSeg,
+                                   const AcGeLineSeg2d* otherSeg, AcArray<AcGePoint2d>& pts,
+                                   const AcGeTol& tol) {
     return b.GetLineIntersecPoints(thisSeg, otherSeg, pts, tol);
   }
 };

@@ -158,8 +158,9 @@ class QUOIN_API CGeBorder {
   double GetAngle() const;
   /// Straight: the 3D distance from begin to end. Arc: included angle times the XY radius.
   double GetLength() const;
-  /// The middle point of the border. Straight: halfway in 3D. Arc: the middle of the arc in XY
-  /// with the z of the begin point, for any ends (also ends at different heights).
+  /// The middle point of the border. Straight: halfway in 3D. Arc: the middle of the arc in XY,
+  /// for any ends (also ends at different heights), with the z of the end it leaves turning
+  /// counter-clockwise: the begin point for a positive bulge, the end point for a negative one.
   AcGePoint3d GetPointLCent() const;
   /// The unit chord direction (end - begin in 3D); the zero vector for a zero chord.
   AcGeVector3d GetVectorLCent() const;
@@ -426,8 +427,8 @@ class QUOIN_API CGeBorder {
   /// The XY radius of an arc (0 for a straight border).
   double ArcRadius() const;
 
-  /// 1 when the ranges [min(a, b), max(a, b)] and [min(c, d), max(c, d)] overlap: an end of one
-  /// lies strictly inside the other widened by `tol` (equal ranges overlap also for tol 0).
+  /// 1 when the ranges [min(a, b), max(a, b)] and [min(c, d), max(c, d)], each widened by `tol`,
+  /// overlap or touch: with tol 0, equal, touching and single-value ranges overlap too.
   int IsRangeInsect(double a, double b, double c, double d, double tol) const;
 
   /// Arc with arc, this arc first; empties pts. 1 when pts is not empty.
