@@ -112,8 +112,8 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint
   const double size = std::abs(tangent);
   const double quarter = chordLength / 4.0;
   const double radius = quarter * (size + 1.0 / size);
-  const AcGePoint2d center = midpointOf(startPoint, endPoint) + leftOf(chord / chordLength) *
-                                                                     (quarter * (1.0 / tangent - tangent));
+  const AcGePoint2d center =
+      midpointOf(startPoint, endPoint) + leftOf(chord / chordLength) * (quarter * (1.0 / tangent - tangent));
   if (!(size > 0.0) || !std::isfinite(radius) || !isFinite(center)) {
     return set(midpointOf(startPoint, endPoint), 0.0, 0.0, 0.0);
   }

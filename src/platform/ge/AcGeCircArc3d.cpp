@@ -37,8 +37,8 @@ AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& norm
   set(center, normal, radius);
 }
 
-AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec,
-                             double radius, double startAng, double endAng) {
+AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal,
+                             const AcGeVector3d& refVec, double radius, double startAng, double endAng) {
   set(center, normal, refVec, radius, startAng, endAng);
 }
 
@@ -94,8 +94,8 @@ bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& numInt, AcGe
                                   AcGePoint3d& point2, const AcGeTol& tol) const {
   const Linear3 linear = shapeOf(line);
   const Arc3 arc = shapeOf(*this);
-  return report(intersect(linear, arc, toleranceFor(tol, std::fmax(linear.magnitude(), arc.magnitude()))), numInt,
-                point1, point2);
+  return report(intersect(linear, arc, toleranceFor(tol, std::fmax(linear.magnitude(), arc.magnitude()))),
+                numInt, point1, point2);
 }
 
 bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d& other, int& numInt, AcGePoint3d& point1,

@@ -9,6 +9,15 @@
 
 using namespace quoin::gekernel;
 
+namespace {
+
+/// `point` when it is finite, else the point at infinity: a query is never answered with NaN.
+AcGePoint2d finiteOrFar(const AcGePoint2d& point) {
+  return isFinite(point) ? point : AcGePoint2d{kInfinity, kInfinity};
+}
+
+}  // namespace
+
 bool AcGeCurve2d::isOn(const AcGePoint2d& point, const AcGeTol& tol) const {
   if (!isFinite(point)) return false;
   const double reach = tol.equalPoint() + slackOf(std::fmax(magnitude(), magnitudeOf(point)));
@@ -22,9 +31,9 @@ bool AcGeCurve2d::isOn(const AcGePoint2d& point, double& param, const AcGeTol& t
 }
 
 AcGePoint2d AcGeCurve2d::closestPointTo(const AcGePoint2d& point, const AcGeTol&) const {
-  if (!isFinite(point)) return referencePoint();
+  if (!isFinite(point)) return finiteOrFar(referencePoint());
   const AcGePoint2d nearest = nearestPoint(point);
-  return isFinite(nearest) ? nearest : referencePoint();
+  return isFinite(nearest) ? nearest : finiteOrFar(referencePoint());
 }
 
 double AcGeCurve2d::distanceTo(const AcGePoint2d& point, const AcGeTol&) const {
@@ -41,9 +50,9 @@ double AcGeCurve2d::paramOf(const AcGePoint2d& point, const AcGeTol&) const {
 }
 
 AcGePoint2d AcGeCurve2d::evalPoint(double param) const {
-  if (!std::isfinite(param)) return referencePoint();
+  if (!std::isfinite(param)) return finiteOrFar(referencePoint());
   const AcGePoint2d point = pointAt(param);
-  return isFinite(point) ? point : referencePoint();
+  return isFinite(point) ? point : finiteOrFar(referencePoint());
 }
 
 bool AcGeCurve2d::hasStartPoint(AcGePoint2d& point) const {

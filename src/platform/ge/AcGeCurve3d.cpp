@@ -4,6 +4,15 @@
 
 using namespace quoin::gekernel;
 
+namespace {
+
+/// `point` when it is finite, else the point at infinity: a query is never answered with NaN.
+AcGePoint3d finiteOrFar(const AcGePoint3d& point) {
+  return isFinite(point) ? point : AcGePoint3d{kInfinity, kInfinity, kInfinity};
+}
+
+}  // namespace
+
 bool AcGeCurve3d::isOn(const AcGePoint3d& point, const AcGeTol& tol) const {
   if (!isFinite(point)) return false;
   const double reach = tol.equalPoint() + slackOf(std::fmax(magnitude(), magnitudeOf(point)));
@@ -17,9 +26,9 @@ bool AcGeCurve3d::isOn(const AcGePoint3d& point, double& param, const AcGeTol& t
 }
 
 AcGePoint3d AcGeCurve3d::closestPointTo(const AcGePoint3d& point, const AcGeTol&) const {
-  if (!isFinite(point)) return referencePoint();
+  if (!isFinite(point)) return finiteOrFar(referencePoint());
   const AcGePoint3d nearest = nearestPoint(point);
-  return isFinite(nearest) ? nearest : referencePoint();
+  return isFinite(nearest) ? nearest : finiteOrFar(referencePoint());
 }
 
 AcGePoint3d AcGeCurve3d::getClosestPointTo(const AcGePoint3d& point, const AcGeTol& tol) const {
@@ -40,9 +49,9 @@ double AcGeCurve3d::paramOf(const AcGePoint3d& point, const AcGeTol&) const {
 }
 
 AcGePoint3d AcGeCurve3d::evalPoint(double param) const {
-  if (!std::isfinite(param)) return referencePoint();
+  if (!std::isfinite(param)) return finiteOrFar(referencePoint());
   const AcGePoint3d point = pointAt(param);
-  return isFinite(point) ? point : referencePoint();
+  return isFinite(point) ? point : finiteOrFar(referencePoint());
 }
 
 bool AcGeCurve3d::hasStartPoint(AcGePoint3d& point) const {

@@ -45,7 +45,8 @@ Linear shapeOf(const AcGeLinearEnt2d& line) {
 
 }  // namespace quoin::gekernel
 
-bool AcGeLinearEnt2d::intersectWith(const AcGeLinearEnt2d& other, AcGePoint2d& point, const AcGeTol& tol) const {
+bool AcGeLinearEnt2d::intersectWith(const AcGeLinearEnt2d& other, AcGePoint2d& point,
+                                    const AcGeTol& tol) const {
   const Linear a = shapeOf(*this);
   const Linear b = shapeOf(other);
   const LinearHit hit = intersect(a, b, toleranceFor(tol, std::fmax(a.magnitude(), b.magnitude())));
@@ -138,7 +139,8 @@ AcGeMatrix2d& AcGeMatrix2d::setToMirroring(const AcGeLine2d& line) {
 AcGeRay2d::AcGeRay2d(const AcGePoint2d& start, const AcGeVector2d& vector)
     : AcGeLinearEnt2d(start, unitOrZero(vector)) {}
 
-AcGeRay2d::AcGeRay2d(const AcGePoint2d& start, const AcGePoint2d& through) : AcGeRay2d(start, through - start) {}
+AcGeRay2d::AcGeRay2d(const AcGePoint2d& start, const AcGePoint2d& through)
+    : AcGeRay2d(start, through - start) {}
 
 AcGeRay2d& AcGeRay2d::set(const AcGePoint2d& start, const AcGeVector2d& vector) {
   return *this = AcGeRay2d(start, vector);

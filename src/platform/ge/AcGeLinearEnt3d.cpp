@@ -46,13 +46,15 @@ Linear3 shapeOf(const AcGeLinearEnt3d& line) {
 
 }  // namespace quoin::gekernel
 
-bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& other, AcGePoint3d& point, const AcGeTol& tol) const {
+bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& other, AcGePoint3d& point,
+                                    const AcGeTol& tol) const {
   const Linear3 a = shapeOf(*this);
   const Linear3 b = shapeOf(other);
   return intersect(a, b, toleranceFor(tol, std::fmax(a.magnitude(), b.magnitude())), point);
 }
 
-bool AcGeLinearEnt3d::intersectWith(const AcGePlanarEnt& plane, AcGePoint3d& point, const AcGeTol& tol) const {
+bool AcGeLinearEnt3d::intersectWith(const AcGePlanarEnt& plane, AcGePoint3d& point,
+                                    const AcGeTol& tol) const {
   const Linear3 line = shapeOf(*this);
   const Plane3 surface = shapeOf(plane);
   return intersect(line, surface, toleranceFor(tol, std::fmax(line.magnitude(), surface.magnitude())), point);
@@ -147,7 +149,8 @@ AcGeMatrix3d& AcGeMatrix3d::setToMirroring(const AcGeLine3d& line) {
 AcGeRay3d::AcGeRay3d(const AcGePoint3d& start, const AcGeVector3d& vector)
     : AcGeLinearEnt3d(start, unitOrZero(vector)) {}
 
-AcGeRay3d::AcGeRay3d(const AcGePoint3d& start, const AcGePoint3d& through) : AcGeRay3d(start, through - start) {}
+AcGeRay3d::AcGeRay3d(const AcGePoint3d& start, const AcGePoint3d& through)
+    : AcGeRay3d(start, through - start) {}
 
 AcGeRay3d& AcGeRay3d::set(const AcGePoint3d& start, const AcGeVector3d& vector) {
   return *this = AcGeRay3d(start, vector);

@@ -17,6 +17,15 @@ Plane3 shapeOf(const AcGePlanarEnt& plane) {
 
 }  // namespace quoin::gekernel
 
+namespace {
+
+/// `point` when it is finite, else the point at infinity: a query is never answered with NaN.
+AcGePoint3d finiteOrFar(const AcGePoint3d& point) {
+  return isFinite(point) ? point : AcGePoint3d{kInfinity, kInfinity, kInfinity};
+}
+
+}  // namespace
+
 bool AcGeSurface::isOn(const AcGePoint3d& point, const AcGeTol& tol) const {
   if (!isFinite(point)) return false;
   const double reach = tol.equalPoint() + slackOf(std::fmax(magnitude(), magnitudeOf(point)));
@@ -24,9 +33,9 @@ bool AcGeSurface::isOn(const AcGePoint3d& point, const AcGeTol& tol) const {
 }
 
 AcGePoint3d AcGeSurface::closestPointTo(const AcGePoint3d& point, const AcGeTol&) const {
-  if (!isFinite(point)) return referencePoint();
+  if (!isFinite(point)) return finiteOrFar(referencePoint());
   const AcGePoint3d nearest = nearestPoint(point);
-  return isFinite(nearest) ? nearest : referencePoint();
+  return isFinite(nearest) ? nearest : finiteOrFar(referencePoint());
 }
 
 double AcGeSurface::distanceTo(const AcGePoint3d& point, const AcGeTol&) const {
@@ -83,9 +92,9 @@ AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal)
     : AcGePlanarEnt(origin, unitOrZero(normal)) {}
 
 AcGePlane::AcGePlane(const AcGePoint3d& point1, const AcGePoint3d& point2, const AcGePoint3d& point3)
-    : AcGePlanarEnt(point1,
-                    unitNormalOf(point2 - point1, point3 - point1,
-                                 std::fmax(magnitudeOf(point1), std::fmax(magnitudeOf(point2), magnitudeOf(point3))))) {}
+    : AcGePlanarEnt(point1, unitNormalOf(point2 - point1, point3 - point1,
+                                         std::fmax(magnitudeOf(point1),
+                                                   std::fmax(magnitudeOf(point2), magnitudeOf(point3))))) {}
 
 AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& uAxis, const AcGeVector3d& vAxis)
     : AcGePlanarEnt(origin, unitNormalOf(uAxis, vAxis, 0.0)) {}
@@ -115,8 +124,7 @@ bool AcGePlane::intersectWith(const AcGePlane& plane, AcGeLine3d& line, const Ac
   // stays on this plane and reaches the other.
   const double cosine = m_normal.dotProduct(plane.m_normal);
   const double otherLevel = (plane.m_origin - m_origin).dotProduct(plane.m_normal);
-  const AcGePoint3d point =
-      m_origin + (plane.m_normal - m_normal * cosine) * (otherLevel / sineSqrd);
+  const AcGePoint3d point = m_origin + (plane.m_normal - m_normal * cosine) * (otherLevel / sineSqrd);
   if (!(sineSqrd > 0.0) || !isFinite(point)) return false;
   line.set(point, along);
   return true;

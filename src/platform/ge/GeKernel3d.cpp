@@ -210,7 +210,8 @@ bool intersect(const Linear3& a, const Linear3& b, const Tolerance& tol, AcGePoi
   if (!(std::abs((b.origin - a.origin).dotProduct(normal)) <= reach)) return false;
 
   const AcGeVector3d inPlane = normal.crossProduct(directionA);
-  const LinearHit hit = intersect(inFrame(a, a.origin, directionA, inPlane), inFrame(b, a.origin, directionA, inPlane), tol);
+  const LinearHit hit =
+      intersect(inFrame(a, a.origin, directionA, inPlane), inFrame(b, a.origin, directionA, inPlane), tol);
   if (!hit.found) return false;
 
   AcGePoint3d found;
@@ -342,8 +343,8 @@ Hits3 intersect(const Arc3& a, const Arc3& b, const Tolerance& tol) {
   if (!(sine > std::fmax(tol.vector, noise))) {
     // Parallel planes: the planar rules in the plane of `a`, when within reach of each other.
     if (!(std::abs(a.height(b.center)) <= reach)) return hits;
-    const Arc other{a.toPlane(b.center), b.radius, a.toPlane(b.start), a.toPlane(b.end), b.sweep,
-                    a.normal.dotProduct(b.normal) > 0.0};
+    const Arc other{a.toPlane(b.center), b.radius, a.toPlane(b.start),
+                    a.toPlane(b.end),    b.sweep,  a.normal.dotProduct(b.normal) > 0.0};
     const Hits planarHits = intersect(a.planar(), other, tol);
     for (int i = 0; i < planarHits.count; ++i) {
       const AcGePoint3d p = a.fromPlane(planarHits.points[i]);

@@ -120,7 +120,8 @@ LinearHit intersect(const Linear& a, const Linear& b, const Tolerance& tol) {
   if (!(std::abs(sine) > std::fmax(tol.vector, noise))) return {};
 
   const double reach = tol.reach();
-  if (std::isfinite(t) && std::isfinite(u) && a.contains(t, reach / lengthA) && b.contains(u, reach / lengthB)) {
+  if (std::isfinite(t) && std::isfinite(u) && a.contains(t, reach / lengthA) &&
+      b.contains(u, reach / lengthB)) {
     return {true, crossingPoint(a, t, b, u, tol.slack), t, u, -1};
   }
   const NearestEnd nearest = nearestEnd(a, b, reach);

@@ -56,7 +56,9 @@ testing::AssertionResult coordinatesNear(const char* actualText, const char* exp
   return failure << "): off by " << worst << ", more than " << tol;
 }
 
-#define EXPECT_POINT_NEAR(actual, expected, tol) EXPECT_PRED_FORMAT3(curvetest::coordinatesNear, actual, expected, tol)
-#define EXPECT_POINT3_NEAR(actual, expected, tol) EXPECT_PRED_FORMAT3(curvetest::coordinatesNear, actual, expected, tol)
+#define EXPECT_POINT_NEAR(actual, expected, tol) \
+  EXPECT_PRED_FORMAT3(curvetest::coordinatesNear, actual, expected, tol)
+#define EXPECT_POINT3_NEAR(actual, expected, tol) \
+  EXPECT_PRED_FORMAT3(curvetest::coordinatesNear, actual, expected, tol)
 
 }  // namespace curvetest

@@ -35,7 +35,8 @@ class QUOIN_API AcGeCircArc2d : public AcGeCurve2d {
   AcGeCircArc2d& set(const AcGePoint2d& startPoint, const AcGePoint2d& point, const AcGePoint2d& endPoint);
   /// A zero chord gives the point arc at `startPoint`; a zero bulge, or one so large that the
   /// circle is not finite, the point arc at the middle of the chord.
-  AcGeCircArc2d& set(const AcGePoint2d& startPoint, const AcGePoint2d& endPoint, double bulge, bool bulgeFlag);
+  AcGeCircArc2d& set(const AcGePoint2d& startPoint, const AcGePoint2d& endPoint, double bulge,
+                     bool bulgeFlag);
 
   /// Where this arc meets `line`, ordered along the line. Both bounds are widened by
   /// tol.equalPoint() as a length. A tangent, or a miss within equalPoint, gives one point; a

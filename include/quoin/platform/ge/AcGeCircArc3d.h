@@ -19,8 +19,8 @@ class QUOIN_API AcGeCircArc3d : public AcGeCurve3d {
   AcGeCircArc3d();
   /// The full circle; its reference vector is the X axis for the normal +Z.
   AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, double radius);
-  AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec, double radius,
-                double startAng, double endAng);
+  AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec,
+                double radius, double startAng, double endAng);
   /// The arc from `startPoint` through `point` to `endPoint`, in that order.
   AcGeCircArc3d(const AcGePoint3d& startPoint, const AcGePoint3d& point, const AcGePoint3d& endPoint);
 

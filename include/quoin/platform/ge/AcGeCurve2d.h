@@ -11,9 +11,10 @@ class AcGeMatrix2d;
 /// A bounded or unbounded planar curve with a parameter. Every measure is taken to the curve within
 /// its bounds, ends included, as a length. The on-tests allow tol.equalPoint() plus a few units in
 /// the last place of the coordinates involved, since a coordinate of 1e6 already carries more than
-/// the default 1e-10 of rounding. A query with a coordinate that is not finite is answered without
-/// NaN: it is on nothing, infinitely far, and its closest point and parameter are those of the
-/// curve's first defining point.
+/// the default 1e-10 of rounding. No query answers with NaN. A query point
+/// with a coordinate that is not finite is on nothing and infinitely far, and its closest point
+/// and parameter are those of the curve's first defining point; a point that has no finite answer
+/// at all (a curve built from such coordinates) is the point at infinity.
 class QUOIN_API AcGeCurve2d : public AcGeEntity2d {
  public:
   bool isOn(const AcGePoint2d& point, const AcGeTol& tol = AcGeContext::gTol) const;

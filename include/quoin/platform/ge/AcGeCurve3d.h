@@ -10,9 +10,10 @@ class AcGeMatrix3d;
 
 /// A bounded or unbounded spatial curve with a parameter, measured as its planar counterpart: to
 /// the curve within its bounds, ends included, as a length, with a few units in the last place of
-/// the coordinates allowed on top of tol.equalPoint(). A query with a coordinate that is not
-/// finite is on nothing, infinitely far, and its closest point and parameter are those of the
-/// curve's first defining point.
+/// the coordinates allowed on top of tol.equalPoint(). No query answers with NaN: a query point
+/// with a coordinate that is not finite is on nothing and infinitely far, and its closest point
+/// and parameter are those of the curve's first defining point; a point that has no finite
+/// answer at all is the point at infinity.
 class QUOIN_API AcGeCurve3d : public AcGeEntity3d {
  public:
   bool isOn(const AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const;

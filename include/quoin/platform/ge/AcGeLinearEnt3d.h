@@ -22,7 +22,8 @@ class QUOIN_API AcGeLinearEnt3d : public AcGeCurve3d {
   /// angle; otherwise an entity parallel to the plane within tol.equalVector(), lying in it
   /// included, gives false; then the crossing within the bounds widened by tol.equalPoint(); then
   /// an end within equalPoint of the plane, projected onto it.
-  bool intersectWith(const AcGePlanarEnt& plane, AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const;
+  bool intersectWith(const AcGePlanarEnt& plane, AcGePoint3d& point,
+                     const AcGeTol& tol = AcGeContext::gTol) const;
 
   /// The sine between the directions is at most tol.equalVector(), in either sense; false for a
   /// zero direction.

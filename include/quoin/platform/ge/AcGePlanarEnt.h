@@ -14,7 +14,8 @@ class AcGeLinearEnt3d;
 class QUOIN_API AcGePlanarEnt : public AcGeSurface {
  public:
   /// Where `line` meets this surface: `AcGeLinearEnt3d::intersectWith` with the surface.
-  bool intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const;
+  bool intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& point,
+                     const AcGeTol& tol = AcGeContext::gTol) const;
 
   /// `line.isParallelTo(*this, tol)`.
   bool isParallelTo(const AcGeLinearEnt3d& line, const AcGeTol& tol = AcGeContext::gTol) const;

@@ -7,8 +7,9 @@
 #include <quoin/platform/ge/AcGePoint3d.h>
 
 /// A surface in space, measured as the curves are: as a length, within tol.equalPoint() plus a
-/// few units in the last place of the coordinates. A query with a coordinate that is not finite
-/// is on nothing and infinitely far; its closest point is the surface's own defining point.
+/// few units in the last place of the coordinates. A query point with a coordinate that is not
+/// finite is on nothing and infinitely far; its closest point is the surface's own defining point,
+/// or the point at infinity when that is not finite either.
 class QUOIN_API AcGeSurface : public AcGeEntity3d {
  public:
   bool isOn(const AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const;
