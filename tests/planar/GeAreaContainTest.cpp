@@ -210,7 +210,8 @@ TEST(GeAreaContain, SameAndFullSamePolylines) {
   EXPECT_EQ(ZrPoly::IsSame(Polyline({{0, 0}}, 0), Polyline({{0, 0}}, 0), 1.0), 0);
   // The last bulge of an open polyline bounds no segment, either way round.
   EXPECT_EQ(ZrPoly::IsSame(Polyline({{0, 0}, {10, 0, 0}}, 0), Polyline({{0, 0}, {10, 0, 1}}, 0), 1.0), 1);
-  EXPECT_EQ(ZrPoly::IsSame(Polyline({{0, 0, 0.5}, {10, 0}}, 0), Polyline({{10, 0, -0.5}, {0, 0, 0.7}}, 0), 1.0), 1);
+  EXPECT_EQ(
+      ZrPoly::IsSame(Polyline({{0, 0, 0.5}, {10, 0}}, 0), Polyline({{10, 0, -0.5}, {0, 0, 0.7}}, 0), 1.0), 1);
   EXPECT_EQ(ZrPoly::IsSame(Polyline({{0, 0, 0.5}, {10, 0}}, 0), Polyline({{10, 0, 0.5}, {0, 0}}, 0), 1.0), 0);
   // Closed ones as areas, from any start and either way; any non-zero flag is closed.
   EXPECT_EQ(ZrPoly::IsSame(Polyline(Square10()), Polyline(Reversed(StartingAt(Square10(), 1)), -1), 1.0), 1);

@@ -13,7 +13,8 @@ using namespace area_test;
 
 namespace {
 
-void ExpectPoints(const AcArray<AcGePoint3d>& actual, const std::vector<AcGePoint3d>& expected, double tol = 1e-9) {
+void ExpectPoints(const AcArray<AcGePoint3d>& actual, const std::vector<AcGePoint3d>& expected,
+                  double tol = 1e-9) {
   ASSERT_EQ(actual.length(), static_cast<int>(expected.size()));
   for (int i = 0; i < actual.length(); ++i) {
     SCOPED_TRACE(testing::Message() << "point " << i);
