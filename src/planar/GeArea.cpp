@@ -117,11 +117,6 @@ CGeBorder CGeArea::GetBorderAt(int i) const {
 }
 
 void CGeArea::Get(CArray<CGeBorder, CGeBorder&>& out) const {
-  if (&out == &m_borders) {
-    const BorderList copy(m_borders);
-    out.Append(copy);
-    return;
-  }
   out.Append(m_borders);
 }
 
