@@ -18,7 +18,6 @@ struct XYBox {
   double maxY = 0.0;
 };
 
-
 namespace box_sweep {
 
 inline bool HasNaN(const XYBox& box) {
@@ -43,7 +42,8 @@ struct Entry {
 /// behind (they end before `box` begins, so before every box still to come), and reports each
 /// overlap.
 template <class Report>
-inline void MeetActive(const XYBox& box, const std::vector<XYBox>& boxes, std::vector<int>& active, Report report) {
+inline void MeetActive(const XYBox& box, const std::vector<XYBox>& boxes, std::vector<int>& active,
+                       Report report) {
   for (std::size_t k = 0; k < active.size();) {
     const XYBox& other = boxes[static_cast<std::size_t>(active[k])];
     if (other.maxX < box.minX) {
@@ -63,7 +63,8 @@ inline void MeetActive(const XYBox& box, const std::vector<XYBox>& boxes, std::v
 /// in `rowWide` or `columnWide` (sized like its list, or empty for none), and any box with a NaN
 /// bound, is paired with every box of the other list, as the plain loop over all pairs would.
 /// The result holds one list per row.
-inline std::vector<std::vector<int>> OverlappingColumns(const std::vector<XYBox>& rows, const std::vector<bool>& rowWide,
+inline std::vector<std::vector<int>> OverlappingColumns(const std::vector<XYBox>& rows,
+                                                        const std::vector<bool>& rowWide,
                                                         const std::vector<XYBox>& columns,
                                                         const std::vector<bool>& columnWide) {
   using namespace box_sweep;
@@ -99,7 +100,8 @@ inline std::vector<std::vector<int>> OverlappingColumns(const std::vector<XYBox>
                  [&](int column) { found[static_cast<std::size_t>(entry.index)].push_back(column); });
       activeRows.push_back(entry.index);
     } else {
-      MeetActive(box, rows, activeRows, [&](int row) { found[static_cast<std::size_t>(row)].push_back(entry.index); });
+      MeetActive(box, rows, activeRows,
+                 [&](int row) { found[static_cast<std::size_t>(row)].push_back(entry.index); });
       activeColumns.push_back(entry.index);
     }
   }

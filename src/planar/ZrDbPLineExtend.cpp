@@ -44,7 +44,8 @@ bool StaysOnItsArc(const CGeBorder& border, double d) {
   double radius = 0.0;
   if (border.GetRadius(radius) == 0 || !(radius > 0.0)) return false;
   const double length = border.GetLength() + d;
-  return zrcommon::CompareDbl(length, 0.0) > 0 && zrcommon::CompareDbl(length, 2.0 * std::numbers::pi * radius) < 0;
+  return zrcommon::CompareDbl(length, 0.0) > 0 &&
+         zrcommon::CompareDbl(length, 2.0 * std::numbers::pi * radius) < 0;
 }
 
 /// Writes the edited end segment back: its begin into vertex 0, or its end into the last vertex,
@@ -85,7 +86,8 @@ Acad::ErrorStatus ZrDbPLine::extend(double x) {
   CGeBorder segment = EndSegment(*this, atStart);
   const double by = std::abs(segment.GetLength() * x);
   AcGePoint3d moved;
-  if (!StaysOnItsArc(segment, by) || segment.Extend(by, atStart ? kDistanceAtBegin : kDistanceAtEnd, moved) == 0)
+  if (!StaysOnItsArc(segment, by) ||
+      segment.Extend(by, atStart ? kDistanceAtBegin : kDistanceAtEnd, moved) == 0)
     return Acad::kStatusBadInput;
   WriteBack(*this, atStart, segment);
   return Acad::kStatusOk;
@@ -109,7 +111,8 @@ Acad::ErrorStatus ZrDbPLine::extend(int side, AcGePoint3d pt) {
 
 Acad::ErrorStatus ZrDbPLine::extendDist(int side, double d) {
   if (IsOnXYPlane() == 0) {
-    return EditOnPlaneCopy(*this, [side, d](ZrDbPLine& flat, const PlaneCopy&) { return flat.extendDist(side, d); });
+    return EditOnPlaneCopy(*this,
+                           [side, d](ZrDbPLine& flat, const PlaneCopy&) { return flat.extendDist(side, d); });
   }
   if (!IsEditable(*this) || !std::isfinite(d)) return Acad::kStatusBadInput;
   const bool atStart = side != 0;

@@ -30,7 +30,7 @@ const VertexList kHalfCircle = {{{0, 0, 0}, 1.0}, {{10, 0, 0}}};
 const double kThreeQuarters = std::tan(3.0 * kPi / 8.0);
 const double kOneQuarter = std::tan(kPi / 8.0);
 
-enum class Edit { kByFraction, kOntoPoint, kByDistance, kBackToPoint };
+enum class Edit { kFraction, kOnto, kDistance, kBackTo };
 
 struct Case {
   const char* name;
@@ -45,13 +45,13 @@ struct Case {
 
 Acad::ErrorStatus Apply(ZrDbPLine& polyline, const Case& c, const Placement& placement) {
   switch (c.edit) {
-    case Edit::kByFraction:
+    case Edit::kFraction:
       return polyline.extend(c.amount);
-    case Edit::kOntoPoint:
+    case Edit::kOnto:
       return polyline.extend(c.side, placement(c.pt));
-    case Edit::kByDistance:
+    case Edit::kDistance:
       return polyline.extendDist(c.side, c.amount);
-    case Edit::kBackToPoint:
+    case Edit::kBackTo:
       return polyline.extendDeep(c.side, placement(c.pt));
   }
   return Acad::kStatusNoResult;
@@ -74,61 +74,65 @@ TEST(ZrDbPLineExtend, EndsMoveAsAskedInEveryPlacement) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Acad::ErrorStatus ok = Acad::kStatusOk;
   const Acad::ErrorStatus bad = Acad::kStatusBadInput;
+  using enum Edit;
+  // clang-format off
   const Case cases[] = {
-      {"fraction at the end", kElbow, Edit::kByFraction, 0, 0.5, {}, ok, {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 15, 0}}}},
-      {"fraction at the start", kElbow, Edit::kByFraction, 0, -0.5, {}, ok,
+      {"fraction at the end", kElbow, kFraction, 0, 0.5, {}, ok, {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 15, 0}}}},
+      {"fraction at the start", kElbow, kFraction, 0, -0.5, {}, ok,
        {{{-5, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}}},
-      {"fraction 0", kElbow, Edit::kByFraction, 0, 0.0, {}, ok, {}},
-      {"fraction NaN", kElbow, Edit::kByFraction, 0, nan, {}, bad, {}},
-      {"fraction of an arc keeps its circle", kHalfCircle, Edit::kByFraction, 0, 0.5, {}, ok,
+      {"fraction 0", kElbow, kFraction, 0, 0.0, {}, ok, {}},
+      {"fraction NaN", kElbow, kFraction, 0, nan, {}, bad, {}},
+      {"fraction of an arc keeps its circle", kHalfCircle, kFraction, 0, 0.5, {}, ok,
        {{{0, 0, 0}, kThreeQuarters}, {{5, 5, 0}}}},
-      {"fraction closing an arc into a full turn", kHalfCircle, Edit::kByFraction, 0, 1.0, {}, bad, {}},
-      {"onto a point along the end", kElbow, Edit::kOntoPoint, kEnd, 0, {10, 6, 0}, ok,
+      {"fraction closing an arc into a full turn", kHalfCircle, kFraction, 0, 1.0, {}, bad, {}},
+      {"onto a point along the end", kElbow, kOnto, kEnd, 0, {10, 6, 0}, ok,
        {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 6, 0}}}},
-      {"onto a point beside the line", kElbow, Edit::kOntoPoint, kEnd, 0, {10.5, 20, 0}, ok,
+      {"onto a point beside the line", kElbow, kOnto, kEnd, 0, {10.5, 20, 0}, ok,
        {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 20, 0}}}},
-      {"onto a point too far from the line", kElbow, Edit::kOntoPoint, kEnd, 0, {12, 20, 0}, bad, {}},
-      {"onto a point before the start", kElbow, Edit::kOntoPoint, kStart, 0, {-4, 0.5, 0}, ok,
+      {"onto a point too far from the line", kElbow, kOnto, kEnd, 0, {12, 20, 0}, bad, {}},
+      {"onto a point before the start", kElbow, kOnto, kStart, 0, {-4, 0.5, 0}, ok,
        {{{-4, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}}},
-      {"onto a point of the circle", kHalfCircle, Edit::kOntoPoint, kEnd, 0, {5, 5.5, 0}, ok,
+      {"onto a point of the circle", kHalfCircle, kOnto, kEnd, 0, {5, 5.5, 0}, ok,
        {{{0, 0, 0}, kThreeQuarters}, {{5, 5, 0}}}},
-      {"distance at the end", kElbow, Edit::kByDistance, kEnd, 5.0, {}, ok, {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 15, 0}}}},
-      {"distance back over a segment", kElbow, Edit::kByDistance, kEnd, -15.0, {}, ok, {{{0, 0, 0}}, {{5, 0, 0}}}},
-      {"distance back by a whole segment", kElbow, Edit::kByDistance, kEnd, -10.0, {}, ok,
+      {"distance at the end", kElbow, kDistance, kEnd, 5.0, {}, ok, {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 15, 0}}}},
+      {"distance back over a segment", kElbow, kDistance, kEnd, -15.0, {}, ok, {{{0, 0, 0}}, {{5, 0, 0}}}},
+      {"distance back by a whole segment", kElbow, kDistance, kEnd, -10.0, {}, ok,
        {{{0, 0, 0}}, {{10, 0, 0}}}},
-      {"distance back at the start", kElbow, Edit::kByDistance, kStart, -3.0, {}, ok,
+      {"distance back at the start", kElbow, kDistance, kStart, -3.0, {}, ok,
        {{{3, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}}},
-      {"the last straight segment flips", kElbow, Edit::kByDistance, kStart, -25.0, {}, ok,
+      {"the last straight segment flips", kElbow, kDistance, kStart, -25.0, {}, ok,
        {{{10, 15, 0}}, {{10, 10, 0}}}},
-      {"distance along an arc keeps its centre", kHalfCircle, Edit::kByDistance, kEnd, 2.5 * kPi, {}, ok,
+      {"distance along an arc keeps its centre", kHalfCircle, kDistance, kEnd, 2.5 * kPi, {}, ok,
        {{{0, 0, 0}, kThreeQuarters}, {{5, 5, 0}}}},
-      {"distance back along an arc", kHalfCircle, Edit::kByDistance, kEnd, -2.5 * kPi, {}, ok,
+      {"distance back along an arc", kHalfCircle, kDistance, kEnd, -2.5 * kPi, {}, ok,
        {{{0, 0, 0}, kOneQuarter}, {{5, -5, 0}}}},
-      {"distance back past the last arc", kHalfCircle, Edit::kByDistance, kEnd, -20.0, {}, bad, {}},
-      {"distance back by the last arc's length", kHalfCircle, Edit::kByDistance, kEnd, -5.0 * kPi, {}, bad, {}},
-      {"distance stopping on a short segment", {{{0, 0, 0}}, {{0.5, 0, 0}}, {{10, 0, 0}}}, Edit::kByDistance, kEnd,
+      {"distance back past the last arc", kHalfCircle, kDistance, kEnd, -20.0, {}, bad, {}},
+      {"distance back by the last arc's length", kHalfCircle, kDistance, kEnd, -5.0 * kPi, {}, bad, {}},
+      {"distance stopping on a short segment", {{{0, 0, 0}}, {{0.5, 0, 0}}, {{10, 0, 0}}}, kDistance, kEnd,
        -9.7, {}, bad, {}},
-      {"distance on a short end segment", {{{0, 0, 0}}, {{10, 0, 0}}, {{10.5, 0, 0}}}, Edit::kByDistance, kEnd, 5.0,
+      {"distance on a short end segment", {{{0, 0, 0}}, {{10, 0, 0}}, {{10.5, 0, 0}}}, kDistance, kEnd, 5.0,
        {}, bad, {}},
-      {"distance NaN", kElbow, Edit::kByDistance, kEnd, nan, {}, bad, {}},
-      {"back to a point of a later segment", kElbow, Edit::kBackToPoint, kStart, 0, {10, 5, 0}, ok,
+      {"distance NaN", kElbow, kDistance, kEnd, nan, {}, bad, {}},
+      {"back to a point of a later segment", kElbow, kBackTo, kStart, 0, {10, 5, 0}, ok,
        {{{10, 5, 0}}, {{10, 10, 0}}}},
-      {"back to a point from the end", kElbow, Edit::kBackToPoint, kEnd, 0, {5, 0, 0}, ok, {{{0, 0, 0}}, {{5, 0, 0}}}},
-      {"back to near the next vertex", kElbow, Edit::kBackToPoint, kStart, 0, {9.5, 0, 0}, ok,
+      {"back to a point from the end", kElbow, kBackTo, kEnd, 0, {5, 0, 0}, ok, {{{0, 0, 0}}, {{5, 0, 0}}}},
+      {"back to near the next vertex", kElbow, kBackTo, kStart, 0, {9.5, 0, 0}, ok,
        {{{10, 0, 0}}, {{10, 10, 0}}}},
-      {"back to near the last vertex leaves one", {{{0, 0, 0}}, {{10, 0, 0}}}, Edit::kBackToPoint, kStart, 0,
+      {"back to near the last vertex leaves one", {{{0, 0, 0}}, {{10, 0, 0}}}, kBackTo, kStart, 0,
        {9.5, 0, 0}, ok, {{{10, 0, 0}}}},
-      {"back to a point of an arc", kHalfCircle, Edit::kBackToPoint, kEnd, 0, {5, -5, 0}, ok,
+      {"back to a point of an arc", kHalfCircle, kBackTo, kEnd, 0, {5, -5, 0}, ok,
        {{{0, 0, 0}, kOneQuarter}, {{5, -5, 0}}}},
-      {"back to a point off the polyline", kElbow, Edit::kBackToPoint, kStart, 0, {5, 3, 0}, bad, {}},
-      {"a single vertex", {{{7, 7, 0}}}, Edit::kByDistance, kEnd, 1.0, {}, bad, {}},
+      {"back to a point off the polyline", kElbow, kBackTo, kStart, 0, {5, 3, 0}, bad, {}},
+      {"a single vertex", {{{7, 7, 0}}}, kDistance, kEnd, 1.0, {}, bad, {}},
   };
+  // clang-format on
   for (const Placement& placement : PolylinePlacements()) {
     const bool onPlane = IsOnXYPlane(placement);
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.name << ", " << placement.name);
       ZrDbPLine polyline = Placed(c.shape, 0, placement);
-      const Acad::ErrorStatus expected = c.status == Acad::kStatusOk || onPlane ? c.status : Acad::kStatusNoResult;
+      const Acad::ErrorStatus expected =
+          c.status == Acad::kStatusOk || onPlane ? c.status : Acad::kStatusNoResult;
       ASSERT_EQ(Apply(polyline, c, placement), expected);
       const VertexList& after = c.expected.empty() ? c.shape : c.expected;
       ExpectVertices(polyline, PlacedVertices(after, placement), TolFor(placement));

@@ -70,8 +70,8 @@ AcArray<AcGePoint3d> AllPairs(const ZrDbPLine& a, const ZrDbPLine& b, UlAx::Inte
   AcArray<AcGePoint3d> found;
   for (std::size_t i = 0; i < mine.size(); ++i) {
     for (std::size_t j = 0; j < theirs.size(); ++j) {
-      mine[i].IntersectWith(theirs[j], side(i, mine.size(), extendMine), side(j, theirs.size(), extendTheirs), found,
-                            tol);
+      mine[i].IntersectWith(theirs[j], side(i, mine.size(), extendMine), side(j, theirs.size(), extendTheirs),
+                            found, tol);
       pts.append(found);
     }
   }
@@ -85,8 +85,8 @@ ZrDbPLine RegularPolygon(int count, double radius, double start, const AcGePoint
   ZrDbPLine polygon;
   for (int k = 0; k < count; ++k) {
     const double angle = start + 2.0 * kPi * k / count;
-    polygon.addVertexAt(k, AcGePoint3d(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle), 0.0),
-                        0.0);
+    polygon.addVertexAt(
+        k, AcGePoint3d(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle), 0.0), 0.0);
   }
   polygon.setClosed(1);
   return polygon;
@@ -105,6 +105,7 @@ TEST(ZrDbPLineIntersect, CrossingsComeInSegmentOrder) {
   };
   const VertexList elbow = {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}};
   const VertexList square = {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0}}};
+  // clang-format off
   const Case cases[] = {
       {"two crossings", elbow, 0, {{{5, -5, 0}}, {{5, 5, 0}}, {{15, 5, 0}}}, UlAx::kIntersectAsIs,
        {{5, 0, 0}, {10, 5, 0}}},
@@ -131,12 +132,14 @@ TEST(ZrDbPLineIntersect, CrossingsComeInSegmentOrder) {
       {"shadows of other planes", {{{0, 0, 5}}, {{10, 0, 5}}}, 0, {{{5, -5, -2}}, {{5, 5, -2}}}, UlAx::kIntersectAsIs,
        {{5, 0, 0}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ZrDbPLine a = MakePolyline(c.a, c.aClosed);
     const ZrDbPLine b = MakePolyline(c.b);
     AcArray<AcGePoint3d> pts;
-    EXPECT_EQ(a.intersectWith(&b, c.mode, pts, 1e-6), c.expected.empty() ? Acad::kStatusNoResult : Acad::kStatusOk);
+    EXPECT_EQ(a.intersectWith(&b, c.mode, pts, 1e-6),
+              c.expected.empty() ? Acad::kStatusNoResult : Acad::kStatusOk);
     ExpectPoints(pts, c.expected, 1e-9);
   }
 }
@@ -171,8 +174,9 @@ TEST(ZrDbPLineIntersect, AgreesWithTheLoopOverEveryPair) {
     for (int k = 0; k < count; ++k) {
       // About a third straight, and some repeated vertices.
       const double b = random() % 3 == 0 ? 0.0 : bulge(random);
-      const AcGePoint3d p = k > 0 && random() % 10 == 0 ? vertices.back().point
-                                                        : AcGePoint3d(coordinate(random), coordinate(random), 0.0);
+      const AcGePoint3d p = k > 0 && random() % 10 == 0
+                                ? vertices.back().point
+                                : AcGePoint3d(coordinate(random), coordinate(random), 0.0);
       vertices.push_back({p, b});
     }
     return Placed(vertices, static_cast<int>(random() % 2), placement);
@@ -184,8 +188,9 @@ TEST(ZrDbPLineIntersect, AgreesWithTheLoopOverEveryPair) {
       const ZrDbPLine b = randomPolyline(1 + static_cast<int>(random() % 40), placement);
       const auto mode = static_cast<UlAx::Intersect>(trial % 4);
       const double tol = std::vector<double>{1e-6, 0.5, 3.0}[static_cast<std::size_t>(trial % 3)];
-      SCOPED_TRACE(testing::Message() << placement.name << ", trial " << trial << ", mode " << mode << ", tol " << tol
-                                      << "\n" << a.ToCStr().ToUtf8() << b.ToCStr().ToUtf8());
+      SCOPED_TRACE(testing::Message()
+                   << placement.name << ", trial " << trial << ", mode " << mode << ", tol " << tol << "\n"
+                   << a.ToCStr().ToUtf8() << b.ToCStr().ToUtf8());
       const AcArray<AcGePoint3d> expected = AllPairs(a, b, mode, tol);
       AcArray<AcGePoint3d> pts;
       a.intersectWith(&b, mode, pts, tol);
