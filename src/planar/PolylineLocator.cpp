@@ -16,8 +16,10 @@ namespace quoin::planar {
 
 namespace {
 
-/// A box covering more grid cells than this is kept aside and offered for every point.
+/// A box covering more grid cells than this is kept aside and offered for every point, as long as
+/// such boxes are no more than this few, or the square root of the count of boxes.
 constexpr double kMaxCellsPerBox = 256.0;
+constexpr double kFewAside = 64.0;
 /// Cell numbers stay within this, so that they convert to integers exactly.
 constexpr double kMaxCell = 1e15;
 /// Relative widening of every box: the measures the boxes stand for are rounded, a few units in the
@@ -62,33 +64,42 @@ BoxGrid::BoxGrid(std::vector<BoxXY> boxes) : m_boxes(std::move(boxes)) {
     sizes.push_back(std::max(box.maxX - box.minX, box.maxY - box.minY));
   }
   if (!sizes.empty()) {
-    // The median size keeps a few long segments from coarsening the grid for all the others.
+    // Cells of the median size keep a few long segments from coarsening the grid for all others;
+    // those few are kept aside. When they are more than a few, the cells grow until they are not.
     const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
     std::nth_element(sizes.begin(), middle, sizes.end());
     m_originX = lowX;
     m_originY = lowY;
     m_cell = *middle > 0.0 && std::isfinite(*middle) ? *middle : 1.0;
+    const double fewAside = std::max(kFewAside, std::sqrt(static_cast<double>(sizes.size())));
+    while (CountWide() > fewAside) m_cell *= 2.0;
   }
   for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) {
     const BoxXY& box = m_boxes[static_cast<std::size_t>(i)];
-    if (!IsFinite(box)) {
+    if (!IsFinite(box) || IsWide(box)) {
       m_aside.push_back(i);
       continue;
     }
-    const std::int64_t x0 = CellOf(box.minX, m_originX);
-    const std::int64_t x1 = CellOf(box.maxX, m_originX);
-    const std::int64_t y0 = CellOf(box.minY, m_originY);
-    const std::int64_t y1 = CellOf(box.maxY, m_originY);
-    if ((static_cast<double>(x1 - x0) + 1.0) * (static_cast<double>(y1 - y0) + 1.0) > kMaxCellsPerBox) {
-      m_aside.push_back(i);
-      continue;
-    }
-    for (std::int64_t x = x0; x <= x1; ++x)
-      for (std::int64_t y = y0; y <= y1; ++y) m_entries.push_back({x, y, i});
+    for (std::int64_t x = CellOf(box.minX, m_originX); x <= CellOf(box.maxX, m_originX); ++x)
+      for (std::int64_t y = CellOf(box.minY, m_originY); y <= CellOf(box.maxY, m_originY); ++y)
+        m_entries.push_back({x, y, i});
   }
   std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
     return std::tie(a.cellX, a.cellY, a.box) < std::tie(b.cellX, b.cellY, b.box);
   });
+}
+
+bool BoxGrid::IsWide(const BoxXY& box) const {
+  const double across = static_cast<double>(CellOf(box.maxX, m_originX) - CellOf(box.minX, m_originX)) + 1.0;
+  const double up = static_cast<double>(CellOf(box.maxY, m_originY) - CellOf(box.minY, m_originY)) + 1.0;
+  return across * up > kMaxCellsPerBox;
+}
+
+double BoxGrid::CountWide() const {
+  double wide = 0.0;
+  for (const BoxXY& box : m_boxes)
+    if (IsFinite(box) && IsWide(box)) ++wide;
+  return wide;
 }
 
 std::int64_t BoxGrid::CellOf(double coordinate, double origin) const {
@@ -197,9 +208,13 @@ void PolylineLocator::BuildClosest() {
     m_nearZ.emplace_back(low.z, high.z);
   }
   m_nearGrid = BoxGrid(std::move(boxes));
+  // The stand-in needs the polyline's normal exactly as stored, which only a copy carries over;
+  // it is taken again only when the normal has changed.
+  const AcGeVector3d normal = m_polyline.normal();
+  const AcGeVector3d held = m_oneSegment.normal();
+  if (m_oneSegment.numVerts() == 2 && normal.x == held.x && normal.y == held.y && normal.z == held.z) return;
   m_oneSegment = m_polyline;
   m_oneSegment.reset(1, 2);
-  m_oneSegment.setClosed(0);
   while (m_oneSegment.numVerts() < 2) m_oneSegment.addVertexAt(m_oneSegment.numVerts(), AcGePoint3d(), 0.0);
 }
 

@@ -24,15 +24,16 @@ struct BoxXY {
 };
 
 /// Which boxes of a fixed list hold a point. Boxes are filed in a uniform grid whose cells are
-/// counted from the lowest corner; a box that would cover many cells, or has a bound that is not
-/// finite, is kept aside and offered for every point. The answer is the same as a test of every box.
+/// counted from the lowest corner; the few boxes that would cover many cells, and any with a bound
+/// that is not finite, are kept aside and tested for every point. The answer is the same as a test
+/// of every box.
 class BoxGrid {
  public:
   BoxGrid() = default;
   explicit BoxGrid(std::vector<BoxXY> boxes);
 
   /// Empties `found`, then appends the index of every box that holds (x, y), lowest first. A box
-  /// kept aside is appended without a test.
+  /// with a bound that is not finite is appended without a test.
   void Find(double x, double y, std::vector<int>& found) const;
 
  private:
@@ -43,6 +44,9 @@ class BoxGrid {
   };
 
   std::int64_t CellOf(double coordinate, double origin) const;
+  /// Whether the box covers too many cells to be filed in each.
+  bool IsWide(const BoxXY& box) const;
+  double CountWide() const;
 
   std::vector<BoxXY> m_boxes;
   std::vector<Entry> m_entries;  ///< By cell, then by box.

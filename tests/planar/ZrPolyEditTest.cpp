@@ -169,7 +169,8 @@ TEST(ZrPolyJoinPoly, JoinsAForwardsAndBBackwardsInFrontOfWhatOutHeld) {
   const ZrDbPLine b = MakePolyline({{{0, 5, 3}, -0.4}, {{10, 5, 3}, 0.9}});
   ZrDbPLine out = MakePolyline({{{-7, -7, 1}, 0.5}});
   EXPECT_EQ(ZrPoly::JoinPoly(a, b, out), 1);
-  ExpectVertices(out, {{{0, 0, 0}, 0.3}, {{10, 0, 0}, 0.0}, {{10, 5, 0}, 0.4}, {{0, 5, 0}, 0.0}, {{-7, -7, 1}, 0.5}});
+  ExpectVertices(
+      out, {{{0, 0, 0}, 0.3}, {{10, 0, 0}, 0.0}, {{10, 5, 0}, 0.4}, {{0, 5, 0}, 0.0}, {{-7, -7, 1}, 0.5}});
   EXPECT_NE(out.isClosed(), 0);
 
   // Into one of its own inputs: the inputs are read before anything is written.

@@ -64,7 +64,12 @@ TEST(ZrPolyGetFarPoint, FindsTheExtremeOfVerticesAndArcs) {
       {"a direction of any length", kTwoHalfCircles, 1, {3, 3}, {r, r}, 10.0},
       {"vertices only", kOpenSquare, 0, {1, 2}, {10, 10}, 30.0 / std::sqrt(5.0)},
       {"the first of equally far vertices", kOpenSquare, 0, {0, 1}, {10, 10}, 10.0},
-      {"an open polyline's last bulge bounds no arc", {{{0, 0, 0}}, {{10, 0, 0}, 1.0}}, 0, {0, 1}, {0, 0}, 0.0},
+      {"an open polyline's last bulge bounds no arc",
+       {{{0, 0, 0}}, {{10, 0, 0}, 1.0}},
+       0,
+       {0, 1},
+       {0, 0},
+       0.0},
       {"a zero direction measures everything 0", kTwoHalfCircles, 1, {0, 0}, {0, -10}, 0.0},
       {"far from the origin", {{{5e8, 3e8, 0}}, {{5e8 + 10, 3e8, 0}}}, 0, {1, 0}, {5e8 + 10, 3e8}, 5e8 + 10},
   };
@@ -135,8 +140,11 @@ TEST(ZrPolyProjectZrPoly, ProjectsEveryVertexAlongTheDirectionAndKeepsBulges) {
        AcGeVector3d(1, 0, 1),
        {{{-5, 0, 0}, 0.0}, {{3, 0, 0}, 0.5}, {{1, 10, 0}, -0.2}},
        AcGeVector3d(0, 0, 1)},
-      {"onto a wall", AcGePlane(AcGePoint3d(2, 0, 0), AcGeVector3d(-1, 0, 0)), AcGeVector3d(1, 0, 0),
-       {{{2, 0, 5}, 0.0}, {{2, 0, 7}, 0.5}, {{2, 10, 9}, -0.2}}, AcGeVector3d(-1, 0, 0)},
+      {"onto a wall",
+       AcGePlane(AcGePoint3d(2, 0, 0), AcGeVector3d(-1, 0, 0)),
+       AcGeVector3d(1, 0, 0),
+       {{{2, 0, 5}, 0.0}, {{2, 0, 7}, 0.5}, {{2, 10, 9}, -0.2}},
+       AcGeVector3d(-1, 0, 0)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -46,9 +46,14 @@ TEST(ZrPolyGetNearPLine, ChainsTheCornersOfStraightSegmentsOnce) {
     std::vector<AcGePoint3d> expected;
   };
   const Case cases[] = {
-      {"closed: the first point is not repeated", kSquare, 1, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}},
+      {"closed: the first point is not repeated",
+       kSquare,
+       1,
+       {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}},
       {"open", kSquare, 0, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}},
-      {"zero-length segments add nothing", {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}}, 0,
+      {"zero-length segments add nothing",
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}},
+       0,
        {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}},
       {"no segment", {{{3, 3, 0}}}, 0, {}},
   };
@@ -96,8 +101,10 @@ TEST(ZrPolyGetNearPLine, SamplesInTheOwnPlaneAndMovesBack) {
 TEST(ZrPolyGetNearPLine, BuildsAStraightCopyWithTheInputsFlagAndNormal) {
   using Build = std::function<void(const ZrDbPLine&, ZrDbPLine&, double)>;
   const std::pair<std::string, Build> forms[] = {
-      {"GetNearPLine", [](const ZrDbPLine& in, ZrDbPLine& out, double tol) { ZrPoly::GetNearPLine(in, out, tol); }},
-      {"GetNearPoly", [](const ZrDbPLine& in, ZrDbPLine& out, double tol) { ZrPoly::GetNearPoly(in, out, tol); }},
+      {"GetNearPLine",
+       [](const ZrDbPLine& in, ZrDbPLine& out, double tol) { ZrPoly::GetNearPLine(in, out, tol); }},
+      {"GetNearPoly",
+       [](const ZrDbPLine& in, ZrDbPLine& out, double tol) { ZrPoly::GetNearPoly(in, out, tol); }},
   };
   for (const auto& [name, build] : forms) {
     for (const Placement& placement : PolylinePlacements()) {

@@ -53,9 +53,24 @@ TEST(ZrPolyGetSubPoly, TakesThePartBetweenTwoPointsInThePolylinesDirection) {
     VertexList expected;
   };
   const Case cases[] = {
-      {"across segments, later point first", kElbow, 0, {10, 5, 0}, {5, 0, 0}, {{{5, 0, 0}}, {{10, 0, 0}}, {{10, 5, 0}}}},
-      {"across segments, in order", kElbow, 0, {5, 0, 0}, {10, 5, 0}, {{{5, 0, 0}}, {{10, 0, 0}}, {{10, 5, 0}}}},
-      {"one straight segment keeps the given order", kElbow, 0, {7, 0, 0}, {3, 0, 0}, {{{7, 0, 0}}, {{3, 0, 0}}}},
+      {"across segments, later point first",
+       kElbow,
+       0,
+       {10, 5, 0},
+       {5, 0, 0},
+       {{{5, 0, 0}}, {{10, 0, 0}}, {{10, 5, 0}}}},
+      {"across segments, in order",
+       kElbow,
+       0,
+       {5, 0, 0},
+       {10, 5, 0},
+       {{{5, 0, 0}}, {{10, 0, 0}}, {{10, 5, 0}}}},
+      {"one straight segment keeps the given order",
+       kElbow,
+       0,
+       {7, 0, 0},
+       {3, 0, 0},
+       {{{7, 0, 0}}, {{3, 0, 0}}}},
       {"one arc, later point first: the short arc between them",
        kUpperHalfCircle,
        0,
@@ -81,7 +96,9 @@ TEST(ZrPolyGetSubPoly, TakesThePartBetweenTwoPointsInThePolylinesDirection) {
       // An open polyline's part is appended; a closed one's replaces what out held.
       ZrDbPLine out = MakePolyline({kHeld});
       out.setPointAt(0, placement(kHeld.point));
-      EXPECT_EQ(ZrPoly::GetSubPoly(Placed(c.shape, c.closed, placement), placement(c.from), placement(c.to), out), 1);
+      EXPECT_EQ(
+          ZrPoly::GetSubPoly(Placed(c.shape, c.closed, placement), placement(c.from), placement(c.to), out),
+          1);
       VertexList expected = PlacedVertices(c.expected, placement);
       if (c.closed == 0) expected.insert(expected.begin(), {placement(kHeld.point), kHeld.bulge});
       ExpectVertices(out, expected, 10 * TolFor(placement));
@@ -134,7 +151,9 @@ TEST(ZrPolySlicePolyUnClose, CutsInTwoAtOnePoint) {
       SCOPED_TRACE(testing::Message() << c.name << ", " << placement.name);
       ZrDbPLine first = Placed({kHeld}, 0, placement);
       ZrDbPLine second = Placed({kHeld}, 0, placement);
-      EXPECT_EQ(ZrPoly::SlicePoly_UnClose(Placed(c.shape, c.closed, placement), placement(c.cut), first, second), 1);
+      EXPECT_EQ(
+          ZrPoly::SlicePoly_UnClose(Placed(c.shape, c.closed, placement), placement(c.cut), first, second),
+          1);
       ExpectVertices(first, PlacedVertices(c.first, placement), 10 * TolFor(placement));
       ExpectVertices(second, PlacedVertices(c.second, placement), 10 * TolFor(placement));
     }
@@ -181,7 +200,8 @@ TEST(ZrPolySlicePolyClose, CutsAClosedPolylineFromAToBAndFromBToA) {
       SCOPED_TRACE(testing::Message() << c.name << ", " << placement.name);
       ZrDbPLine first;
       ZrDbPLine second;
-      EXPECT_EQ(ZrPoly::SlicePoly_Close(Placed(kSquare, 1, placement), placement(c.a), placement(c.b), first, second),
+      EXPECT_EQ(ZrPoly::SlicePoly_Close(Placed(kSquare, 1, placement), placement(c.a), placement(c.b), first,
+                                        second),
                 1);
       ExpectVertices(first, PlacedVertices(c.first, placement), 10 * TolFor(placement));
       ExpectVertices(second, PlacedVertices(c.second, placement), 10 * TolFor(placement));
@@ -191,16 +211,16 @@ TEST(ZrPolySlicePolyClose, CutsAClosedPolylineFromAToBAndFromBToA) {
 
 TEST(ZrPolySlicePolyClose, TheTwoPiecesAddUpToTheWholeOutline) {
   // A rounded outline: arcs at two corners, one of them bulging outwards past a half circle.
-  const VertexList shape = {{{0, 0, 0}, 0.0}, {{100, 0, 0}, 0.4}, {{120, 20, 0}, 0.0}, {{120, 80, 0}, -1.5},
-                            {{100, 100, 0}, 0.0}, {{0, 100, 0}, 0.0}};
+  const VertexList shape = {{{0, 0, 0}, 0.0},     {{100, 0, 0}, 0.4},   {{120, 20, 0}, 0.0},
+                            {{120, 80, 0}, -1.5}, {{100, 100, 0}, 0.0}, {{0, 100, 0}, 0.0}};
   const AcGePoint3d cuts[] = {{50, 0, 0}, {120, 50, 0}, {0, 30, 0}, {60, 100, 0}};
   for (const Placement& placement : Placements()) {
     const ZrDbPLine outline = Placed(shape, 1, placement);
     for (const AcGePoint3d& a : cuts) {
       for (const AcGePoint3d& b : cuts) {
         if (&a == &b) continue;
-        SCOPED_TRACE(testing::Message() << placement.name << ", a " << a.x << "," << a.y << ", b " << b.x << ","
-                                        << b.y);
+        SCOPED_TRACE(testing::Message()
+                     << placement.name << ", a " << a.x << "," << a.y << ", b " << b.x << "," << b.y);
         ZrDbPLine first;
         ZrDbPLine second;
         ASSERT_EQ(ZrPoly::SlicePoly_Close(outline, placement(a), placement(b), first, second), 1);

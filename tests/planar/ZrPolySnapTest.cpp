@@ -54,7 +54,8 @@ void SnapByScanning(const ZrDbPLine& src, ZrDbPLine& dst, double tol) {
     double param = 0.0;
     AcGePoint3d closest;
     if (dst.getParamAtPoint(vertex, param) == Acad::kStatusOk) continue;
-    if (dst.getClosestPointTo(vertex, closest) != Acad::kStatusOk || !(closest.distanceTo(vertex) < tol)) continue;
+    if (dst.getClosestPointTo(vertex, closest) != Acad::kStatusOk || !(closest.distanceTo(vertex) < tol))
+      continue;
     int index = 0;
     if (ZrPoly::InsertGripPt(closest, dst, index) != 0) dst.setPointAt(index, InXY(vertex));
   }
@@ -75,6 +76,24 @@ VertexList RandomShape(std::mt19937& random) {
     const double y = 5.0 * draw(8) + (draw(31) - 15) / 10.0;
     const double bulge = draw(2) == 0 ? 0.0 : (draw(31) - 15) / 10.0;
     shape.push_back({{x, y, 0.0}, bulge});
+  }
+  return shape;
+}
+
+/// A polyline of 210 vertices: two short steps, then a long jump across a square of 1000, so that
+/// its 70 long segments are more than the few that a grid with cells sized for the short ones
+/// tests one by one.
+VertexList RandomLongAndShortShape(std::mt19937& random) {
+  const auto draw = [&](int steps) { return static_cast<int>(random() % static_cast<std::uint32_t>(steps)); };
+  VertexList shape;
+  AcGePoint3d at(500, 500, 0);
+  for (int i = 0; i < 210; ++i) {
+    if (i % 3 == 0) {
+      at.set(draw(1000), draw(1000), 0.0);
+    } else {
+      at.set(at.x + (draw(61) - 30) / 10.0, at.y + (draw(61) - 30) / 10.0, 0.0);
+    }
+    shape.push_back({at, draw(3) == 0 ? (draw(31) - 15) / 10.0 : 0.0});
   }
   return shape;
 }
@@ -126,9 +145,11 @@ TEST(ZrPolySuitSrcToDes, MovesOntoAndInsertsFromTheOtherOutlineAboveOneUnit) {
 TEST(ZrPolySuitSrcToDes, AgreesWithPlainScansOfThePolylinesOwnQueries) {
   std::mt19937 random(20261229);
   for (const Placement& placement : PolylinePlacements()) {
-    for (int round = 0; round < 60; ++round) {
-      const VertexList srcShape = RandomShape(random);
-      const VertexList dstShape = RandomShape(random);
+    // Small shapes, then a large one.
+    for (int round = 0; round < 61; ++round) {
+      const bool large = round == 60;
+      const VertexList srcShape = large ? RandomLongAndShortShape(random) : RandomShape(random);
+      const VertexList dstShape = large ? RandomLongAndShortShape(random) : RandomShape(random);
       const int srcClosed = static_cast<int>(random() % 2);
       const int dstClosed = static_cast<int>(random() % 2);
       const double base = random() % 2 == 0 ? 0.7 : 2.5;

@@ -65,25 +65,60 @@ TEST(ZrPolySplitBoundByPtArr, CutsIntoPiecesInOrderAlongThePolyline) {
     std::vector<VertexList> pieces;
   };
   const Case cases[] = {
-      {"two cuts in order", kElbow, 0, {{5, 0, 0}, {10, 5, 0}},
-       {{{{0, 0, 0}}, {{5, 0, 0}}}, {{{5, 0, 0}}, {{10, 0, 0}}, {{10, 5, 0}}}, {{{10, 5, 0}}, {{10, 10, 0}}}}},
-      {"two cuts the other way round", kElbow, 0, {{10, 5, 0}, {5, 0, 0}},
-       {{{{0, 0, 0}}, {{5, 0, 0}}}, {{{5, 0, 0}}, {{10, 0, 0}}, {{10, 5, 0}}}, {{{10, 5, 0}}, {{10, 10, 0}}}}},
-      {"closed: the piece before the cut joins behind the last", kSquare, 1, {{10, 5, 0}},
+      {"two cuts in order",
+       kElbow,
+       0,
+       {{5, 0, 0}, {10, 5, 0}},
+       {{{{0, 0, 0}}, {{5, 0, 0}}},
+        {{{5, 0, 0}}, {{10, 0, 0}}, {{10, 5, 0}}},
+        {{{10, 5, 0}}, {{10, 10, 0}}}}},
+      {"two cuts the other way round",
+       kElbow,
+       0,
+       {{10, 5, 0}, {5, 0, 0}},
+       {{{{0, 0, 0}}, {{5, 0, 0}}},
+        {{{5, 0, 0}}, {{10, 0, 0}}, {{10, 5, 0}}},
+        {{{10, 5, 0}}, {{10, 10, 0}}}}},
+      {"closed: the piece before the cut joins behind the last",
+       kSquare,
+       1,
+       {{10, 5, 0}},
        {{{{10, 5, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 0, 0}}, {{10, 0, 0}}, {{10, 5, 0}}}}},
-      {"closed, cut at the start point: nothing to join", kSquare, 1, {{0, 0, 0}, {10, 5, 0}},
+      {"closed, cut at the start point: nothing to join",
+       kSquare,
+       1,
+       {{0, 0, 0}, {10, 5, 0}},
        {{{{0, 0, 0}}, {{10, 0, 0}}, {{10, 5, 0}}}, {{{10, 5, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 0, 0}}}}},
-      {"closed, first cut within 1.0 of the start point: both cuts stand", kSquare, 1, {{0.5, 0, 0}, {10, 5, 0}},
-       {{{{0.5, 0, 0}}, {{10, 0, 0}}, {{10, 5, 0}}}, {{{10, 5, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 0, 0}}}}},
-      {"a point 5 off cuts at its closest point and ends the pieces", kLine, 0, {{40, 5, 0}},
+      {"closed, first cut within 1.0 of the start point: both cuts stand",
+       kSquare,
+       1,
+       {{0.5, 0, 0}, {10, 5, 0}},
+       {{{{0.5, 0, 0}}, {{10, 0, 0}}, {{10, 5, 0}}},
+        {{{10, 5, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 0, 0}}}}},
+      {"a point 5 off cuts at its closest point and ends the pieces",
+       kLine,
+       0,
+       {{40, 5, 0}},
        {{{{0, 0, 0}}, {{40, 5, 0}}}, {{{40, 5, 0}}, {{100, 0, 0}}}}},
-      {"a point 12 off is ignored", kLine, 0, {{40, 12, 0}, {60, 0, 0}},
+      {"a point 12 off is ignored",
+       kLine,
+       0,
+       {{40, 12, 0}, {60, 0, 0}},
        {{{{0, 0, 0}}, {{60, 0, 0}}}, {{{60, 0, 0}}, {{100, 0, 0}}}}},
-      {"one cut given twice", kLine, 0, {{50, 0, 0}, {50, 0, 0}},
+      {"one cut given twice",
+       kLine,
+       0,
+       {{50, 0, 0}, {50, 0, 0}},
        {{{{0, 0, 0}}, {{50, 0, 0}}}, {{{50, 0, 0}}, {{100, 0, 0}}}}},
-      {"two cuts on one segment, one vertex each", kLine, 0, {{60, 0, 0}, {30, 0, 0}},
+      {"two cuts on one segment, one vertex each",
+       kLine,
+       0,
+       {{60, 0, 0}, {30, 0, 0}},
        {{{{0, 0, 0}}, {{30, 0, 0}}}, {{{30, 0, 0}}, {{60, 0, 0}}}, {{{60, 0, 0}}, {{100, 0, 0}}}}},
-      {"a cut within 1.0 of the previous one is skipped", kLine, 0, {{30, 0, 0}, {30.6, 0.5, 0}},
+      {"a cut within 1.0 of the previous one is skipped",
+       kLine,
+       0,
+       {{30, 0, 0}, {30.6, 0.5, 0}},
        {{{{0, 0, 0}}, {{30, 0, 0}}}, {{{30, 0, 0}}, {{100, 0, 0}}}}},
       {"cuts at the ends leave no one-vertex piece", kLine, 0, {{0, 0, 0}, {100, 0, 0}}, {kLine}},
   };
@@ -136,7 +171,8 @@ TEST(ZrPolySplitBoundByPtArr, AppendsOnlyThisCallsPiecesAndRefusesWithoutAUsable
   ExpectVertices(*made.list[0], {{{-7, -7, 0}, 0.5}});
   EXPECT_EQ(made.list[1]->numVerts(), 6);
 
-  for (const AcGePoint3d& off : {AcGePoint3d(50, 12, 0), AcGePoint3d(std::numeric_limits<double>::quiet_NaN(), 0, 0)}) {
+  for (const AcGePoint3d& off :
+       {AcGePoint3d(50, 12, 0), AcGePoint3d(std::numeric_limits<double>::quiet_NaN(), 0, 0)}) {
     AcArray<AcGePoint3d> unusable;
     unusable.append(off);
     EXPECT_EQ(ZrPoly::SplitBoundByPtArr(MakePolyline(kLine), unusable, made.list), 0);
@@ -159,8 +195,8 @@ TEST(ZrPolySplitBoundByPtArr, CutsALongPolylineNearItsStart) {
 }
 
 TEST(ZrPolySplitBoundByPtArr, ThePiecesAddUpToTheWholeAndMeetAtTheirEnds) {
-  const VertexList shape = {{{0, 0, 0}, 0.0}, {{100, 0, 0}, 0.4}, {{120, 20, 0}, 0.0}, {{120, 80, 0}, -1.5},
-                            {{100, 100, 0}, 0.0}, {{0, 100, 0}, 0.3}};
+  const VertexList shape = {{{0, 0, 0}, 0.0},     {{100, 0, 0}, 0.4},   {{120, 20, 0}, 0.0},
+                            {{120, 80, 0}, -1.5}, {{100, 100, 0}, 0.0}, {{0, 100, 0}, 0.3}};
   std::mt19937 random(42);
   for (const Placement& placement : Placements()) {
     for (const int closed : {0, 1}) {
@@ -178,8 +214,8 @@ TEST(ZrPolySplitBoundByPtArr, ThePiecesAddUpToTheWholeAndMeetAtTheirEnds) {
           ASSERT_EQ(polyline.getPointAtParam(segment + along, cut), Acad::kStatusOk);
           cuts.append(cut);
         }
-        SCOPED_TRACE(testing::Message() << placement.name << (closed != 0 ? ", closed" : ", open") << ", round "
-                                        << round);
+        SCOPED_TRACE(testing::Message()
+                     << placement.name << (closed != 0 ? ", closed" : ", open") << ", round " << round);
         Pieces made;
         ASSERT_EQ(ZrPoly::SplitBoundByPtArr(polyline, cuts, made.list), 1);
         EXPECT_NEAR(TotalLength(made.list), polyline.getLenth(), quoin::test::IsFar(placement) ? 1e-5 : 1e-9);
