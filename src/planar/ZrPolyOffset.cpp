@@ -97,6 +97,11 @@ struct Joined {
   PointVector corners;
 };
 
+/// Which of two points lies nearer to `to`: 0 or 1, the first on a tie.
+int NearerOfTwo(const AcArray<AcGePoint3d>& two, const AcGePoint3d& to) {
+  return two[1].distanceTo(to) < two[0].distanceTo(to) ? 1 : 0;
+}
+
 /// Walks the pairs of neighbouring moved borders, the last with the first on a ring. Neighbours
 /// that still touch meet where they touch; others meet where their lines or circles cross, at the
 /// crossing nearer to the vertex the two segments shared. Both ends touching closes only a ring of
@@ -117,11 +122,11 @@ std::optional<Joined> JoinNeighbours(const BorderVector& moved, const PointVecto
     AcArray<AcGePoint3d> touching;
     first.IsJoinWith(second, touching, kTouchTolerance);
     if (touching.length() == 2) {
-      if (!closed || count != 2) return std::nullopt;
+      if (!closed || count != 2 || i != 0) return std::nullopt;
       // A ring of two borders, a circle say: both joints are found at once.
-      const bool swap = touching[1].distanceTo(shared) < touching[0].distanceTo(shared);
-      joined.corners.push_back(touching[swap ? 1 : 0]);
-      joined.corners.push_back(touching[swap ? 0 : 1]);
+      const int nearer = NearerOfTwo(touching, shared);
+      joined.corners.push_back(touching[nearer]);
+      joined.corners.push_back(touching[1 - nearer]);
       joined.borders.push_back(second);
       return joined;
     }
@@ -133,8 +138,7 @@ std::optional<Joined> JoinNeighbours(const BorderVector& moved, const PointVecto
     AcArray<AcGePoint3d> crossings;
     first.IntersectExtendBoth(second, crossings);
     if (crossings.length() == 2) {
-      const bool secondNearer = crossings[1].distanceTo(shared) < crossings[0].distanceTo(shared);
-      joined.corners.push_back(crossings[secondNearer ? 1 : 0]);
+      joined.corners.push_back(crossings[NearerOfTwo(crossings, shared)]);
     } else if (!crossings.isEmpty()) {
       joined.corners.push_back(crossings[0]);
     } else {

@@ -332,6 +332,11 @@ TEST(ZrPolyOffset, BandsOfABorder) {
       {"too short", CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(0.5, 0, 0), 0.0), 1, 1, {}},
       {"arc moved past its centre", halfCircle, 15, 1, {}},
       {"a width that is not a number", halfCircle, std::numeric_limits<double>::quiet_NaN(), 1, {}},
+      {"a bulge that is not a number",
+       CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), std::numeric_limits<double>::quiet_NaN()),
+       1,
+       2,
+       {}},
   };
   for (const BandCase& c : cases) {
     for (const Placement& placement : Placements()) {
