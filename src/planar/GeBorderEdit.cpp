@@ -25,8 +25,8 @@ using quoin::planar::kTwoPi;
 /// collapsed.
 constexpr double kCollapseDistance = 1.0;
 
-const AcGeVector3d kUp(0.0, 0.0, 1.0);
-const AcGeVector3d kDown(0.0, 0.0, -1.0);
+constexpr AcGeVector3d kUp(0.0, 0.0, 1.0);
+constexpr AcGeVector3d kDown(0.0, 0.0, -1.0);
 
 /// The bulge of an arc that sweeps `angle` in the turning sense of `sign` (+1 or -1).
 double BulgeOfSweep(double angle, double sign) {
@@ -72,7 +72,8 @@ double CGeBorder::GetBulgeBetween(const AcGePoint3d& p1, const AcGePoint3d& p2) 
 }
 
 double CGeBorder::GetBulgeBetween(double t1, double t2) const {
-  if (IsArc() == 0) return 0.0;
+  AcGePoint3d centre;
+  if (IsArc() == 0 || GetPointCent(centre) == 0) return 0.0;
   // The included angle from the bulge itself, so that parts of the whole add up to it exactly.
   const double magnitude = std::tan(std::fabs(t2 - t1) * GetAngle() / 4.0);
   const bool backwards = !(t1 < t2);

@@ -475,3 +475,32 @@ TEST(GeBorderEdit, ParallelBordersAndConcentricArcs) {
     EXPECT_EQ(ZrGeFun::IsParallel(c.b, c.a, 1e-6, 1.0), c.expected) << c.name << ", swapped";
   }
 }
+
+TEST(GeBorderEdit, DegenerateBordersGetDefinedAnswers) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const CGeBorder noCentre = Border(0, 0, 10, 0, nan);
+  const CGeBorder point = Border(3, 3, 3, 3, 1);
+  EXPECT_EQ(noCentre.GetBulgeBetween(0.2, 0.7), 0);
+  for (const CGeBorder& degenerate : {noCentre, point}) {
+    EXPECT_EQ(degenerate.GetBulgeBetween(degenerate.GetPointBegin(), degenerate.GetPointEnd()), 0);
+    CGeBorder border = degenerate;
+    AcGePoint3d moved(7, 7, 7);
+    EXPECT_EQ(border.Extend(1.0, 1, moved), 0);
+    EXPECT_EQ(moved.x, 7);
+    EXPECT_EQ(border.GetPointEnd().x, degenerate.GetPointEnd().x);
+
+    BorderList pieces;
+    AcArray<AcGePoint3d> cuts;
+    cuts.append({5, 0, 0});
+    degenerate.Split(cuts, pieces);
+    EXPECT_EQ(pieces.GetSize(), 1);
+  }
+  CGeBorder border = noCentre;
+  EXPECT_EQ(border.ReSetInTrack({1, 0, 0}, {2, 0, 0}), 0);
+  EXPECT_EQ(border.ResignInTrack({1, 0, 0}, {2, 0, 0}), 0);
+  EXPECT_EQ(border.ResetOnExtend({1, 0, 0}, {2, 0, 0}, 0), 0);
+  EXPECT_EQ(border.MoveByZoom({0, 1, 0}, 1), 0);
+  EXPECT_EQ(border.Extend(1, AcGePoint3d(1, 1, 0)), 0);
+  EXPECT_EQ(border.GetPointBegin().x, 0);
+  EXPECT_EQ(border.GetPointEnd().x, 10);
+}
