@@ -1,6 +1,5 @@
 // Offsets of polylines: every segment moved sideways by its own distance and its neighbours made
 // to meet again; and the band that a border sweeps when it is widened to both sides.
-#include <quoin/foundation/zrcommon.h>
 #include <quoin/planar/CGeBorder.h>
 #include <quoin/planar/ZrPoly.h>
 
@@ -54,8 +53,8 @@ bool IsFinite(const AcGePoint3d& point) {
   return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
-/// A coordinate, bulge or distance that is not finite cannot be moved: a border would either keep
-/// its place or leave the plane, and an offset built from it would be no offset at all.
+/// A distance that is not finite would leave its border where it was, and a coordinate or bulge
+/// that is not finite leaves no corner near it meaningful: neither gives an offset.
 bool AllFinite(const Vertices& vertices, const AcArray<double>& distances) {
   for (const AcGePoint3d& point : vertices.points) {
     if (!IsFinite(point)) return false;
@@ -235,7 +234,8 @@ int MovePoly(const ZrDbPLine& polyline, const AcArray<double>& distances, ZrDbPL
 
   const int segments = closed ? cleaned.numVerts() : cleaned.numVerts() - 1;
   AcArray<double> cleanedDistances(segments > 0 ? segments : 0);
-  for (int k = 0; k < segments; ++k) cleanedDistances.append(distances[(*sources)[static_cast<std::size_t>(k)]]);
+  for (int k = 0; k < segments; ++k)
+    cleanedDistances.append(distances[(*sources)[static_cast<std::size_t>(k)]]);
   return closed ? MovePoly_Close(cleaned, cleanedDistances, out)
                 : MovePoly_NotClose(cleaned, cleanedDistances, out);
 }
