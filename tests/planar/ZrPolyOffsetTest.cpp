@@ -160,7 +160,7 @@ TEST(ZrPolyOffset, ConvexOutlinesGrowAndShrinkByTheirArea) {
 // ---------------------------------------------------------------------------------------------
 // Offsets with their exact results, and the calls that must fail with `out` untouched.
 
-enum class Call { kMovePoly, kNotClose, kClose, kSimple, kSpec };
+enum class Call { kMovePoly, kNotClose, kClose, kSimple, kOutwards };
 
 struct OffsetCase {
   std::string name;
@@ -184,7 +184,7 @@ int Offset(const OffsetCase& c, const ZrDbPLine& polyline, ZrDbPLine& out) {
       return ZrPoly::MovePoly_Close(polyline, distances, out);
     case Call::kSimple:
       return ZrPoly::MoveSimplePoly(polyline, c.distances.at(0), out);
-    case Call::kSpec:
+    case Call::kOutwards:
       return ZrPoly::MoveSimplePoly_Spec(polyline, c.distances.at(0), out);
   }
   return -1;
@@ -260,21 +260,21 @@ std::vector<OffsetCase> OffsetCases() {
         {{meetX, 20, 0}, -std::tan(overTop / 4)},
         {{320, 0, 0}}}},
       {"a counter-clockwise square grows",
-       Call::kSpec,
+       Call::kOutwards,
        square,
        1,
        {1},
        1,
        {{{-1, -1, 0}}, {{11, -1, 0}}, {{11, 11, 0}}, {{-1, 11, 0}}}},
       {"a clockwise square grows",
-       Call::kSpec,
+       Call::kOutwards,
        clockwiseSquare,
        1,
        {1},
        1,
        {{{-1, -1, 0}}, {{-1, 11, 0}}, {{11, 11, 0}}, {{11, -1, 0}}}},
       {"past half the width the square comes back inside out",
-       Call::kSpec,
+       Call::kOutwards,
        square,
        1,
        {-8},
@@ -296,7 +296,7 @@ std::vector<OffsetCase> OffsetCases() {
        0,
        {}},
       {"fillets moved onto their centres touch both neighbours at one point",
-       Call::kSpec,
+       Call::kOutwards,
        rounded,
        1,
        {-10},
