@@ -1,0 +1,429 @@
+// Where two borders meet, where a border meets a platform curve, and how two borders lie on a
+// shared line or circle.
+#include <quoin/foundation/ZrHeap.h>
+#include <quoin/foundation/zrcommon.h>
+#include <quoin/planar/CGeBorder.h>
+#include <quoin/planar/ZrGeFun.h>
+#include <quoin/platform/ge/AcGeCircArc2d.h>
+#include <quoin/platform/ge/AcGeLine2d.h>
+#include <quoin/platform/ge/AcGeLineSeg2d.h>
+#include <quoin/platform/ge/AcGeLinearEnt2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "planar/GeBorderMath.h"
+
+namespace {
+
+using quoin::planar::kTwoPi;
+
+/// Drawing units. Crossings found closer together than this are one crossing.
+constexpr double kSameCrossingDistance = 1e-6;
+
+/// Drawing units. Borders that share no line or circle are related by whether they cross within
+/// this, whatever tolerance the caller gave for the shared-carrier test.
+constexpr double kRelationCrossTolerance = 1.0;
+
+AcGeTol PointTolerance(double tol) {
+  AcGeTol result;
+  result.setEqualPoint(tol);
+  return result;
+}
+
+AcGePoint3d OnXY(const AcGePoint2d& pt) {
+  return {pt.x, pt.y, 0.0};
+}
+
+AcGePoint2d XYOf(const AcGePoint3d& pt) {
+  return {pt.x, pt.y};
+}
+
+bool IsOnCurve(const AcGeCurve2d& curve, const AcGePoint2d& pt, const AcGeTol& tol) {
+  double param = 0.0;
+  return curve.isOn(pt, param, tol);
+}
+
+/// The common stretch of two curves on one carrier, given by its ends: the ends of `theirs` that
+/// lie on `mine`, then the ends of `mine` that lie on `theirs`, a repeated point kept in its last
+/// place. Curves that only touch give one point, curves apart none.
+template <class Curve>
+void AppendSharedEnds(const Curve& mine, const Curve& theirs, const AcGeTol& tol, AcArray<AcGePoint2d>& pts) {
+  for (const AcGePoint2d& end : {theirs.startPoint(), theirs.endPoint()}) {
+    if (IsOnCurve(mine, end, tol)) pts.append(end);
+  }
+  for (const AcGePoint2d& end : {mine.startPoint(), mine.endPoint()}) {
+    if (IsOnCurve(theirs, end, tol)) pts.append(end);
+  }
+  ZrGeFun::MoveSamePoints(pts, kSameCrossingDistance);
+}
+
+/// The first two collected crossings as the count and point pair of the two-point form.
+void TakeFirstTwo(const AcArray<AcGePoint2d>& pts, int& n, AcGePoint2d& q1, AcGePoint2d& q2) {
+  if (pts.length() >= 2) {
+    q1 = pts[0];
+    q2 = pts[1];
+    n = 2;
+  } else if (pts.length() == 1) {
+    q1 = pts[0];
+    n = 1;
+  }
+}
+
+/// Drops the crossings of an arc with a segment that do not lie on the segment, so that a border
+/// pair reports only points of both borders whichever of them is the arc.
+bool KeepPointsOnSegment(const AcGeLineSeg2d& segment, const AcGeTol& tol, int& n, AcGePoint2d& q1,
+                         AcGePoint2d& q2) {
+  const AcGePoint2d reported[2] = {q1, q2};
+  const int count = std::clamp(n, 0, 2);
+  int kept = 0;
+  for (int i = 0; i < count; ++i) {
+    if (!IsOnCurve(segment, reported[i], tol)) continue;
+    (kept == 0 ? q1 : q2) = reported[i];
+    ++kept;
+  }
+  n = kept;
+  return kept > 0;
+}
+
+/// Appends the points an intersection call reported, as many as its count says.
+void AppendReported(bool found, int count, const AcGePoint2d& q1, const AcGePoint2d& q2, AcArray<AcGePoint2d>& pts) {
+  if (!found) return;
+  if (count >= 1) pts.append(q1);
+  if (count == 2) pts.append(q2);
+}
+
+void AppendReported(bool found, int count, const AcGePoint2d& q1, const AcGePoint2d& q2, AcArray<AcGePoint3d>& pts) {
+  if (!found) return;
+  if (count >= 1) pts.append(OnXY(q1));
+  if (count == 2) pts.append(OnXY(q2));
+}
+
+/// Intersects two platform curves that are each a circular arc or a linear entity, as far as the
+/// platform's forms allow, the arc always receiving the call; appends the points reported.
+template <class Points>
+void AppendCrossings(const AcGeCurve2d& first, const AcGeCurve2d& second, const AcGeTol& tol, Points& pts) {
+  const bool firstIsArc = first.isKindOf(AcGe::kCircArc2d);
+  const bool secondIsArc = second.isKindOf(AcGe::kCircArc2d);
+  int count = 0;
+  AcGePoint2d q1;
+  AcGePoint2d q2;
+  bool found = false;
+  if (firstIsArc && secondIsArc) {
+    found = static_cast<const AcGeCircArc2d&>(first).intersectWith(static_cast<const AcGeCircArc2d&>(second), count,
+                                                                    q1, q2, tol);
+  } else if (firstIsArc && second.isKindOf(AcGe::kLinearEnt2d)) {
+    found = static_cast<const AcGeCircArc2d&>(first).intersectWith(static_cast<const AcGeLinearEnt2d&>(second), count,
+                                                                    q1, q2, tol);
+  } else if (secondIsArc && first.isKindOf(AcGe::kLinearEnt2d)) {
+    found = static_cast<const AcGeCircArc2d&>(second).intersectWith(static_cast<const AcGeLinearEnt2d&>(first), count,
+                                                                     q1, q2, tol);
+  } else if (first.isKindOf(AcGe::kLinearEnt2d) && second.isKindOf(AcGe::kLinearEnt2d)) {
+    found = static_cast<const AcGeLinearEnt2d&>(first).intersectWith(static_cast<const AcGeLinearEnt2d&>(second), q1,
+                                                                      tol);
+    count = 1;
+  }
+  AppendReported(found, count, q1, q2, pts);
+}
+
+/// Whether angles `x` and `y` name one direction, also across 0 and 2pi.
+bool IsSameAngle(double x, double y) {
+  const double apart = std::fmod(std::fabs(x - y), kTwoPi);
+  return zrcommon::CompareDbl(std::fmin(apart, kTwoPi - apart), 0.0) == 0;
+}
+
+/// The polar angles of an arc's ends about `centre`, ordered so that the arc runs
+/// counter-clockwise from the first to the second.
+struct AngleRange {
+  double from;
+  double to;
+};
+
+AngleRange CounterClockwiseRange(const CGeBorder& arc, const AcGePoint3d& centre) {
+  const double begin = zrcommon::GetAngleOnXY(quoin::planar::FlatXY(centre, arc.GetPointBegin()));
+  const double end = zrcommon::GetAngleOnXY(quoin::planar::FlatXY(centre, arc.GetPointEnd()));
+  if (arc.GetBulge() < 0) return {end, begin};
+  return {begin, end};
+}
+
+/// The carrier of a border as a platform curve that lives on the stack: its infinite line, or the
+/// full circle of an arc. Empty when an arc has no centre.
+struct WholeCarrier {
+  AcGeLine2d line;
+  AcGeCircArc2d circle;
+  const AcGeCurve2d* curve = nullptr;
+};
+
+void MakeWholeCarrier(const CGeBorder& border, WholeCarrier& carrier) {
+  if (!border.IsArc()) {
+    carrier.line.set(XYOf(border.GetPointBegin()), XYOf(border.GetPointEnd()));
+    carrier.curve = &carrier.line;
+    return;
+  }
+  AcGePoint3d centre;
+  double radius = 0.0;
+  if (border.GetPointCent(centre) == 0 || border.GetRadius(radius) == 0) return;
+  carrier.circle.set(XYOf(centre), radius);
+  carrier.curve = &carrier.circle;
+}
+
+int HasCrossing(const CGeBorder& a, const CGeBorder& b) {
+  int n = 0;
+  AcGePoint3d p1;
+  AcGePoint3d p2;
+  return a.IntersectWith(b, n, p1, p2, kRelationCrossTolerance) == 1 && n > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int CGeBorder::IntersectWith(const CGeBorder& other, int& n, AcGePoint3d& p1, AcGePoint3d& p2, double tol) const {
+  if (IsNull() || other.IsNull() || !IsGeomExtentIntersect(other, tol)) return 0;
+
+  n = 0;
+  AcGePoint2d q1(0.0, 0.0);
+  AcGePoint2d q2(0.0, 0.0);
+  const AcGeTol t = PointTolerance(tol);
+  const AcGeCircArc2d* myArc = CachedArc();
+  const AcGeCircArc2d* theirArc = other.CachedArc();
+  const AcGeLineSeg2d* mySegment = CachedSegment();
+  const AcGeLineSeg2d* theirSegment = other.CachedSegment();
+  bool found = false;
+  if (myArc != nullptr && theirArc != nullptr) {
+    AcArray<AcGePoint2d> pts;
+    found = GetArcIntersecPoints(myArc, theirArc, pts, t) != 0;
+    if (found) TakeFirstTwo(pts, n, q1, q2);
+  } else if (theirArc != nullptr && mySegment != nullptr) {
+    found = theirArc->intersectWith(*mySegment, n, q1, q2, t);
+  } else if (myArc != nullptr && theirSegment != nullptr) {
+    found = myArc->intersectWith(*theirSegment, n, q1, q2, t);
+    found = KeepPointsOnSegment(*theirSegment, t, n, q1, q2) && found;
+  } else if (mySegment != nullptr && theirSegment != nullptr) {
+    AcArray<AcGePoint2d> pts;
+    found = GetLineIntersecPoints(mySegment, theirSegment, pts, t) != 0;
+    if (found) TakeFirstTwo(pts, n, q1, q2);
+  }
+  p1 = OnXY(q1);
+  p2 = OnXY(q2);
+  return found ? 1 : 0;
+}
+
+int CGeBorder::GetArcIntersecPoints(const AcGeCircArc2d* thisArc, const AcGeCircArc2d* otherArc,
+                                    AcArray<AcGePoint2d>& pts, const AcGeTol& tol) const {
+  pts.setLogicalLength(0);
+  if (thisArc == nullptr || otherArc == nullptr) return 0;
+  if (zrcommon::IsSamePt(thisArc->center(), otherArc->center(), tol.equalPoint())) {
+    // Concentric: only a common stretch of one circle can be shared; radii that differ put the
+    // ends off the other arc.
+    AppendSharedEnds(*thisArc, *otherArc, tol, pts);
+    return pts.isEmpty() ? 0 : 1;
+  }
+  int n = 0;
+  AcGePoint2d q1;
+  AcGePoint2d q2;
+  bool found = otherArc->intersectWith(*thisArc, n, q1, q2, tol);
+  if (found && !IsOnCurve(*thisArc, q1, tol)) found = thisArc->intersectWith(*otherArc, n, q1, q2, tol);
+  AppendReported(found, n, q1, q2, pts);
+  ZrGeFun::MoveSamePoints(pts, kSameCrossingDistance);
+  return pts.isEmpty() ? 0 : 1;
+}
+
+int CGeBorder::GetLineIntersecPoints(const AcGeLineSeg2d* thisSeg, const AcGeLineSeg2d* otherSeg,
+                                     AcArray<AcGePoint2d>& pts, const AcGeTol& tol) const {
+  if (thisSeg == nullptr || otherSeg == nullptr) return 0;
+  const AcGeVector2d mine = thisSeg->endPoint() - thisSeg->startPoint();
+  const AcGeVector2d theirs = otherSeg->endPoint() - otherSeg->startPoint();
+  if (AcGeVector3d(mine.x, mine.y, 0.0).isParallelTo(AcGeVector3d(theirs.x, theirs.y, 0.0), AcGeContext::gTol)) {
+    // Parallel carriers share a stretch only when they are one line; its ends are the answer.
+    AppendSharedEnds(*thisSeg, *otherSeg, tol, pts);
+    return pts.isEmpty() ? 0 : 1;
+  }
+  AcGePoint2d crossing;
+  if (otherSeg->intersectWith(*thisSeg, crossing, tol)) {
+    pts.append(crossing);
+    return 1;
+  }
+  // Far from the origin the directions of collinear segments differ by the rounding of their
+  // points, more than the parallel test above allows, and the platform finds no crossing of what
+  // it takes for parallel carriers: their common stretch is there all the same.
+  AppendSharedEnds(*thisSeg, *otherSeg, tol, pts);
+  return pts.isEmpty() ? 0 : 1;
+}
+
+int CGeBorder::IntersectWith(const CGeBorder& other, int& n, AcArray<AcGePoint3d>& pts, double tol) const {
+  pts.setLogicalLength(0);
+  AcGePoint3d p1;
+  AcGePoint3d p2;
+  if (IntersectWith(other, n, p1, p2, tol) == 0) return 0;
+  if (n != 1 && n != 2) return 0;
+  pts.append(p1);
+  if (n == 2) pts.append(p2);
+  return 1;
+}
+
+int CGeBorder::IntersectWith(const CGeBorder& other, EXTENDSIDE thisSide, EXTENDSIDE otherSide,
+                             AcArray<AcGePoint3d>& pts, double tol) const {
+  pts.setLogicalLength(0);
+  const ZrHeap::Owned<AcGeCurve2d> mine(CreateGeExtend(thisSide));
+  const ZrHeap::Owned<AcGeCurve2d> theirs(other.CreateGeExtend(otherSide));
+  if (mine == nullptr || theirs == nullptr) return 0;
+  AppendCrossings(*mine, *theirs, PointTolerance(tol), pts);
+  return pts.isEmpty() ? 0 : 1;
+}
+
+void CGeBorder::IntersectWith(const AcGeCurve2d* curve, AcArray<AcGePoint2d>& pts) const {
+  pts.setLogicalLength(0);
+  if (IsNull() || curve == nullptr) return;
+  const AcGeCurve2d* mine = GetCurve();
+  if (mine == nullptr) return;
+  // The curve receives the call, so two arcs report their crossings from the curve's start.
+  AppendCrossings(*curve, *mine, AcGeContext::gTol, pts);
+}
+
+void CGeBorder::IntersectSides(const CGeBorder& other, EXTENDSIDE thisSide, EXTENDSIDE otherSide,
+                               AcArray<AcGePoint2d>& pts) const {
+  pts.setLogicalLength(0);
+  if (IsNull() || other.IsNull()) return;
+
+  // A clockwise arc is cached from its end to its begin, so its begin and end codes trade places.
+  const auto asCached = [](const CGeBorder& border, EXTENDSIDE side) {
+    if (border.CachedArc() == nullptr || zrcommon::CompareDbl(border.GetBulge(), 0.0) > 0) return static_cast<int>(side);
+    if (side == kExtendSideBegin) return static_cast<int>(kExtendSideEnd);
+    if (side == kExtendSideEnd) return static_cast<int>(kExtendSideBegin);
+    return static_cast<int>(side);
+  };
+  const int mySide = asCached(*this, thisSide);
+  const int theirSide = asCached(other, otherSide);
+
+  const AcGeCircArc2d* myArc = CachedArc();
+  const AcGeCircArc2d* theirArc = other.CachedArc();
+  const AcGeLineSeg2d* mySegment = CachedSegment();
+  const AcGeLineSeg2d* theirSegment = other.CachedSegment();
+  if (mySegment != nullptr && theirSegment != nullptr) {
+    ZrGeFun::IntersectExtend(mySegment, theirSegment, mySide, theirSide, pts);
+  } else if (myArc != nullptr && theirSegment != nullptr) {
+    ZrGeFun::IntersectExtend(myArc, theirSegment, mySide, theirSide, pts);
+  } else if (theirArc != nullptr && mySegment != nullptr) {
+    ZrGeFun::IntersectExtend(theirArc, mySegment, theirSide, mySide, pts);
+  } else if (myArc != nullptr && theirArc != nullptr) {
+    ZrGeFun::IntersectExtend(myArc, theirArc, mySide, theirSide, pts);
+  }
+}
+
+void CGeBorder::IntersectSides(const CGeBorder& other, EXTENDSIDE thisSide, EXTENDSIDE otherSide,
+                               AcArray<AcGePoint3d>& pts) const {
+  AcArray<AcGePoint2d> flat;
+  IntersectSides(other, thisSide, otherSide, flat);
+  zrcommon::Change2DptsTo3D(flat, pts);
+}
+
+void CGeBorder::IntersectExtend(const CGeBorder& other, int extendThis, int extendOther,
+                                AcArray<AcGePoint3d>& pts) const {
+  pts.setLogicalLength(0);
+  IntersectSides(other, extendThis != 0 ? kExtendSideBoth : kExtendSideNone,
+                 extendOther != 0 ? kExtendSideBoth : kExtendSideNone, pts);
+}
+
+void CGeBorder::IntersectExtendBoth(const CGeBorder& other, AcArray<AcGePoint3d>& pts) const {
+  pts.setLogicalLength(0);
+  if (IsNull() || other.IsNull()) return;
+  WholeCarrier mine;
+  WholeCarrier theirs;
+  MakeWholeCarrier(*this, mine);
+  MakeWholeCarrier(other, theirs);
+  if (mine.curve == nullptr || theirs.curve == nullptr) return;
+  AppendCrossings(*mine.curve, *theirs.curve, AcGeContext::gTol, pts);
+}
+
+int CGeBorder::IsIntersect(const CGeBorder& other, double tol) const {
+  if (!IsGeomExtentIntersect(other, tol)) return 0;
+  if (IsArc() || other.IsArc()) {
+    int n = 0;
+    AcArray<AcGePoint3d> pts;
+    IntersectWith(other, n, pts, tol);
+    return n > 0 ? 1 : 0;
+  }
+  // Strict straddling both ways: touching at an end, collinear overlap and zero length give 0.
+  const auto cross = [](const AcGeVector3d& u, const AcGeVector3d& v) { return u.x * v.y - u.y * v.x; };
+  const AcGeVector3d mine = GetDirectVct();
+  const AcGeVector3d theirs = other.GetDirectVct();
+  const bool otherStraddles = cross(mine, other.m_ptBegin - m_ptBegin) * cross(mine, other.m_ptEnd - m_ptBegin) < 0;
+  const bool thisStraddles = cross(theirs, m_ptBegin - other.m_ptBegin) * cross(theirs, m_ptEnd - other.m_ptBegin) < 0;
+  return otherStraddles && thisStraddles ? 1 : 0;
+}
+
+int CGeBorder::GetRelationWith(const CGeBorder& other, double tol) const {
+  const bool mineIsArc = IsArc() != 0;
+  const bool theirsIsArc = other.IsArc() != 0;
+  if (mineIsArc != theirsIsArc) return HasCrossing(*this, other);
+
+  if (!mineIsArc) {
+    const bool sameLine = ZrGeFun::IsSameLine(m_ptBegin, m_ptEnd, other.m_ptBegin, tol) != 0 &&
+                          ZrGeFun::IsSameLine(m_ptBegin, m_ptEnd, other.m_ptEnd, tol) != 0;
+    if (!sameLine) return HasCrossing(*this, other);
+    const bool otherBeginOnThis = IsPtOn(other.m_ptBegin, tol) != 0;
+    const bool otherEndOnThis = IsPtOn(other.m_ptEnd, tol) != 0;
+    const bool beginOnOther = other.IsPtOn(m_ptBegin, tol) != 0;
+    const bool endOnOther = other.IsPtOn(m_ptEnd, tol) != 0;
+    if (otherBeginOnThis && otherEndOnThis) return 3;
+    if (beginOnOther && endOnOther) return 4;
+    if (otherBeginOnThis || otherEndOnThis || beginOnOther || endOnOther) return 2;
+    return 0;
+  }
+
+  AcGePoint3d myCentre;
+  AcGePoint3d theirCentre;
+  if (GetPointCent(myCentre) == 0 || other.GetPointCent(theirCentre) == 0) return HasCrossing(*this, other);
+  const double radiusGap = quoin::planar::DistanceXY(myCentre, m_ptBegin) -
+                           quoin::planar::DistanceXY(theirCentre, other.m_ptBegin);
+  const bool sameCircle = zrcommon::IsSamePt(myCentre, theirCentre, tol) != 0 && -tol <= radiusGap && radiusGap <= tol;
+  if (!sameCircle) return HasCrossing(*this, other);
+
+  const AngleRange mine = CounterClockwiseRange(*this, myCentre);
+  const AngleRange theirs = CounterClockwiseRange(other, theirCentre);
+  switch (GetRelOfAng(mine.from, mine.to, theirs.from, theirs.to)) {
+    case kRelApart:
+      return 0;
+    case kRelSame:
+    case kRelOtherInThis:
+      return 3;
+    case kRelThisInOther:
+      return 4;
+    case kRelOverlap:
+    case kRelTouchBoth:
+    case kRelTouchOne:
+      return 2;
+  }
+  return 0;
+}
+
+int CGeBorder::IsInRange(double a, double b, double c) const {
+  if (IsSameAngle(c, a)) return 1;
+  if (IsSameAngle(c, b)) return 2;
+  const bool inside = a > b ? (c > a || c < b) : (a < c && c < b);
+  return inside ? 3 : 0;
+}
+
+CGeBorder::REL CGeBorder::GetRelOfAng(double a, double b, double c, double d) const {
+  const int start = IsInRange(a, b, c);
+  const int end = IsInRange(a, b, d);
+  switch (start) {
+    case 0:
+      if (end == 0) return IsInRange(c, d, a) != 0 ? kRelThisInOther : kRelApart;
+      if (end == 1) return kRelTouchOne;
+      if (end == 2) return kRelThisInOther;
+      return kRelOverlap;
+    case 1:
+      if (end == 0) return kRelThisInOther;
+      if (end == 2) return kRelSame;
+      return kRelOtherInThis;
+    case 2:
+      if (end == 0) return kRelTouchOne;
+      if (end == 1) return kRelTouchBoth;
+      if (end == 2) return kRelOtherInThis;
+      return kRelOverlap;
+    default:
+      if (end == 0 || end == 1) return kRelOverlap;
+      if (end == 2) return kRelOtherInThis;
+      return IsInRange(a, c, d) != 0 ? kRelOverlap : kRelOtherInThis;
+  }
+}
