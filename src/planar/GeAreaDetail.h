@@ -3,6 +3,7 @@
 #pragma once
 
 #include <quoin/foundation/CZrGeExtents.h>
+#include <quoin/foundation/zrcommon.h>
 #include <quoin/planar/CGeBorder.h>
 #include <quoin/platform/containers/AcArray.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
