@@ -3,6 +3,8 @@
 
 #include <quoin/foundation/CPointGrid.h>
 #include <quoin/foundation/zrcommon.h>
+#include <quoin/platform/ge/AcGeLine3d.h>
+#include <quoin/platform/ge/AcGePlane.h>
 
 #include "planar/SignedRingArea.h"
 #include "planar/ZrGeFunDetail.h"
@@ -109,12 +111,28 @@ int GetClosestPoint(const AcArray<AcGePoint2d>& points, AcGePoint2d pt) {
   return Closest(points, pt);
 }
 
+int IsSameLine(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, double tol) {
+  if (zrcommon::Compare(p1, p2) || zrcommon::Compare(p1, p3) || zrcommon::Compare(p2, p3)) return 1;
+  AcGeTol within;
+  within.setEqualPoint(tol);
+  return AcGeLine3d(p1, p2).isOn(p3, within) ? 1 : 0;
+}
+
 bool IsMirrorMatrix(const AcGeMatrix3d& m) {
   const auto& e = m.entry;
   const double determinant = e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) -
                              e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
                              e[0][2] * (e[1][0] * e[2][1] - e[1][1] * e[2][0]);
   return determinant < 0.0;
+}
+
+int GetMirrorMatrix(AcGePoint3d pt, AcGeVector3d dir, AcGeMatrix3d& m) {
+  dir.normalize(AcGeContext::gTol);
+  // The mirror plane is vertical: a direction without an XY part leaves it without a normal.
+  const AcGeVector3d normal(-dir.y, dir.x, 0.0);
+  if (dir.isZeroLength(AcGeContext::gTol) || normal.isZeroLength(AcGeContext::gTol)) return 0;
+  m.setToMirroring(AcGePlane(pt, normal));
+  return 1;
 }
 
 double AreaOfPolygon(const AcArray<AcGePoint2d>& points) {
@@ -158,21 +176,21 @@ bool IsConterClock_Plane(const AcGeVector3d& normal, const AcArray<AcGePoint3d>&
 int IsPtIn(const AcGePoint3d& pt, const AcArray<AcGePoint3d>& polygon, double tol) {
   const int count = polygon.length();
   if (count < 3) return 0;
-  std::vector<AcGeVector3d> rays;
-  rays.reserve(static_cast<std::size_t>(count));
-  for (const AcGePoint3d& q : polygon) {
-    const AcGeVector3d ray(q.x - pt.x, q.y - pt.y, 0.0);
-    if (zrcommon::CompareDbl(std::abs(ray.x), tol) == -1 &&
-        zrcommon::CompareDbl(std::abs(ray.y), tol) == -1) {
-      return 0;
-    }
-    rays.push_back(ray);
-  }
+  auto rayTo = [&pt](const AcGePoint3d& q) { return AcGeVector3d(q.x - pt.x, q.y - pt.y, 0.0); };
+  auto onVertex = [tol](const AcGeVector3d& ray) {
+    return zrcommon::CompareDbl(std::abs(ray.x), tol) == -1 &&
+           zrcommon::CompareDbl(std::abs(ray.y), tol) == -1;
+  };
+  const AcGeVector3d first = rayTo(polygon[0]);
+  AcGeVector3d ray = first;
   double winding = 0.0;
-  for (std::size_t i = 0; i < rays.size(); ++i) {
-    double turn = rays[i].angleTo(rays[(i + 1) % rays.size()], AcGeVector3d::kZAxis);
+  for (int i = 0; i < count; ++i) {
+    if (onVertex(ray)) return 0;
+    const AcGeVector3d next = i + 1 < count ? rayTo(polygon[i + 1]) : first;
+    double turn = ray.angleTo(next, AcGeVector3d::kZAxis);
     if (turn > kPi) turn -= kTwoPi;
     winding += turn;
+    ray = next;
   }
   // Either winding sense counts: a ring listed clockwise still encloses what it encloses.
   return zrcommon::CompareDbl(std::abs(winding), kTwoPi) == 0 ? 1 : 0;

@@ -1,7 +1,12 @@
 // Bulge arcs: joining, middles, centres and the same-circle test.
 #include <quoin/planar/ZrGeFun.h>
 
+#include <quoin/foundation/ZrHeap.h>
 #include <quoin/foundation/zrcommon.h>
+#include <quoin/platform/ge/AcGeCircArc2d.h>
+#include <quoin/platform/ge/AcGeCircArc3d.h>
+#include <quoin/platform/ge/AcGeLineSeg2d.h>
+#include <quoin/platform/ge/AcGeLineSeg3d.h>
 
 #include "planar/ZrGeFunDetail.h"
 
@@ -9,7 +14,22 @@
 
 namespace ZrGeFun {
 
+using detail::kPi;
 using detail::kTwoPi;
+
+namespace {
+
+template <class PointOrVector>
+bool IsFinite(const PointOrVector& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+template <class Arc>
+auto ArcMiddle(const Arc& arc) {
+  return arc.evalPoint((arc.startAng() + arc.endAng()) / 2.0);
+}
+
+}  // namespace
 
 int JoinBulge(double bulge1, double bulge2, double& joined) {
   const int sense1 = zrcommon::CompareDbl(bulge1, 0.0);
@@ -25,6 +45,56 @@ int JoinBulge(double bulge1, double bulge2, double& joined) {
   const double magnitude = std::tan(sweep / 4.0);
   joined = sense1 > 0 ? magnitude : -magnitude;
   return 1;
+}
+
+AcGeCircArc3d* CreateArc(AcGePoint3d start, AcGePoint3d end, double bulge, AcGeVector3d normal) {
+  if (zrcommon::CompareDbl(bulge, 0.0) == 0 || !std::isfinite(bulge)) return nullptr;
+  if (!IsFinite(start) || !IsFinite(end) || !IsFinite(normal)) return nullptr;
+  if (normal.isZeroLength(AcGeContext::gTol)) return nullptr;
+  if (bulge < 0.0) {
+    normal = -normal;
+    bulge = -bulge;
+  }
+  const double sweep = 4.0 * std::atan(bulge);
+  const AcGeVector3d chord = end - start;
+  const double halfChord = chord.length() / 2.0;
+  const AcGePoint3d middle = start + chord / 2.0;
+  // Towards the centre of a minor arc; a major arc has its centre on the other side. A zero
+  // chord leaves this zero, and the arc shrinks to the point `start`.
+  const AcGeVector3d across = normal.crossProduct(chord).normalize(AcGeContext::gTol);
+  const AcGePoint3d centre = sweep > kPi ? middle - across * (halfChord / std::tan((kTwoPi - sweep) / 2.0))
+                                         : middle + across * (halfChord / std::tan(sweep / 2.0));
+  const double radius = centre.distanceTo(start);
+  if (!IsFinite(centre) || !std::isfinite(radius)) return nullptr;
+  return ZrHeap::Track(new AcGeCircArc3d(centre, normal, start - centre, radius, 0.0, sweep));
+}
+
+int GetLineCent(const AcGeCurve3d* curve, AcGePoint3d& mid) {
+  if (curve == nullptr) return 0;
+  if (curve->isKindOf(AcGe::kLineSeg3d)) {
+    const auto& seg = static_cast<const AcGeLineSeg3d&>(*curve);
+    mid = seg.startPoint() + (seg.endPoint() - seg.startPoint()) / 2.0;
+    return 1;
+  }
+  if (curve->isKindOf(AcGe::kCircArc3d)) {
+    mid = ArcMiddle(static_cast<const AcGeCircArc3d&>(*curve));
+    return 1;
+  }
+  return 0;
+}
+
+int GetLineCent(const AcGeCurve2d* curve, AcGePoint2d& mid) {
+  if (curve == nullptr) return 0;
+  if (curve->isKindOf(AcGe::kLineSeg2d)) {
+    const auto& seg = static_cast<const AcGeLineSeg2d&>(*curve);
+    mid = seg.startPoint() + (seg.endPoint() - seg.startPoint()) / 2.0;
+    return 1;
+  }
+  if (curve->isKindOf(AcGe::kCircArc2d)) {
+    mid = ArcMiddle(static_cast<const AcGeCircArc2d&>(*curve));
+    return 1;
+  }
+  return 0;
 }
 
 int GetLineCent(AcGePoint3d start, AcGePoint3d end, double bulge, AcGePoint3d& mid) {

@@ -1,32 +1,16 @@
-// What the sources of the geometric functions share: the turn constants, the arc formulas in
-// closed form, and the registered creation and deletion of the platform curves they hand out.
+// What the sources of the geometric functions share: the turn constants and the arc formulas in
+// closed form.
 #pragma once
 
 #include <quoin/platform/ge/AcGePoint2d.h>
-#include <quoin/platform/services/CZRMemoryManager.h>
 
 #include <numbers>
-#include <source_location>
 
 namespace ZrGeFun::detail {
 
 inline constexpr double kPi = std::numbers::pi;
 inline constexpr double kTwoPi = 2.0 * std::numbers::pi;
 inline constexpr double kHalfPi = std::numbers::pi / 2.0;
-
-/// Registers `object`, just created with new, and returns it.
-template <class T>
-T* Track(T* object, const std::source_location& where = std::source_location::current()) {
-  return static_cast<T*>(
-      CZRMemoryManager::Instance()->AddMemoryInfo(object, where.file_name(), static_cast<int>(where.line())));
-}
-
-/// Deletes `object` (null deletes nothing) and unregisters it.
-template <class T>
-void Untrack(T* object, const std::source_location& where = std::source_location::current()) {
-  delete object;
-  CZRMemoryManager::Instance()->RemoveMemoryInfo(object, where.file_name(), static_cast<int>(where.line()));
-}
 
 /// The middle of the arc start -> end with `bulge`: the chord's middle moved by the sagitta,
 /// bulge * half the chord, to the right of the direction of travel. Exact for every bulge, 0 included.

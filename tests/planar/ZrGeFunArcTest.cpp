@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <quoin/foundation/ZrHeap.h>
 #include <quoin/planar/ZrGeFun.h>
+#include <quoin/platform/ge/AcGeCircArc2d.h>
+#include <quoin/platform/ge/AcGeCircArc3d.h>
+#include <quoin/platform/ge/AcGeLine3d.h>
+#include <quoin/platform/ge/AcGeLineSeg2d.h>
+#include <quoin/platform/ge/AcGeLineSeg3d.h>
+#include <quoin/platform/ge/AcGeRay2d.h>
 
 #include "planar/ZrGeFunPlacements.h"
 
@@ -141,4 +148,105 @@ TEST(ZrGeFunArc, SameArcComparesTheCentresOfBothPieces) {
           << c.name << ", " << placement.name;
     }
   }
+}
+
+TEST(ZrGeFunArc, CreateArcStartsAtStartAndTurnsAboutTheNormal) {
+  const double r = 10;
+  const double c45 = r * std::cos(kPi / 4);
+  struct Case {
+    const char* name;
+    AcGePoint3d start, end;
+    double bulge;
+    AcGeVector3d normal;
+    AcGePoint3d centre;
+    double radius;
+    AcGePoint3d middle;
+  };
+  const Case cases[] = {
+      {"half circle", {0, 0, 0}, {2, 0, 0}, 1, {0, 0, 1}, {1, 0, 0}, 1, {1, -1, 0}},
+      {"clockwise half circle", {0, 0, 0}, {2, 0, 0}, -1, {0, 0, 1}, {1, 0, 0}, 1, {1, 1, 0}},
+      {"quarter", {10, 0, 0}, {0, 10, 0}, std::tan(kPi / 8), {0, 0, 1}, {0, 0, 0}, r, {c45, c45, 0}},
+      {"three quarters",
+       {10, 0, 0},
+       {0, -10, 0},
+       std::tan(3 * kPi / 8),
+       {0, 0, 1},
+       {0, 0, 0},
+       r,
+       {-c45, c45, 0}},
+      {"raised", {0, 0, 5}, {2, 0, 5}, 1, {0, 0, 1}, {1, 0, 5}, 1, {1, -1, 5}},
+      {"upright", {0, 0, 0}, {0, 2, 0}, 1, {1, 0, 0}, {0, 1, 0}, 1, {0, 1, -1}},
+  };
+  for (const auto& placement : Placements()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", " + placement.name);
+      const AcGePoint3d start = placement(c.start);
+      const AcGePoint3d end = placement(c.end);
+      AcGeCircArc3d* arc = CreateArc(start, end, c.bulge, placement(c.normal));
+      ASSERT_NE(arc, nullptr);
+      ExpectNear(arc->center(), placement(c.centre));
+      EXPECT_NEAR(arc->radius(), c.radius, 1e-6);
+      ExpectNear(arc->startPoint(), start);
+      ExpectNear(arc->endPoint(), end);
+      EXPECT_NEAR(arc->endAng() - arc->startAng(), 4 * std::atan(std::abs(c.bulge)), 1e-12);
+      AcGePoint3d mid;
+      ASSERT_EQ(GetLineCent(arc, mid), 1);
+      ExpectNear(mid, placement(c.middle));
+      ZrHeap::Delete(arc);
+    }
+  }
+}
+
+TEST(ZrGeFunArc, CreateArcOfDegenerateInput) {
+  AcGeCircArc3d* point = CreateArc({4, 5, 6}, {4, 5, 6}, 1, {0, 0, 1});
+  ASSERT_NE(point, nullptr) << "coincident ends make a radius-0 arc, not none";
+  EXPECT_EQ(point->radius(), 0);
+  ExpectNear(point->center(), {4, 5, 6}, 0);
+  AcGePoint3d mid;
+  ASSERT_EQ(GetLineCent(point, mid), 1);
+  ExpectNear(mid, {4, 5, 6}, 0);
+  ZrHeap::Delete(point);
+
+  struct Case {
+    const char* name;
+    double bulge;
+    AcGeVector3d normal;
+    AcGePoint3d end;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case refused[] = {
+      {"straight", 0, {0, 0, 1}, {2, 0, 0}},     {"straight within CompareDbl", 1e-7, {0, 0, 1}, {2, 0, 0}},
+      {"NaN bulge", kNaN, {0, 0, 1}, {2, 0, 0}}, {"infinite bulge", inf, {0, 0, 1}, {2, 0, 0}},
+      {"zero normal", 1, {0, 0, 0}, {2, 0, 0}},  {"NaN normal", 1, {kNaN, 0, 1}, {2, 0, 0}},
+      {"NaN end", 1, {0, 0, 1}, {kNaN, 0, 0}},
+  };
+  for (const Case& c : refused) EXPECT_EQ(CreateArc({0, 0, 0}, c.end, c.bulge, c.normal), nullptr) << c.name;
+}
+
+TEST(ZrGeFunArc, MiddleOfCurves) {
+  AcGePoint3d mid3(7, 7, 7);
+  const AcGeLineSeg3d seg3(AcGePoint3d(1, 2, 3), AcGePoint3d(3, 4, 5));
+  EXPECT_EQ(GetLineCent(&seg3, mid3), 1);
+  ExpectNear(mid3, {2, 3, 4}, 0);
+  const AcGeLine3d line3(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0));
+  mid3.set(7, 7, 7);
+  EXPECT_EQ(GetLineCent(&line3, mid3), 0);
+  EXPECT_EQ(GetLineCent(static_cast<const AcGeCurve3d*>(nullptr), mid3), 0);
+  ExpectNear(mid3, {7, 7, 7}, 0);
+
+  AcGePoint2d mid2(7, 7);
+  const AcGeLineSeg2d seg2(AcGePoint2d(1, 2), AcGePoint2d(3, 6));
+  EXPECT_EQ(GetLineCent(&seg2, mid2), 1);
+  ExpectNear(mid2, {2, 4}, 0);
+  const AcGeCircArc2d ccw({10, 0}, {-10, 0}, 1, false);
+  const AcGeCircArc2d cw({10, 0}, {-10, 0}, -1, false);
+  EXPECT_EQ(GetLineCent(&ccw, mid2), 1);
+  ExpectNear(mid2, {0, 10}, 1e-12);
+  EXPECT_EQ(GetLineCent(&cw, mid2), 1);
+  ExpectNear(mid2, {0, -10}, 1e-12);  // a clockwise arc's middle lies on its own sweep
+  const AcGeRay2d ray({0, 0}, AcGeVector2d(1, 0));
+  mid2.set(7, 7);
+  EXPECT_EQ(GetLineCent(&ray, mid2), 0);
+  EXPECT_EQ(GetLineCent(static_cast<const AcGeCurve2d*>(nullptr), mid2), 0);
+  ExpectNear(mid2, {7, 7}, 0);
 }

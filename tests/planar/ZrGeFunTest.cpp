@@ -264,3 +264,51 @@ TEST(ZrGeFunBox, LargestAxisTiesGoToTheEarlierAxis) {
         << c.max.x << c.max.y << c.max.z;
   }
 }
+
+TEST(ZrGeFunList, CollinearWithinTolOfTheInfiniteLine) {
+  struct Case {
+    const char* name;
+    AcGePoint3d p1, p2, p3;
+    double tol;
+    int result;
+  };
+  const Case cases[] = {
+      {"within", {0, 0, 0}, {10, 0, 0}, {5, 0.5, 0}, 1, 1},
+      {"beyond tol", {0, 0, 0}, {10, 0, 0}, {5, 0.5, 0}, 0.1, 0},
+      {"beyond the ends", {0, 0, 0}, {10, 0, 0}, {-20, 0.05, 0}, 0.1, 1},
+      {"off in z", {0, 0, 0}, {10, 0, 0}, {5, 0, 0.5}, 0.1, 0},
+      {"first two coincide", {3, 3, 0}, {3, 3, 0}, {50, -7, 0}, 0.1, 1},
+      {"last two coincide", {0, 0, 0}, {50, -7, 0}, {50, -7, 0}, 0, 1},
+  };
+  for (const auto& placement : Placements()) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(IsSameLine(placement(c.p1), placement(c.p2), placement(c.p3), c.tol), c.result)
+          << c.name << ", " << placement.name;
+    }
+  }
+}
+
+TEST(ZrGeFunMatrix, MirrorInTheVerticalPlaneAlongADirection) {
+  struct Case {
+    AcGePoint3d pt;
+    AcGeVector3d dir;
+    AcGePoint3d from, to;
+  };
+  const Case cases[] = {
+      {{5, 0, 0}, {0, 1, 0}, {7, 3, 2}, {3, 3, 2}},
+      {{0, 0, 0}, {3, 3, 0}, {1, 0, 4}, {0, 1, 4}},
+      {{0, 2, 9}, {1, 0, 5}, {4, 5, 6}, {4, -1, 6}},  // only the XY part of dir counts
+  };
+  for (const Case& c : cases) {
+    AcGeMatrix3d m;
+    ASSERT_EQ(GetMirrorMatrix(c.pt, c.dir, m), 1);
+    EXPECT_TRUE((m * c.from).isEqualTo(c.to)) << c.from.x << "," << c.from.y << "," << c.from.z;
+    EXPECT_TRUE(IsMirrorMatrix(m));
+  }
+  AcGeMatrix3d untouched;
+  untouched.setToTranslation({1, 2, 3});
+  const AcGeMatrix3d before = untouched;
+  EXPECT_EQ(GetMirrorMatrix({0, 0, 0}, {0, 0, 1}, untouched), 0) << "vertical direction";
+  EXPECT_EQ(GetMirrorMatrix({0, 0, 0}, {0, 0, 0}, untouched), 0);
+  EXPECT_TRUE(untouched.isEqualTo(before));
+}

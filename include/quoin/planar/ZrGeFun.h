@@ -62,8 +62,9 @@ QUOIN_API int GetLineCent(const AcGeCurve2d* curve, AcGePoint2d& mid);
 QUOIN_API int GetLineCent(AcGePoint3d start, AcGePoint3d end, double bulge, AcGePoint3d& mid);
 
 /// The middle of the counter-clockwise arc (seen from +Z) from `start` to `end` about `centre`:
-/// `start` turned about the vertical through `centre` by half the angle from start to end; it
-/// keeps the z of `start`. 0, `mid` unchanged, when the two radii differ by `CompareDbl`.
+/// `start` turned about the vertical through `centre` by half the angle from start to end. Radii
+/// and the angle are measured in XY, and the middle keeps the z of `start`, so raised ends work
+/// with a centre at any height. 0, `mid` unchanged, when the two radii differ by `CompareDbl`.
 /// Exchanging start and end gives the middle of the complementary arc.
 QUOIN_API int GetArcCent(AcGePoint3d start, AcGePoint3d end, AcGePoint3d centre, AcGePoint3d& mid);
 
@@ -175,7 +176,7 @@ QUOIN_API int IsGeExtendsInsect(const CZrGeExtents& a, const CZrGeExtents& b, in
 /// 1 when the triples p and q lie in one plane. A triple is level when its three z agree by
 /// `CompareDbl`: two level triples need the same height (they may lie far apart), a level and a
 /// sloped one never match, two sloped ones match when q1, q2 and q3 lie within 1.0 of the plane
-/// through p1, p2, p3.
+/// through p1, p2, p3. A sloped p triple on one line spans no plane and matches nothing.
 QUOIN_API int IsSamePlane(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, AcGePoint3d q1, AcGePoint3d q2,
                           AcGePoint3d q3);
 /// 1 when the normals are parallel within `angTol` (opposite counts) by `zrcommon::IsParallel`
