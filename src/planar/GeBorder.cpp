@@ -15,22 +15,15 @@
 #include <optional>
 #include <utility>
 
-using quoin::planar::AngleAboutXY;
 using quoin::planar::DistanceXY;
 using quoin::planar::FlatXY;
 using quoin::planar::kHalfPi;
 using quoin::planar::kPi;
 using quoin::planar::kTwoPi;
+using quoin::planar::Lift;
+using quoin::planar::XY;
 
 namespace {
-
-AcGePoint2d XY(const AcGePoint3d& p) {
-  return {p.x, p.y};
-}
-
-AcGePoint3d Lift(const AcGePoint2d& p) {
-  return {p.x, p.y, 0.0};
-}
 
 bool IsFinite(const AcGePoint3d& p) {
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);

@@ -25,8 +25,8 @@ using quoin::planar::kTwoPi;
 /// collapsed.
 constexpr double kCollapseDistance = 1.0;
 
-const AcGeVector3d kUp(0.0, 0.0, 1.0);
-const AcGeVector3d kDown(0.0, 0.0, -1.0);
+constexpr AcGeVector3d kUp(0.0, 0.0, 1.0);
+constexpr AcGeVector3d kDown(0.0, 0.0, -1.0);
 
 /// The bulge of an arc that sweeps `angle` in the turning sense of `sign` (+1 or -1).
 double BulgeOfSweep(double angle, double sign) {
@@ -72,7 +72,8 @@ double CGeBorder::GetBulgeBetween(const AcGePoint3d& p1, const AcGePoint3d& p2) 
 }
 
 double CGeBorder::GetBulgeBetween(double t1, double t2) const {
-  if (IsArc() == 0) return 0.0;
+  AcGePoint3d centre;
+  if (IsArc() == 0 || GetPointCent(centre) == 0) return 0.0;
   // The included angle from the bulge itself, so that parts of the whole add up to it exactly.
   const double magnitude = std::tan(std::fabs(t2 - t1) * GetAngle() / 4.0);
   const bool backwards = !(t1 < t2);
@@ -92,7 +93,8 @@ int CGeBorder::ResignInTrack(const AcGePoint3d& p1, const AcGePoint3d& p2) {
   AcGePoint3d from = p1;
   AcGePoint3d to = p2;
   if (t1 > t2) std::swap(from, to);
-  const double bulge = t1 == t2 ? 0.0 : BulgeOfSweep(AngleAboutXY(centre, from, to, TurnAxis()), SignOf(m_bulge));
+  const double bulge =
+      t1 == t2 ? 0.0 : BulgeOfSweep(AngleAboutXY(centre, from, to, TurnAxis()), SignOf(m_bulge));
   Set(from, to, bulge);
   return 1;
 }
@@ -210,7 +212,8 @@ int CGeBorder::TrimBy(const CGeBorder* other, int atBegin, int extendOther) {
   return Extend(atBegin, AcGePoint3d(crossings[0].x, crossings[0].y, 0.0));
 }
 
-void CGeBorder::Split(const AcArray<AcGePoint3d>& cuts, CArray<CGeBorder, CGeBorder&>& pieces, double tol) const {
+void CGeBorder::Split(const AcArray<AcGePoint3d>& cuts, CArray<CGeBorder, CGeBorder&>& pieces,
+                      double tol) const {
   // `pieces` may hold this very border and move it when it grows, so everything is read from it
   // before the first piece is appended, and its value fields come from a copy.
   const CGeBorder whole(*this);
@@ -255,6 +258,7 @@ void CGeBorder::Split(const AcArray<AcGePoint3d>& cuts, CArray<CGeBorder, CGeBor
 }
 
 int CGeBorder::MoveByZoom(const AcGeVector3d& dir, double d) {
+  if (!std::isfinite(d)) return 0;
   const AcGeVector3d unit = dir.normal();
   if (zrcommon::CompareDbl(m_bulge, 0.0) == 0) {
     Set(m_ptBegin + unit * d, m_ptEnd + unit * d, m_bulge);

@@ -10,6 +10,7 @@
 #include <quoin/platform/ge/AcGeLinearEnt2d.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "planar/GeBorderMath.h"
@@ -44,30 +45,98 @@ bool IsOnCurve(const AcGeCurve2d& curve, const AcGePoint2d& pt, const AcGeTol& t
   return curve.isOn(pt, param, tol);
 }
 
+/// The crossings of two borders, collected on the stack: at most four, the two ends of each
+/// curve where they share a stretch.
+class CrossingList {
+ public:
+  void Append(const AcGePoint2d& pt) {
+    if (m_count < kCapacity) m_points[m_count++] = pt;
+  }
+  int Count() const { return m_count; }
+  bool IsEmpty() const { return m_count == 0; }
+  const AcGePoint2d& operator[](int i) const { return m_points[static_cast<std::size_t>(i)]; }
+
+  /// Drops every point that a later one lies closer to than `tol`, so that the last of a cluster
+  /// stays; the others keep their order.
+  void DropRepeats(double tol) {
+    int kept = 0;
+    for (int i = 0; i < m_count; ++i) {
+      bool repeated = false;
+      for (int j = i + 1; j < m_count && !repeated; ++j) repeated = (*this)[i].distanceTo((*this)[j]) < tol;
+      if (!repeated) m_points[static_cast<std::size_t>(kept++)] = m_points[static_cast<std::size_t>(i)];
+    }
+    m_count = kept;
+  }
+
+  void AppendTo(AcArray<AcGePoint2d>& pts) const {
+    for (int i = 0; i < m_count; ++i) pts.append((*this)[i]);
+  }
+
+  /// The first two as the count and point pair of the two-point form.
+  void TakeFirstTwo(int& n, AcGePoint2d& q1, AcGePoint2d& q2) const {
+    n = std::min(m_count, 2);
+    if (m_count >= 1) q1 = m_points[0];
+    if (m_count >= 2) q2 = m_points[1];
+  }
+
+ private:
+  static constexpr int kCapacity = 4;
+  std::array<AcGePoint2d, kCapacity> m_points{};
+  int m_count = 0;
+};
+
 /// The common stretch of two curves on one carrier, given by its ends: the ends of `theirs` that
 /// lie on `mine`, then the ends of `mine` that lie on `theirs`, a repeated point kept in its last
 /// place. Curves that only touch give one point, curves apart none.
 template <class Curve>
-void AppendSharedEnds(const Curve& mine, const Curve& theirs, const AcGeTol& tol, AcArray<AcGePoint2d>& pts) {
+void CollectSharedEnds(const Curve& mine, const Curve& theirs, const AcGeTol& tol, CrossingList& found) {
   for (const AcGePoint2d& end : {theirs.startPoint(), theirs.endPoint()}) {
-    if (IsOnCurve(mine, end, tol)) pts.append(end);
+    if (IsOnCurve(mine, end, tol)) found.Append(end);
   }
   for (const AcGePoint2d& end : {mine.startPoint(), mine.endPoint()}) {
-    if (IsOnCurve(theirs, end, tol)) pts.append(end);
+    if (IsOnCurve(theirs, end, tol)) found.Append(end);
   }
-  ZrGeFun::MoveSamePoints(pts, kSameCrossingDistance);
+  found.DropRepeats(kSameCrossingDistance);
 }
 
-/// The first two collected crossings as the count and point pair of the two-point form.
-void TakeFirstTwo(const AcArray<AcGePoint2d>& pts, int& n, AcGePoint2d& q1, AcGePoint2d& q2) {
-  if (pts.length() >= 2) {
-    q1 = pts[0];
-    q2 = pts[1];
-    n = 2;
-  } else if (pts.length() == 1) {
-    q1 = pts[0];
-    n = 1;
+/// Arc with arc, `mine` first. Concentric arcs share at most a stretch of one circle: radii that
+/// differ put the ends off the other arc.
+void CollectArcCrossings(const AcGeCircArc2d& mine, const AcGeCircArc2d& theirs, const AcGeTol& tol,
+                         CrossingList& found) {
+  if (zrcommon::IsSamePt(mine.center(), theirs.center(), tol.equalPoint())) {
+    CollectSharedEnds(mine, theirs, tol, found);
+    return;
   }
+  int n = 0;
+  AcGePoint2d q1;
+  AcGePoint2d q2;
+  bool met = theirs.intersectWith(mine, n, q1, q2, tol);
+  if (met && !IsOnCurve(mine, q1, tol)) met = mine.intersectWith(theirs, n, q1, q2, tol);
+  if (met && n >= 1) found.Append(q1);
+  if (met && n == 2) found.Append(q2);
+  found.DropRepeats(kSameCrossingDistance);
+}
+
+/// Segment with segment, `mine` first.
+void CollectSegmentCrossings(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& theirs, const AcGeTol& tol,
+                             CrossingList& found) {
+  const AcGeVector2d myDirection = mine.endPoint() - mine.startPoint();
+  const AcGeVector2d theirDirection = theirs.endPoint() - theirs.startPoint();
+  if (AcGeVector3d(myDirection.x, myDirection.y, 0.0)
+          .isParallelTo(AcGeVector3d(theirDirection.x, theirDirection.y, 0.0), AcGeContext::gTol)) {
+    // Parallel carriers share a stretch only when they are one line; its ends are the answer.
+    CollectSharedEnds(mine, theirs, tol, found);
+    return;
+  }
+  AcGePoint2d crossing;
+  if (theirs.intersectWith(mine, crossing, tol)) {
+    found.Append(crossing);
+    return;
+  }
+  // Far from the origin the directions of collinear segments differ by the rounding of their
+  // points, more than the parallel test above allows, and the platform finds no crossing of what
+  // it takes for parallel carriers: their common stretch is there all the same.
+  CollectSharedEnds(mine, theirs, tol, found);
 }
 
 /// Drops the crossings of an arc with a segment that do not lie on the segment, so that a border
@@ -87,13 +156,15 @@ bool KeepPointsOnSegment(const AcGeLineSeg2d& segment, const AcGeTol& tol, int& 
 }
 
 /// Appends the points an intersection call reported, as many as its count says.
-void AppendReported(bool found, int count, const AcGePoint2d& q1, const AcGePoint2d& q2, AcArray<AcGePoint2d>& pts) {
+void AppendReported(bool found, int count, const AcGePoint2d& q1, const AcGePoint2d& q2,
+                    AcArray<AcGePoint2d>& pts) {
   if (!found) return;
   if (count >= 1) pts.append(q1);
   if (count == 2) pts.append(q2);
 }
 
-void AppendReported(bool found, int count, const AcGePoint2d& q1, const AcGePoint2d& q2, AcArray<AcGePoint3d>& pts) {
+void AppendReported(bool found, int count, const AcGePoint2d& q1, const AcGePoint2d& q2,
+                    AcArray<AcGePoint3d>& pts) {
   if (!found) return;
   if (count >= 1) pts.append(OnXY(q1));
   if (count == 2) pts.append(OnXY(q2));
@@ -110,17 +181,17 @@ void AppendCrossings(const AcGeCurve2d& first, const AcGeCurve2d& second, const 
   AcGePoint2d q2;
   bool found = false;
   if (firstIsArc && secondIsArc) {
-    found = static_cast<const AcGeCircArc2d&>(first).intersectWith(static_cast<const AcGeCircArc2d&>(second), count,
-                                                                    q1, q2, tol);
+    found = static_cast<const AcGeCircArc2d&>(first).intersectWith(static_cast<const AcGeCircArc2d&>(second),
+                                                                   count, q1, q2, tol);
   } else if (firstIsArc && second.isKindOf(AcGe::kLinearEnt2d)) {
-    found = static_cast<const AcGeCircArc2d&>(first).intersectWith(static_cast<const AcGeLinearEnt2d&>(second), count,
-                                                                    q1, q2, tol);
+    found = static_cast<const AcGeCircArc2d&>(first).intersectWith(
+        static_cast<const AcGeLinearEnt2d&>(second), count, q1, q2, tol);
   } else if (secondIsArc && first.isKindOf(AcGe::kLinearEnt2d)) {
-    found = static_cast<const AcGeCircArc2d&>(second).intersectWith(static_cast<const AcGeLinearEnt2d&>(first), count,
-                                                                     q1, q2, tol);
+    found = static_cast<const AcGeCircArc2d&>(second).intersectWith(
+        static_cast<const AcGeLinearEnt2d&>(first), count, q1, q2, tol);
   } else if (first.isKindOf(AcGe::kLinearEnt2d) && second.isKindOf(AcGe::kLinearEnt2d)) {
-    found = static_cast<const AcGeLinearEnt2d&>(first).intersectWith(static_cast<const AcGeLinearEnt2d&>(second), q1,
-                                                                      tol);
+    found = static_cast<const AcGeLinearEnt2d&>(first).intersectWith(
+        static_cast<const AcGeLinearEnt2d&>(second), q1, tol);
     count = 1;
   }
   AppendReported(found, count, q1, q2, pts);
@@ -176,7 +247,8 @@ int HasCrossing(const CGeBorder& a, const CGeBorder& b) {
 
 }  // namespace
 
-int CGeBorder::IntersectWith(const CGeBorder& other, int& n, AcGePoint3d& p1, AcGePoint3d& p2, double tol) const {
+int CGeBorder::IntersectWith(const CGeBorder& other, int& n, AcGePoint3d& p1, AcGePoint3d& p2,
+                             double tol) const {
   if (IsNull() || other.IsNull() || !IsGeomExtentIntersect(other, tol)) return 0;
 
   n = 0;
@@ -187,66 +259,45 @@ int CGeBorder::IntersectWith(const CGeBorder& other, int& n, AcGePoint3d& p1, Ac
   const AcGeCircArc2d* theirArc = other.CachedArc();
   const AcGeLineSeg2d* mySegment = CachedSegment();
   const AcGeLineSeg2d* theirSegment = other.CachedSegment();
-  bool found = false;
+  bool met = false;
   if (myArc != nullptr && theirArc != nullptr) {
-    AcArray<AcGePoint2d> pts;
-    found = GetArcIntersecPoints(myArc, theirArc, pts, t) != 0;
-    if (found) TakeFirstTwo(pts, n, q1, q2);
+    CrossingList found;
+    CollectArcCrossings(*myArc, *theirArc, t, found);
+    found.TakeFirstTwo(n, q1, q2);
+    met = !found.IsEmpty();
   } else if (theirArc != nullptr && mySegment != nullptr) {
-    found = theirArc->intersectWith(*mySegment, n, q1, q2, t);
+    met = theirArc->intersectWith(*mySegment, n, q1, q2, t);
   } else if (myArc != nullptr && theirSegment != nullptr) {
-    found = myArc->intersectWith(*theirSegment, n, q1, q2, t);
-    found = KeepPointsOnSegment(*theirSegment, t, n, q1, q2) && found;
+    met = myArc->intersectWith(*theirSegment, n, q1, q2, t);
+    met = KeepPointsOnSegment(*theirSegment, t, n, q1, q2) && met;
   } else if (mySegment != nullptr && theirSegment != nullptr) {
-    AcArray<AcGePoint2d> pts;
-    found = GetLineIntersecPoints(mySegment, theirSegment, pts, t) != 0;
-    if (found) TakeFirstTwo(pts, n, q1, q2);
+    CrossingList found;
+    CollectSegmentCrossings(*mySegment, *theirSegment, t, found);
+    found.TakeFirstTwo(n, q1, q2);
+    met = !found.IsEmpty();
   }
   p1 = OnXY(q1);
   p2 = OnXY(q2);
-  return found ? 1 : 0;
+  return met ? 1 : 0;
 }
 
 int CGeBorder::GetArcIntersecPoints(const AcGeCircArc2d* thisArc, const AcGeCircArc2d* otherArc,
                                     AcArray<AcGePoint2d>& pts, const AcGeTol& tol) const {
   pts.setLogicalLength(0);
   if (thisArc == nullptr || otherArc == nullptr) return 0;
-  if (zrcommon::IsSamePt(thisArc->center(), otherArc->center(), tol.equalPoint())) {
-    // Concentric: only a common stretch of one circle can be shared; radii that differ put the
-    // ends off the other arc.
-    AppendSharedEnds(*thisArc, *otherArc, tol, pts);
-    return pts.isEmpty() ? 0 : 1;
-  }
-  int n = 0;
-  AcGePoint2d q1;
-  AcGePoint2d q2;
-  bool found = otherArc->intersectWith(*thisArc, n, q1, q2, tol);
-  if (found && !IsOnCurve(*thisArc, q1, tol)) found = thisArc->intersectWith(*otherArc, n, q1, q2, tol);
-  AppendReported(found, n, q1, q2, pts);
-  ZrGeFun::MoveSamePoints(pts, kSameCrossingDistance);
-  return pts.isEmpty() ? 0 : 1;
+  CrossingList found;
+  CollectArcCrossings(*thisArc, *otherArc, tol, found);
+  found.AppendTo(pts);
+  return found.IsEmpty() ? 0 : 1;
 }
 
 int CGeBorder::GetLineIntersecPoints(const AcGeLineSeg2d* thisSeg, const AcGeLineSeg2d* otherSeg,
                                      AcArray<AcGePoint2d>& pts, const AcGeTol& tol) const {
   if (thisSeg == nullptr || otherSeg == nullptr) return 0;
-  const AcGeVector2d mine = thisSeg->endPoint() - thisSeg->startPoint();
-  const AcGeVector2d theirs = otherSeg->endPoint() - otherSeg->startPoint();
-  if (AcGeVector3d(mine.x, mine.y, 0.0).isParallelTo(AcGeVector3d(theirs.x, theirs.y, 0.0), AcGeContext::gTol)) {
-    // Parallel carriers share a stretch only when they are one line; its ends are the answer.
-    AppendSharedEnds(*thisSeg, *otherSeg, tol, pts);
-    return pts.isEmpty() ? 0 : 1;
-  }
-  AcGePoint2d crossing;
-  if (otherSeg->intersectWith(*thisSeg, crossing, tol)) {
-    pts.append(crossing);
-    return 1;
-  }
-  // Far from the origin the directions of collinear segments differ by the rounding of their
-  // points, more than the parallel test above allows, and the platform finds no crossing of what
-  // it takes for parallel carriers: their common stretch is there all the same.
-  AppendSharedEnds(*thisSeg, *otherSeg, tol, pts);
-  return pts.isEmpty() ? 0 : 1;
+  CrossingList found;
+  CollectSegmentCrossings(*thisSeg, *otherSeg, tol, found);
+  found.AppendTo(pts);
+  return found.IsEmpty() ? 0 : 1;
 }
 
 int CGeBorder::IntersectWith(const CGeBorder& other, int& n, AcArray<AcGePoint3d>& pts, double tol) const {
@@ -286,7 +337,8 @@ void CGeBorder::IntersectSides(const CGeBorder& other, EXTENDSIDE thisSide, EXTE
 
   // A clockwise arc is cached from its end to its begin, so its begin and end codes trade places.
   const auto asCached = [](const CGeBorder& border, EXTENDSIDE side) {
-    if (border.CachedArc() == nullptr || zrcommon::CompareDbl(border.GetBulge(), 0.0) > 0) return static_cast<int>(side);
+    if (border.CachedArc() == nullptr || zrcommon::CompareDbl(border.GetBulge(), 0.0) > 0)
+      return static_cast<int>(side);
     if (side == kExtendSideBegin) return static_cast<int>(kExtendSideEnd);
     if (side == kExtendSideEnd) return static_cast<int>(kExtendSideBegin);
     return static_cast<int>(side);
@@ -338,16 +390,18 @@ int CGeBorder::IsIntersect(const CGeBorder& other, double tol) const {
   if (!IsGeomExtentIntersect(other, tol)) return 0;
   if (IsArc() || other.IsArc()) {
     int n = 0;
-    AcArray<AcGePoint3d> pts;
-    IntersectWith(other, n, pts, tol);
-    return n > 0 ? 1 : 0;
+    AcGePoint3d p1;
+    AcGePoint3d p2;
+    return IntersectWith(other, n, p1, p2, tol) == 1 && n > 0 ? 1 : 0;
   }
   // Strict straddling both ways: touching at an end, collinear overlap and zero length give 0.
   const auto cross = [](const AcGeVector3d& u, const AcGeVector3d& v) { return u.x * v.y - u.y * v.x; };
   const AcGeVector3d mine = GetDirectVct();
   const AcGeVector3d theirs = other.GetDirectVct();
-  const bool otherStraddles = cross(mine, other.m_ptBegin - m_ptBegin) * cross(mine, other.m_ptEnd - m_ptBegin) < 0;
-  const bool thisStraddles = cross(theirs, m_ptBegin - other.m_ptBegin) * cross(theirs, m_ptEnd - other.m_ptBegin) < 0;
+  const bool otherStraddles =
+      cross(mine, other.m_ptBegin - m_ptBegin) * cross(mine, other.m_ptEnd - m_ptBegin) < 0;
+  const bool thisStraddles =
+      cross(theirs, m_ptBegin - other.m_ptBegin) * cross(theirs, m_ptEnd - other.m_ptBegin) < 0;
   return otherStraddles && thisStraddles ? 1 : 0;
 }
 
@@ -375,7 +429,8 @@ int CGeBorder::GetRelationWith(const CGeBorder& other, double tol) const {
   if (GetPointCent(myCentre) == 0 || other.GetPointCent(theirCentre) == 0) return HasCrossing(*this, other);
   const double radiusGap = quoin::planar::DistanceXY(myCentre, m_ptBegin) -
                            quoin::planar::DistanceXY(theirCentre, other.m_ptBegin);
-  const bool sameCircle = zrcommon::IsSamePt(myCentre, theirCentre, tol) != 0 && -tol <= radiusGap && radiusGap <= tol;
+  const bool sameCircle =
+      zrcommon::IsSamePt(myCentre, theirCentre, tol) != 0 && -tol <= radiusGap && radiusGap <= tol;
   if (!sameCircle) return HasCrossing(*this, other);
 
   const AngleRange mine = CounterClockwiseRange(*this, myCentre);

@@ -1,6 +1,7 @@
 // Small planar helpers shared by the border's sources.
 #pragma once
 
+#include <quoin/platform/ge/AcGePoint2d.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 #include <quoin/platform/ge/AcGeVector3d.h>
 
@@ -11,6 +12,16 @@ namespace quoin::planar {
 inline constexpr double kPi = std::numbers::pi;
 inline constexpr double kTwoPi = 2.0 * std::numbers::pi;
 inline constexpr double kHalfPi = 0.5 * std::numbers::pi;
+
+/// The XY part of `p`.
+inline AcGePoint2d XY(const AcGePoint3d& p) {
+  return {p.x, p.y};
+}
+
+/// `p` at z = 0.
+inline AcGePoint3d Lift(const AcGePoint2d& p) {
+  return {p.x, p.y, 0.0};
+}
 
 /// The XY part of `v`, z = 0.
 inline AcGeVector3d FlatXY(const AcGeVector3d& v) {

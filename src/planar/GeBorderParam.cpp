@@ -11,6 +11,7 @@
 
 using quoin::planar::AngleAboutXY;
 using quoin::planar::DistanceXY;
+using quoin::planar::FlatXY;
 using quoin::planar::kHalfPi;
 using quoin::planar::kPi;
 using quoin::planar::kTwoPi;
@@ -174,7 +175,7 @@ AcGePoint3d CGeBorder::GetPtAtPerpDist(const AcGePoint3d& pt, double d) const {
   AcGePoint3d centre;
   if (IsArc() == 0 || GetPointCent(centre) == 0) return pt + GetLeftVector() * d;
   // Along the radius through pt: the left of travel is inwards for a counter-clockwise arc.
-  const AcGeVector3d outwards = quoin::planar::FlatXY(centre, pt).normal();
+  const AcGeVector3d outwards = FlatXY(centre, pt).normal();
   return pt + (m_bulge > 0.0 ? -outwards : outwards) * d;
 }
 

@@ -11,12 +11,9 @@
 using quoin::planar::DistanceXY;
 using quoin::planar::FlatXY;
 using quoin::planar::kHalfPi;
+using quoin::planar::XY;
 
 namespace {
-
-AcGePoint2d XY(const AcGePoint3d& p) {
-  return {p.x, p.y};
-}
 
 /// An `AcGeTol` with the given point tolerance and the default vector tolerance.
 AcGeTol PointTol(double tol) {
@@ -209,29 +206,36 @@ int CGeBorder::IsGeomExtentIntersect(const CGeBorder& other, double tol) const {
 
 // ---- Direction relations ------------------------------------------------------------------
 
-int CGeBorder::IsParallelTo(const CGeBorder& other, double vecTol, double ptTol) const {
-  AcGeTol tol = VectorTol(vecTol);
-  const int arcs = IsArc() + other.IsArc();
+namespace {
+
+/// Two straight borders: chords parallel under `tol`, either way. Two arcs: `concentric` of their
+/// centres. A straight border and an arc: 0.
+template <class Concentric>
+int ParallelOrConcentric(const CGeBorder& a, const CGeBorder& b, const AcGeTol& tol, Concentric concentric) {
+  const int arcs = a.IsArc() + b.IsArc();
   if (arcs == 1) return 0;
   if (arcs == 2) {
-    AcGePoint3d mine;
-    AcGePoint3d theirs;
-    if (GetPointCent(mine) == 0 || other.GetPointCent(theirs) == 0) return 0;
-    return zrcommon::IsSamePt(mine, theirs, ptTol);
+    AcGePoint3d centreA;
+    AcGePoint3d centreB;
+    if (a.GetPointCent(centreA) == 0 || b.GetPointCent(centreB) == 0) return 0;
+    return concentric(centreA, centreB) ? 1 : 0;
   }
-  return (m_ptBegin - m_ptEnd).isParallelTo(other.m_ptBegin - other.m_ptEnd, tol) ? 1 : 0;
+  const AcGeVector3d chordA = a.GetPointBegin() - a.GetPointEnd();
+  return chordA.isParallelTo(b.GetPointBegin() - b.GetPointEnd(), tol) ? 1 : 0;
+}
+
+}  // namespace
+
+int CGeBorder::IsParallelTo(const CGeBorder& other, double vecTol, double ptTol) const {
+  return ParallelOrConcentric(
+      *this, other, VectorTol(vecTol),
+      [ptTol](const AcGePoint3d& a, const AcGePoint3d& b) { return zrcommon::IsSamePt(a, b, ptTol) != 0; });
 }
 
 int CGeBorder::IsParallelTo(const CGeBorder& other, const AcGeTol& tol) const {
-  const int arcs = IsArc() + other.IsArc();
-  if (arcs == 1) return 0;
-  if (arcs == 2) {
-    AcGePoint3d mine;
-    AcGePoint3d theirs;
-    if (GetPointCent(mine) == 0 || other.GetPointCent(theirs) == 0) return 0;
-    return mine.distanceTo(theirs) < tol.equalPoint() ? 1 : 0;
-  }
-  return (m_ptBegin - m_ptEnd).isParallelTo(other.m_ptBegin - other.m_ptEnd, tol) ? 1 : 0;
+  return ParallelOrConcentric(*this, other, tol, [&tol](const AcGePoint3d& a, const AcGePoint3d& b) {
+    return a.distanceTo(b) < tol.equalPoint();
+  });
 }
 
 int CGeBorder::IsSameDirc(const CGeBorder& other) const {

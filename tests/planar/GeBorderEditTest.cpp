@@ -16,7 +16,7 @@ using border_cases::ArcCase;
 using border_cases::Degrees;
 
 constexpr double kPi = std::numbers::pi;
-const double kEighth = std::tan(kPi / 8);             // bulge of a quarter turn
+const double kEighth = std::tan(kPi / 8);            // bulge of a quarter turn
 const double kThreeEighths = std::tan(3 * kPi / 8);  // bulge of three quarter turns
 
 CGeBorder Border(double x1, double y1, double x2, double y2, double bulge = 0.0) {
@@ -46,7 +46,8 @@ Tolerance ToleranceFor(const ArcCase& c) {
   return std::abs(c.cx) > 1e6 ? Tolerance{1e-6, 1e-6} : Tolerance{1e-9, 1e-9};
 }
 
-void ExpectPoint(const AcGePoint3d& actual, const AcGePoint3d& expected, double tol, const std::string& where) {
+void ExpectPoint(const AcGePoint3d& actual, const AcGePoint3d& expected, double tol,
+                 const std::string& where) {
   EXPECT_NEAR(actual.x, expected.x, tol) << where;
   EXPECT_NEAR(actual.y, expected.y, tol) << where;
   EXPECT_NEAR(actual.z, expected.z, tol) << where;
@@ -56,11 +57,13 @@ void ExpectBorder(const CGeBorder& actual, const CGeBorder& expected, double tol
                   double bulgeRatio = 1e-9) {
   ExpectPoint(actual.GetPointBegin(), expected.GetPointBegin(), tol, where + ", begin");
   ExpectPoint(actual.GetPointEnd(), expected.GetPointEnd(), tol, where + ", end");
-  EXPECT_NEAR(actual.GetBulge(), expected.GetBulge(), bulgeRatio * std::max(1.0, std::abs(expected.GetBulge())))
+  EXPECT_NEAR(actual.GetBulge(), expected.GetBulge(),
+              bulgeRatio * std::max(1.0, std::abs(expected.GetBulge())))
       << where << ", bulge";
 }
 
-void ExpectBorder(const CGeBorder& actual, const CGeBorder& expected, const Tolerance& tol, const std::string& where) {
+void ExpectBorder(const CGeBorder& actual, const CGeBorder& expected, const Tolerance& tol,
+                  const std::string& where) {
   ExpectBorder(actual, expected, tol.point, where, tol.ratio);
 }
 
@@ -94,8 +97,11 @@ TEST(GeBorderEdit, BulgeOfAPartFollowsTheBordersCircle) {
       {"straight", Border(0, 0, 10, 0), {2, 0, 0}, {5, 0, 0}, 0},
       // Both points snap to the begin, one of them from the gap just before it.
       {"both at one end", H10(), {10, 0, 0}, {9.9875, -0.5, 0}, 0},
-      {"raised", CGeBorder({1000, 0, 3000}, {0, 1000, 3000}, kEighth), {1000, 0, 3000},
-       {1000 * std::cos(kPi / 4), 1000 * std::sin(kPi / 4), 3000}, std::tan(kPi / 16)},
+      {"raised",
+       CGeBorder({1000, 0, 3000}, {0, 1000, 3000}, kEighth),
+       {1000, 0, 3000},
+       {1000 * std::cos(kPi / 4), 1000 * std::sin(kPi / 4), 3000},
+       std::tan(kPi / 16)},
   };
   for (const Case& c : cases) EXPECT_NEAR(c.border.GetBulgeBetween(c.p1, c.p2), c.bulge, 1e-9) << c.name;
 
@@ -115,7 +121,8 @@ TEST(GeBorderEdit, BulgeOfAPartFollowsTheBordersCircle) {
       {"equal parameters", HalfCircle(), 0.3, 0.3, 0},
       {"straight", Border(0, 0, 10, 0), 0, 0.5, 0},
   };
-  for (const ByParam& c : byParam) EXPECT_NEAR(c.border.GetBulgeBetween(c.t1, c.t2), c.bulge, 1e-12) << c.name;
+  for (const ByParam& c : byParam)
+    EXPECT_NEAR(c.border.GetBulgeBetween(c.t1, c.t2), c.bulge, 1e-12) << c.name;
 }
 
 TEST(GeBorderEdit, RefitsKeepTheTrack) {
@@ -129,7 +136,12 @@ TEST(GeBorderEdit, RefitsKeepTheTrack) {
   };
   const double root2 = std::sqrt(0.5) * 10;
   const Case resign[] = {
-      {"points exchanged to keep the direction", HalfCircle(), {2, 0, 0}, {1, -1, 0}, 1, Border(1, -1, 2, 0, kEighth)},
+      {"points exchanged to keep the direction",
+       HalfCircle(),
+       {2, 0, 0},
+       {1, -1, 0},
+       1,
+       Border(1, -1, 2, 0, kEighth)},
       {"a point off the track", HalfCircle(), {5, 5, 0}, {1, -1, 0}, 0, HalfCircle()},
       {"straight, in the order given", Border(0, 0, 10, 0), {7, 0, 0}, {3, 0, 0}, 1, Border(7, 0, 3, 0)},
       {"both at one end", H10(), {10, 0, 0}, {9.9875, -0.5, 0}, 1, Border(10, 0, 9.9875, -0.5, 0)},
@@ -144,7 +156,12 @@ TEST(GeBorderEdit, RefitsKeepTheTrack) {
       {"same order", HalfCircle(), {1, -1, 0}, {2, 0, 0}, 1, Border(1, -1, 2, 0, kEighth)},
       {"straight", Border(0, 0, 10, 0), {2, 0, 0}, {15, 0, 0}, 1, Border(2, 0, 15, 0)},
       // Ends that come reversed run back along the circle rather than leave it.
-      {"reversed ends", H10(), {0, 10, 0}, {root2, root2, 0}, 1, Border(0, 10, root2, root2, -std::tan(kPi / 16))},
+      {"reversed ends",
+       H10(),
+       {0, 10, 0},
+       {root2, root2, 0},
+       1,
+       Border(0, 10, root2, root2, -std::tan(kPi / 16))},
   };
   for (const Case& c : reset) {
     CGeBorder border = c.border;
@@ -174,7 +191,8 @@ TEST(GeBorderEdit, ReFitsOfArcsInEveryPosition) {
     ExpectBorder(resigned, CGeBorder(c.At(0.2), c.At(0.7), partBulge), tol, c.name + ", ResignInTrack");
     EXPECT_NEAR(c.Border().GetBulgeBetween(c.At(0.2), c.At(0.7)), partBulge, bulgeTol) << c;
     EXPECT_NEAR(c.Border().GetBulgeBetween(c.At(0.7), c.At(0.2)), -partBulge, bulgeTol) << c;
-    EXPECT_NEAR(c.Border().GetBulgeBetween(0.2, 0.7), partBulge, 1e-12 * std::max(1.0, std::abs(partBulge))) << c;
+    EXPECT_NEAR(c.Border().GetBulgeBetween(0.2, 0.7), partBulge, 1e-12 * std::max(1.0, std::abs(partBulge)))
+        << c;
   }
 }
 
@@ -221,12 +239,14 @@ TEST(GeBorderEdit, ExtendByDistanceInEveryPosition) {
     CGeBorder atEnd = c.Border();
     AcGePoint3d moved;
     ASSERT_EQ(atEnd.Extend(-step, 1, moved), 1) << c;
-    ExpectBorder(atEnd, CGeBorder(c.At(0), c.At(0.9), std::tan(0.9 * c.sweep / 4)), tol, c.name + ", shortened at the end");
+    ExpectBorder(atEnd, CGeBorder(c.At(0), c.At(0.9), std::tan(0.9 * c.sweep / 4)), tol,
+                 c.name + ", shortened at the end");
     ExpectPoint(moved, c.At(0.9), tol.point, c.name + ", moved");
     if (std::abs(grown) < 2 * kPi) {
       CGeBorder atBegin = c.Border();
       ASSERT_EQ(atBegin.Extend(step, 0, moved), 1) << c;
-      ExpectBorder(atBegin, CGeBorder(c.At(-0.1), c.At(1), std::tan(grown / 4)), tol, c.name + ", grown at the begin");
+      ExpectBorder(atBegin, CGeBorder(c.At(-0.1), c.At(1), std::tan(grown / 4)), tol,
+                   c.name + ", grown at the begin");
       EXPECT_NEAR(atBegin.GetLength(), 1.1 * c.Length(), tol.ratio * c.Length()) << c;
     }
   }
@@ -245,7 +265,11 @@ TEST(GeBorderEdit, ExtendOntoAPointKeepsTheTurningSense) {
       {"straight, side 0 moves the end", Border(0, 0, 10, 0), 0, {15, 0, 0}, Border(0, 0, 15, 0)},
       {"arc end onto its circle", HalfCircle(), 0, {1, 1, 0}, Border(0, 0, 1, 1, kThreeEighths)},
       {"arc begin onto its circle", HalfCircle(), 1, {1, -1, 0}, Border(1, -1, 2, 0, kEighth)},
-      {"arc end off its circle, not projected", HalfCircle(), 0, {1, 2, 0}, Border(0, 0, 1, 2, kThreeEighths)},
+      {"arc end off its circle, not projected",
+       HalfCircle(),
+       0,
+       {1, 2, 0},
+       Border(0, 0, 1, 2, kThreeEighths)},
   };
   for (const Case& c : cases) {
     CGeBorder border = c.border;
@@ -336,6 +360,15 @@ TEST(GeBorderEdit, SplitCutsAtThePointsGiven) {
     ExpectBorder(one[0], c.border, 0, c.name);
   }
 
+  // A cut up to 1.0 off the border is taken as it is, z included.
+  BorderList bent;
+  AcArray<AcGePoint3d> offCut;
+  offCut.append({5, 0.5, 7});
+  line.Split(offCut, bent);
+  ASSERT_EQ(bent.GetSize(), 2);
+  ExpectBorder(bent[0], CGeBorder({0, 0, 0}, {5, 0.5, 7}, 0), 0, "to the cut off the border");
+  ExpectBorder(bent[1], CGeBorder({5, 0.5, 7}, {10, 0, 0}, 0), 0, "from the cut off the border");
+
   BorderList halves;
   AcArray<AcGePoint3d> middle;
   middle.append({1, -1, 0});
@@ -371,7 +404,8 @@ TEST(GeBorderEdit, PiecesOfASplitAddUpInEveryPosition) {
     ASSERT_EQ(pieces.GetSize(), 5) << c;
     double length = 0;
     for (int k = 0; k < 5; ++k) {
-      const CGeBorder expected(c.At(stops[k]), c.At(stops[k + 1]), std::tan((stops[k + 1] - stops[k]) * c.sweep / 4));
+      const CGeBorder expected(c.At(stops[k]), c.At(stops[k + 1]),
+                               std::tan((stops[k + 1] - stops[k]) * c.sweep / 4));
       ExpectBorder(pieces[k], expected, ToleranceFor(c), c.name + ", piece " + std::to_string(k));
       length += pieces[k].GetLength();
     }
@@ -417,6 +451,9 @@ TEST(GeBorderEdit, MoveByZoomOffsetsSideways) {
     EXPECT_EQ(border.MoveByZoom(c.dir, c.d), c.result) << c.name;
     ExpectBorder(border, c.expected, 1e-12, c.name);
   }
+  CGeBorder unchanged = Border(0, 0, 10, 0);
+  EXPECT_EQ(unchanged.MoveByZoom({0, 1, 0}, std::numeric_limits<double>::quiet_NaN()), 0);
+  ExpectBorder(unchanged, Border(0, 0, 10, 0), 0, "NaN distance");
 }
 
 TEST(GeBorderEdit, ParallelBordersAndConcentricArcs) {
@@ -437,4 +474,33 @@ TEST(GeBorderEdit, ParallelBordersAndConcentricArcs) {
     EXPECT_EQ(ZrGeFun::IsParallel(c.a, c.b, 1e-6, 1.0), c.expected) << c.name;
     EXPECT_EQ(ZrGeFun::IsParallel(c.b, c.a, 1e-6, 1.0), c.expected) << c.name << ", swapped";
   }
+}
+
+TEST(GeBorderEdit, DegenerateBordersGetDefinedAnswers) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const CGeBorder noCentre = Border(0, 0, 10, 0, nan);
+  const CGeBorder point = Border(3, 3, 3, 3, 1);
+  EXPECT_EQ(noCentre.GetBulgeBetween(0.2, 0.7), 0);
+  for (const CGeBorder& degenerate : {noCentre, point}) {
+    EXPECT_EQ(degenerate.GetBulgeBetween(degenerate.GetPointBegin(), degenerate.GetPointEnd()), 0);
+    CGeBorder border = degenerate;
+    AcGePoint3d moved(7, 7, 7);
+    EXPECT_EQ(border.Extend(1.0, 1, moved), 0);
+    EXPECT_EQ(moved.x, 7);
+    EXPECT_EQ(border.GetPointEnd().x, degenerate.GetPointEnd().x);
+
+    BorderList pieces;
+    AcArray<AcGePoint3d> cuts;
+    cuts.append({5, 0, 0});
+    degenerate.Split(cuts, pieces);
+    EXPECT_EQ(pieces.GetSize(), 1);
+  }
+  CGeBorder border = noCentre;
+  EXPECT_EQ(border.ReSetInTrack({1, 0, 0}, {2, 0, 0}), 0);
+  EXPECT_EQ(border.ResignInTrack({1, 0, 0}, {2, 0, 0}), 0);
+  EXPECT_EQ(border.ResetOnExtend({1, 0, 0}, {2, 0, 0}, 0), 0);
+  EXPECT_EQ(border.MoveByZoom({0, 1, 0}, 1), 0);
+  EXPECT_EQ(border.Extend(1, AcGePoint3d(1, 1, 0)), 0);
+  EXPECT_EQ(border.GetPointBegin().x, 0);
+  EXPECT_EQ(border.GetPointEnd().x, 10);
 }

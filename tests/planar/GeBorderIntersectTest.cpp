@@ -48,7 +48,8 @@ struct Placement {
   bool reverseOther = false;
 
   AcGePoint3d Apply(const AcGePoint3d& p) const {
-    return {p.x * std::cos(turn) - p.y * std::sin(turn) + dx, p.x * std::sin(turn) + p.y * std::cos(turn) + dy, p.z};
+    return {p.x * std::cos(turn) - p.y * std::sin(turn) + dx,
+            p.x * std::sin(turn) + p.y * std::cos(turn) + dy, p.z};
   }
   CGeBorder Apply(const CGeBorder& b, bool reverse) const {
     CGeBorder placed(Apply(b.GetPointBegin()), Apply(b.GetPointEnd()), b.GetBulge());
@@ -86,8 +87,8 @@ std::string Describe(const std::vector<AcGePoint3d>& pts) {
 
 /// Every expected point is matched by a distinct found point within `tol`, and nothing else was
 /// found; found points have z = 0.
-void ExpectSamePointSet(const std::vector<AcGePoint3d>& found, const std::vector<AcGePoint3d>& expected, double tol,
-                        const std::string& where) {
+void ExpectSamePointSet(const std::vector<AcGePoint3d>& found, const std::vector<AcGePoint3d>& expected,
+                        double tol, const std::string& where) {
   ASSERT_EQ(found.size(), expected.size()) << where << " found " << Describe(found);
   std::vector<bool> used(found.size(), false);
   for (const AcGePoint3d& e : expected) {
@@ -169,11 +170,15 @@ std::vector<Crossing> Crossings() {
        ArcOf(0, 0, 10, -45, 90),
        ArcOf(0, 0, 10, -10, 20),
        0.001,
-       {{10 * std::cos(kPi / 18), -10 * std::sin(kPi / 18), 0}, {10 * std::cos(kPi / 18), 10 * std::sin(kPi / 18), 0}}},
+       {{10 * std::cos(kPi / 18), -10 * std::sin(kPi / 18), 0},
+        {10 * std::cos(kPi / 18), 10 * std::sin(kPi / 18), 0}}},
       {"two halves of a circle", Border(0, 0, 2, 0, 1), Border(2, 0, 0, 0, 1), 0.001, {{0, 0, 0}, {2, 0, 0}}},
       {"concentric arcs", Border(5, 0, -5, 0, 1), Border(8, 0, -8, 0, 1), 0.1, {}},
       {"same circle apart", ArcOf(0, 0, 10, 0, 60), ArcOf(0, 0, 10, 70, 60), 0.001, {}},
-      {"arc and chord", ArcOf(0, 0, 10, 30, 120), Border(10 * std::cos(kPi / 6), 5, -10 * std::cos(kPi / 6), 5), 0.001,
+      {"arc and chord",
+       ArcOf(0, 0, 10, 30, 120),
+       Border(10 * std::cos(kPi / 6), 5, -10 * std::cos(kPi / 6), 5),
+       0.001,
        {{kRoot75, 5, 0}, {-kRoot75, 5, 0}}},
   };
 }
@@ -219,7 +224,11 @@ TEST(GeBorderIntersect, CommonStretchEndsComeInTheOrderOfTheirSearch) {
   const Case cases[] = {
       {"overlap", Border(0, 0, 10, 0), Border(5, 0, 15, 0), {5, 0, 0}, {10, 0, 0}},
       {"overlap, roles exchanged", Border(5, 0, 15, 0), Border(0, 0, 10, 0), {10, 0, 0}, {5, 0, 0}},
-      {"equal segments give this border's ends", Border(0, 0, 10, 0), Border(10, 0, 0, 0), {0, 0, 0}, {10, 0, 0}},
+      {"equal segments give this border's ends",
+       Border(0, 0, 10, 0),
+       Border(10, 0, 0, 0),
+       {0, 0, 0},
+       {10, 0, 0}},
       {"two halves of a circle", Border(0, 0, 2, 0, 1), Border(2, 0, 0, 0, 1), {0, 0, 0}, {2, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -272,16 +281,30 @@ TEST(GeBorderIntersect, ProlongedBordersMeetOnTheirCarriers) {
   const Case cases[] = {
       {"ray beyond the end", stub, CGeBorder::kExtendSideEnd, post, CGeBorder::kExtendSideNone, {{5, 0, 0}}},
       {"not prolonged", stub, CGeBorder::kExtendSideNone, post, CGeBorder::kExtendSideNone, {}},
-      {"ray beyond the begin runs away", stub, CGeBorder::kExtendSideBegin, post, CGeBorder::kExtendSideNone, {}},
-      {"both carriers", stub, CGeBorder::kExtendSideBoth, Border(3, 5, 3, 6), CGeBorder::kExtendSideBoth, {{3, 0, 0}}},
+      {"ray beyond the begin runs away",
+       stub,
+       CGeBorder::kExtendSideBegin,
+       post,
+       CGeBorder::kExtendSideNone,
+       {}},
+      {"both carriers",
+       stub,
+       CGeBorder::kExtendSideBoth,
+       Border(3, 5, 3, 6),
+       CGeBorder::kExtendSideBoth,
+       {{3, 0, 0}}},
       {"arc prolonged to its circle",
        ArcOf(0, 0, 10, 0, 90),
        CGeBorder::kExtendSideBoth,
        Border(-20, 0, -5, 0),
        CGeBorder::kExtendSideNone,
        {{-10, 0, 0}}},
-      {"two circles", ArcOf(0, 0, 10, 90, 10), CGeBorder::kExtendSideEnd, ArcOf(10, 0, 10, 90, 10),
-       CGeBorder::kExtendSideBegin, {{5, kRoot75, 0}, {5, -kRoot75, 0}}},
+      {"two circles",
+       ArcOf(0, 0, 10, 90, 10),
+       CGeBorder::kExtendSideEnd,
+       ArcOf(10, 0, 10, 90, 10),
+       CGeBorder::kExtendSideBegin,
+       {{5, kRoot75, 0}, {5, -kRoot75, 0}}},
   };
   for (const Case& c : cases) {
     for (const Placement& placement : Placements()) {
@@ -380,7 +403,10 @@ TEST(GeBorderIntersect, WholeLinesAndCircles) {
       {"circle and line", Border(4, -1, 4, 1, 1), Border(0, 0, 2, 0), {{3, 0, 0}, {5, 0, 0}}},
       {"two lines", Border(0, 0, 2, 0), Border(5, 3, 5, 5), {{5, 0, 0}}},
       {"parallel lines", Border(0, 0, 2, 0), Border(0, 3, 2, 3), {}},
-      {"two circles", ArcOf(0, 0, 10, 170, 20), ArcOf(10, 0, 10, 170, 20), {{5, kRoot75, 0}, {5, -kRoot75, 0}}},
+      {"two circles",
+       ArcOf(0, 0, 10, 170, 20),
+       ArcOf(10, 0, 10, 170, 20),
+       {{5, kRoot75, 0}, {5, -kRoot75, 0}}},
       {"a null border", Border(0, 0, 2, 0), Border(5, 3, 5.5, 3.5), {}},
   };
   for (const Case& c : cases) {
@@ -420,7 +446,8 @@ TEST(GeBorderIntersect, CrossingTestCountsTouchingForArcsOnly) {
       const CGeBorder mine = placement.Apply(c.mine, placement.reverseThis);
       const CGeBorder theirs = placement.Apply(c.theirs, placement.reverseOther);
       EXPECT_EQ(mine.IsIntersect(theirs, 0.001), c.expected) << c.name << ", " << placement.name;
-      EXPECT_EQ(theirs.IsIntersect(mine, 0.001), c.expected) << c.name << ", " << placement.name << ", swapped";
+      EXPECT_EQ(theirs.IsIntersect(mine, 0.001), c.expected)
+          << c.name << ", " << placement.name << ", swapped";
     }
   }
 }
@@ -441,6 +468,7 @@ TEST(GeBorderIntersect, RelationOfTwoBorders) {
       {"collinear apart", Border(0, 0, 10, 0), Border(20, 0, 30, 0), 0, 0},
       {"segments cross", Border(0, 0, 10, 0), Border(5, -5, 5, 5), 1, 1},
       {"parallel apart", Border(0, 0, 10, 0), Border(0, 3, 10, 3), 0, 0},
+      {"half a unit short of touching", Border(0, 0, 10, 0), Border(5, 0.5, 5, 5), 1, 1},
       {"segment crosses arc", Border(-20, 5, 20, 5), H10(), 1, 1},
       {"segment misses arc", Border(-20, -5, 20, -5), H10(), 0, 0},
       {"equal arcs", H10(), H10(), 3, 3},
@@ -461,7 +489,8 @@ TEST(GeBorderIntersect, RelationOfTwoBorders) {
       const CGeBorder mine = placement.Apply(c.mine, placement.reverseThis);
       const CGeBorder theirs = placement.Apply(c.theirs, placement.reverseOther);
       EXPECT_EQ(mine.GetRelationWith(theirs, 0.01), c.relation) << c.name << ", " << placement.name;
-      EXPECT_EQ(theirs.GetRelationWith(mine, 0.01), c.converse) << c.name << ", " << placement.name << ", converse";
+      EXPECT_EQ(theirs.GetRelationWith(mine, 0.01), c.converse)
+          << c.name << ", " << placement.name << ", converse";
     }
   }
 }
@@ -474,12 +503,19 @@ TEST(GeBorderIntersect, AngleRanges) {
     int expected;
   };
   const InRange positions[] = {
-      {5.5, 0.5, 6.0, 3},           {0.5, 5.5, 6.0, 0},           {1, 2, 1, 1},       {1, 2, 2, 2},
-      {1, 2, 1.5, 3},               {0, kPi, kTwoPi - 1e-15, 1},  {kPi, 0, kTwoPi - 1e-15, 2},
-      {kTwoPi - 1e-15, kPi, 0, 1},  {0, kPi, 4, 0},
+      {5.5, 0.5, 6.0, 3},
+      {0.5, 5.5, 6.0, 0},
+      {1, 2, 1, 1},
+      {1, 2, 2, 2},
+      {1, 2, 1.5, 3},
+      {0, kPi, kTwoPi - 1e-15, 1},
+      {kPi, 0, kTwoPi - 1e-15, 2},
+      {kTwoPi - 1e-15, kPi, 0, 1},
+      {0, kPi, 4, 0},
   };
   for (const InRange& p : positions) {
-    EXPECT_EQ(CGeBorderTestPeer::IsInRange(any, p.a, p.b, p.c), p.expected) << p.a << " " << p.b << " " << p.c;
+    EXPECT_EQ(CGeBorderTestPeer::IsInRange(any, p.a, p.b, p.c), p.expected)
+        << p.a << " " << p.b << " " << p.c;
   }
 
   struct Ranges {
@@ -487,7 +523,7 @@ TEST(GeBorderIntersect, AngleRanges) {
     int expected;
   };
   const Ranges relations[] = {
-      {0, 1, 1, 2, 7}, {0, 3, 1, 2, 4}, {1, 2, 0, 3, 5}, {0, 2, 1, 3, 2}, {0, 3, 2, 1, 2},
+      {0, 1, 1, 2, 7}, {0, 3, 1, 2, 4}, {1, 2, 0, 3, 5}, {0, 2, 1, 3, 2},     {0, 3, 2, 1, 2},
       {0, 1, 0, 1, 3}, {0, 1, 1, 0, 6}, {0, 1, 2, 3, 0}, {5, 1, 5.5, 0.5, 4}, {2, 3, 1, 2, 7},
   };
   for (const Ranges& r : relations) {

@@ -150,13 +150,16 @@ class QUOIN_API CGeBorder {
 
   // ---- Measures ------------------------------------------------------------------------------
 
-  /// Arc: writes the centre (z = 0) and returns 1. Straight: 0, `centre` untouched.
+  /// Arc: writes the centre (z = 0) and returns 1. Straight, or an arc without a finite centre (a
+  /// bulge or point that is NaN or infinite): 0, `centre` untouched. Members that need a centre
+  /// answer such an arc as they state for an arc without a centre.
   int GetPointCent(AcGePoint3d& centre) const;
   /// Sets r to 0, then for an arc to its radius measured in XY; returns `GetPointCent`'s result.
   int GetRadius(double& r) const;
   /// The included angle 4 atan|b| of an arc; 0 for a straight border.
   double GetAngle() const;
-  /// Straight: the 3D distance from begin to end. Arc: included angle times the XY radius.
+  /// Straight: the 3D distance from begin to end. Arc: included angle times the XY radius (the
+  /// chord for an arc without a centre).
   double GetLength() const;
   /// The middle point of the border. Straight: halfway in 3D. Arc: the middle of the arc in XY,
   /// for any ends (also ends at different heights), with the z of the end it leaves turning
@@ -238,7 +241,8 @@ class QUOIN_API CGeBorder {
 
   /// Straight: 1 when pt lies on the left of the direction of travel, or on the line. Arc: tests
   /// the whole circle in XY: 1 when pt lies on the left side of the circle as travelled (inside
-  /// for a positive bulge, outside for a negative one), or on the circle.
+  /// for a positive bulge, outside for a negative one), or on the circle; an arc without a centre
+  /// is tested against its chord.
   int IsLeft(const AcGePoint3d& pt) const;
   /// The unit tangent at the begin point in the direction of travel (z = 0 for an arc).
   AcGeVector3d GetVectorBegin() const;
@@ -313,9 +317,10 @@ class QUOIN_API CGeBorder {
   int GetParamAtPoint(const AcGePoint3d& pt, double& t) const;
   /// The point at parameter t; 0 when t is outside [0, 1]. The ends are given exactly.
   int GetPointAtParam(double t, AcGePoint3d& pt) const;
-  /// d = t * `GetLength()`; 0 (d untouched) when t is outside [0, 1].
+  /// d = t * `GetLength()`; 0 (d untouched) when t is outside [0, 1] or an arc has no centre.
   int GetDistAtParam(double t, double& d) const;
   /// t = d / `GetLength()` (0 for a border of length 0, which returns 0); 1 when 0 <= t <= 1.
+  /// An arc without a centre returns 0 with t untouched.
   int GetParamAtDist(double d, double& t) const;
   /// `GetParamAtPoint`, then `GetDistAtParam`; the result of the last call made.
   int GetDistAtPoint(const AcGePoint3d& pt, double& d) const;
@@ -334,7 +339,7 @@ class QUOIN_API CGeBorder {
   /// Walks the signed length d along the carrier from `from` (which need not lie on it) into `to`.
   /// An arc turns `from` about its centre and writes the bulge of the walked arc, in the border's
   /// turning sense (negative d walks backwards); a straight border leaves `bulge` alone. d equal
-  /// to 0: to = from. Returns 1.
+  /// to 0: to = from. Returns 1; 0 for an arc without a centre or of radius 0.
   int GetPtAtDist(const AcGePoint3d& from, double d, AcGePoint3d& to, double& bulge) const;
   /// The point `GetPtAtDist` reaches from the begin point with length d.
   AcGePoint3d GetPtAtExtend(double d) const;
@@ -345,7 +350,8 @@ class QUOIN_API CGeBorder {
   void GetSamplePoints(int n, AcArray<AcGePoint3d>& pts) const;
   /// Replaces pts by the begin point, interior points such that no chord strays from an arc by
   /// more than `tol` (at most `kMaxSampleCount` intervals), and the end point. A straight border,
-  /// a `tol` of 0 or less, more than twice the radius, or NaN give the two ends only.
+  /// a `tol` of 0 or less, more than twice the radius, or NaN give the two ends only; an arc
+  /// without a centre gives none.
   void GetNearSamplePoints(double tol, AcArray<AcGePoint3d>& pts) const;
   /// Largest number of intervals `GetNearSamplePoints` cuts an arc into.
   static constexpr int kMaxSampleCount = 100000;
