@@ -90,11 +90,12 @@ constexpr double kRemoveVertexTolerance = 0.1;
 /// than 3 vertices is left as it is. `tol.equalPoint()` decides repeated vertices (3D distance)
 /// and how far a vertex may lie off a straight run; two arcs are one circle when their centres
 /// lie within 0.001, and they merge only when their outer vertices differ and together they turn
-/// less than a full circle. A segment of zero length counts as straight, so the neighbour carries
-/// the shape on. A vertex B with both neighbours at one point is a spike and goes. Every vertex
-/// the merge pass removes appends its index at the moment of removal to `removed`, which is not
-/// emptied; the repeated-vertex pass lists nothing. The pass may remove every vertex of a ring
-/// whose vertices all coincide. The normal is never touched, the closed flag only ever set.
+/// less than a full circle. A segment whose ends lie within 1e-6 counts as straight whatever its
+/// bulge, so its neighbour alone shapes the joined segment. A straight spike, running out along a
+/// line and back, loses its tip. Every vertex the merge pass removes appends its index at the
+/// moment of removal to `removed`, which is not emptied; the repeated-vertex pass lists nothing
+/// and may remove every vertex of a ring whose vertices all coincide. The normal is never
+/// touched, the closed flag only ever set.
 QUOIN_API int RemoveVertexNotNeed(ZrDbPLine& polyline, AcArray<int>& removed, AcGeTol tol, int passes);
 /// The same with an equal-point tolerance of `kRemoveVertexTolerance`.
 QUOIN_API int RemoveVertexNotNeed(ZrDbPLine& polyline, AcArray<int>& removed, int passes);
