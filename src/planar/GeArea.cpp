@@ -26,7 +26,8 @@ constexpr double kOutlineCloseTolerance = 1.0;
 /// 1 when the outline of the borders closes without a closing vertex.
 bool ChainCloses(const BorderList& borders) {
   const int n = static_cast<int>(borders.GetSize());
-  return zrcommon::IsSamePt(borders[0].GetPointBegin(), borders[n - 1].GetPointEnd(), kOutlineCloseTolerance) != 0;
+  return zrcommon::IsSamePt(borders[0].GetPointBegin(), borders[n - 1].GetPointEnd(),
+                            kOutlineCloseTolerance) != 0;
 }
 
 /// Whether a closed polyline runs counter-clockwise in XY, by the sign of its exact signed area;
@@ -268,7 +269,8 @@ CString ToCStr(const CGeArea& area) {
 
 AcGeVector3d CGeArea::GetPlaneVct() const {
   if (m_borders.IsEmpty()) return {0.0, 0.0, 1.0};
-  return quoin::planar::SignedChainArea(m_borders) > 0.0 ? AcGeVector3d(0.0, 0.0, 1.0) : AcGeVector3d(0.0, 0.0, -1.0);
+  return quoin::planar::SignedChainArea(m_borders) > 0.0 ? AcGeVector3d(0.0, 0.0, 1.0)
+                                                         : AcGeVector3d(0.0, 0.0, -1.0);
 }
 
 void CGeArea::CalPlaneVector() {

@@ -45,7 +45,8 @@ class ChainEnds {
     int lowest = -1;
     const auto consider = [&](int i) {
       if (m_taken[static_cast<std::size_t>(i)] || (lowest >= 0 && i >= lowest)) return;
-      if (SamePoint(m_borders[i].GetPointBegin(), at) || SamePoint(m_borders[i].GetPointEnd(), at)) lowest = i;
+      if (SamePoint(m_borders[i].GetPointBegin(), at) || SamePoint(m_borders[i].GetPointEnd(), at))
+        lowest = i;
     };
     if (n <= kPlainChainLimit) {
       for (int i = 0; i < n && lowest < 0; ++i) consider(i);

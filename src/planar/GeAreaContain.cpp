@@ -55,7 +55,9 @@ class BorderInTest {
       ZrGeFun::MoveSamePoints(cuts, tol);
     }
     if (cuts.isEmpty()) {
-      return m_locator.IsPtOut(b.GetPointBegin(), tol) == 0 && m_locator.IsPtOut(b.GetPointEnd(), tol) == 0 ? 1 : 0;
+      return m_locator.IsPtOut(b.GetPointBegin(), tol) == 0 && m_locator.IsPtOut(b.GetPointEnd(), tol) == 0
+                 ? 1
+                 : 0;
     }
     BorderList pieces;
     b.Split(cuts, pieces, tol);
@@ -254,7 +256,8 @@ int IsSame(const ZrDbPLine& a, const ZrDbPLine& b, double tol) {
     }
   }
   if (k == 0) {
-    return MatchVertices(a, b, tol, [](int j) { return j; }, [&](int j) { return b.getBulgeAt(j); });
+    return MatchVertices(
+        a, b, tol, [](int j) { return j; }, [&](int j) { return b.getBulgeAt(j); });
   }
   if (k != n - 1) return 0;
   return MatchVertices(

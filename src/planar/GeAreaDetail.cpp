@@ -27,27 +27,37 @@ double Cross(const Local& a, const Local& b) {
   return a.x * b.y - a.y * b.x;
 }
 
-/// Whether the straight edge a -> b crosses the ray from the origin towards +X, by the half-open
-/// rule (an end exactly at the ray's height counts as above it).
+// The parity is taken for the point moved by (d, e), 0 < d << e infinitely small, so that it lies
+// on no chord, circle or ray through a vertex: chords of arcs are no part of the outline, and the
+// point may lie on one. Every test below breaks its ties as that move does.
+
+/// Whether the straight edge a -> b crosses the ray from the moved origin towards +X.
 bool EdgeCrossesRay(const Local& a, const Local& b) {
+  // An end at the ray's height lies below the moved origin.
   if ((a.y > 0.0) == (b.y > 0.0)) return false;
-  // The crossing lies at x = cross(a, b) / (b.y - a.y); only its sign is needed.
-  return (Cross(a, b) > 0.0) == (b.y > a.y);
+  const double rise = b.y - a.y;
+  // The edge meets the height 0 at x = cross(a, b) / rise; when that is the origin itself, the
+  // edge's slope decides on which side of the moved origin it passes.
+  const double cross = Cross(a, b);
+  if (cross != 0.0) return (cross > 0.0) == (rise > 0.0);
+  const double run = b.x - a.x;
+  return run != 0.0 && (run > 0.0) == (rise > 0.0);
 }
 
-/// Whether the origin lies strictly inside the segment between the chord a -> b and its arc of
+/// Whether the moved origin lies inside the segment between the chord a -> b and its arc of
 /// bulge k: on the arc's side of the chord and inside the circle. The circle test is written as
 /// k * (|x - c|^2 - R^2), which stays well conditioned as the arc flattens.
 bool SegmentHoldsOrigin(const Local& a, const Local& b, double k) {
   const Local chord{b.x - a.x, b.y - a.y};
   const Local middle{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
-  // cross(chord, origin - middle) is negative on the right of the chord, where a positive bulge
-  // bows, so the origin is on the arc's side when k * cross(chord, middle) > 0.
-  const double side = Cross(chord, middle);
+  // cross(chord, middle - origin), negative on the right of the chord where a positive bulge
+  // bows; on the chord's line the move decides.
+  double side = Cross(chord, middle);
+  if (side == 0.0) side = chord.x != 0.0 ? -chord.x : chord.y;
   if (!(k * side > 0.0)) return false;
   const double halfChordSquared = (chord.x * chord.x + chord.y * chord.y) / 4.0;
-  const double scaledPower =
-      k * (middle.x * middle.x + middle.y * middle.y - halfChordSquared) + (1.0 - k * k) / 2.0 * side;
+  const double scaledPower = k * (middle.x * middle.x + middle.y * middle.y - halfChordSquared) +
+                             (1.0 - k * k) / 2.0 * Cross(chord, middle);
   return scaledPower * k < 0.0;
 }
 

@@ -93,7 +93,8 @@ bool IsChainGap(const AcGePoint3d& end, const AcGePoint3d& nextBegin);
 /// point matches pt (each axis, z included, within `tol`) is passed over, so that a vertex belongs
 /// to the border that ends there; when no border takes pt, the first one passed over does.
 template <class Range>
-int FindCarrier(const BorderList& borders, const Range& candidates, const AcGePoint3d& pt, double tol, int& index) {
+int FindCarrier(const BorderList& borders, const Range& candidates, const AcGePoint3d& pt, double tol,
+                int& index) {
   int passedOver = -1;
   const CGeBorder* data = borders.GetData();
   for (const int i : candidates) {

@@ -99,7 +99,8 @@ bool AddArcHits(const Local& a, const Local& b, double k, const Local& u, std::v
 }
 
 /// The hits of one cast along `u`; nothing when the cast is void.
-std::optional<int> CastOnce(const std::vector<LocalBorder>& borders, const Local& u, std::vector<Local>& hits) {
+std::optional<int> CastOnce(const std::vector<LocalBorder>& borders, const Local& u,
+                            std::vector<Local>& hits) {
   hits.clear();
   for (const LocalBorder& border : borders) {
     const bool clean = border.isArc ? AddArcHits(border.begin, border.end, border.bulge, u, hits)
@@ -131,7 +132,8 @@ class VertexProximity {
       m_grid.emplace(kVertexVoidTolerance, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kBelow,
                      CPointGrid::Axes::kXY);
       m_grid->Reserve(static_cast<int>(m_borders.size()));
-      for (const LocalBorder& border : m_borders) m_grid->Add(AcGePoint3d(border.begin.x, border.begin.y, 0.0));
+      for (const LocalBorder& border : m_borders)
+        m_grid->Add(AcGePoint3d(border.begin.x, border.begin.y, 0.0));
     }
     for (const Local& hit : hits) {
       if (m_grid->HasNear(AcGePoint3d(hit.x, hit.y, 0.0))) return true;

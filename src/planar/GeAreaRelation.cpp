@@ -61,10 +61,9 @@ int CGeArea::IsSame_Positive(const CArray<CGeBorder, CGeBorder>& list, double to
 int CGeArea::IsJoin(const CGeArea* other) const {
   if (other == nullptr) return 0;
   const BorderList& theirs = other->m_borders;
-  return quoin::planar::VisitNearPairs(theirs, m_borders, quoin::planar::QueryReach(kSameBorderTolerance),
-                                       [&](int i, int j) {
-                                         return theirs[i].IsEqual(m_borders[j], kSameBorderTolerance) != 0;
-                                       })
+  return quoin::planar::VisitNearPairs(
+             theirs, m_borders, quoin::planar::QueryReach(kSameBorderTolerance),
+             [&](int i, int j) { return theirs[i].IsEqual(m_borders[j], kSameBorderTolerance) != 0; })
              ? 1
              : 0;
 }
@@ -121,16 +120,16 @@ int CGeArea::IntersectWith(const AcGeLine3d& line, AcArray<AcGePoint3d>& out) co
 int CGeArea::IntersectWith(const CGeArea& other, AcArray<AcGePoint3d>& out) const {
   out.removeAll();
   const BorderList& theirs = other.m_borders;
-  quoin::planar::VisitNearPairs(m_borders, theirs, quoin::planar::QueryReach(kOutlineCrossingTolerance),
-                                [&](int i, int j) {
-                                  int count = 0;
-                                  AcGePoint3d p1;
-                                  AcGePoint3d p2;
-                                  m_borders[i].IntersectWith(theirs[j], count, p1, p2, kOutlineCrossingTolerance);
-                                  if (count == 1 || count == 2) out.append(p1);
-                                  if (count == 2) out.append(p2);
-                                  return false;
-                                });
+  quoin::planar::VisitNearPairs(
+      m_borders, theirs, quoin::planar::QueryReach(kOutlineCrossingTolerance), [&](int i, int j) {
+        int count = 0;
+        AcGePoint3d p1;
+        AcGePoint3d p2;
+        m_borders[i].IntersectWith(theirs[j], count, p1, p2, kOutlineCrossingTolerance);
+        if (count == 1 || count == 2) out.append(p1);
+        if (count == 2) out.append(p2);
+        return false;
+      });
   ZrGeFun::MoveSamePoints(out, kSamePointTolerance);
   return out.isEmpty() ? 0 : 1;
 }
@@ -161,7 +160,8 @@ int CGeArea::IntersectWith(const CGeArea& other, AcArray<AcGePoint3d>& out, doub
   return out.isEmpty() ? 0 : 1;
 }
 
-void CGeArea::IntersectWithExtend(const CGeBorder& b, CGeBorder::EXTENDSIDE side, AcArray<AcGePoint3d>& out) const {
+void CGeArea::IntersectWithExtend(const CGeBorder& b, CGeBorder::EXTENDSIDE side,
+                                  AcArray<AcGePoint3d>& out) const {
   AcArray<AcGePoint3d> pts;
   for (const CGeBorder& border : m_borders) {
     border.IntersectWith(b, CGeBorder::kExtendSideNone, side, pts, kOutlineCrossingTolerance);

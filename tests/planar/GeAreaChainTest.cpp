@@ -44,7 +44,8 @@ TEST(GeAreaChain, CheckLegalReadsTheChainEitherWay) {
   EXPECT_EQ(AreaOfBorders({Reverse(square[0]), Reverse(square[3]), Reverse(square[2]), Reverse(square[1])})
                 .CheckLegal(1.0),
             1);
-  const CGeArea gapped = AreaOfBorders({B(0, 0, 10, 0), B(10, 0.5, 10, 10), B(10, 10, 0, 10), B(0, 10, 0, 0)});
+  const CGeArea gapped =
+      AreaOfBorders({B(0, 0, 10, 0), B(10, 0.5, 10, 10), B(10, 10, 0, 10), B(0, 10, 0, 0)});
   EXPECT_EQ(gapped.CheckLegal(1.0), 1);
   EXPECT_EQ(gapped.CheckLegal(0.5), 0);
   EXPECT_EQ(CGeArea().CheckLegal(1.0), 1);
@@ -135,7 +136,8 @@ TEST(GeAreaChain, CorrectStrictClosesWideGapsOnly) {
   CGeArea area = AreaOfBorders({B(0, 0, 10, 0), B(10, 5, 10, 10), B(10, 10, 0, 10), B(0, 10, 0, 0.5)});
   const double sense = area.GetPlaneVct().z;
   EXPECT_EQ(area.CorrectStrict(), 1);
-  ExpectBorders(area, {B(0, 0, 10, 0), B(10, 0, 10, 5), B(10, 5, 10, 10), B(10, 10, 0, 10), B(0, 10, 0, 0.5)});
+  ExpectBorders(area,
+                {B(0, 0, 10, 0), B(10, 0, 10, 5), B(10, 5, 10, 10), B(10, 10, 0, 10), B(0, 10, 0, 0.5)});
   EXPECT_EQ(area.GetPlaneVct().z, sense);
   // The gap from the last border back to the first counts too.
   area = AreaOfBorders({B(0, 0, 10, 0), B(10, 0, 10, 10), B(10, 10, 0, 10)});
@@ -159,7 +161,8 @@ TEST(GeAreaChain, SliceKeepsThePartFromBToA) {
   // b at a vertex: the border that ends there is cut back to the single point.
   CGeArea corner = Area(Square10());
   corner.Slice(AcGePoint3d(5, 0, 0), AcGePoint3d(10, 10, 0));
-  ExpectBorders(corner, {B(0, 0, 5, 0), B(5, 0, 10, 10), B(10, 10, 10, 10), B(10, 10, 0, 10), B(0, 10, 0, 0)});
+  ExpectBorders(corner,
+                {B(0, 0, 5, 0), B(5, 0, 10, 10), B(10, 10, 10, 10), B(10, 10, 0, 10), B(0, 10, 0, 0)});
   EXPECT_NEAR(corner.GetArea(), 75.0, 1e-9);
 }
 

@@ -134,7 +134,8 @@ TEST(GeAreaLocate, AgreesWithTheWindingNumberOnRandomOutlines) {
           winding += std::atan2((a.x - pt.x) * (b.y - pt.y) - (a.y - pt.y) * (b.x - pt.x),
                                 (a.x - pt.x) * (b.x - pt.x) + (a.y - pt.y) * (b.y - pt.y));
           const double ex = b.x - a.x, ey = b.y - a.y;
-          const double s = std::clamp(((pt.x - a.x) * ex + (pt.y - a.y) * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+          const double s =
+              std::clamp(((pt.x - a.x) * ex + (pt.y - a.y) * ey) / (ex * ex + ey * ey), 0.0, 1.0);
           nearest = std::min(nearest, std::hypot(pt.x - a.x - s * ex, pt.y - a.y - s * ey));
         }
         if (nearest < 0.01) continue;
@@ -164,7 +165,8 @@ TEST(GeAreaLocate, FacetsTooShortForAnyRayAreCountedExactly) {
       }
     }
     for (double angle : {0.1, 1.7, 3.3, 5.9}) {
-      EXPECT_EQ(area.IsPtOut(place(AcGePoint3d(200.05 * std::cos(angle), 200.05 * std::sin(angle), 0)), 0.01), 1);
+      EXPECT_EQ(area.IsPtOut(place(AcGePoint3d(200.05 * std::cos(angle), 200.05 * std::sin(angle), 0)), 0.01),
+                1);
     }
   }
 }

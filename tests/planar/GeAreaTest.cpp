@@ -80,7 +80,8 @@ TEST(GeArea, RunsOfShortSegmentsBecomeStraightBorders) {
 }
 
 TEST(GeArea, ResignFromReadsTheClosedPolylineInXY) {
-  const ZrDbPLine raised = Polyline({{0, 0, 0.5}, {10, 0}, {10, 10}}, 1, zrgefun_test::Placements()[0], 3000.0);
+  const ZrDbPLine raised =
+      Polyline({{0, 0, 0.5}, {10, 0}, {10, 10}}, 1, zrgefun_test::Placements()[0], 3000.0);
   CGeArea area;
   area.ResignFrom(raised);
   ExpectBorders(area, {B(0, 0, 10, 0, 0.5), B(10, 0, 10, 10), B(10, 10, 0, 0)});
@@ -287,10 +288,11 @@ TEST(GeArea, ClosestPointTakesTheFirstNearestBorder) {
 
 TEST(GeArea, DebugTexts) {
   const CGeArea area = Area({{0, 0, 0.5}, {10, 0}, {10, 10}});
-  EXPECT_EQ(area.ToCStr(), CString(L"\n =====area_begin======pt=<0.000000,0.000000,0.000000;>,bulge=0.500000\n"
-                                   L"pt=<10.000000,0.000000,0.000000;>,bulge=0.000000\n"
-                                   L"pt=<10.000000,10.000000,0.000000;>,bulge=0.000000\n"
-                                   L"=====area_end======"));
+  EXPECT_EQ(area.ToCStr(),
+            CString(L"\n =====area_begin======pt=<0.000000,0.000000,0.000000;>,bulge=0.500000\n"
+                    L"pt=<10.000000,0.000000,0.000000;>,bulge=0.000000\n"
+                    L"pt=<10.000000,10.000000,0.000000;>,bulge=0.000000\n"
+                    L"=====area_end======"));
   EXPECT_EQ(ZrFormat::ToCStr(area), CString(L"\npt=<0.000000,0.000000,0.000000;>,bulge=0.500000\n"
                                             L"pt=<10.000000,0.000000,0.000000;>,bulge=0.000000\n"
                                             L"pt=<10.000000,10.000000,0.000000;>,bulge=0.000000\n"

@@ -55,7 +55,8 @@ inline Ring Reversed(const Ring& ring) {
 /// The polyline through the ring's vertices moved by `place`, at height z. Rigid turns about Z keep
 /// the bulges.
 inline ZrDbPLine Polyline(const Ring& ring, int closed = 1,
-                          const zrgefun_test::Placement& place = zrgefun_test::Placements()[0], double z = 0.0) {
+                          const zrgefun_test::Placement& place = zrgefun_test::Placements()[0],
+                          double z = 0.0) {
   ZrDbPLine polyline;
   for (const V& v : ring) {
     polyline.addVertexAt(polyline.numVerts(), place(AcGePoint3d(v.x, v.y, z)), v.bulge);
@@ -115,8 +116,8 @@ inline std::vector<Variant> Variants(const Ring& ring) {
   for (const zrgefun_test::Placement& place : zrgefun_test::Placements()) {
     for (const std::size_t k : starts) {
       out.push_back({place.name + ", from vertex " + std::to_string(k), StartingAt(ring, k), place, true});
-      out.push_back(
-          {place.name + ", reversed, from vertex " + std::to_string(k), StartingAt(Reversed(ring), k), place, false});
+      out.push_back({place.name + ", reversed, from vertex " + std::to_string(k),
+                     StartingAt(Reversed(ring), k), place, false});
     }
   }
   return out;

@@ -267,5 +267,6 @@ namespace AreaOpr {
 /// straight border, and of every arc its begin point and the inner points of
 /// `CGeBorder::GetNearSamplePoints` with `tol`; never a border's end point, which is the next one's
 /// begin.
-QUOIN_API void GetNearShape(const CArray<CGeBorder, CGeBorder&>& borders, double tol, AcArray<AcGePoint3d>& out);
+QUOIN_API void GetNearShape(const CArray<CGeBorder, CGeBorder&>& borders, double tol,
+                            AcArray<AcGePoint3d>& out);
 }  // namespace AreaOpr
