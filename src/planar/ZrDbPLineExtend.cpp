@@ -3,6 +3,7 @@
 // Every edit decides on a copy of the end segment before it touches the polyline, so a refused
 // edit changes nothing.
 #include <quoin/foundation/ZrHeap.h>
+#include <quoin/foundation/zrcommon.h>
 #include <quoin/planar/CGeBorder.h>
 #include <quoin/planar/ZrDbPLine.h>
 
@@ -43,7 +44,8 @@ bool StaysOnItsArc(const CGeBorder& border, double d) {
   double radius = 0.0;
   if (border.GetRadius(radius) == 0 || !(radius > 0.0)) return false;
   const double length = border.GetLength() + d;
-  return length > 0.0 && length < 2.0 * std::numbers::pi * radius;
+  return zrcommon::CompareDbl(length, 0.0) > 0 &&
+         zrcommon::CompareDbl(length, 2.0 * std::numbers::pi * radius) < 0;
 }
 
 /// Writes the edited end segment back: its begin into vertex 0, or its end into the last vertex,
@@ -84,7 +86,8 @@ Acad::ErrorStatus ZrDbPLine::extend(double x) {
   CGeBorder segment = EndSegment(*this, atStart);
   const double by = std::abs(segment.GetLength() * x);
   AcGePoint3d moved;
-  if (!StaysOnItsArc(segment, by) || segment.Extend(by, atStart ? kDistanceAtBegin : kDistanceAtEnd, moved) == 0)
+  if (!StaysOnItsArc(segment, by) ||
+      segment.Extend(by, atStart ? kDistanceAtBegin : kDistanceAtEnd, moved) == 0)
     return Acad::kStatusBadInput;
   WriteBack(*this, atStart, segment);
   return Acad::kStatusOk;
@@ -108,18 +111,20 @@ Acad::ErrorStatus ZrDbPLine::extend(int side, AcGePoint3d pt) {
 
 Acad::ErrorStatus ZrDbPLine::extendDist(int side, double d) {
   if (IsOnXYPlane() == 0) {
-    return EditOnPlaneCopy(*this, [side, d](ZrDbPLine& flat, const PlaneCopy&) { return flat.extendDist(side, d); });
+    return EditOnPlaneCopy(*this,
+                           [side, d](ZrDbPLine& flat, const PlaneCopy&) { return flat.extendDist(side, d); });
   }
   if (!IsEditable(*this) || !std::isfinite(d)) return Acad::kStatusBadInput;
   const bool atStart = side != 0;
   const int n = numVerts();
-  // Walk inwards over the end segments that the shortening covers, keeping 2 vertices at least.
+  // Walk inwards over the end segments that the shortening covers, keeping 2 vertices at least. A
+  // segment covered to within rounding goes, rather than leave a stub of no length behind.
   int consumed = 0;
   double rest = d;
   CGeBorder segment = EndSegment(*this, atStart);
   for (;;) {
     const double length = segment.GetLength();
-    if (rest + length > 0.0 || n - consumed <= 2) break;
+    if (zrcommon::CompareDbl(rest + length, 0.0) > 0 || n - consumed <= 2) break;
     ++consumed;
     rest += length;
     segment = EndSegment(*this, atStart, consumed);

@@ -32,7 +32,8 @@ void GetSegBorders(const ZrDbPLine& polyline, BorderList& borders) {
     polyline.getPointAt(i, begin);
     polyline.getPointAt((i + 1) % n, end);
     if (begin.isEqualTo(end, AcGeContext::gTol)) continue;
-    CGeBorder border(AcGePoint3d(begin.x, begin.y, 0.0), AcGePoint3d(end.x, end.y, 0.0), polyline.getBulgeAt(i));
+    CGeBorder border(AcGePoint3d(begin.x, begin.y, 0.0), AcGePoint3d(end.x, end.y, 0.0),
+                     polyline.getBulgeAt(i));
     borders.Add(border);
   }
 }
@@ -99,27 +100,28 @@ Reaches ReachesOf(const BorderList& borders, bool extended, double tol) {
 
 }  // namespace
 
-Acad::ErrorStatus ZrDbPLine::intersectWith(const ZrDbPLine* other, UlAx::Intersect mode, AcArray<AcGePoint3d>& pts,
-                                           double tol) const {
+Acad::ErrorStatus ZrDbPLine::intersectWith(const ZrDbPLine* other, UlAx::Intersect mode,
+                                           AcArray<AcGePoint3d>& pts, double tol) const {
   if (other == nullptr) return Acad::kStatusNoResult;
   BorderList mine;
   BorderList theirs;
   GetSegBorders(*this, mine);
   GetSegBorders(*other, theirs);
-  const Reaches myReaches = ReachesOf(mine, mode == UlAx::kIntersectExtendSelf || mode == UlAx::kIntersectExtendBoth, tol);
+  const Reaches myReaches =
+      ReachesOf(mine, mode == UlAx::kIntersectExtendSelf || mode == UlAx::kIntersectExtendBoth, tol);
   const Reaches theirReaches =
       ReachesOf(theirs, mode == UlAx::kIntersectExtendOther || mode == UlAx::kIntersectExtendBoth, tol);
 
   // Pairs whose reaches do not meet have no crossing, so visiting only the others, in the order of
   // the loop over every pair, gives the same points in the same order.
-  const std::vector<std::vector<int>> candidates =
-      quoin::planar::OverlappingColumns(myReaches.boxes, myReaches.wide, theirReaches.boxes, theirReaches.wide);
+  const std::vector<std::vector<int>> candidates = quoin::planar::OverlappingColumns(
+      myReaches.boxes, myReaches.wide, theirReaches.boxes, theirReaches.wide);
   AcArray<AcGePoint3d> crossings;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const CGeBorder& border = mine[static_cast<INT_PTR>(i)];
     for (int j : candidates[i]) {
-      border.IntersectWith(theirs[j], myReaches.sides[i], theirReaches.sides[static_cast<std::size_t>(j)], crossings,
-                           tol);
+      border.IntersectWith(theirs[j], myReaches.sides[i], theirReaches.sides[static_cast<std::size_t>(j)],
+                           crossings, tol);
       pts.append(crossings);
     }
   }
@@ -127,7 +129,8 @@ Acad::ErrorStatus ZrDbPLine::intersectWith(const ZrDbPLine* other, UlAx::Interse
   return pts.isEmpty() ? Acad::kStatusNoResult : Acad::kStatusOk;
 }
 
-Acad::ErrorStatus ZrDbPLine::intersectWith(const AcGeCurve2d* curve, AcArray<AcGePoint3d>& pts, double tol) const {
+Acad::ErrorStatus ZrDbPLine::intersectWith(const AcGeCurve2d* curve, AcArray<AcGePoint3d>& pts,
+                                           double tol) const {
   pts.removeAll();
   if (curve == nullptr || IsOnXYPlane() == 0) return Acad::kStatusNoResult;
   BorderList borders;

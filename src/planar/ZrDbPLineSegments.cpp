@@ -92,7 +92,8 @@ Acad::ErrorStatus ZrDbPLine::getFirstDeriv(const AcGePoint3d& pt, AcGeVector3d& 
   if (IsOnXYPlane() == 0) {
     const PlaneCopy plane(*this);
     AcGeVector3d flatTangent;
-    if (plane.flat() == nullptr || plane.flat()->getFirstDeriv(plane.ToPlane(pt), flatTangent) != Acad::kStatusOk)
+    if (plane.flat() == nullptr ||
+        plane.flat()->getFirstDeriv(plane.ToPlane(pt), flatTangent) != Acad::kStatusOk)
       return Acad::kStatusNoResult;
     v = plane.Back(flatTangent);
     return Acad::kStatusOk;
@@ -118,7 +119,8 @@ AcGeVector3d ZrDbPLine::GetEndDeriv() const {
   if (n < 2) return AcGeVector3d::kIdentity;
   const int from = isClosed() != 0 ? n - 1 : n - 2;
   const CGeBorder last = SegmentAt(*this, from);
-  if (zrcommon::CompareDbl(last.GetBulge(), 0.0) == 0) return last.GetDirectVct().normalize(AcGeContext::gTol);
+  if (zrcommon::CompareDbl(last.GetBulge(), 0.0) == 0)
+    return last.GetDirectVct().normalize(AcGeContext::gTol);
   if (IsOnXYPlane() != 0) return last.GetVectorEnd();
   const PlaneCopy plane(*this);
   if (plane.flat() == nullptr) return AcGeVector3d::kIdentity;

@@ -38,7 +38,9 @@ inline CGeBorder SegmentAt(const ZrDbPLine& polyline, int index) {
 class PlaneCopy {
  public:
   explicit PlaneCopy(const ZrDbPLine& polyline)
-      : m_flat(polyline.GetPLineOnPlane()), m_toPlane(polyline.GetMatrixToPlane()), m_back(m_toPlane.inverse()) {}
+      : m_flat(polyline.GetPLineOnPlane()),
+        m_toPlane(polyline.GetMatrixToPlane()),
+        m_back(m_toPlane.inverse()) {}
 
   /// The copy; null when there is none to work on.
   const ZrDbPLine* flat() const { return m_flat; }

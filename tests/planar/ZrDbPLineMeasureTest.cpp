@@ -103,7 +103,8 @@ TEST(ZrDbPLineMeasure, BoxOffThePlaneIsUpright) {
 }
 
 TEST(ZrDbPLineMeasure, BoxHoldsThePolylineInEveryPlacement) {
-  const VertexList shape = {{{0, 0, 0}, 0.4}, {{10, 0, 0}}, {{10, 0, 0}, -1.5}, {{20, 5, 0}, 0.2}, {{0, 15, 0}, 2.0}};
+  const VertexList shape = {
+      {{0, 0, 0}, 0.4}, {{10, 0, 0}}, {{10, 0, 0}, -1.5}, {{20, 5, 0}, 0.2}, {{0, 15, 0}, 2.0}};
   for (const Placement& placement : PolylinePlacements()) {
     SCOPED_TRACE(placement.name);
     const ZrDbPLine polyline = Placed(shape, 1, placement);
@@ -115,8 +116,8 @@ TEST(ZrDbPLineMeasure, BoxHoldsThePolylineInEveryPlacement) {
     for (double p = 0.0; p <= 5.0; p += 1.0 / 64.0) {
       AcGePoint3d pt;
       ASSERT_EQ(polyline.getPointAtParam(p, pt), Acad::kStatusOk);
-      EXPECT_TRUE(low.x - tol <= pt.x && pt.x <= high.x + tol && low.y - tol <= pt.y && pt.y <= high.y + tol &&
-                  low.z - tol <= pt.z && pt.z <= high.z + tol)
+      EXPECT_TRUE(low.x - tol <= pt.x && pt.x <= high.x + tol && low.y - tol <= pt.y &&
+                  pt.y <= high.y + tol && low.z - tol <= pt.z && pt.z <= high.z + tol)
           << "p " << p;
     }
   }

@@ -72,48 +72,53 @@ TEST(ZrDbPLineParam, EndParamIsTheLastVertexIndexEvenWhenClosed) {
 }
 
 TEST(ZrDbPLineParam, PointsAtParametersAndDistancesInEveryPlacement) {
+  using enum PointQuery;
+  const Acad::ErrorStatus ok = Acad::kStatusOk;
+  const Acad::ErrorStatus none = Acad::kStatusNoResult;
   const double halfArc = 2.5 * kPi;  // half of the half circle's length
+  // clang-format off
   const PointCase cases[] = {
-      {"param on segment 1", kElbow, 0, PointQuery::kAtParam, 1.5, Acad::kStatusOk, {10, 5, 0}},
-      {"param at the end", kElbow, 0, PointQuery::kAtParam, 2.0, Acad::kStatusOk, {10, 10, 0}},
-      {"param past the open end", kElbow, 0, PointQuery::kAtParam, 2.5, Acad::kStatusNoResult, {}},
-      {"param below 0", kElbow, 0, PointQuery::kAtParam, -0.1, Acad::kStatusNoResult, {}},
-      {"param NaN", kElbow, 0, PointQuery::kAtParam, kNaN, Acad::kStatusNoResult, {}},
-      {"param on the closing segment", kElbow, 1, PointQuery::kAtParam, 2.5, Acad::kStatusOk, {5, 5, 0}},
-      {"param n closes at vertex 0", kElbow, 1, PointQuery::kAtParam, 3.0, Acad::kStatusOk, {0, 0, 0}},
-      {"param on a zero-length segment", kRepeat, 0, PointQuery::kAtParam, 1.4, Acad::kStatusOk, {5, 0, 0}},
-      {"param in the middle of an arc", kHalfCircle, 0, PointQuery::kAtParam, 0.5, Acad::kStatusOk, {5, -5, 0}},
-      {"dist at a corner", kElbow, 0, PointQuery::kAtDist, 10.0, Acad::kStatusOk, {10, 0, 0}},
-      {"dist to the end", kElbow, 0, PointQuery::kAtDist, 20.0, Acad::kStatusOk, {10, 10, 0}},
-      {"dist past the end", kElbow, 0, PointQuery::kAtDist, 25.0, Acad::kStatusNoResult, {}},
-      {"dist just below 0", kElbow, 0, PointQuery::kAtDist, -1e-9, Acad::kStatusOk, {0, 0, 0}},
-      {"dist below 0", kElbow, 0, PointQuery::kAtDist, -0.5, Acad::kStatusNoResult, {}},
-      {"dist NaN", kElbow, 0, PointQuery::kAtDist, kNaN, Acad::kStatusNoResult, {}},
-      {"dist round the closed end", kElbow, 1, PointQuery::kAtDist, kElbowClosedLength + 1e-9, Acad::kStatusOk,
+      {"param on segment 1", kElbow, 0, kAtParam, 1.5, ok, {10, 5, 0}},
+      {"param at the end", kElbow, 0, kAtParam, 2.0, ok, {10, 10, 0}},
+      {"param past the open end", kElbow, 0, kAtParam, 2.5, none, {}},
+      {"param below 0", kElbow, 0, kAtParam, -0.1, none, {}},
+      {"param NaN", kElbow, 0, kAtParam, kNaN, none, {}},
+      {"param on the closing segment", kElbow, 1, kAtParam, 2.5, ok, {5, 5, 0}},
+      {"param n closes at vertex 0", kElbow, 1, kAtParam, 3.0, ok, {0, 0, 0}},
+      {"param on a zero-length segment", kRepeat, 0, kAtParam, 1.4, ok, {5, 0, 0}},
+      {"param in the middle of an arc", kHalfCircle, 0, kAtParam, 0.5, ok, {5, -5, 0}},
+      {"dist at a corner", kElbow, 0, kAtDist, 10.0, ok, {10, 0, 0}},
+      {"dist to the end", kElbow, 0, kAtDist, 20.0, ok, {10, 10, 0}},
+      {"dist past the end", kElbow, 0, kAtDist, 25.0, none, {}},
+      {"dist just below 0", kElbow, 0, kAtDist, -1e-9, ok, {0, 0, 0}},
+      {"dist below 0", kElbow, 0, kAtDist, -0.5, none, {}},
+      {"dist NaN", kElbow, 0, kAtDist, kNaN, none, {}},
+      {"dist round the closed end", kElbow, 1, kAtDist, kElbowClosedLength + 1e-9, ok,
        {0, 0, 0}},
-      {"dist half along an arc", kHalfCircle, 0, PointQuery::kAtDist, halfArc, Acad::kStatusOk, {5, -5, 0}},
-      {"dist the whole arc", kHalfCircle, 0, PointQuery::kAtDist, 5.0 * kPi, Acad::kStatusOk, {10, 0, 0}},
-      {"extend dist within", kElbow, 0, PointQuery::kAtExtendDist, 15.0, Acad::kStatusOk, {10, 5, 0}},
-      {"extend dist beyond the end", kElbow, 0, PointQuery::kAtExtendDist, 25.0, Acad::kStatusOk, {10, 15, 0}},
-      {"extend dist before the start", kElbow, 0, PointQuery::kAtExtendDist, -3.0, Acad::kStatusOk, {-3, 0, 0}},
-      {"extend dist beyond the closing segment", kElbow, 1, PointQuery::kAtExtendDist, kElbowClosedLength + 5.0,
-       Acad::kStatusOk, {-5 * std::sqrt(0.5), -5 * std::sqrt(0.5), 0}},
-      {"extend dist past a zero-length end", {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 0, 0}}}, 0, PointQuery::kAtExtendDist,
-       15.0, Acad::kStatusOk, {15, 0, 0}},
+      {"dist half along an arc", kHalfCircle, 0, kAtDist, halfArc, ok, {5, -5, 0}},
+      {"dist the whole arc", kHalfCircle, 0, kAtDist, 5.0 * kPi, ok, {10, 0, 0}},
+      {"extend dist within", kElbow, 0, kAtExtendDist, 15.0, ok, {10, 5, 0}},
+      {"extend dist beyond the end", kElbow, 0, kAtExtendDist, 25.0, ok, {10, 15, 0}},
+      {"extend dist before the start", kElbow, 0, kAtExtendDist, -3.0, ok, {-3, 0, 0}},
+      {"extend dist beyond the closing segment", kElbow, 1, kAtExtendDist, kElbowClosedLength + 5.0,
+       ok, {-5 * std::sqrt(0.5), -5 * std::sqrt(0.5), 0}},
+      {"extend dist past a zero-length end", {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 0, 0}}}, 0, kAtExtendDist,
+       15.0, ok, {15, 0, 0}},
       {"extend dist before a zero-length start", {{{0, 0, 0}}, {{0, 0, 0}}, {{0, 10, 0}}}, 0,
-       PointQuery::kAtExtendDist, -4.0, Acad::kStatusOk, {0, -4, 0}},
-      {"extend dist on no length", {{{5, 5, 0}}, {{5, 5, 0}}}, 0, PointQuery::kAtExtendDist, 3.0,
-       Acad::kStatusNoResult, {}},
-      {"extend dist 0 on no length", {{{5, 5, 0}}, {{5, 5, 0}}}, 0, PointQuery::kAtExtendDist, 0.0, Acad::kStatusOk,
+       kAtExtendDist, -4.0, ok, {0, -4, 0}},
+      {"extend dist on no length", {{{5, 5, 0}}, {{5, 5, 0}}}, 0, kAtExtendDist, 3.0,
+       none, {}},
+      {"extend dist 0 on no length", {{{5, 5, 0}}, {{5, 5, 0}}}, 0, kAtExtendDist, 0.0, ok,
        {5, 5, 0}},
-      {"extend dist round an arc's circle", kHalfCircle, 0, PointQuery::kAtExtendDist, 7.5 * kPi, Acad::kStatusOk,
+      {"extend dist round an arc's circle", kHalfCircle, 0, kAtExtendDist, 7.5 * kPi, ok,
        {5, 5, 0}},
-      {"extend point beyond the start", kElbow, 0, PointQuery::kExtendAtStart, 3.0, Acad::kStatusOk, {-3, 0, 0}},
-      {"extend point beyond the end", kElbow, 0, PointQuery::kExtendAtEnd, 5.0, Acad::kStatusOk, {10, 15, 0}},
-      {"no segment", {{{7, 7, 0}}}, 0, PointQuery::kAtDist, 0.0, Acad::kStatusNoResult, {}},
-      {"no segment to extend", {{{7, 7, 0}}}, 0, PointQuery::kAtExtendDist, 1.0, Acad::kStatusNoResult, {}},
-      {"closed without vertices", {}, 1, PointQuery::kAtParam, 0.0, Acad::kStatusNoResult, {}},
+      {"extend point beyond the start", kElbow, 0, kExtendAtStart, 3.0, ok, {-3, 0, 0}},
+      {"extend point beyond the end", kElbow, 0, kExtendAtEnd, 5.0, ok, {10, 15, 0}},
+      {"no segment", {{{7, 7, 0}}}, 0, kAtDist, 0.0, none, {}},
+      {"no segment to extend", {{{7, 7, 0}}}, 0, kAtExtendDist, 1.0, none, {}},
+      {"closed without vertices", {}, 1, kAtParam, 0.0, none, {}},
   };
+  // clang-format on
   for (const Placement& placement : PolylinePlacements()) {
     for (const PointCase& c : cases) {
       SCOPED_TRACE(testing::Message() << c.name << ", " << placement.name);
@@ -147,29 +152,34 @@ TEST(ZrDbPLineParam, ParametersAndDistancesConvertByVertexInEveryPlacement) {
     Acad::ErrorStatus status;
     double expected;
   };
+  using enum Query;
+  const Acad::ErrorStatus ok = Acad::kStatusOk;
+  const Acad::ErrorStatus none = Acad::kStatusNoResult;
+  // clang-format off
   const Case cases[] = {
-      {"param at dist", kElbow, 0, Query::kParamAtDist, 15.0, {}, Acad::kStatusOk, 1.5},
-      {"param at dist below 0 clamps", kElbow, 0, Query::kParamAtDist, -1.0, {}, Acad::kStatusOk, 0.0},
-      {"param at dist beyond clamps", kElbow, 0, Query::kParamAtDist, 100.0, {}, Acad::kStatusOk, 2.0},
-      {"param at dist past a repeat", kRepeat, 0, Query::kParamAtDist, 7.0, {}, Acad::kStatusOk, 2.4},
-      {"param at dist on an arc", kHalfCircle, 0, Query::kParamAtDist, 1.25 * kPi, {}, Acad::kStatusOk, 0.25},
-      {"param at dist NaN", kElbow, 0, Query::kParamAtDist, kNaN, {}, Acad::kStatusNoResult, 0.0},
-      {"param at dist without segments", {{{7, 7, 0}}}, 0, Query::kParamAtDist, 3.0, {}, Acad::kStatusOk, 0.0},
-      {"dist at param", kElbow, 0, Query::kDistAtParam, 1.5, {}, Acad::kStatusOk, 15.0},
-      {"dist at param past a repeat", kRepeat, 0, Query::kDistAtParam, 2.4, {}, Acad::kStatusOk, 7.0},
-      {"dist at param n when closed", kElbow, 1, Query::kDistAtParam, 3.0, {}, Acad::kStatusOk, kElbowClosedLength},
-      {"dist at param past the open end", kElbow, 0, Query::kDistAtParam, 2.5, {}, Acad::kStatusNoResult, 0.0},
-      {"dist at param NaN", kElbow, 0, Query::kDistAtParam, kNaN, {}, Acad::kStatusNoResult, 0.0},
-      {"param at point", kElbow, 0, Query::kParamAtPoint, 0.0, {5, 0, 0}, Acad::kStatusOk, 0.5},
-      {"param at a vertex: first segment", kElbow, 0, Query::kParamAtPoint, 0.0, {10, 0, 0}, Acad::kStatusOk, 1.0},
+      {"param at dist", kElbow, 0, kParamAtDist, 15.0, {}, ok, 1.5},
+      {"param at dist below 0 clamps", kElbow, 0, kParamAtDist, -1.0, {}, ok, 0.0},
+      {"param at dist beyond clamps", kElbow, 0, kParamAtDist, 100.0, {}, ok, 2.0},
+      {"param at dist past a repeat", kRepeat, 0, kParamAtDist, 7.0, {}, ok, 2.4},
+      {"param at dist on an arc", kHalfCircle, 0, kParamAtDist, 1.25 * kPi, {}, ok, 0.25},
+      {"param at dist NaN", kElbow, 0, kParamAtDist, kNaN, {}, none, 0.0},
+      {"param at dist without segments", {{{7, 7, 0}}}, 0, kParamAtDist, 3.0, {}, ok, 0.0},
+      {"dist at param", kElbow, 0, kDistAtParam, 1.5, {}, ok, 15.0},
+      {"dist at param past a repeat", kRepeat, 0, kDistAtParam, 2.4, {}, ok, 7.0},
+      {"dist at param n when closed", kElbow, 1, kDistAtParam, 3.0, {}, ok, kElbowClosedLength},
+      {"dist at param past the open end", kElbow, 0, kDistAtParam, 2.5, {}, none, 0.0},
+      {"dist at param NaN", kElbow, 0, kDistAtParam, kNaN, {}, none, 0.0},
+      {"param at point", kElbow, 0, kParamAtPoint, 0.0, {5, 0, 0}, ok, 0.5},
+      {"param at a vertex: first segment", kElbow, 0, kParamAtPoint, 0.0, {10, 0, 0}, ok, 1.0},
       // A straight border measures a point by its distance from the begin, not by its foot.
-      {"param at point beside", kElbow, 0, Query::kParamAtPoint, 0.0, {10.6, 4, 0}, Acad::kStatusOk,
+      {"param at point beside", kElbow, 0, kParamAtPoint, 0.0, {10.6, 4, 0}, ok,
        1.0 + std::sqrt(16.36) / 10.0},
-      {"param at point off", kElbow, 0, Query::kParamAtPoint, 0.0, {5, 1.5, 0}, Acad::kStatusNoResult, 0.0},
-      {"param at point on an arc", kHalfCircle, 0, Query::kParamAtPoint, 0.0, {5, -5, 0}, Acad::kStatusOk, 0.5},
-      {"dist at point", kElbow, 0, Query::kDistAtPoint, 0.0, {10, 5, 0}, Acad::kStatusOk, 15.0},
-      {"dist at point off", kElbow, 0, Query::kDistAtPoint, 0.0, {-1.5, 0, 0}, Acad::kStatusNoResult, 0.0},
+      {"param at point off", kElbow, 0, kParamAtPoint, 0.0, {5, 1.5, 0}, none, 0.0},
+      {"param at point on an arc", kHalfCircle, 0, kParamAtPoint, 0.0, {5, -5, 0}, ok, 0.5},
+      {"dist at point", kElbow, 0, kDistAtPoint, 0.0, {10, 5, 0}, ok, 15.0},
+      {"dist at point off", kElbow, 0, kDistAtPoint, 0.0, {-1.5, 0, 0}, none, 0.0},
   };
+  // clang-format on
   for (const Placement& placement : PolylinePlacements()) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.name << ", " << placement.name);
@@ -203,7 +213,8 @@ TEST(ZrDbPLineParam, ParametersAndDistancesConvertByVertexInEveryPlacement) {
 // zero-length segments and arcs.
 TEST(ZrDbPLineParam, ParameterDistanceAndPointAgree) {
   const ZrDbPLine polyline = MakePolyline(
-      {{{0, 0, 0}, 0.4}, {{10, 0, 0}}, {{10, 0, 0}, -1.5}, {{20, 5, 0}}, {{20, 15, 0}, 0.2}, {{0, 15, 0}}}, 1);
+      {{{0, 0, 0}, 0.4}, {{10, 0, 0}}, {{10, 0, 0}, -1.5}, {{20, 5, 0}}, {{20, 15, 0}, 0.2}, {{0, 15, 0}}},
+      1);
   for (double p = 0.0; p <= 6.0; p += 0.125) {
     SCOPED_TRACE(testing::Message() << "p " << p);
     double d = 0.0;

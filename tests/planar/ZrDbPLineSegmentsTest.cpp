@@ -65,7 +65,11 @@ TEST(ZrDbPLineSegments, ClosestPointIsOnTheNearestSegmentInEveryPlacement) {
       {"the closing segment", kElbow, 1, {3, 7, 0}, 2, {5, 5, 0}},
       {"above the plane", kElbow, 0, {5, -3, 4}, 0, {5, 0, 0}},
       {"outside an arc", kHalfCircle, 0, {5, -8, 0}, 0, {5, -5, 0}},
-      {"inside an arc", kHalfCircle, 0, {5 + 3 * kHalfRoot2, -3 * kHalfRoot2, 0}, 0,
+      {"inside an arc",
+       kHalfCircle,
+       0,
+       {5 + 3 * kHalfRoot2, -3 * kHalfRoot2, 0},
+       0,
        {5 + 5 * kHalfRoot2, -5 * kHalfRoot2, 0}},
       {"a single vertex", {{{7, 7, 0}}}, 0, {0, 0, 0}, 0, {7, 7, 0}},
   };
@@ -110,9 +114,21 @@ TEST(ZrDbPLineSegments, TangentsFollowTheDirectionOfTravelInEveryPlacement) {
       {"start of a line", kElbow, 0, Query::kStart, {}, Acad::kStatusOk, {1, 0, 0}},
       {"start of an arc", kHalfCircle, 0, Query::kStart, {}, Acad::kStatusOk, {0, -1, 0}},
       {"end of a line", kElbow, 0, Query::kEnd, {}, Acad::kStatusOk, {0, 1, 0}},
-      {"end of the closing segment", kElbow, 1, Query::kEnd, {}, Acad::kStatusOk, {-kHalfRoot2, -kHalfRoot2, 0}},
+      {"end of the closing segment",
+       kElbow,
+       1,
+       Query::kEnd,
+       {},
+       Acad::kStatusOk,
+       {-kHalfRoot2, -kHalfRoot2, 0}},
       {"end of an arc", kHalfCircle, 0, Query::kEnd, {}, Acad::kStatusOk, {0, 1, 0}},
-      {"end of a closing arc", {{{0, 0, 0}}, {{10, 0, 0}, 1.0}}, 1, Query::kEnd, {}, Acad::kStatusOk, {0, -1, 0}},
+      {"end of a closing arc",
+       {{{0, 0, 0}}, {{10, 0, 0}, 1.0}},
+       1,
+       Query::kEnd,
+       {},
+       Acad::kStatusOk,
+       {0, -1, 0}},
       {"a single vertex has no start", {{{7, 7, 0}}}, 0, Query::kStart, {}, Acad::kStatusOk, {0, 0, 0}},
       {"a single vertex has no end", {{{7, 7, 0}}}, 0, Query::kEnd, {}, Acad::kStatusOk, {0, 0, 0}},
   };
@@ -149,7 +165,8 @@ TEST(ZrDbPLineSegments, ReverseRunsEverySegmentBackwards) {
 
 // The reversed polyline passes the same points in the opposite order.
 TEST(ZrDbPLineSegments, ReversedPointAtParameterIsTheMirroredParameter) {
-  const VertexList shape = {{{0, 0, 0}, 0.4}, {{10, 0, 0}}, {{10, 0, 0}, -1.5}, {{20, 5, 0}, 0.2}, {{0, 15, 0}, 2.0}};
+  const VertexList shape = {
+      {{0, 0, 0}, 0.4}, {{10, 0, 0}}, {{10, 0, 0}, -1.5}, {{20, 5, 0}, 0.2}, {{0, 15, 0}, 2.0}};
   for (int closed : {0, 1}) {
     for (const Placement& placement : PolylinePlacements()) {
       SCOPED_TRACE(testing::Message() << "closed " << closed << ", " << placement.name);

@@ -2,9 +2,9 @@
 // moved onto the XY plane.
 #pragma once
 
+#include <quoin/foundation/CZrGeExtents.h>
 #include <quoin/foundation/ZrArray.h>
 #include <quoin/foundation/ZrHeap.h>
-#include <quoin/foundation/CZrGeExtents.h>
 #include <quoin/planar/PLineVertex.h>
 #include <quoin/planar/UlAx.h>
 #include <quoin/platform/Export.h>
@@ -219,8 +219,8 @@ class QUOIN_API ZrDbPLine {
   // failure there gives `kStatusNoResult`. A failed edit leaves the polyline as it was. The start
   // segment runs from vertex 0 to vertex 1, the end segment from vertex n - 2 to vertex n - 1; a
   // `side` that is not 0 means the start. An arc is lengthened or shortened on its own circle, and
-  // can neither close into a full turn nor be shortened to nothing or past: such edits give
-  // `kStatusBadInput`.
+  // can neither close into a full turn nor be shortened to nothing or past (within the default
+  // tolerance of `zrcommon::CompareDbl`): such edits give `kStatusBadInput`.
 
   /// Lengthens the start (x < 0) or the end (x > 0) by |x| times the length of that end segment; 0
   /// changes nothing.
@@ -230,7 +230,8 @@ class QUOIN_API ZrDbPLine {
   /// past the segment's other vertex; an arc keeps its centre.
   Acad::ErrorStatus extend(int side, AcGePoint3d pt);
   /// Lengthens (d > 0) or shortens (d < 0) the polyline at the start or end by |d| along it. A
-  /// shortening removes every end segment that |d| covers (one covered exactly too) and shortens
+  /// shortening removes every end segment that |d| covers (one covered to within the default
+  /// tolerance of `zrcommon::CompareDbl` too, so no stub without length is left) and shortens
   /// the next by the rest, keeping at least 2 vertices; the last straight segment left takes the
   /// whole rest, even past its other vertex. A segment shorter than 1.0 on every axis where the
   /// walk stops cannot be edited.
