@@ -2,7 +2,6 @@
 #include <quoin/foundation/CZrGeExtents.h>
 #include <quoin/foundation/zrcommon.h>
 #include <quoin/planar/AreaOpr.h>
-#include <quoin/planar/CGeArea.h>
 #include <quoin/planar/UlAx.h>
 #include <quoin/planar/ZrPoly.h>
 
@@ -13,8 +12,6 @@ namespace {
 /// Drawing units. The outline is crossed by a probe where `ZrDbPLine::intersectWith` finds a point
 /// within this; closer crossings merge.
 constexpr double kProbeCrossingTolerance = 1.0;
-/// Drawing units. A midpoint this close to the outline is not inside it (`ZrPoly::IsPtIn`).
-constexpr double kInsideTolerance = 1.0;
 /// Drawing units. The least chord across an area whose midpoint `AreaOpr::GetPtOnArea` accepts.
 constexpr double kAreaMinimumWidth = 10.0;
 
@@ -25,30 +22,10 @@ ZrDbPLine Probe(double fromX, double fromY, double toX, double toY) {
   return probe;
 }
 
-/// Point location in the outline read as an area, built once for all the midpoints one call
-/// tries; it answers as `ZrPoly::IsPtIn` does.
-class Interior {
- public:
-  explicit Interior(const ZrDbPLine& outline) : m_outline(outline) {}
-
-  bool Holds(const AcGePoint3d& pt) {
-    if (!m_area) {
-      m_area.emplace();
-      m_area->ResignFrom(m_outline);
-    }
-    return m_area->IsPtIn(pt, kInsideTolerance) != 0;
-  }
-
- private:
-  const ZrDbPLine& m_outline;
-  std::optional<CGeArea> m_area;
-};
-
 /// The midpoint of the first two neighbours of the probe's crossing list, in the order the
 /// outline's segments meet the probe, that lie more than `minWidth` apart and whose midpoint is
 /// inside.
-std::optional<AcGePoint3d> MidpointInside(const ZrDbPLine& outline, const ZrDbPLine& probe, double minWidth,
-                                          Interior& interior) {
+std::optional<AcGePoint3d> MidpointInside(const ZrDbPLine& outline, const ZrDbPLine& probe, double minWidth) {
   AcArray<AcGePoint3d> crossings;
   outline.intersectWith(&probe, UlAx::kIntersectAsIs, crossings, kProbeCrossingTolerance);
   for (int i = 0; i + 1 < crossings.length(); ++i) {
@@ -56,7 +33,7 @@ std::optional<AcGePoint3d> MidpointInside(const ZrDbPLine& outline, const ZrDbPL
     const AcGePoint3d& to = crossings[i + 1];
     if (!(from.distanceTo(to) > minWidth)) continue;
     const AcGePoint3d middle = from + (to - from) / 2.0;
-    if (interior.Holds(middle)) return middle;
+    if (ZrPoly::IsPtIn(middle, outline) != 0) return middle;
   }
   return std::nullopt;
 }
@@ -75,9 +52,8 @@ int GetPtOnArea(const ZrDbPLine& outline, AcGePoint3d& out, double minWidth) {
   const ZrDbPLine across = Probe(low.x, midY, high.x, midY);
   const ZrDbPLine down = Probe(midX, high.y, midX, low.y);
   const bool wider = zrcommon::GetAbs(high.x - low.x) > zrcommon::GetAbs(high.y - low.y);
-  Interior interior(outline);
   for (const ZrDbPLine* probe : {wider ? &across : &down, wider ? &down : &across}) {
-    if (const std::optional<AcGePoint3d> found = MidpointInside(outline, *probe, minWidth, interior)) {
+    if (const std::optional<AcGePoint3d> found = MidpointInside(outline, *probe, minWidth)) {
       out = *found;
       return 1;
     }
