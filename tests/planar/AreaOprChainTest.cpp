@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 using namespace area_test;
@@ -206,6 +207,52 @@ TEST(AreaOprChain, SelfIntersectionOfLongRings) {
     EXPECT_EQ(AreaOpr::IsSelfIntersect(PolygonChain(4000, -1, place)), 0);
     EXPECT_EQ(AreaOpr::IsSelfIntersect(PolygonChain(4000, 1234, place)), 1);
   }
+}
+
+TEST(AreaOprChain, SelfIntersectionAgreesWithTheDoubleLoop) {
+  // Star-shaped rings of straight and slightly curved borders, long enough for the box grid, some
+  // with two vertices swapped and some left open, against every pair.
+  std::mt19937 random(20240611);
+  std::uniform_real_distribution<double> radius(60.0, 100.0);
+  std::uniform_real_distribution<double> bulge(-0.2, 0.2);
+  int crossing = 0;
+  for (int trial = 0; trial < 120; ++trial) {
+    const int count = 20 + trial % 40;
+    std::vector<AcGePoint3d> points;
+    for (int i = 0; i < count; ++i) {
+      const double angle = 2.0 * kPi * i / count;
+      const double r = radius(random);
+      points.emplace_back(r * std::cos(angle), r * std::sin(angle), 0.0);
+    }
+    if (trial % 3 == 0)
+      std::swap(points[static_cast<std::size_t>(trial % count)],
+                points[static_cast<std::size_t>((trial * 7 + 5) % count)]);
+    const bool closed = trial % 2 == 0;
+    std::vector<CGeBorder> chain;
+    for (int i = 0; i + (closed ? 0 : 1) < count; ++i) {
+      chain.emplace_back(points[static_cast<std::size_t>(i)],
+                         points[static_cast<std::size_t>((i + 1) % count)], i % 3 == 0 ? bulge(random) : 0.0);
+    }
+    const int n = static_cast<int>(chain.size());
+    int expected = 0;
+    for (int i = 0; i < n && expected == 0; ++i) {
+      int met = 0;
+      for (int j = 0; j < n; ++j) {
+        int found = 0;
+        AcGePoint3d p1;
+        AcGePoint3d p2;
+        const CGeBorder& other = chain[static_cast<std::size_t>(j)];
+        if (j != i && other.IntersectWith(chain[static_cast<std::size_t>(i)], found, p1, p2, 1.0) != 0)
+          met += found;
+      }
+      if (met > (closed || (i != 0 && i != n - 1) ? 2 : 1)) expected = 1;
+    }
+    SCOPED_TRACE(testing::Message() << "trial " << trial);
+    EXPECT_EQ(AreaOpr::IsSelfIntersect(List(chain)), expected);
+    crossing += expected;
+  }
+  EXPECT_GT(crossing, 10);
+  EXPECT_LT(crossing, 110);
 }
 
 TEST(AreaOprChain, ProjectionCutsTheTargetBetweenTheFeetOfTheSourceEnds) {
