@@ -30,22 +30,6 @@ bool ChainCloses(const BorderList& borders) {
                             kOutlineCloseTolerance) != 0;
 }
 
-/// Whether a closed polyline runs counter-clockwise in XY, by the sign of its exact signed area;
-/// fewer than 2 vertices, or 2 enclosing nothing, count as counter-clockwise.
-bool RunsCounterClockwise(const ZrDbPLine& polyline) {
-  const int n = polyline.numVerts();
-  if (n < 2) return true;
-  const double area = quoin::SignedRingArea(
-      n,
-      [&](int i) {
-        AcGePoint2d p;
-        polyline.getPointAt(i, p);
-        return AcGePoint3d(p.x, p.y, 0.0);
-      },
-      [&](int i) { return ZrPoly::GetBulgeAt(&polyline, i); });
-  return area > 0.0 || (n == 2 && area == 0.0);
-}
-
 /// The per-border lines of the debug texts.
 CString BorderLines(const BorderList& borders) {
   CString text;
@@ -65,7 +49,7 @@ CString BorderLines(const BorderList& borders) {
 
 void CGeArea::ResignFrom(const ZrDbPLine& polyline) {
   if (polyline.isClosed() == 0) return;
-  const bool counterClockwise = RunsCounterClockwise(polyline);
+  const bool counterClockwise = ZrPoly::IsConterClock(&polyline);
   m_borders.RemoveAll();
   quoin::planar::AppendOutlineBorders(polyline, m_borders);
   m_planeVct = counterClockwise ? AcGeVector3d(0.0, 0.0, 1.0) : AcGeVector3d(0.0, 0.0, -1.0);
@@ -117,11 +101,6 @@ CGeBorder CGeArea::GetBorderAt(int i) const {
 }
 
 void CGeArea::Get(CArray<CGeBorder, CGeBorder&>& out) const {
-  if (&out == &m_borders) {
-    const BorderList copy(m_borders);
-    out.Append(copy);
-    return;
-  }
   out.Append(m_borders);
 }
 

@@ -6,10 +6,10 @@
 #include "planar/SignedRingArea.h"
 
 #include <quoin/foundation/zrcommon.h>
+#include <quoin/planar/AreaOpr.h>
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/planar/ZrGeFun.h>
 #include <quoin/planar/ZrPoly.h>
-#include <quoin/platform/ge/AcGeContext.h>
 
 #include <optional>
 #include <vector>
@@ -76,24 +76,6 @@ class BorderInTest {
   std::optional<quoin::planar::BoxGrid> m_grid;
   std::vector<int> m_candidates;
 };
-
-/// The borders of a polyline's segments in XY (z = 0), in order; a segment whose ends coincide in
-/// XY within the global tolerance is left out.
-BorderList SegmentBorders(const ZrDbPLine& polyline) {
-  BorderList borders;
-  const int n = polyline.numVerts();
-  const int segments = polyline.isClosed() != 0 ? n : n - 1;
-  for (int i = 0; i < segments; ++i) {
-    AcGePoint2d begin;
-    AcGePoint2d end;
-    polyline.getPointAt(i, begin);
-    polyline.getPointAt((i + 1) % n, end);
-    if (begin.isEqualTo(end, AcGeContext::gTol)) continue;
-    borders.Add(CGeBorder(AcGePoint3d(begin.x, begin.y, 0.0), AcGePoint3d(end.x, end.y, 0.0),
-                          polyline.getBulgeAt(i)));
-  }
-  return borders;
-}
 
 AcGePoint3d VertexAt(const ZrDbPLine& polyline, int i) {
   AcGePoint3d p;
@@ -220,8 +202,10 @@ int IsIntersectOrCover(const ZrDbPLine& a, const ZrDbPLine& b, double tol) {
 }
 
 int IntersectWith(const ZrDbPLine& a, const ZrDbPLine& b, AcArray<AcGePoint3d>& out, double tol) {
-  const BorderList ours = SegmentBorders(a);
-  const BorderList theirs = SegmentBorders(b);
+  BorderList ours;
+  BorderList theirs;
+  AreaOpr::GetBorderFrom(a, ours);
+  AreaOpr::GetBorderFrom(b, theirs);
   quoin::planar::VisitNearPairs(ours, theirs, quoin::planar::QueryReach(tol), [&](int i, int j) {
     int count = 0;
     AcGePoint3d p1;

@@ -113,16 +113,14 @@ int FindCarrier(const BorderList& borders, const Range& candidates, const AcGePo
   return 1;
 }
 
+/// Whether the crossings of one border, and of the chain gap after it, with the ray from pt
+/// towards +X toggle the parity (see `HasOddCrossings`).
+bool TogglesParity(const CGeBorder& border, const CGeBorder& next, const AcGePoint3d& pt);
+
 /// Whether the candidate borders (with the chain gaps that follow them) cross the ray from pt
 /// towards +X an odd number of times: the chords by the half-open rule, each arc's segment
 /// (between chord and arc) toggling the points it holds. Exact for a closed chain whatever pt;
 /// candidates must include every border whose box, gap included, meets the ray.
-template <class Range>
-bool HasOddCrossings(const BorderList& borders, const Range& candidates, const AcGePoint3d& pt);
-
-/// `HasOddCrossings` for one border and the gap after it; exposed for the template above.
-bool TogglesParity(const CGeBorder& border, const CGeBorder& next, const AcGePoint3d& pt);
-
 template <class Range>
 bool HasOddCrossings(const BorderList& borders, const Range& candidates, const AcGePoint3d& pt) {
   const int n = static_cast<int>(borders.GetSize());
@@ -171,15 +169,12 @@ bool IsOutsideBox(const CZrGeExtents& box, const AcGePoint3d& pt, double tol);
 /// The union of the borders' boxes; the all-zero invalid box without borders.
 CZrGeExtents ExtentsOf(const BorderList& borders);
 
-/// Calls `visit(i, j)` for border i of `outer` and j of `inner`, i ascending and j ascending
-/// within each i, as the double loop would, leaving out only pairs whose boxes lie more than
-/// `reach` apart. Stops as soon as `visit` returns true, and then returns true.
-template <class Visit>
-bool VisitNearPairs(const BorderList& outer, const BorderList& inner, double reach, Visit visit);
-
 /// Lists with at most this many pairs are visited by the plain double loop.
 inline constexpr long long kPlainPairLimit = 256;
 
+/// Calls `visit(i, j)` for border i of `outer` and j of `inner`, i ascending and j ascending
+/// within each i, as the double loop would, leaving out only pairs whose boxes lie more than
+/// `reach` apart. Stops as soon as `visit` returns true, and then returns true.
 template <class Visit>
 bool VisitNearPairs(const BorderList& outer, const BorderList& inner, double reach, Visit visit) {
   const int n = static_cast<int>(outer.GetSize());

@@ -81,9 +81,10 @@ Acad::ErrorStatus ZrDbPLine::getParamAtDist(const double& d, double& p) const {
     if (plane.flat() == nullptr) return Acad::kStatusNoResult;
     return plane.flat()->getParamAtDist(d, p);
   }
-  p = 0.0;
-  if (std::isnan(d)) return Acad::kStatusNoResult;
+  // d and p may be one variable: read d before p is written.
   double rest = d;
+  p = 0.0;
+  if (std::isnan(rest)) return Acad::kStatusNoResult;
   const int count = SegmentCount(*this);
   for (int i = 0; i < count; ++i) {
     const CGeBorder segment = SegmentAt(*this, i);
@@ -101,18 +102,21 @@ Acad::ErrorStatus ZrDbPLine::getParamAtDist(const double& d, double& p) const {
 }
 
 Acad::ErrorStatus ZrDbPLine::getDistAtParam(const double& p, double& d) const {
-  if (!IsParam(*this, p)) return Acad::kStatusNoResult;
+  // p and d may be one variable: p is read once, before d is written.
+  const double param = p;
+  if (!IsParam(*this, param)) return Acad::kStatusNoResult;
   if (IsOnXYPlane() == 0) {
     const PlaneCopy plane(*this);
     if (plane.flat() == nullptr) return Acad::kStatusNoResult;
-    return plane.flat()->getDistAtParam(p, d);
+    return plane.flat()->getDistAtParam(param, d);
   }
-  d = 0.0;
   const int count = SegmentCount(*this);
-  const int whole = static_cast<int>(p);
-  for (int i = 0; i < std::min(whole, count); ++i) d += SegmentAt(*this, i).GetLength();
+  const int whole = static_cast<int>(param);
+  double sum = 0.0;
+  for (int i = 0; i < std::min(whole, count); ++i) sum += SegmentAt(*this, i).GetLength();
   double within = 0.0;
-  if (whole < count && SegmentAt(*this, whole).GetDistAtParam(p - whole, within) != 0) d += within;
+  if (whole < count && SegmentAt(*this, whole).GetDistAtParam(param - whole, within) != 0) sum += within;
+  d = sum;
   return Acad::kStatusOk;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <quoin/planar/AreaOpr.h>
 #include <quoin/planar/CGeArea.h>
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/planar/ZrPoly.h>

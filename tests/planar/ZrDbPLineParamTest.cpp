@@ -242,3 +242,16 @@ TEST(ZrDbPLineParam, ArcsOfADownwardPolylineTurnAboutItsNormal) {
   ASSERT_EQ(polyline.getPointAtDist(2.5 * kPi, pt), Acad::kStatusOk);
   zrgefun_test::ExpectNear(pt, {5, 5, 0}, 1e-12);
 }
+
+TEST(ZrDbPLineParam, OneVariableMayHoldTheArgumentAndTheResult) {
+  for (const Placement& placement : PolylinePlacements()) {
+    SCOPED_TRACE(placement.name);
+    const ZrDbPLine polyline = Placed(kElbow, 0, placement);
+    double value = 15.0;
+    ASSERT_EQ(polyline.getParamAtDist(value, value), Acad::kStatusOk);
+    EXPECT_NEAR(value, 1.5, TolFor(placement));
+    value = 1.5;
+    ASSERT_EQ(polyline.getDistAtParam(value, value), Acad::kStatusOk);
+    EXPECT_NEAR(value, 15.0, TolFor(placement));
+  }
+}

@@ -172,6 +172,8 @@ TEST(ZrDbPLineSegments, ReversedPointAtParameterIsTheMirroredParameter) {
       SCOPED_TRACE(testing::Message() << "closed " << closed << ", " << placement.name);
       const ZrDbPLine forward = Placed(shape, closed, placement);
       ZrDbPLine backward = forward;
+      // A plane copy built before must not outlive the reversal.
+      EXPECT_GT(backward.getLenth(), 0.0);
       backward.Reverse();
       // Reversed, vertex n - 1 comes first, so parameter p becomes n - 1 - p, wrapping round on
       // the closing segment.

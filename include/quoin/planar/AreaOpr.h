@@ -168,5 +168,16 @@ QUOIN_API void SliceBorderByPoly(const CGeBorder& border, const ZrDbPLine* polyl
 /// A point inside the area: `ZrPoly::GetPtOnArea` of its outline (`CGeArea::GetPoly`) with the
 /// minimum width 10.0. 1 when found; 0 with `out` untouched.
 QUOIN_API int GetPtOnArea(const CGeArea& area, AcGePoint3d& out);
+}  // namespace AreaOpr
+
+// ---- Border polygons ------------------------------------------------------------------------
+
+namespace AreaOpr {
+
+/// Empties `out`, then a polygon that follows the borders within `tol`: the begin point of every
+/// straight border, and of every arc its begin point and the inner points of
+/// `CGeBorder::GetNearSamplePoints` with `tol`; never a border's end point, which is the next one's
+/// begin.
+QUOIN_API void GetNearShape(const BorderList& borders, double tol, AcArray<AcGePoint3d>& out);
 
 }  // namespace AreaOpr

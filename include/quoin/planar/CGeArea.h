@@ -261,12 +261,3 @@ namespace ZrFormat {
 /// "\n", then "pt=<begin>,bulge=b\n" per border, then the closing text of an area.
 QUOIN_API CString ToCStr(const CGeArea& area);
 }  // namespace ZrFormat
-
-namespace AreaOpr {
-/// Empties `out`, then a polygon that follows the borders within `tol`: the begin point of every
-/// straight border, and of every arc its begin point and the inner points of
-/// `CGeBorder::GetNearSamplePoints` with `tol`; never a border's end point, which is the next one's
-/// begin.
-QUOIN_API void GetNearShape(const CArray<CGeBorder, CGeBorder&>& borders, double tol,
-                            AcArray<AcGePoint3d>& out);
-}  // namespace AreaOpr

@@ -143,7 +143,7 @@ class QUOIN_API ZrDbPLine {
   /// `kStatusNoResult`. Constant time.
   Acad::ErrorStatus getPointAtParam(double p, AcGePoint3d& pt) const;
   /// The parameter at distance d. Clamped, with `kStatusOk`: a distance of 0 or less gives 0, one
-  /// at or beyond the length the number of segments; so does no segment at all (0).
+  /// at or beyond the length the number of segments (0 when there is none).
   Acad::ErrorStatus getParamAtDist(const double& d, double& p) const;
   /// The distance at parameter p, in the range of `getPointAtParam`; outside it `kStatusNoResult`.
   Acad::ErrorStatus getDistAtParam(const double& p, double& d) const;
