@@ -460,3 +460,48 @@ TEST(AreaOprChain, PickAndRemoveBordersByIndex) {
   AreaOpr::RemoveBorder(chain, indexes({7, 0, 0, 6}));
   expectBegins(chain, {1, 2, 4, 5, 6});
 }
+TEST(AreaOprChain, SliceCutsABorderWhereThePolylineCrossesIt) {
+  const double quarter = std::tan(kPi / 8.0);
+  struct Case {
+    const char* name;
+    CGeBorder border;
+    Ring polyline;
+    double tol;
+    std::vector<CGeBorder> pieces;
+  };
+  const std::vector<Case> cases = {
+      {"two crossings",
+       B(0, 0, 100, 0),
+       {{30, -10}, {30, 10}, {60, 10}, {60, -10}},
+       0.1,
+       {B(0, 0, 30, 0), B(30, 0, 60, 0), B(60, 0, 100, 0)}},
+      {"no crossing", B(0, 0, 100, 0), {{30, 5}, {60, 5}}, 0.1, {B(0, 0, 100, 0)}},
+      {"crossing near an end", B(0, 0, 100, 0), {{0.05, -10}, {0.05, 10}}, 0.1, {B(0, 0, 100, 0)}},
+      {"arc",
+       B(100, 0, -100, 0, 1.0),
+       {{0, 0}, {0, 200}},
+       0.1,
+       {B(100, 0, 0, 100, quarter), B(0, 100, -100, 0, quarter)}},
+  };
+  for (const Case& c : cases) {
+    for (const Placement& place : Placements()) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << place.name);
+      const double tol = place.name.find("moved") != std::string::npos ? 1e-5 : 1e-9;
+      const ZrDbPLine polyline = Polyline(c.polyline, 0, place);
+      BorderList out = List({B(7, 7, 8, 8)});
+      AreaOpr::SliceBorderByPoly(Placed(c.border, place), polyline, out, c.tol);
+      ASSERT_EQ(out.GetSize(), static_cast<INT_PTR>(c.pieces.size()));
+      for (int i = 0; i < out.GetSize(); ++i)
+        ExpectBorder(out[i], Placed(c.pieces[static_cast<std::size_t>(i)], place), tol);
+      // The border may be an element of the output.
+      BorderList self = List({Placed(c.border, place)});
+      AreaOpr::SliceBorderByPoly(self[0], &polyline, self, c.tol);
+      ASSERT_EQ(self.GetSize(), out.GetSize());
+      for (int i = 0; i < out.GetSize(); ++i) ExpectBorder(self[i], out[i], 0.0);
+    }
+  }
+  BorderList out = List({B(7, 7, 8, 8)});
+  AreaOpr::SliceBorderByPoly(B(0, 0, 100, 0), nullptr, out, 0.1);
+  ASSERT_EQ(out.GetSize(), 1);
+  ExpectBorder(out[0], B(7, 7, 8, 8), 0.0);
+}
