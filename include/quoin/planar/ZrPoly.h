@@ -370,3 +370,38 @@ QUOIN_API int IsFullSame(const ZrDbPLine* a, const ZrDbPLine* b, double tol);
 QUOIN_API int GetPolyDirc(const ZrDbPLine& polyline, AcGeVector3d& dir);
 
 }  // namespace ZrPoly
+
+// ---- Shape recognition, chains and interior points -------------------------------------------
+
+class CGeArea;
+
+namespace ZrPoly {
+
+/// The standard shape `GetFormula` recognises.
+enum ShapeStyle {
+  kShapeRect = 0,    ///< A rectangle (`AreaOpr::IsRect`); two values.
+  kShapeCircle = 1,  ///< A circle (`AreaOpr::IsCircle`); one value, the radius.
+  kShapeOther = 2,   ///< Anything else; no value.
+};
+
+/// Empties `values`, then recognises the closed polyline as read by `CGeArea::ResignFrom`: a
+/// rectangle appends the length of its border 1, then of its border 0 (`AreaOpr::IsRect` with
+/// (0, 0, 1)); otherwise a circle appends its radius. An open polyline is `kShapeOther`.
+QUOIN_API ShapeStyle GetFormula(const ZrDbPLine& polyline, AcArray<double>& values);
+
+/// The same as `AreaOpr::RemoveVertexNotNeed`.
+QUOIN_API int RemoveVertexNotNeed(CGeArea& area, double tol, int merge);
+
+/// `AreaOpr::IsSelfIntersect` of the polyline's borders (`AreaOpr::GetBorderFrom`).
+QUOIN_API int IsSelfIntersect(const ZrDbPLine& polyline);
+
+/// A point inside the closed outline. The horizontal and the vertical mid-line of its box are
+/// probed, the longer one first (the vertical one when the box is as tall as wide); along a probe
+/// the crossings (`ZrDbPLine::intersectWith`, tol 1.0) are taken in the order of the outline's
+/// segments, and the midpoint of the first two neighbours in that list that lie more than
+/// `minWidth` apart and is inside the outline (`IsPtIn`) is the answer, at z = 0. Crossings are
+/// not sorted along the probe, so an outline the probes cross more than twice may give nothing
+/// though it holds such a point. 1 when found; 0 with `out` untouched, always for an open outline.
+QUOIN_API int GetPtOnArea(const ZrDbPLine& outline, AcGePoint3d& out, double minWidth);
+
+}  // namespace ZrPoly
