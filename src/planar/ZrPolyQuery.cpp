@@ -1,33 +1,22 @@
 // Questions about one polyline, its projection onto a plane and the matrices between planes.
 #include <quoin/foundation/zrcommon.h>
+
 #include <quoin/planar/ZrPoly.h>
 #include <quoin/platform/ge/AcGeCircArc2d.h>
 #include <quoin/platform/ge/AcGeContext.h>
 #include <quoin/platform/ge/AcGeRay2d.h>
+#include "planar/ZrDbPLineSegments.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace ZrPoly {
 
+using quoin::planar::SegmentCount;
+using quoin::planar::VertexPoint;
+using quoin::planar::VertexPointXY;
+
 namespace {
-
-AcGePoint2d Vertex2d(const ZrDbPLine& polyline, int index) {
-  AcGePoint2d point;
-  polyline.getPointAt(index, point);
-  return point;
-}
-
-AcGePoint3d Vertex3d(const ZrDbPLine& polyline, int index) {
-  AcGePoint3d point;
-  polyline.getPointAt(index, point);
-  return point;
-}
-
-int SegmentCount(const ZrDbPLine& polyline) {
-  const int n = polyline.numVerts();
-  return std::max(polyline.isClosed() != 0 ? n : n - 1, 0);
-}
 
 /// The farthest candidate so far in one direction; the first one offered sets it, a later one
 /// replaces it only when strictly farther.
@@ -76,13 +65,13 @@ double GetFarPoint(const ZrDbPLine& polyline, AcGeVector2d dir, AcGePoint2d& far
   FarthestInDirection farthest(dir);
   const int segments = SegmentCount(polyline);
   for (int i = 0; i < n; ++i) {
-    const AcGePoint2d vertex = Vertex2d(polyline, i);
+    const AcGePoint2d vertex = VertexPointXY(polyline, i);
     farthest.Offer(vertex, far);
     const double bulge = polyline.getBulgeAt(i);
     if (i >= segments || zrcommon::CompareDbl(bulge, 0.0) == 0 || !farthest.HasDirection()) continue;
     // The arc's extreme point in the direction, if the arc passes it: where the ray from its
     // centre meets it.
-    const AcGeCircArc2d arc(vertex, Vertex2d(polyline, (i + 1) % n), bulge, false);
+    const AcGeCircArc2d arc(vertex, VertexPointXY(polyline, (i + 1) % n), bulge, false);
     const AcGeRay2d ray(arc.center(), farthest.Unit());
     int count = 0;
     AcGePoint2d first;
@@ -112,9 +101,9 @@ int GetPtIndex(const ZrDbPLine& polyline, AcGePoint3d pt, AcGePoint3d& onPt) {
 
 int IsPointPoly(const ZrDbPLine& polyline, double tol) {
   if (polyline.numVerts() == 0) return 1;
-  const AcGePoint2d first = Vertex2d(polyline, 0);
+  const AcGePoint2d first = VertexPointXY(polyline, 0);
   for (int i = 1; i < polyline.numVerts(); ++i)
-    if (!(Vertex2d(polyline, i).distanceTo(first) <= tol)) return 0;
+    if (!(VertexPointXY(polyline, i).distanceTo(first) <= tol)) return 0;
   return 1;
 }
 
@@ -139,7 +128,7 @@ void ProjectPoly(const ZrDbPLine& line, const AcGePlane& plane, ZrDbPLine& out, 
 
 AcGeMatrix3d GetMatrixToPlane(const ZrDbPLine& polyline) {
   AcGeVector3d normal = polyline.normal();
-  const AcGePoint3d base = polyline.numVerts() > 0 ? Vertex3d(polyline, 0) : AcGePoint3d::kOrigin;
+  const AcGePoint3d base = polyline.numVerts() > 0 ? VertexPoint(polyline, 0) : AcGePoint3d::kOrigin;
   AcGeMatrix3d turn;
   if (std::abs(normal.z) != 1.0) {
     if (normal.z < 0.0) normal = -normal;
@@ -155,7 +144,7 @@ AcGeMatrix3d TransformToNorm(ZrDbPLine& polyline, const AcGeVector3d& v) {
   const AcGeVector3d normal = polyline.normal();
   const AcGeVector3d axis = normal.crossProduct(v);
   if (axis.isZeroLength(AcGeContext::gTol)) return AcGeMatrix3d::kIdentity;
-  const AcGePoint3d base = polyline.numVerts() > 0 ? Vertex3d(polyline, 0) : AcGePoint3d::kOrigin;
+  const AcGePoint3d base = polyline.numVerts() > 0 ? VertexPoint(polyline, 0) : AcGePoint3d::kOrigin;
   AcGeMatrix3d turn;
   turn.setToRotation(normal.angleTo(v, axis), axis, base);
   polyline.transformBy(turn);

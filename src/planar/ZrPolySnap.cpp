@@ -1,6 +1,8 @@
 // Snapping one polyline onto another.
 #include "planar/PolylineLocator.h"
 
+#include "planar/ZrDbPLineSegments.h"
+
 #include <quoin/planar/ZrPoly.h>
 
 #include <algorithm>
@@ -11,24 +13,16 @@
 
 namespace ZrPoly {
 
+using quoin::planar::SegmentCount;
+using quoin::planar::VertexPoint;
+using quoin::planar::VertexPointXY;
+
 namespace {
 
 using quoin::planar::PolylineLocator;
 
 AcGePoint2d InXY(const AcGePoint3d& point) {
   return AcGePoint2d(point.x, point.y);
-}
-
-AcGePoint2d Vertex2d(const ZrDbPLine& polyline, int index) {
-  AcGePoint2d point;
-  polyline.getPointAt(index, point);
-  return point;
-}
-
-AcGePoint3d Vertex3d(const ZrDbPLine& polyline, int index) {
-  AcGePoint3d point;
-  polyline.getPointAt(index, point);
-  return point;
 }
 
 /// The vertices of a polyline in XY, filed in square cells of side `tol` and re-filed when they
@@ -38,7 +32,7 @@ class MovingVertexGrid {
   MovingVertexGrid(const ZrDbPLine& polyline, double tol) : m_tol(tol) {
     const int n = polyline.numVerts();
     m_points.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) m_points.push_back(Vertex2d(polyline, i));
+    for (int i = 0; i < n; ++i) m_points.push_back(VertexPointXY(polyline, i));
     m_origin = m_points.empty() ? AcGePoint2d() : m_points.front();
     for (int i = 0; i < n; ++i) m_cells[KeyOf(m_points[static_cast<std::size_t>(i)])].push_back(i);
   }
@@ -99,7 +93,7 @@ void PullVerticesOntoSource(const ZrDbPLine& src, ZrDbPLine& dst, double tol) {
   MovingVertexGrid grid(dst, tol);
   std::vector<int> near;
   for (int s = 0; s < src.numVerts(); ++s) {
-    const AcGePoint2d target = Vertex2d(src, s);
+    const AcGePoint2d target = VertexPointXY(src, s);
     grid.FindNear(target, near);
     for (const int d : near) {
       dst.setPointAt(d, target);
@@ -112,7 +106,7 @@ void PullVerticesOntoSource(const ZrDbPLine& src, ZrDbPLine& dst, double tol) {
 void MoveVerticesOntoSource(const ZrDbPLine& src, ZrDbPLine& dst, double tol) {
   const PolylineLocator onSrc(src, tol);
   for (int d = 0; d < dst.numVerts(); ++d) {
-    const AcGePoint3d vertex = Vertex3d(dst, d);
+    const AcGePoint3d vertex = VertexPoint(dst, d);
     double param = 0.0;
     if (onSrc.ParamAtPoint(vertex, param)) continue;
     const auto closest = onSrc.ClosestWithin(vertex);
@@ -125,7 +119,7 @@ void MoveVerticesOntoSource(const ZrDbPLine& src, ZrDbPLine& dst, double tol) {
 void InsertSourceVertices(const ZrDbPLine& src, ZrDbPLine& dst, double tol) {
   PolylineLocator onDst(dst, tol);
   for (int s = 0; s < src.numVerts(); ++s) {
-    const AcGePoint3d vertex = Vertex3d(src, s);
+    const AcGePoint3d vertex = VertexPoint(src, s);
     double param = 0.0;
     if (onDst.ParamAtPoint(vertex, param)) continue;
     const auto closest = onDst.ClosestWithin(vertex);
