@@ -93,6 +93,12 @@ TEST(GeBorderAllocation, WarmQueriesAndCopiesAllocateNothing) {
       border.GetLength();
       border.GetPointLCent();
       border.getGeomExtents();
+      int count = 0;
+      border.IntersectWith(other, count, pt, p2, 1.0);
+      border.IsIntersect(other, 1.0);
+      border.GetRelationWith(other, 0.1);
+      border.GetBulgeBetween(probe, pt);
+      border.GetBulgeBetween(0.2, 0.7);
     }
     EXPECT_EQ(g_allocations.load(), before);
   }
