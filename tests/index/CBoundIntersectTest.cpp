@@ -102,7 +102,8 @@ std::pair<Results, Results> StepByStep(const std::vector<Box>& boxes, const std:
 }
 
 /// Every overlapping pair, by testing every pair: id -> sorted ids.
-std::map<__int64, std::vector<__int64>> EveryPair(const std::vector<Box>& boxes, const std::vector<__int64>& ids,
+std::map<__int64, std::vector<__int64>> EveryPair(const std::vector<Box>& boxes,
+                                                  const std::vector<__int64>& ids,
                                                   const std::vector<int>& classes) {
   std::map<__int64, std::vector<__int64>> pairs;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -150,10 +151,14 @@ TEST(CBoundIntersect, BoxesThatTouchOrMissByLessThanTheToleranceOverlap) {
     bool overlap;
   };
   const Case cases[] = {
-      {{0, 0, 1, 1}, {1, 0, 2, 1}, true},            {{0, 0, 1, 1}, {1.0000005, 0, 2, 1}, true},
-      {{0, 0, 1, 1}, {1.00001, 0, 2, 1}, false},     {{0, 0, 1, 1}, {0, 1, 1, 2}, true},
-      {{0, 0, 1, 1}, {0, 1.0000005, 1, 2}, true},    {{0, 0, 1, 1}, {0, 1.00001, 1, 2}, false},
-      {{0, 0, 1, 1}, {1.0000005, 1.0000005, 2, 2}, true}, {{0, 0, 1, 1}, {-2, -2, -1.00001, 3}, false},
+      {{0, 0, 1, 1}, {1, 0, 2, 1}, true},
+      {{0, 0, 1, 1}, {1.0000005, 0, 2, 1}, true},
+      {{0, 0, 1, 1}, {1.00001, 0, 2, 1}, false},
+      {{0, 0, 1, 1}, {0, 1, 1, 2}, true},
+      {{0, 0, 1, 1}, {0, 1.0000005, 1, 2}, true},
+      {{0, 0, 1, 1}, {0, 1.00001, 1, 2}, false},
+      {{0, 0, 1, 1}, {1.0000005, 1.0000005, 2, 2}, true},
+      {{0, 0, 1, 1}, {-2, -2, -1.00001, 3}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(box_cases::Text(c.a) + " and " + box_cases::Text(c.b));
@@ -226,7 +231,8 @@ TEST(CBoundIntersect, RemovedChangedAndClearedBoxesAreSweptAsTheyAreNow) {
   Add(index, 1, {0, 0, 2, 2});
   Add(index, 2, {1, 1, 3, 3});
   Add(index, 3, {2.5, 2.5, 4, 4});
-  EXPECT_EQ(Sorted(OneSet(index)), (std::map<__int64, std::vector<__int64>>{{1, {2}}, {2, {1, 3}}, {3, {2}}}));
+  EXPECT_EQ(Sorted(OneSet(index)),
+            (std::map<__int64, std::vector<__int64>>{{1, {2}}, {2, {1, 3}}, {3, {2}}}));
   index.RemoveRgion(9);
   index.RemoveRgion(2);
   EXPECT_EQ(OneSet(index), (Results{{1, {}}, {3, {}}}));
@@ -247,8 +253,8 @@ TEST(CBoundIntersect, TopEdgesChainedAcrossTheToleranceStillGiveEveryBoxItsResul
   Add(index, 2, {1, 0, 10, 1.0000008});
   Add(index, 3, {2, 0, 12, 1.0000024});
   Add(index, 4, {3, 0, 13, 1});
-  EXPECT_EQ(Sorted(OneSet(index)),
-            (std::map<__int64, std::vector<__int64>>{{1, {2, 3, 4}}, {2, {1, 3, 4}}, {3, {1, 2, 4}}, {4, {1, 2, 3}}}));
+  EXPECT_EQ(Sorted(OneSet(index)), (std::map<__int64, std::vector<__int64>>{
+                                       {1, {2, 3, 4}}, {2, {1, 3, 4}}, {3, {1, 2, 4}}, {4, {1, 2, 3}}}));
 }
 
 TEST(CBoundIntersect, RandomBoxesGiveThePairsOfEveryPairTestInTheSweepsOrder) {
@@ -268,14 +274,13 @@ TEST(CBoundIntersect, RandomBoxesGiveThePairsOfEveryPairTestInTheSweepsOrder) {
       const Results oneSet = OneSet(index);
       const auto [out0, out1] = TwoClass(index);
 
-      SCOPED_TRACE("jitter " + std::to_string(static_cast<int>(jitter)) + ", boxes by id:\n" +
-                   [&] {
-                     std::string text;
-                     for (std::size_t i = 0; i < boxes.size(); ++i)
-                       text += std::to_string(ids[i]) + " (class " + std::to_string(classes[i]) +
-                               "): " + box_cases::Text(boxes[i]) + "\n";
-                     return text;
-                   }());
+      SCOPED_TRACE("jitter " + std::to_string(static_cast<int>(jitter)) + ", boxes by id:\n" + [&] {
+        std::string text;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+          text += std::to_string(ids[i]) + " (class " + std::to_string(classes[i]) +
+                  "): " + box_cases::Text(boxes[i]) + "\n";
+        return text;
+      }());
       ASSERT_EQ(Sorted(oneSet), EveryPair(boxes, ids, {}));
       Results bothClasses = out0;
       bothClasses.insert(bothClasses.end(), out1.begin(), out1.end());
