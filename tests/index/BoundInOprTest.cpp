@@ -1,6 +1,8 @@
 #include <quoin/index/BoundInOpr.h>
 
 #include <quoin/foundation/ZrHeap.h>
+#include <quoin/platform/services/CTiming.h>
+#include <quoin/platform/services/zrcommonBase.h>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +220,28 @@ TEST(BoundInOpr, PolylinesOfOneListAreTestedOnceAndAnsweredInBothPairs) {
   EXPECT_EQ(found, (std::map<int, Indexes>{{0, {3, 4}}, {2, {4}}, {3, {0}}, {4, {0, 2}}}));
   BoundInOpr::PolylinePairs none;
   EXPECT_EQ(BoundInOpr::GetObjIn(ListOf({}), none, 1.0), 0);
+}
+
+TEST(BoundInOpr, PairingPolylineListsRunsTheNumberedClocks) {
+  const auto square = Rect(0, 0, 10, 10);
+  const auto crossing = Rect(5, 5, 15, 15);
+  CTiming::Reset();
+  CTiming::SetEnabled(true);
+  BoundInOpr::PolylinePairs across;
+  BoundInOpr::GetObjIn(ListOf({&square}), ListOf({&crossing}), across, 1.0);
+  const long long counts[] = {zrcommon::GetClockCount(21), zrcommon::GetClockCount(22),
+                              zrcommon::GetClockCount(23)};
+  BoundInOpr::PolylinePairs within;
+  BoundInOpr::GetObjIn(ListOf({&square, &crossing}), within, 1.0);
+  const long long sweepsWithin = zrcommon::GetClockCount(23);
+  CTiming::SetEnabled(false);
+  CTiming::Reset();
+  Release(across);
+  Release(within);
+  EXPECT_EQ(counts[0], 1);
+  EXPECT_EQ(counts[1], 1);
+  EXPECT_EQ(counts[2], 1);
+  EXPECT_EQ(sweepsWithin, 2);
 }
 
 }  // namespace

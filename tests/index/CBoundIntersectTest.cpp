@@ -3,6 +3,9 @@
 #include "index/BoxCases.h"
 
 #include <quoin/foundation/ZrHeap.h>
+#include <quoin/platform/services/CTiming.h>
+
+#include "support/CStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +268,27 @@ TEST(CBoundIntersect, RemovedChangedAndClearedBoxesAreSweptAsTheyAreNow) {
   EXPECT_TRUE(OneSet(index).empty());
   Add(index, 4, {0, 0, 1, 1});
   EXPECT_EQ(OneSet(index), (Results{{4, {}}}));
+}
+
+TEST(CBoundIntersect, TheSweepOfEveryPairTimesItselfAndEachStartOfABox) {
+  CTiming::Reset();
+  CTiming::SetEnabled(true);
+  CBoundIntersect index;
+  Add(index, 1, {0, 0, 1, 1}, 0);
+  Add(index, 2, {0, 0, 1, 1}, 1);
+  Add(index, 3, {5, 5, 6, 6}, 0);
+  OneSet(index);
+  TwoClass(index);
+  const std::vector<CTiming::Measurement> measured = CTiming::Measurements();
+  CTiming::SetEnabled(false);
+  CTiming::Reset();
+  ASSERT_EQ(measured.size(), 2u);
+  EXPECT_EQ(measured[0].group, L"CBoundIntersect");
+  EXPECT_EQ(measured[0].label, L"CBoundIntersect::GetInBound");
+  EXPECT_EQ(measured[0].calls, 1);
+  EXPECT_EQ(measured[1].group, L"CBoundIntersect");
+  EXPECT_EQ(measured[1].label, L"CBoundIntersect::GetInBound::Insert");
+  EXPECT_EQ(measured[1].calls, 3);
 }
 
 TEST(CBoundIntersect, TopEdgesChainedAcrossTheToleranceStillGiveEveryBoxItsResult) {
