@@ -51,3 +51,58 @@ bool CZRArchive::ReadData(ZrDbPLine& polyline) const {
   polyline.setClosed(closed);
   return true;
 }
+
+void CZRArchive::AddData(const CGeBorder& border) {
+  AddData(border.GetPointBegin());
+  AddData(border.GetPointEnd());
+  AddData(border.GetBulge());
+}
+
+bool CZRArchive::ReadData(CGeBorder& border) const {
+  AcGePoint3d begin;
+  AcGePoint3d end;
+  double bulge = 0.0;
+  if (!ReadData(begin) || !ReadData(end) || !ReadData(bulge)) return false;
+  border.SetPointBegin(begin);
+  border.SetPointEnd(end);
+  border.SetBulge(bulge);
+  return true;
+}
+
+void CZRArchive::AddData(const CGeArea& area) {
+  const int count = area.GetBorderCount();
+  AddData(static_cast<unsigned long>(count));
+  for (int i = 0; i < count; ++i) AddData(*area.GetBorderPtr(i));
+}
+
+bool CZRArchive::ReadData(CGeArea& area) const {
+  unsigned long count = 0;
+  if (!ReadData(count)) return false;
+  // The list grows with the borders actually read, never with the count the bytes claim.
+  CArray<CGeBorder, CGeBorder&> borders;
+  for (unsigned long i = 0; i < count; ++i) {
+    CGeBorder border;
+    if (!ReadData(border)) return false;
+    borders.Add(border);
+  }
+  area.Set(borders);
+  return true;
+}
+
+int PLineVertex::SerializeTo(CZRArchive& archive) const {
+  archive.AddData(static_cast<unsigned short>(1));
+  archive.AddData(m_point);
+  archive.AddData(m_bulge);
+  archive.AddData(m_flag);
+  return 1;
+}
+
+int PLineVertex::SerializeFrom(const CZRArchive& archive) {
+  // The leading version mark is read but not checked; fields read before a failure keep their
+  // new values.
+  unsigned short version = 0;
+  return archive.ReadData(version) && archive.ReadData(m_point) && archive.ReadData(m_bulge) &&
+                 archive.ReadData(m_flag)
+             ? 1
+             : 0;
+}

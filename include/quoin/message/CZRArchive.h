@@ -4,6 +4,8 @@
 
 #include <quoin/foundation/CZrDbHandle.h>
 #include <quoin/foundation/ZrArray.h>
+#include <quoin/planar/CGeArea.h>
+#include <quoin/planar/CGeBorder.h>
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/platform/Export.h>
 #include <quoin/platform/containers/AcArray.h>
@@ -64,6 +66,10 @@ class QUOIN_API CZRArchive : public CZrArchiveBase {
   /// ulong n; n × {double×3 vertex point; double bulge of the segment that starts there};
   /// double×3 normal; int closed flag. No plane copy or matrix travels.
   void AddData(const ZrDbPLine& polyline);
+  /// double×3 begin point; double×3 end point; double bulge. Ids and tags do not travel.
+  void AddData(const CGeBorder& border);
+  /// ulong n; n borders in the area's order.
+  void AddData(const CGeArea& area);
 
   bool ReadData(AcGePoint3d& point) const;
   bool ReadData(AcGeVector3d& vector) const;
@@ -84,6 +90,12 @@ class QUOIN_API CZRArchive : public CZrArchiveBase {
   /// the normal and the closed flag read. A polyline of no vertices changes nothing, normal and
   /// flag included. On failure the polyline is untouched.
   bool ReadData(ZrDbPLine& polyline) const;
+  /// Sets the begin point, end point and bulge once all three were read; on failure the border
+  /// is untouched. Its id, flag and tags keep their values.
+  bool ReadData(CGeBorder& border) const;
+  /// Reads every border into a fresh list and then replaces the area's borders by it (which also
+  /// recomputes its plane vector); on failure the area is untouched.
+  bool ReadData(CGeArea& area) const;
 
   /// int 0 for no table. Otherwise int 1, the table name (CString), the row count r (ulong) and r
   /// records {ulong length L; bytes(L) packed row}. A row the table cannot pack is written as a

@@ -20,6 +20,7 @@
 
 class AcGeCurve2d;
 class AcGeCurve3d;
+class ZrDbPLine;
 
 /// One straight segment or circular arc, given by a begin point, an end point and a bulge, with
 /// the id of the caller's object it stands for, a mid-line flag and two tags.
@@ -401,6 +402,28 @@ class QUOIN_API CGeBorder {
   /// middle towards the centre). 1; 0 when an arc has no centre (unchanged), or when the moved arc
   /// reaches or passes its centre (the points still move).
   int MoveByZoom(const AcGeVector3d& dir, double d);
+
+  // ---- Polylines --------------------------------------------------------------------------
+
+  /// Takes vertex 0 and vertex 1 of the polyline as begin and end, in 3D, with vertex 0's bulge,
+  /// and returns 1. Fewer than 2 vertices: 0, the border unchanged.
+  int SetFromPoly(const ZrDbPLine& polyline);
+  /// Resets the polyline (no vertices, open; its normal stays), then writes the border as its two
+  /// vertices in XY: the begin point with the border's bulge and the end point with bulge 0.
+  void GetPoly(ZrDbPLine& polyline) const;
+  /// A new polyline filled by `GetPoly`, registered with the allocation registry; the caller owns
+  /// it and releases it with `ZrPoly::DeletePolyline`.
+  ZrDbPLine* CreatePoly() const;
+  /// Empties pts, then appends where this border meets the segments of `polyline` (its borders in
+  /// XY), each crossing once: of points closer than `tol` only the last is kept. n gets their
+  /// count and the result is 1 when there is one; otherwise n is 0 and the result 0. A null border
+  /// gives 0 and leaves n alone; a null polyline has no segment.
+  int IntersectWith(const ZrDbPLine* polyline, int& n, AcArray<AcGePoint3d>& pts, double tol) const;
+  /// The same with prolongations: this border by `own`, the polyline at its ends by `polySide`
+  /// (the begin side prolongs its first segment, the end side its last; a polyline of one segment
+  /// takes `polySide` whole). 1 when there is a point.
+  int IntersectWith(const ZrDbPLine* polyline, AcArray<AcGePoint3d>& pts, EXTENDSIDE own, EXTENDSIDE polySide,
+                    double tol) const;
 
  private:
   /// How a second counter-clockwise angle range [c, d] lies against a first [a, b] on one circle.

@@ -3,6 +3,10 @@
 
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/platform/Export.h>
+#include <quoin/platform/containers/AcArray.h>
+#include <quoin/platform/ge/AcGePoint2d.h>
+#include <quoin/platform/ge/AcGePoint3d.h>
+#include <quoin/platform/ge/AcGeTol.h>
 
 namespace ZrPoly {
 
@@ -14,5 +18,196 @@ QUOIN_API ZrDbPLine* CreatePolyline();
 QUOIN_API void DeletePolyline(ZrDbPLine*& polyline);
 /// The bulge of vertex `index`; 0.0 for an index out of range and for a null polyline.
 QUOIN_API double GetBulgeAt(const ZrDbPLine* polyline, int index);
+
+// ---------------------------------------------------------------------------------------------
+// Point and bulge arrays to and from polylines, and copies
+//
+// A bulge array runs parallel to its point array: entry i is the bulge of vertex i. Writing "in
+// XY" stores every vertex at z = 0; reading "in XY" reports z = 0. To reset a polyline is to
+// remove every vertex and clear its closed flag; its normal stays.
+
+/// Resets `out`, then builds it from the points in XY with their bulges and sets its closed flag
+/// to `closed`; 1. Fewer than 2 points, or a bulge count other than the point count: 0 with `out`
+/// left empty and open.
+QUOIN_API int CreatePoly(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges, int closed,
+                         ZrDbPLine& out);
+QUOIN_API int CreatePoly(const AcArray<AcGePoint2d>& points, const AcArray<double>& bulges, int closed,
+                         ZrDbPLine& out);
+/// Resets `out`, then: as many bulges as points builds a closed polyline; one point more than
+/// bulges an open one whose last vertex has bulge 0; any other counts leave `out` empty and open.
+/// Equal counts of 0 give an empty closed polyline.
+QUOIN_API void AssignPoly(const AcArray<AcGePoint2d>& points, const AcArray<double>& bulges, ZrDbPLine& out);
+
+/// Empties both arrays, then appends each vertex's point (z set to 0) and bulge; `closed` receives
+/// the closed flag as stored. 1; 0 with nothing touched for a null polyline.
+QUOIN_API int GetPlPtAndBugle(const ZrDbPLine* polyline, AcArray<AcGePoint3d>& points,
+                              AcArray<double>& bulges, int& closed);
+QUOIN_API int GetPlPtAndBugle(const ZrDbPLine* polyline, AcArray<AcGePoint3d>& points,
+                              AcArray<double>& bulges);
+/// The same with 2D points; the arrays are always emptied first.
+QUOIN_API void GetPlPtAndBugle(const ZrDbPLine& polyline, AcArray<AcGePoint2d>& points,
+                               AcArray<double>& bulges, int& closed);
+/// 0 for a null polyline (arrays untouched); else as above and 1.
+QUOIN_API int GetPlPtAndBugle(const ZrDbPLine* polyline, AcArray<AcGePoint2d>& points,
+                              AcArray<double>& bulges);
+/// Replaces the vertices by the points in XY with their bulges; 1. A polyline that had vertices is
+/// reset first, which clears its closed flag; one without vertices keeps its flag. A null
+/// polyline, no points or unequal counts: 0, the polyline untouched. The 3D form drops z.
+QUOIN_API int ResetPlPtAndBugle(ZrDbPLine* polyline, const AcArray<AcGePoint2d>& points,
+                                const AcArray<double>& bulges);
+QUOIN_API int ResetPlPtAndBugle(ZrDbPLine* polyline, const AcArray<AcGePoint3d>& points,
+                                const AcArray<double>& bulges);
+
+/// `destination` becomes a copy of `source`: vertices in 3D with their bulges, closed flag and
+/// normal. `ChangePoly`, `ChangePoly3d` and `GetPLine` are the same copy. The source is read in
+/// full before the destination changes, so it may be the destination itself or its plane copy.
+QUOIN_API void AssignPoly(const ZrDbPLine& source, ZrDbPLine& destination);
+QUOIN_API void ChangePoly(const ZrDbPLine& source, ZrDbPLine& destination);
+QUOIN_API void ChangePoly3d(const ZrDbPLine& source, ZrDbPLine& destination);
+QUOIN_API void GetPLine(const ZrDbPLine& source, ZrDbPLine& destination);
+/// `destination` gets the vertices of `source` in XY with their bulges and its closed flag; its own
+/// normal stays. The source is read in full first, so it may be the destination itself.
+QUOIN_API void CopyPolyNoWidth(const ZrDbPLine& source, ZrDbPLine& destination);
+
+// ---------------------------------------------------------------------------------------------
+// Vertex clean-up and orientation
+
+/// Pass flags of `RemoveVertexNotNeed`.
+enum RemovePass : int {
+  /// Removes the earlier of two successive vertices that coincide within the tolerance, and a last
+  /// vertex that repeats vertex 0 (the polyline then becomes closed).
+  kRemoveRepeated = 1,
+  /// Removes vertices inside a straight run and between two arcs of one circle, the two segments
+  /// becoming one; the closing and start vertices of a closed polyline are tested once each.
+  kRemoveMerged = 2,
+  kRemoveBoth = 3,
+};
+
+/// Drawing units. Repeated vertices and straight runs of the overloads without a tolerance.
+constexpr double kRemoveVertexTolerance = 0.1;
+
+/// Removes the vertices that add nothing to the shape, in place; always 1. A polyline of fewer
+/// than 3 vertices is left as it is. `tol.equalPoint()` decides repeated vertices (3D distance)
+/// and how far a vertex may lie off a straight run; two arcs are one circle when their centres
+/// lie within 0.001, and they merge only when their outer vertices differ and together they turn
+/// less than a full circle. A segment whose ends lie within 1e-6 counts as straight whatever its
+/// bulge, so its neighbour alone shapes the joined segment. A straight spike, running out along a
+/// line and back, loses its tip. Every vertex the merge pass removes appends its index at the
+/// moment of removal to `removed`, which is not emptied; the repeated-vertex pass lists nothing
+/// and may remove every vertex of a ring whose vertices all coincide. The normal is never
+/// touched, the closed flag only ever set.
+QUOIN_API int RemoveVertexNotNeed(ZrDbPLine& polyline, AcArray<int>& removed, AcGeTol tol, int passes);
+/// The same with an equal-point tolerance of `kRemoveVertexTolerance`.
+QUOIN_API int RemoveVertexNotNeed(ZrDbPLine& polyline, AcArray<int>& removed, int passes);
+/// The same without the list of removed indexes.
+QUOIN_API int RemoveVertexNotNeed(ZrDbPLine& polyline, AcGeTol tol, int passes);
+QUOIN_API int RemoveVertexNotNeed(ZrDbPLine& polyline, int passes);
+
+/// Removes the vertices that add nothing while keeping `widths` (one entry per vertex) in step:
+/// each removed vertex takes its entry along, where the list has one. Points coincide within
+/// 1e-6; straight runs and arcs of one circle are judged within 0.001. First a last vertex that
+/// repeats vertex 0 goes (the polyline becomes closed); then an open polyline is scanned from its
+/// end, a closed one cyclically, every vertex included. Of a vertex and its coincident predecessor
+/// the predecessor goes. Arcs merge only when their outer vertices differ and together they turn
+/// less than a full circle. Always 1.
+QUOIN_API int RemoveVertexNotNeedWithWidth(ZrDbPLine& polyline, AcArray<double>& widths);
+
+/// True when the closed polyline runs counter-clockwise in XY, seen from +Z whatever its normal:
+/// the signed area, arcs included, of a copy cleaned by both passes of `RemoveVertexNotNeed` is
+/// positive. A copy left with fewer than 2 vertices, or with 2 and no area, counts as
+/// counter-clockwise. False for a null or open polyline.
+QUOIN_API bool IsConterClock(const ZrDbPLine* polyline);
+
+// ---------------------------------------------------------------------------------------------
+// Offsets
+//
+// Every segment is moved sideways by its own distance, positive to the left of its direction of
+// travel, negative to the right: a straight segment parallel to itself, an arc to the concentric
+// arc whose radius changes by the distance. Neighbouring moved segments are then trimmed or
+// extended to meet again, straight neighbours that cannot meet are bridged by a straight
+// connector, and the result is a new polyline. The work is done in XY, bulges read as seen from
+// +Z whatever the normal: `out` gets z = 0 and keeps its own normal. Corners are mitred, never
+// rounded, and nothing removes the loops of an offset that passes a radius or half a width: it
+// comes back inside out, with 1. `out` may be the polyline itself; it is written only on success.
+// A distance, point or bulge that is not finite gives 0.
+
+}  // namespace ZrPoly
+
+class CGeBorder;
+
+namespace ZrPoly {
+
+/// Offsets `polyline` with one distance per segment, in segment order: n - 1 of them for an open
+/// polyline of n vertices, n for a closed one, the last for the closing segment. A vertex that
+/// repeats the next within `kRemoveVertexTolerance` goes first, and the segment that then starts
+/// at the surviving vertex keeps that vertex's distance, so the distance of a segment without
+/// length is dropped. An open polyline that ends where it starts has no distance for the segment
+/// that would close it: 0. 1 when `out` was built; 0 for a distance list of another length and
+/// whenever the open or closed offset gives 0.
+QUOIN_API int MovePoly(const ZrDbPLine& polyline, const AcArray<double>& distances, ZrDbPLine& out);
+/// The offset of an open polyline of at least 2 vertices with n - 1 distances; `out` becomes open,
+/// with as many vertices as borders plus one. Its ends are the feet of the first and last vertex
+/// on the first and last moved segment. Of two crossings of neighbours the one nearer to their
+/// common vertex is the corner. 0 for another count, a segment no longer than 1e-5, neighbours
+/// that still touch at both ends, and neighbours with an arc among them that do not meet even
+/// when extended.
+QUOIN_API int MovePoly_NotClose(const ZrDbPLine& polyline, const AcArray<double>& distances, ZrDbPLine& out);
+/// The offset of a closed polyline of at least 2 vertices with n distances, segments of any length
+/// included; `out` becomes closed, with one vertex per border. Neighbours that do not meet are
+/// bridged whatever their bulges. Two borders touching at both ends are the corners of a ring of
+/// two; with more borders, neighbours touching at both ends give 0.
+QUOIN_API int MovePoly_Close(const ZrDbPLine& polyline, const AcArray<double>& distances, ZrDbPLine& out);
+/// `MovePoly` with `distance` for every segment; 0 for fewer than 2 vertices.
+QUOIN_API int MoveSimplePoly(const ZrDbPLine& polyline, double distance, ZrDbPLine& out);
+/// `MoveSimplePoly` with the distance negated when the polyline runs counter-clockwise
+/// (`IsConterClock`), so that a closed outline grows for a positive distance and shrinks for a
+/// negative one, whatever its orientation. An open polyline takes the distance as it is.
+QUOIN_API int MoveSimplePoly_Spec(const ZrDbPLine& polyline, double distance, ZrDbPLine& out);
+/// Resets `out`, then builds the closed band that `border` sweeps when widened by `left` to its
+/// left and `right` to its right: the right copy from begin to end with the border's bulge, a
+/// straight side, the left copy back from end to begin, and a straight side; 1. 0, with `out`
+/// left empty, when a copy cannot be moved (an arc without a centre, or one moved onto or past its
+/// centre) or a side is shorter than 1.0 in XY.
+QUOIN_API int GenByBorderMove(const CGeBorder& border, double left, double right, ZrDbPLine& out);
+
+}  // namespace ZrPoly
+
+// ---- Containment and comparison of closed outlines -------------------------------------------
+//
+// The point tests read a closed polyline as the area `CGeArea::ResignFrom` builds from it; an
+// open polyline gives an empty area, in which no point lies.
+
+class CGeArea;
+
+namespace ZrPoly {
+
+/// `out` becomes the closed polyline through the begin points (with their z) of the area's
+/// borders, with their bulges; no closing vertex is added for a chain that does not close.
+QUOIN_API void AssignPoly(ZrDbPLine& out, const CGeArea& area);
+/// 1 when pt lies strictly inside the closed polyline (tolerance 1.0); 0 outside or on it.
+QUOIN_API int IsPtIn(const AcGePoint3d& pt, const ZrDbPLine& polyline);
+/// 1 when pt lies outside the closed polyline; 0 inside or on it within `tol`.
+QUOIN_API int IsPtOut(AcGePoint3d pt, const ZrDbPLine& polyline, double tol);
+/// 1 when both have vertices and no vertex of `a` lies outside `b` (`IsPtOut` with `tol`); only
+/// the vertices are tested.
+QUOIN_API int IsPolylineIn(const ZrDbPLine& a, const ZrDbPLine& b, double tol);
+/// 1 when the outlines touch, cross or one holds the other: b's first vertex not outside `a`, or
+/// a's first vertex not outside `b` (`IsPtOut` with `tol`), or a crossing of the two within 1.0.
+/// 0 when either has no vertex.
+QUOIN_API int IsIntersectOrCover(const ZrDbPLine& a, const ZrDbPLine& b, double tol);
+/// Appends the crossings (z = 0) of every segment of `a` with every segment of `b` in XY
+/// (`CGeBorder::IntersectWith` with `tol`; segments between coincident vertices left out), then
+/// merges points within `tol` over the whole of `out`. 1 when `out` is not empty.
+QUOIN_API int IntersectWith(const ZrDbPLine& a, const ZrDbPLine& b, AcArray<AcGePoint3d>& out, double tol);
+/// 1 when the two describe the same outline within `tol`: equal vertex counts above 1 and the
+/// same closed state; closed ones as areas (any start, either direction), open ones vertex by
+/// vertex the same way or reversed, with the bulges of their segments.
+QUOIN_API int IsSame(const ZrDbPLine& a, const ZrDbPLine& b, double tol);
+/// 1 when both exist and match vertex by vertex in order within `tol`, with equal bulges and the
+/// same closed state (any non-zero flag is closed).
+QUOIN_API int IsFullSame(const ZrDbPLine* a, const ZrDbPLine* b, double tol);
+/// `dir` = (0, 0, 1) when the closed polyline's signed area in XY is positive, else (0, 0, -1)
+/// (always for an open one); 1. Fewer than 2 vertices: 0, `dir` untouched.
+QUOIN_API int GetPolyDirc(const ZrDbPLine& polyline, AcGeVector3d& dir);
 
 }  // namespace ZrPoly

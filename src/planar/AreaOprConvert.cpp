@@ -1,0 +1,86 @@
+// Borders from polylines and polylines from border chains.
+#include <quoin/foundation/ZrHeap.h>
+#include <quoin/planar/AreaOpr.h>
+#include <quoin/platform/ge/AcGeContext.h>
+#include <quoin/platform/services/ZrCast.h>
+
+namespace AreaOpr {
+
+namespace {
+
+/// Drawing units. A chain whose first begin and last end lie closer than this is a closed ring.
+constexpr double kChainCloseDistance = 1.0;
+
+AcGePoint2d InXY(const AcGePoint3d& point) {
+  return AcGePoint2d(point.x, point.y);
+}
+AcGePoint3d OnXY(const AcGePoint2d& point) {
+  return AcGePoint3d(point.x, point.y, 0.0);
+}
+
+/// Calls `take` with each segment of the polyline that has a length in XY, as a border in XY.
+template <class Take>
+void ForEachBorder(const ZrDbPLine& polyline, Take take) {
+  const int count = polyline.numVerts();
+  const int segments = polyline.isClosed() != 0 ? count : count - 1;
+  AcGePoint2d begin;
+  AcGePoint2d end;
+  for (int i = 0; i < segments; ++i) {
+    polyline.getPointAt(i, begin);
+    polyline.getPointAt((i + 1) % count, end);
+    if (begin.isEqualTo(end, AcGeContext::gTol)) continue;
+    take(CGeBorder(OnXY(begin), OnXY(end), polyline.getBulgeAt(i)));
+  }
+}
+
+}  // namespace
+
+CGeBorder GetBorderFrom(const ZrDbPLine& polyline) {
+  AcGePoint2d begin(0.0, 0.0);
+  AcGePoint2d end(0.0, 0.0);
+  polyline.getPointAt(0, begin);
+  polyline.getPointAt(1, end);
+  return CGeBorder(OnXY(begin), OnXY(end), polyline.getBulgeAt(0));
+}
+
+void GetBorderFrom(const ZrDbPLine& polyline, BorderList& borders) {
+  borders.RemoveAll();
+  ForEachBorder(polyline, [&](const CGeBorder& border) { borders.Add(border); });
+}
+
+void GetBorderFromPl(const ZrDbPLine& polyline, BorderList& borders) {
+  GetBorderFrom(polyline, borders);
+}
+
+void GetBorderPtrFrom(const ZrDbPLine& polyline, ZrArray<CGeBorder*>& borders) {
+  borders.setLogicalLength(0);
+  ForEachBorder(polyline, [&](const CGeBorder& border) {
+    ZrHeap::Owned<CGeBorder> created(ZrHeap::Track(new CGeBorder(border)));
+    borders.append(created.get());
+    static_cast<void>(created.release());
+  });
+}
+
+void GetPolyFromBorder(const BorderList& borders, ZrDbPLine& polyline) {
+  const int count = ZrCast::ToInt(borders.GetSize());
+  for (int i = 0; i < count; ++i) {
+    const CGeBorder& border = borders[i];
+    polyline.addVertexAt(i, InXY(border.GetPointBegin()), border.GetBulge());
+  }
+  const AcGePoint3d first = count > 0 ? borders[0].GetPointBegin() : AcGePoint3d();
+  const AcGePoint3d last = count > 0 ? borders[count - 1].GetPointEnd() : AcGePoint3d();
+  if (first.distanceTo(last) < kChainCloseDistance) {
+    polyline.setClosed(1);
+  } else {
+    polyline.addVertexAt(count, InXY(last), 0.0);
+    polyline.setClosed(0);
+  }
+}
+
+void GetPlFromBorder(const BorderList& borders, ZrDbPLine& polyline) {
+  GetPolyFromBorder(borders, polyline);
+}
+
+void TracePath(BorderList& /*borders*/) {}
+
+}  // namespace AreaOpr

@@ -1,0 +1,459 @@
+#include "planar/ZrDbPLineTestSupport.h"
+#include "planar/ZrGeFunPlacements.h"
+
+#include <gtest/gtest.h>
+
+#include <quoin/planar/ZrDbPLine.h>
+#include <quoin/planar/ZrPoly.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+using quoin::test::ExpectVertices;
+using quoin::test::MakePolyline;
+using quoin::test::Vertex;
+using quoin::test::VertexList;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+/// Each vertex moved by `placement`; turns about Z keep the bulges.
+VertexList Placed(const VertexList& vertices, const zrgefun_test::Placement& placement) {
+  VertexList placed;
+  for (const Vertex& v : vertices) placed.push_back({placement(v.point), v.bulge});
+  return placed;
+}
+
+/// The same closed ring travelled the other way: vertex order reversed, each segment's bulge
+/// negated and carried by its new start vertex.
+VertexList Reversed(const VertexList& ring) {
+  const std::size_t n = ring.size();
+  VertexList reversed;
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t from = n - 1 - k;
+    const std::size_t segment = (from + n - 1) % n;  // the segment that arrives at `from`
+    reversed.push_back({ring[from].point, -ring[segment].bulge});
+  }
+  return reversed;
+}
+
+/// The same closed ring started at vertex `start`.
+VertexList StartedAt(const VertexList& ring, std::size_t start) {
+  VertexList rotated;
+  for (std::size_t k = 0; k < ring.size(); ++k) rotated.push_back(ring[(start + k) % ring.size()]);
+  return rotated;
+}
+
+std::vector<int> ListOf(const AcArray<int>& indexes) {
+  return {indexes.begin(), indexes.end()};
+}
+std::vector<double> ListOf(const AcArray<double>& values) {
+  return {values.begin(), values.end()};
+}
+
+const double kQuarter = std::tan(kPi / 8);           // bulge of a quarter circle
+const double kThreeQuarter = std::tan(3 * kPi / 8);  // bulge of three quarters of a circle
+
+}  // namespace
+
+TEST(ZrPolyRemoveVertexNotNeed, RemovesRepeatsStraightRunsAndArcsOfOneCircle) {
+  struct Case {
+    std::string name;
+    VertexList input;
+    int closed;
+    int passes;
+    VertexList expected;
+    int expectedClosed;
+    std::vector<int> removed;  // after the 99 the list held before
+  };
+  const Case cases[] = {
+      {"repeats within 0.1: the earlier of each pair goes",
+       {{{0, 0, 0}}, {{0, 0, 0}}, {{10, 0, 0}}, {{10, 0.05, 0}}, {{20, 0, 0}}},
+       0,
+       1,
+       {{{0, 0, 0}}, {{10, 0.05, 0}}, {{20, 0, 0}}},
+       0,
+       {}},
+      {"repeats keep the later vertex's bulge",
+       {{{0, 0, 0}, 0.3}, {{0, 0.05, 0}, -0.4}, {{10, 0, 0}}},
+       0,
+       1,
+       {{{0, 0.05, 0}, -0.4}, {{10, 0, 0}}},
+       0,
+       {}},
+      {"a last vertex that repeats the first closes the ring",
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0.05, 0, 0}}},
+       0,
+       1,
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}},
+       1,
+       {}},
+      {"a ring of coincident vertices loses them all",
+       {{{0, 0, 0}}, {{0.05, 0, 0}}, {{0.05, 0.05, 0}}},
+       0,
+       1,
+       {},
+       1,
+       {}},
+      {"repeats are judged in 3D",
+       {{{0, 0, 0}}, {{0, 0, 5}}, {{10, 0, 0}}},
+       0,
+       1,
+       {{{0, 0, 0}}, {{0, 0, 5}}, {{10, 0, 0}}},
+       0,
+       {}},
+      {"a straight run collapses, from its end",
+       {{{0, 0, 0}}, {{5, 0, 0}}, {{10, 0, 0}}, {{20, 0, 0}}},
+       0,
+       2,
+       {{{0, 0, 0}}, {{20, 0, 0}}},
+       0,
+       {2, 1}},
+      {"a collinear spike goes",
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{5, 0, 0}}},
+       0,
+       2,
+       {{{0, 0, 0}}, {{5, 0, 0}}},
+       0,
+       {1}},
+      {"two quarter arcs of one circle make a half",
+       {{{1, 0, 0}, kQuarter}, {{0, 1, 0}, kQuarter}, {{-1, 0, 0}}},
+       0,
+       2,
+       {{{1, 0, 0}, 1.0}, {{-1, 0, 0}}},
+       0,
+       {1}},
+      {"a quarter forward and an eighth back along one circle make an eighth",
+       {{{1, 0, 0}, kQuarter}, {{0, 1, 0}, -std::tan(kPi / 16)}, {{std::cos(kPi / 4), std::sin(kPi / 4), 0}}},
+       0,
+       2,
+       {{{1, 0, 0}, std::tan(kPi / 16)}, {{std::cos(kPi / 4), std::sin(kPi / 4), 0}}},
+       0,
+       {1}},
+      {"two half arcs that close the circle stay",
+       {{{1, 0, 0}, 1.0}, {{-1, 0, 0}, 1.0}, {{1, 0, 0}}},
+       0,
+       2,
+       {{{1, 0, 0}, 1.0}, {{-1, 0, 0}, 1.0}, {{1, 0, 0}}},
+       0,
+       {}},
+      {"a quarter and three quarters that close the circle stay",
+       {{{1, 0, 0}, kQuarter}, {{0, 1, 0}, kThreeQuarter}, {{1, 0, 0}}},
+       0,
+       2,
+       {{{1, 0, 0}, kQuarter}, {{0, 1, 0}, kThreeQuarter}, {{1, 0, 0}}},
+       0,
+       {}},
+      {"two three-quarter arcs of one circle overlap and stay",
+       {{{1, 0, 0}, kThreeQuarter}, {{0, -1, 0}, kThreeQuarter}, {{-1, 0, 0}}},
+       0,
+       2,
+       {{{1, 0, 0}, kThreeQuarter}, {{0, -1, 0}, kThreeQuarter}, {{-1, 0, 0}}},
+       0,
+       {}},
+      {"arcs of two circles stay",
+       {{{0, 0, 0}, 1.0}, {{10, 0, 0}, 1.0}, {{30, 0, 0}}},
+       0,
+       2,
+       {{{0, 0, 0}, 1.0}, {{10, 0, 0}, 1.0}, {{30, 0, 0}}},
+       0,
+       {}},
+      {"a zero-length arc before an arc: the arc alone shapes the joined segment",
+       {{{0, 0, 0}, 0.5}, {{0, 0, 0}, 0.5}, {{10, 0, 0}}},
+       0,
+       2,
+       {{{0, 0, 0}, 0.5}, {{10, 0, 0}}},
+       0,
+       {1}},
+      {"a zero-length arc before a straight segment leaves it straight",
+       {{{0, 0, 0}, 0.5}, {{0, 0, 0}, 0.0}, {{10, 0, 0}}},
+       0,
+       2,
+       {{{0, 0, 0}, 0.0}, {{10, 0, 0}}},
+       0,
+       {1}},
+      {"closed: a vertex in the middle of the closing side goes",
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 5, 0}}},
+       1,
+       2,
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0}}},
+       1,
+       {4}},
+      {"closed: vertex 0 in the middle of the side through it goes",
+       {{{5, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 0, 0}}},
+       1,
+       2,
+       {{{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 0, 0}}},
+       1,
+       {0}},
+      {"a closed flag of -1 counts as closed",
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 5, 0}}},
+       -1,
+       2,
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0}}},
+       -1,
+       {4}},
+      {"open: the closing side is not looked at",
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 5, 0}}},
+       0,
+       2,
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 5, 0}}},
+       0,
+       {}},
+      {"closed: four quarter arcs fold into three quarters and one quarter",
+       {{{1, 0, 0}, kQuarter}, {{0, 1, 0}, kQuarter}, {{-1, 0, 0}, kQuarter}, {{0, -1, 0}, kQuarter}},
+       1,
+       2,
+       {{{1, 0, 0}, kThreeQuarter}, {{0, -1, 0}, kQuarter}},
+       1,
+       {2, 1}},
+      {"both passes: repeats first, then the run",
+       {{{0, 0, 0}}, {{5, 0, 0}}, {{5, 0.01, 0}}, {{10, 0, 0}}},
+       0,
+       3,
+       {{{0, 0, 0}}, {{10, 0, 0}}},
+       0,
+       {1}},
+      {"two vertices never change",
+       {{{0, 0, 0}, 0.5}, {{0, 0, 0}, 0.5}},
+       0,
+       3,
+       {{{0, 0, 0}, 0.5}, {{0, 0, 0}, 0.5}},
+       0,
+       {}},
+  };
+  for (const Case& c : cases) {
+    for (const zrgefun_test::Placement& placement : zrgefun_test::Placements()) {
+      SCOPED_TRACE(c.name + ", " + placement.name);
+      ZrDbPLine polyline = MakePolyline(Placed(c.input, placement), c.closed);
+      AcArray<int> removed;
+      removed.append(99);
+      EXPECT_EQ(ZrPoly::RemoveVertexNotNeed(polyline, removed, c.passes), 1);
+      ExpectVertices(polyline, Placed(c.expected, placement), 1e-6);
+      EXPECT_EQ(polyline.isClosed(), c.expectedClosed);
+      std::vector<int> expectedRemoved{99};
+      expectedRemoved.insert(expectedRemoved.end(), c.removed.begin(), c.removed.end());
+      EXPECT_EQ(ListOf(removed), expectedRemoved);
+    }
+  }
+}
+
+TEST(ZrPolyRemoveVertexNotNeed, TheToleranceDecidesRepeatsAndRuns) {
+  const VertexList input = {{{0, 0, 0}}, {{0.5, 0, 0}}, {{10, 0, 0}}, {{15, 0.4, 0}}, {{20, 0, 0}}};
+  AcGeTol coarse;
+  coarse.setEqualPoint(1.0);
+
+  ZrDbPLine defaultTol = MakePolyline(input);
+  ZrPoly::RemoveVertexNotNeed(defaultTol, ZrPoly::kRemoveBoth);
+  ExpectVertices(defaultTol, {{{0, 0, 0}}, {{10, 0, 0}}, {{15, 0.4, 0}}, {{20, 0, 0}}});
+
+  ZrDbPLine coarseTol = MakePolyline(input);
+  AcArray<int> removed;
+  ZrPoly::RemoveVertexNotNeed(coarseTol, removed, coarse, ZrPoly::kRemoveBoth);
+  ExpectVertices(coarseTol, {{{0.5, 0, 0}}, {{20, 0, 0}}});
+  EXPECT_EQ(ListOf(removed), (std::vector<int>{2, 1}));
+
+  ZrDbPLine coarseNoList = MakePolyline(input);
+  ZrPoly::RemoveVertexNotNeed(coarseNoList, coarse, ZrPoly::kRemoveBoth);
+  ExpectVertices(coarseNoList, {{{0.5, 0, 0}}, {{20, 0, 0}}});
+}
+
+TEST(ZrPolyRemoveVertexNotNeedWithWidth, KeepsTheWidthsInStep) {
+  struct Case {
+    std::string name;
+    VertexList input;
+    int closed;
+    std::vector<double> widths;
+    VertexList expected;
+    int expectedClosed;
+    std::vector<double> expectedWidths;
+  };
+  const Case cases[] = {
+      {"open straight run",
+       {{{0, 0, 0}}, {{3, 0, 0}}, {{7, 0, 0}}, {{10, 0, 0}}},
+       0,
+       {10, 11, 12, 13},
+       {{{0, 0, 0}}, {{10, 0, 0}}},
+       0,
+       {10, 13}},
+      {"a short width list loses only what it has",
+       {{{0, 0, 0}}, {{3, 0, 0}}, {{7, 0, 0}}, {{10, 0, 0}}},
+       0,
+       {10, 11},
+       {{{0, 0, 0}}, {{10, 0, 0}}},
+       0,
+       {10}},
+      {"straight within 0.001 goes",
+       {{{0, 0, 0}}, {{5, 0.0004, 0}}, {{10, 0, 0}}},
+       0,
+       {1, 2, 3},
+       {{{0, 0, 0}}, {{10, 0, 0}}},
+       0,
+       {1, 3}},
+      {"straight beyond 0.001 stays",
+       {{{0, 0, 0}}, {{5, 0.002, 0}}, {{10, 0, 0}}},
+       0,
+       {1, 2, 3},
+       {{{0, 0, 0}}, {{5, 0.002, 0}}, {{10, 0, 0}}},
+       0,
+       {1, 2, 3}},
+      {"of two coincident vertices the earlier goes",
+       {{{0, 0, 0}}, {{5, 0, 0}}, {{5, 0, 0}}, {{5, 5, 0}}},
+       0,
+       {1, 2, 3, 4},
+       {{{0, 0, 0}}, {{5, 0, 0}}, {{5, 5, 0}}},
+       0,
+       {1, 3, 4}},
+      {"two quarter arcs of one circle make a half",
+       {{{1, 0, 0}, kQuarter}, {{0, 1, 0}, kQuarter}, {{-1, 0, 0}}},
+       0,
+       {1, 2, 3},
+       {{{1, 0, 0}, 1.0}, {{-1, 0, 0}}},
+       0,
+       {1, 3}},
+      {"arcs that close a circle stay",
+       {{{-5, 0, 0}}, {{0, 0, 0}, 1.0}, {{10, 0, 0}, 1.0}, {{0, 0, 0}}, {{0, -5, 0}}},
+       0,
+       {1, 2, 3, 4, 5},
+       {{{-5, 0, 0}}, {{0, 0, 0}, 1.0}, {{10, 0, 0}, 1.0}, {{0, 0, 0}}, {{0, -5, 0}}},
+       0,
+       {1, 2, 3, 4, 5}},
+      {"a quarter and three quarters that close the circle stay",
+       {{{-5, 0, 0}}, {{1, 0, 0}, kQuarter}, {{0, 1, 0}, kThreeQuarter}, {{1, 0, 0}}},
+       0,
+       {1, 2, 3, 4},
+       {{{-5, 0, 0}}, {{1, 0, 0}, kQuarter}, {{0, 1, 0}, kThreeQuarter}, {{1, 0, 0}}},
+       0,
+       {1, 2, 3, 4}},
+      {"a zero-length arc before an arc: the arc alone shapes the joined segment",
+       {{{0, 0, 0}, 0.5}, {{0, 0, 0}, 0.5}, {{10, 0, 0}}},
+       0,
+       {1, 2, 3},
+       {{{0, 0, 0}, 0.5}, {{10, 0, 0}}},
+       0,
+       {2, 3}},
+      {"a last vertex on the first closes the ring",
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 0, 0}}},
+       0,
+       {1, 2, 3, 4},
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}},
+       1,
+       {1, 2, 3}},
+      {"a single vertex stays", {{{3, 3, 0}, 0.5}}, 0, {1}, {{{3, 3, 0}, 0.5}}, 0, {1}},
+      {"closed: a vertex in the middle of the closing side goes",
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 5, 0}}},
+       -1,
+       {1, 2, 3, 4, 5},
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0}}},
+       -1,
+       {1, 2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    for (const zrgefun_test::Placement& placement : zrgefun_test::Placements()) {
+      SCOPED_TRACE(c.name + ", " + placement.name);
+      ZrDbPLine polyline = MakePolyline(Placed(c.input, placement), c.closed);
+      AcArray<double> widths;
+      for (double w : c.widths) widths.append(w);
+      EXPECT_EQ(ZrPoly::RemoveVertexNotNeedWithWidth(polyline, widths), 1);
+      ExpectVertices(polyline, Placed(c.expected, placement), 1e-6);
+      EXPECT_EQ(polyline.isClosed(), c.expectedClosed);
+      EXPECT_EQ(ListOf(widths), c.expectedWidths);
+    }
+  }
+}
+
+// The rectangle's corners survive whichever of its eight vertices comes first.
+TEST(ZrPolyRemoveVertexNotNeedWithWidth, AClosedRectangleKeepsItsCornersFromAnyStart) {
+  const VertexList ring = {{{0, 0, 0}},   {{10, 0, 0}},  {{20, 0, 0}}, {{20, 5, 0}},
+                           {{20, 10, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 5, 0}}};
+  const std::vector<std::size_t> corners = {0, 2, 4, 6};
+  for (std::size_t start = 0; start < ring.size(); ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    ZrDbPLine polyline = MakePolyline(StartedAt(ring, start), 1);
+    AcArray<double> widths;
+    for (std::size_t k = 0; k < ring.size(); ++k)
+      widths.append(static_cast<double>((start + k) % ring.size()));
+    ZrPoly::RemoveVertexNotNeedWithWidth(polyline, widths);
+    ASSERT_EQ(polyline.numVerts(), 4);
+    ASSERT_EQ(widths.length(), 4);
+    // Each survivor is a corner and still carries its own width (its index in `ring`).
+    for (int i = 0; i < 4; ++i) {
+      AcGePoint3d point;
+      polyline.getPointAt(i, point);
+      const auto original = static_cast<std::size_t>(widths[i]);
+      EXPECT_NE(std::find(corners.begin(), corners.end(), original), corners.end()) << "width " << widths[i];
+      EXPECT_TRUE(point.isEqualTo(ring[original].point)) << i;
+    }
+  }
+}
+
+TEST(ZrPolyIsConterClock, SignOfTheExactAreaOfTheCleanedRing) {
+  const double crescentBulge = -0.5;
+  struct Case {
+    std::string name;
+    VertexList ring;
+    bool counterClockwise;
+  };
+  const Case cases[] = {
+      {"triangle", {{{0, 0, 0}}, {{10, 0, 0}}, {{0, 10, 0}}}, true},
+      {"thin strip", {{{0, 0, 0}}, {{100, 0, 0}}, {{100, 2, 0}}, {{0, 2, 0}}}, true},
+      {"circle of two half arcs", {{{0, 0, 0}, 1.0}, {{10, 0, 0}, 1.0}}, true},
+      // Area 5000 pi - 11250 = +4458, though the inner trapezoid runs clockwise.
+      {"half disc with a trapezoid notch",
+       {{{100, 0, 0}, 1.0}, {{-100, 0, 0}}, {{-90, 0, 0}}, {{-60, 75, 0}}, {{60, 75, 0}}, {{90, 0, 0}}},
+       true},
+      // Area 1250 pi minus a small segment: +2180.
+      {"crescent", {{{0, 0, 0}, crescentBulge}, {{100, 0, 0}, 1.0}}, true},
+      {"square with its bottom bowed far inwards",
+       {{{0, 0, 0}, -1.0}, {{20, 0, 0}}, {{20, 30, 0}}, {{0, 30, 0}}},
+       true},
+      {"raised vertices", {{{0, 0, 30}}, {{10, 0, 30}}, {{0, 10, 30}}}, true},
+  };
+  for (const Case& c : cases) {
+    for (const zrgefun_test::Placement& placement : zrgefun_test::Placements()) {
+      for (std::size_t start = 0; start < c.ring.size(); ++start) {
+        SCOPED_TRACE(c.name + ", " + placement.name + ", start " + std::to_string(start));
+        const VertexList ring = Placed(StartedAt(c.ring, start), placement);
+        const ZrDbPLine forward = MakePolyline(ring, 1);
+        const ZrDbPLine backward = MakePolyline(Reversed(ring), 1);
+        EXPECT_EQ(ZrPoly::IsConterClock(&forward), c.counterClockwise);
+        EXPECT_EQ(ZrPoly::IsConterClock(&backward), !c.counterClockwise);
+      }
+    }
+  }
+}
+
+TEST(ZrPolyIsConterClock, DegenerateAndOpenRings) {
+  EXPECT_FALSE(ZrPoly::IsConterClock(nullptr));
+
+  const VertexList triangle = {{{0, 0, 0}}, {{10, 0, 0}}, {{0, 10, 0}}};
+  const ZrDbPLine open = MakePolyline(triangle, 0);
+  EXPECT_FALSE(ZrPoly::IsConterClock(&open));
+  const ZrDbPLine closedByMinusOne = MakePolyline(triangle, -1);
+  EXPECT_TRUE(ZrPoly::IsConterClock(&closedByMinusOne));
+
+  struct Case {
+    std::string name;
+    VertexList ring;
+  };
+  const Case alwaysCounterClockwise[] = {
+      {"no vertex", {}},
+      {"one vertex", {{{5, 5, 0}, -1.0}}},
+      {"vertices within 0.1 of each other", {{{0, 0, 0}}, {{0.05, 0, 0}}, {{0.05, 0.05, 0}}, {{0, 0.05, 0}}}},
+      {"two vertices, straight both ways", {{{0, 0, 0}}, {{10, 0, 0}}}},
+      {"two vertices, one arc there and back", {{{0, 0, 0}, 1.0}, {{10, 0, 0}, -1.0}}},
+  };
+  for (const Case& c : alwaysCounterClockwise) {
+    const ZrDbPLine polyline = MakePolyline(c.ring, 1);
+    EXPECT_TRUE(ZrPoly::IsConterClock(&polyline)) << c.name;
+  }
+
+  // The caller's polyline is not cleaned.
+  const ZrDbPLine withRun = MakePolyline({{{0, 0, 0}}, {{5, 0, 0}}, {{10, 0, 0}}, {{0, 10, 0}}}, 1);
+  EXPECT_TRUE(ZrPoly::IsConterClock(&withRun));
+  EXPECT_EQ(withRun.numVerts(), 4);
+}
