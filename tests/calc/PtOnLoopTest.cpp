@@ -88,8 +88,14 @@ TEST(CGeoBaseCalculate, PointOffTheLoopsPlaneIsDecidedByItsProjection) {
   const AcGeVector3d lean = AcGeVector3d(-1, 0, 1).normal();
   const AcArray<AcGePoint3d> leaning = Ring({{0, 0, 0}, {10, 0, 10}, {10, 10, 10}, {0, 10, 0}});
   const AcGePoint3d middle(5, 5, 5);
+  const AcGePoint3d edgeMiddle(5, 0, 5);
   ExpectClassified("leaning square", leaning, lean,
-                   {{middle, kIn}, {middle + lean * 0.9, kIn}, {middle - lean * 0.9, kIn}, {{2, 2, 2}, kIn}});
+                   {{middle, kIn},
+                    {middle + lean * 0.9, kIn},
+                    {middle - lean * 0.9, kIn},
+                    {{2, 2, 2}, kIn},
+                    {edgeMiddle + lean * 0.5, kOn},
+                    {edgeMiddle + lean * 0.5 + AcGeVector3d(0, -0.5, 0), kOut}});
   for (const double off : {1.1, -1.1}) {
     EXPECT_EQ(CGeoBaseCalculate::GetPtOnLoopType(middle + lean * off, leaning), kOut) << off;
   }
