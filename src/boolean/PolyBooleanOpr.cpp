@@ -169,7 +169,7 @@ struct FacesWithHoles {
 };
 
 /// The union of the group's outer faces, each with its holes, in the group's plane; false when
-/// the engine cannot clip.
+/// the group cannot be carried onto the XY plane or the engine cannot clip.
 bool UniteGroup(const CPolyBooleanOpr::SameFaceToXYPlane& group, const FacesWithHoles& topology, Ent3dData& piece) {
   std::vector<EntFaceData*> outers;
   for (int i = 0; i < group.m_entFacePtrs.length(); ++i) {
@@ -183,7 +183,7 @@ bool UniteGroup(const CPolyBooleanOpr::SameFaceToXYPlane& group, const FacesWith
     work.m_entFacePtrs.append(outer);
     work.m_entFacePtrs.append(topology.HolesOf(outer));
   }
-  work.CalDataAndTransFormPlane();
+  if (!work.CalDataAndTransFormPlane()) return false;
 
   Polygon current;
   for (std::size_t n = 0; n < outers.size(); ++n) {
