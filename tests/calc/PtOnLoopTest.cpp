@@ -135,6 +135,8 @@ TEST(CGeoBaseCalculate, LoopsThatEncloseNothing) {
   const AcArray<AcGePoint3d> square = Ring({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
   EXPECT_EQ(CGeoBaseCalculate::GetPtOnLoopType(AcGePoint3d(std::nan(""), 5, 0), square, kUp), kOut);
   EXPECT_EQ(CGeoBaseCalculate::GetPtOnLoopType(AcGePoint3d(std::nan(""), 5, 0), square), kOut);
+  // Without a normal the first ray still decides a point in the loop's plane.
+  EXPECT_EQ(CGeoBaseCalculate::GetPtOnLoopType(AcGePoint3d(5, 5, 0), square, AcGeVector3d(0, 0, 0)), kIn);
 }
 
 TEST(CGeoBaseCalculate, ARayThroughAVertexIsTurnedAway) {

@@ -117,13 +117,14 @@ class QUOIN_API CPolylineDivideTool {
   /// A closed list holds the point inside or on its loop; an open one holds nothing.
   bool PtIsIn(const AcGePoint3d& point) const;
 
-  /// Appends the points to `out` as vertices without bulges, with the closed flag and a normal:
-  /// the face normal of 3 points or more, turned up with the order reversed when its z is below
-  /// 1e-4 (+Z when it is shorter than 1e-4, and for fewer points). `out` gets no vertex from a
-  /// single point. False when there are no points.
+  /// Inserts the points into `out` as its first vertices, without bulges, and sets the closed flag
+  /// and a normal: the face normal of 3 points or more, turned up with the order reversed when its
+  /// z is below 1e-4 (+Z when it is shorter than 1e-4, and for fewer points). `out` is not emptied
+  /// and gets no vertex from a single point. False when there are no points.
   bool GetData(ZrDbPLine& out) const;
-  /// Appends the x and y of the points to `out` as vertices without bulges and sets it closed
-  /// when the list is; `out` keeps its normal. False when there are no points.
+  /// Inserts the x and y of the points into `out` as its first vertices, without bulges, and sets
+  /// it closed when the list is; `out` is not emptied and keeps its normal. False when there are
+  /// no points.
   bool GetData_2DPolyline(ZrDbPLine& out) const;
 
  protected:

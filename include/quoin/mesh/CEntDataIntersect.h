@@ -6,6 +6,8 @@
 #include <quoin/mesh/LineFaceData.h>
 #include <quoin/platform/Export.h>
 
+class CPointGrid;
+
 /// Owns its point records (and through them the crossings); the crossing lists only point into
 /// them. The two topologies must outlive the table. Not copyable.
 class QUOIN_API CEntDataIntersect {
@@ -30,7 +32,8 @@ class QUOIN_API CEntDataIntersect {
   const ZrArray<const LineFaceData*>* GetOtherLineInsPtrs() const { return &m_otherLineInsPtrs; }
 
  private:
-  void Intersect(const CFaceLineData* lines, const CFaceLineData* faces, ZrArray<const LineFaceData*>& out);
+  void Intersect(const CFaceLineData* lines, const CFaceLineData* faces, ZrArray<const LineFaceData*>& out,
+                 CPointGrid& points);
 
   const CFaceLineData* m_pFirstData = nullptr;
   const CFaceLineData* m_pOtherData = nullptr;

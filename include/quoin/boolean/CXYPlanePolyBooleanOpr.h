@@ -1,0 +1,168 @@
+// Booleans of closed bulge polylines with holes in the XY plane, their arcs put back afterwards.
+#pragma once
+
+#include <quoin/boolean/BooleanDbPoly.h>
+#include <quoin/boolean/PolySegData.h>
+#include <quoin/clip/BoolOperType.h>
+#include <quoin/foundation/CZrGeExtents.h>
+#include <quoin/foundation/ZrArray.h>
+#include <quoin/mesh/Ent3dData.h>
+#include <quoin/planar/ZrDbPLine.h>
+#include <quoin/platform/Export.h>
+#include <quoin/platform/containers/AcArray.h>
+#include <quoin/platform/containers/CArray.h>
+#include <quoin/platform/ge/AcGePoint2d.h>
+#include <quoin/platform/ge/AcGePoint3d.h>
+
+#include <vector>
+
+/// Unites, intersects, subtracts and exclusive-ors outlines with holes, read in XY.
+///
+/// Each operand is flattened: every arc becomes chords (the current settings of
+/// `CPolylineDivideTool`), and each outline and hole is one contour. An operand list is the
+/// even-odd fill of all the contours of its operands: a point lies in it when it is inside an odd
+/// number of them, so subjects that overlap are not united first, and their overlap counts as
+/// outside. Clips are applied one after the other: ((subjects op clip 1) op clip 2) op ...
+///
+/// A polyline is taken as closed whether it is marked so or not, through its last vertex's bulge.
+/// An operand whose outline has fewer than two vertices is skipped, as is a hole that flattens to
+/// two points or fewer; outcome loops of fewer than three points are dropped. Coincident edges
+/// within 0.1 are merged and outcome loops thinner than 0.1 dropped.
+///
+/// Results are new records appended to `out`, each an outline (counter-clockwise) with its holes
+/// (clockwise), all closed and at z 0; `out` is not emptied and the caller owns what is appended.
+/// When an operand had an arc, every maximal run of result edges along one source arc becomes one
+/// arc segment again, about that arc's centre, from the run's first to its last vertex; these run
+/// ends lie on the source chords, within a chord's sagitta of the circle. A loop that lies wholly
+/// on one source circle comes back as the full circle, counter-clockwise, also as a hole.
+/// Consecutive runs along arcs that turn the same way, whose centres lie within 5 on each axis and
+/// whose radii differ by less than 5, become one arc.
+///
+/// Each operation returns false, appending nothing, when no boolean could be run: an operand list
+/// without an operand that flattens, or coordinates the clipping engine cannot take (not finite,
+/// or spread beyond its range). Otherwise true, also for an empty outcome.
+class QUOIN_API CXYPlanePolyBooleanOpr {
+ public:
+  /// One closed loop prepared for clipping: a segment record per polyline segment, and the
+  /// flattened loop, each vertex (with its z) followed by its arc's division points (at z 0), the
+  /// first point not repeated at the end. `m_isEndPtArr` is true at vertices, false at division
+  /// points. The loop owns its segment records; not copyable.
+  class QUOIN_API PolyLineArc {
+   public:
+    PolyLineArc() = default;
+    PolyLineArc(const PolyLineArc&) = delete;
+    PolyLineArc& operator=(const PolyLineArc&) = delete;
+    /// Deletes the segment records.
+    ~PolyLineArc();
+
+    /// The polyline's XY box, arcs included.
+    CZrGeExtents m_extents;
+    /// The polyline the loop was made from; not owned.
+    const ZrDbPLine* m_pSource = nullptr;
+    ZrArray<PolySegData*> m_segPtrs;
+    AcArray<AcGePoint3d> m_ptArr;
+    ZrArray<bool> m_isEndPtArr;
+  };
+
+  /// One operand after flattening: its outline loop, its hole loops (owned), and the flat record
+  /// of them all: the outline as a face of positive count, each hole as a face of negative count,
+  /// vertex flags from the loops and every edge flag 1. Not copyable.
+  class QUOIN_API MidBooleanData {
+   public:
+    MidBooleanData() = default;
+    MidBooleanData(const MidBooleanData&) = delete;
+    MidBooleanData& operator=(const MidBooleanData&) = delete;
+    /// Deletes the hole loops.
+    ~MidBooleanData();
+
+    PolyLineArc m_outline;
+    ZrArray<PolyLineArc*> m_holes;
+    Ent3dData m_flatData;
+  };
+
+  using OperandList = ZrArray<MidBooleanData*>;
+  using ResultList = ZrArray<BooleanDbPoly*>;
+
+  CXYPlanePolyBooleanOpr() = default;
+  CXYPlanePolyBooleanOpr(const CXYPlanePolyBooleanOpr&) = default;
+  CXYPlanePolyBooleanOpr& operator=(const CXYPlanePolyBooleanOpr&) = default;
+  virtual ~CXYPlanePolyBooleanOpr() = default;
+
+  /// a op b, each an outline without holes (its z dropped).
+  static bool BooleanOperFace(const ZrDbPLine& a, const ZrDbPLine& b, UlAx::BoolOperType op, ResultList& out);
+  static bool BooleanOperFace(const BooleanDbPoly& a, const BooleanDbPoly& b, UlAx::BoolOperType op,
+                              ResultList& out);
+  /// `clip` as an outline without holes (its z dropped).
+  static bool BooleanOperFace(const ResultList& subjects, const ZrDbPLine& clip, UlAx::BoolOperType op,
+                              ResultList& out);
+  static bool BooleanOperFace(const ResultList& subjects, const BooleanDbPoly& clip, UlAx::BoolOperType op,
+                              ResultList& out);
+  /// Null records in either list are skipped.
+  static bool BooleanOperFace(const ResultList& subjects, const ResultList& clips, UlAx::BoolOperType op,
+                              ResultList& out);
+
+  /// The union of all the polylines, as outlines only: the holes of the union are dropped. Each
+  /// outline is appended to `out` as a new heap polyline registered with the allocation registry,
+  /// which the caller owns. An empty list gives true and nothing; a single polyline gives a copy
+  /// of it (x, y and bulges). Null entries are skipped.
+  static bool UnitPolylineArr(const CArray<ZrDbPLine*, ZrDbPLine*>& in, ZrArray<ZrDbPLine*>& out);
+
+ private:
+  friend struct CXYPlanePolyBooleanOprTestPeer;
+
+  struct SourceLink;
+  class AdjustData;
+  class SourceChords;
+
+  using RecordList = std::vector<const BooleanDbPoly*>;
+  using AdjustList = std::vector<AdjustData*>;
+
+  // ---- Flattening ------------------------------------------------------------------------------
+
+  /// Flattens `pl` into the empty `loop`, always as a closed loop. A segment whose bulge is below
+  /// 1e-5 in size, or whose ends coincide in x and y, is straight; any other is an arc divided by
+  /// the current settings (one whose bulge is below 1e-4 gets one chord). A polyline of fewer than
+  /// two vertices leaves the loop empty.
+  static void TransPolyline(const ZrDbPLine& pl, PolyLineArc& loop);
+  /// Fills the empty `operand` from `poly`; false when the outline flattens to fewer than two
+  /// points. Holes of two points or fewer, and null holes, are left out.
+  static bool TransData(const BooleanDbPoly& poly, MidBooleanData& operand);
+  /// Appends one new operand per record that flattens, in order; the caller owns them.
+  static void TransData(const RecordList& polys, OperandList& operands);
+  /// `dst` becomes `src`'s vertices in order with their x, y (z dropped) and bulges, with `src`'s
+  /// closed flag and normal.
+  static void AssignPoly(const ZrDbPLine& src, ZrDbPLine& dst);
+  /// Some outline or hole of the operands has an arc segment.
+  static bool HasArc(const OperandList& operands);
+
+  // ---- The boolean -----------------------------------------------------------------------------
+
+  static bool Run(const RecordList& subjects, const RecordList& clips, UlAx::BoolOperType op, ResultList& out);
+  static bool BooleanExec(const OperandList& subjects, const OperandList& clips, UlAx::BoolOperType op,
+                          ResultList& out);
+  /// Appends the faces of the outcome `record` to `out` as results, each outer face with the holes
+  /// that follow it, then rebuilds the arcs of these results when an operand had one.
+  static void TransResult(const OperandList& subjects, const OperandList& clips, const Ent3dData& record,
+                          ResultList& out);
+  /// The `count` vertices of the face entry whose first index stands at `first`, appended to `pl`
+  /// without bulges; `pl` is set closed.
+  static void TransToPolyline(const Ent3dData& record, int first, int count, ZrDbPLine& pl);
+
+  // ---- Arc rebuilding --------------------------------------------------------------------------
+
+  /// Rebuilds the outline and each hole of the results from position `first` on, searching the
+  /// subjects' arcs first, then the clips', each operand's outline before its holes.
+  static void AdjustToArc(const OperandList& subjects, const OperandList& clips, ResultList& results, int first);
+  /// Links the edge to each source arc one of whose chords it runs along, over more than 0.1, in
+  /// search order, at most once per arc. `candidates` are the source chords near the edge, in
+  /// search order.
+  static bool FindAllSourceLine(const SourceChords& sources, const std::vector<int>& candidates, AdjustData* edge);
+  /// Rebuilds `pl` from its edges in order, joining each run along one arc into one arc segment.
+  static bool AdjustLineToArc(const AdjustList& edges, ZrDbPLine& pl);
+  /// Makes `edge` the head of an arc run about its first linked arc, turning the way the edge
+  /// turns about the centre.
+  static void SetArc(AdjustData* edge);
+  /// Whether `next` continues the run headed by `head`: it lies on an arc, turns the same way about
+  /// it, and that arc is the head's or has its centre within 5 on each axis and a radius within 5.
+  static bool IsSameLine(const AdjustData* head, const AdjustData* next);
+};

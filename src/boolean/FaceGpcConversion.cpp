@@ -1,0 +1,195 @@
+#include "boolean/FaceGpcConversion.h"
+
+#include "planar/SegmentBoxPairs.h"
+
+#include <quoin/calc/CGeoBaseCalculate.h>
+#include <quoin/calc/CUniteLine.h>
+#include <quoin/foundation/CZrGeExtents.h>
+#include <quoin/platform/containers/AcArray.h>
+#include <quoin/platform/containers/CException.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace quoin::boolean {
+namespace {
+
+/// Drawing units. Outcome rings lose repeated and straight points within this before they become
+/// faces: the clipper's own coincidence tolerance.
+constexpr double kRingCleanTolerance = 0.1;
+
+template <class T>
+T* AllocateArray(int count) {
+  void* block = std::malloc(sizeof(T) * static_cast<std::size_t>(count));
+  if (block == nullptr) AfxThrowMemoryException();
+  return static_cast<T*>(block);
+}
+
+/// One outcome ring on its way into the record.
+struct Ring {
+  AcArray<AcGePoint3d> points;
+  CZrGeExtents box;
+  double area = 0.0;
+};
+
+double AbsoluteArea(const AcArray<AcGePoint3d>& points) {
+  const AcGePoint3d& origin = points[0];
+  double twice = 0.0;
+  for (int i = 1; i + 1 < points.length(); ++i) {
+    twice += (points[i].x - origin.x) * (points[i + 1].y - origin.y) -
+             (points[i + 1].x - origin.x) * (points[i].y - origin.y);
+  }
+  return std::abs(twice) / 2;
+}
+
+Ring MakeRing(const gpc_vertex_list& contour) {
+  Ring ring;
+  for (int i = 0; i < contour.num_vertices; ++i) ring.points.append(AcGePoint3d(contour.vertex[i].x, contour.vertex[i].y, 0.0));
+  CUniteLine::UniteLoopLine2d(ring.points, kRingCleanTolerance);
+  for (int i = 0; i < ring.points.length(); ++i) ring.box.addPoint(ring.points[i]);
+  if (ring.points.length() > 2) ring.area = AbsoluteArea(ring.points);
+  return ring;
+}
+
+/// Whether the hole lies in the outer ring: decided by its first point that is not on the ring;
+/// a hole whose every point is on the ring lies in it.
+bool LiesIn(const Ring& hole, const Ring& outer) {
+  const AcGeVector3d up(0.0, 0.0, 1.0);
+  for (int i = 0; i < hole.points.length(); ++i) {
+    switch (CGeoBaseCalculate::GetPtOnLoopType(hole.points[i], outer.points, up)) {
+      case CGeoBaseCalculate::kPtOnLoop:
+        continue;
+      case CGeoBaseCalculate::kPtInLoop:
+        return true;
+      case CGeoBaseCalculate::kPtOutLoop:
+        return false;
+    }
+  }
+  return true;
+}
+
+/// For each hole, the smallest outer ring it lies in, or -1. The deciding point of a hole lies
+/// within the point-in-loop tolerance of its outer's box, and so does every point before it, the
+/// first included: only outers whose grown box holds the first point are tried.
+std::vector<int> AssignHoles(const std::vector<Ring>& outers, const std::vector<Ring>& holes) {
+  std::vector<int> owner(holes.size(), -1);
+  if (outers.size() == 1) {
+    std::fill(owner.begin(), owner.end(), 0);
+    return owner;
+  }
+  constexpr double grow = CGeoBaseCalculate::kLoopOnTolerance;
+  std::vector<quoin::planar::XYBox> firstPoints;
+  for (const Ring& hole : holes) {
+    const AcGePoint3d& p = hole.points[0];
+    firstPoints.push_back({p.x, p.y, p.x, p.y});
+  }
+  std::vector<quoin::planar::XYBox> outerBoxes;
+  for (const Ring& outer : outers) {
+    const AcGePoint3d lo = outer.box.minPoint();
+    const AcGePoint3d hi = outer.box.maxPoint();
+    outerBoxes.push_back({lo.x - grow, lo.y - grow, hi.x + grow, hi.y + grow});
+  }
+  const std::vector<std::vector<int>> candidates =
+      quoin::planar::OverlappingColumns(firstPoints, {}, outerBoxes, {});
+  for (std::size_t h = 0; h < holes.size(); ++h) {
+    for (const int o : candidates[h]) {
+      const std::size_t outer = static_cast<std::size_t>(o);
+      if (owner[h] >= 0 && !(outers[outer].area < outers[static_cast<std::size_t>(owner[h])].area)) continue;
+      if (LiesIn(holes[h], outers[outer])) owner[h] = o;
+    }
+  }
+  return owner;
+}
+
+void AppendFace(const Ring& ring, bool hole, Ent3dData& data) {
+  const int count = ring.points.length();
+  data.m_faceDefineArr.append(hole ? -count : count);
+  for (int i = 0; i < count; ++i) {
+    data.m_faceDefineArr.append(data.m_ptArr.length());
+    data.m_ptArr.append(ring.points[i]);
+    data.m_isEndPtArr.append(true);
+    data.m_edgeVisArr.append(1);
+  }
+}
+
+}  // namespace
+
+bool FaceToGpcContour(const EntFaceData& face, gpc_vertex_list* contour) {
+  const int count = face.m_ptArr.length();
+  contour->num_vertices = 0;
+  contour->vertex = nullptr;
+  if (count < 3) return false;
+  contour->vertex = AllocateArray<gpc_vertex>(count);
+  for (int i = 0; i < count; ++i) contour->vertex[i] = {face.m_ptArr[i].x, face.m_ptArr[i].y};
+  contour->num_vertices = count;
+  return true;
+}
+
+void FaceToGpcPolygon(const EntFaceData& face, gpc_polygon* polygon) {
+  gpc_free_polygon(polygon);
+  polygon->hole = AllocateArray<int>(1);
+  polygon->hole[0] = 0;
+  polygon->contour = AllocateArray<gpc_vertex_list>(1);
+  polygon->num_contours = 1;
+  FaceToGpcContour(face, &polygon->contour[0]);
+}
+
+void FacesToGpcPolygon(const ZrArray<EntFaceData*>& faces, gpc_polygon* polygon) {
+  const int count = faces.length();
+  if (count == 0) return;
+  gpc_free_polygon(polygon);
+  polygon->hole = AllocateArray<int>(count);
+  polygon->contour = AllocateArray<gpc_vertex_list>(count);
+  for (int i = 0; i < count; ++i) {
+    polygon->hole[i] = faces[i]->m_pMainFace != nullptr ? 1 : 0;
+    polygon->contour[i] = {0, nullptr};
+  }
+  polygon->num_contours = count;
+  for (int i = 0; i < count; ++i) FaceToGpcContour(*faces[i], &polygon->contour[i]);
+}
+
+void GpcPolygonToEnt3dData(const gpc_polygon* polygon, Ent3dData& data) {
+  data.Release();
+  std::vector<Ring> outers;
+  std::vector<Ring> holes;
+  for (int c = 0; c < polygon->num_contours; ++c) {
+    if (polygon->contour[c].num_vertices <= 2) continue;
+    Ring ring = MakeRing(polygon->contour[c]);
+    if (ring.points.length() <= 2) continue;
+    (polygon->hole[c] != 0 ? holes : outers).push_back(std::move(ring));
+  }
+  if (outers.empty()) return;
+
+  const std::vector<int> owner = AssignHoles(outers, holes);
+  std::vector<std::vector<std::size_t>> holesOf(outers.size() + 1);
+  for (std::size_t h = 0; h < holes.size(); ++h) {
+    holesOf[owner[h] >= 0 ? static_cast<std::size_t>(owner[h]) : outers.size()].push_back(h);
+  }
+  for (std::size_t o = 0; o <= outers.size(); ++o) {
+    if (o < outers.size()) AppendFace(outers[o], false, data);
+    for (const std::size_t h : holesOf[o]) AppendFace(holes[h], true, data);
+  }
+  data.RemoveInvalidData();
+}
+
+bool ClipInto(CPolyBooleanPolyline& current, const CPolyBooleanPolyline& other, UlAx::BoolOperType op) {
+  CPolyBooleanPolyline outcome;
+  if (!gpc_polygon_clip(GpcOperation(op), &current.m_polygon, &other.m_polygon, &outcome.m_polygon)) return false;
+  gpc_free_polygon(&current.m_polygon);
+  MoveGpcPolygon(&outcome.m_polygon, &current.m_polygon);
+  return true;
+}
+
+AcGeMatrix3d MakePlaneFrame(const AcGePoint3d& origin, AcGeVector3d first, AcGeVector3d second) {
+  first.normalize();
+  second.normalize();
+  const AcGeVector3d yAxis = second.crossProduct(first).normal();
+  const AcGeVector3d zAxis = yAxis.crossProduct(second).normal();
+  AcGeMatrix3d frame;
+  frame.setCoordSystem(origin, second, yAxis, zAxis);
+  return frame;
+}
+
+}  // namespace quoin::boolean

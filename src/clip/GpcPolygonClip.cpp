@@ -1,0 +1,854 @@
+// The one file that knows the clipping engine. The operands are read and checked, the clip is
+// snapped onto the subject, both are put on the engine's integer grid about a local origin and
+// clipped with even-odd fill; the engine's nested outcome becomes outer contours each followed by
+// its holes, split where a contour touches itself, with the operands' exact coordinates back on
+// every vertex that survives.
+#include <quoin/clip/GpcPolygon.h>
+#include <quoin/foundation/CPointGrid.h>
+#include <quoin/platform/ge/AcGePoint3d.h>
+
+#include "planar/SegmentBoxPairs.h"
+
+#include <clipper.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <numbers>
+#include <numeric>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using ClipperLib::cInt;
+using ClipperLib::IntPoint;
+using ClipperLib::Path;
+using ClipperLib::Paths;
+using ClipperLib::PolyNode;
+using quoin::planar::XYBox;
+__extension__ using Int128 = __int128;
+
+/// Grid steps per drawing unit are a power of two of at least 2^20 (about 1e6): as many as let the
+/// largest local coordinate take at most 2^50 steps, so that crossings come out well within a
+/// millionth of a unit and every product of the engine's wide arithmetic stays exact, but no more
+/// than two steps per unit in the last place of the largest coordinate handed in, so that distinct
+/// grid points come back as distinct coordinates.
+constexpr int kLeastScaleExponent = 20;
+constexpr int kMostScaleExponent = 60;
+constexpr double kGridReach = 1125899906842624.0;  // 2^50
+constexpr int kDoubleDigits = std::numeric_limits<double>::digits - 1;
+/// The engine refuses coordinates beyond its 62-bit range; this leaves a margin for rounding.
+constexpr double kEngineReach = 4.0e18;
+
+// ---- Operands ----------------------------------------------------------------------------------
+
+/// A vertex as handed in, relative to the local origin, and on the grid.
+struct Node {
+  double worldX = 0.0;
+  double worldY = 0.0;
+  double localX = 0.0;
+  double localY = 0.0;
+  IntPoint grid;
+};
+using Ring = std::vector<Node>;
+using Rings = std::vector<Ring>;
+
+/// The local origin and the grid steps per drawing unit.
+struct Frame {
+  double originX = 0.0;
+  double originY = 0.0;
+  double scale = 1.0;
+};
+
+/// The operand's contours as rings without repeated consecutive points or a repeated closing
+/// point; rings of fewer than 3 points are left out. False when counts and arrays do not match or
+/// a coordinate is not finite.
+bool ReadOperand(const gpc_polygon& polygon, Rings& rings) {
+  if (polygon.num_contours < 0 || (polygon.num_contours > 0 && polygon.contour == nullptr)) return false;
+  for (int c = 0; c < polygon.num_contours; ++c) {
+    const gpc_vertex_list& list = polygon.contour[c];
+    if (list.num_vertices < 0 || (list.num_vertices > 0 && list.vertex == nullptr)) return false;
+    Ring ring;
+    ring.reserve(static_cast<std::size_t>(list.num_vertices));
+    for (int v = 0; v < list.num_vertices; ++v) {
+      const gpc_vertex& vertex = list.vertex[v];
+      if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y)) return false;
+      if (!ring.empty() && ring.back().worldX == vertex.x && ring.back().worldY == vertex.y) continue;
+      Node node;
+      node.worldX = vertex.x;
+      node.worldY = vertex.y;
+      ring.push_back(node);
+    }
+    while (ring.size() > 1 && ring.back().worldX == ring.front().worldX &&
+           ring.back().worldY == ring.front().worldY) {
+      ring.pop_back();
+    }
+    if (ring.size() >= 3) rings.push_back(std::move(ring));
+  }
+  return true;
+}
+
+/// The origin at the middle of the operands' box and the finest grid that holds them; none when
+/// they spread wider than the engine reaches.
+std::optional<Frame> FrameFor(const Rings& subject, const Rings& clip) {
+  double minX = std::numeric_limits<double>::infinity();
+  double minY = minX;
+  double maxX = -minX;
+  double maxY = -minX;
+  for (const Rings* rings : {&subject, &clip}) {
+    for (const Ring& ring : *rings) {
+      for (const Node& node : ring) {
+        minX = std::min(minX, node.worldX);
+        minY = std::min(minY, node.worldY);
+        maxX = std::max(maxX, node.worldX);
+        maxY = std::max(maxY, node.worldY);
+      }
+    }
+  }
+  Frame frame;
+  frame.scale = std::ldexp(1.0, kLeastScaleExponent);
+  if (minX > maxX) return frame;
+  frame.originX = minX + (maxX - minX) / 2;
+  frame.originY = minY + (maxY - minY) / 2;
+  const double reach =
+      std::max({maxX - frame.originX, frame.originX - minX, maxY - frame.originY, frame.originY - minY});
+  if (!std::isfinite(frame.originX) || !std::isfinite(frame.originY) || !std::isfinite(reach))
+    return std::nullopt;
+  const double largest = std::max({std::abs(minX), std::abs(maxX), std::abs(minY), std::abs(maxY)});
+  const int finest = largest > 0 ? kDoubleDigits - 1 - std::ilogb(largest) : kMostScaleExponent;
+  int exponent = kLeastScaleExponent;
+  while (exponent < std::min(kMostScaleExponent, finest) && std::ldexp(reach, exponent + 1) <= kGridReach)
+    ++exponent;
+  if (std::ldexp(reach, exponent) > kEngineReach) return std::nullopt;
+  frame.scale = std::ldexp(1.0, exponent);
+  return frame;
+}
+
+IntPoint OnGrid(double localX, double localY, const Frame& frame) {
+  return IntPoint(static_cast<cInt>(std::llround(localX * frame.scale)),
+                  static_cast<cInt>(std::llround(localY * frame.scale)));
+}
+
+void Place(Rings& rings, const Frame& frame) {
+  for (Ring& ring : rings) {
+    for (Node& node : ring) {
+      node.localX = node.worldX - frame.originX;
+      node.localY = node.worldY - frame.originY;
+      node.grid = OnGrid(node.localX, node.localY, frame);
+    }
+  }
+}
+
+/// A point made by snapping, known only locally.
+Node NodeAt(double localX, double localY, const Frame& frame) {
+  Node node;
+  node.localX = localX;
+  node.localY = localY;
+  node.worldX = frame.originX + localX;
+  node.worldY = frame.originY + localY;
+  node.grid = OnGrid(localX, localY, frame);
+  return node;
+}
+
+// ---- Snapping the clip onto the subject --------------------------------------------------------
+
+/// The edge from vertex `index` of ring `ring` to the next one.
+struct EdgeRef {
+  int ring;
+  int index;
+};
+
+/// The nearest point of a segment to a point, with its parameter along the segment.
+struct Foot {
+  double distance = 0.0;
+  double t = 0.0;
+  double x = 0.0;
+  double y = 0.0;
+};
+
+Foot FootOn(const Node& point, const Node& a, const Node& b) {
+  const double dx = b.localX - a.localX;
+  const double dy = b.localY - a.localY;
+  const double lengthSquared = dx * dx + dy * dy;
+  Foot foot;
+  if (lengthSquared > 0) {
+    foot.t = std::clamp(((point.localX - a.localX) * dx + (point.localY - a.localY) * dy) / lengthSquared,
+                        0.0, 1.0);
+  }
+  foot.x = a.localX + foot.t * dx;
+  foot.y = a.localY + foot.t * dy;
+  foot.distance = std::hypot(point.localX - foot.x, point.localY - foot.y);
+  return foot;
+}
+
+/// Whether `foot` lies inside its segment and nearer than the coincidence tolerance.
+bool IsNearInterior(const Foot& foot) {
+  return foot.distance < kGpcEpsilon && foot.t > 0 && foot.t < 1;
+}
+
+XYBox PointBox(const Node& node, double grow) {
+  return {node.localX - grow, node.localY - grow, node.localX + grow, node.localY + grow};
+}
+
+std::vector<EdgeRef> EdgesOf(const Rings& rings, std::vector<XYBox>& boxes) {
+  std::vector<EdgeRef> edges;
+  for (std::size_t r = 0; r < rings.size(); ++r) {
+    const Ring& ring = rings[r];
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const Node& a = ring[i];
+      const Node& b = ring[(i + 1) % ring.size()];
+      edges.push_back({static_cast<int>(r), static_cast<int>(i)});
+      boxes.push_back({std::min(a.localX, b.localX), std::min(a.localY, b.localY),
+                       std::max(a.localX, b.localX), std::max(a.localY, b.localY)});
+    }
+  }
+  return edges;
+}
+
+const Node& EdgeStart(const Rings& rings, const EdgeRef& edge) {
+  return rings[static_cast<std::size_t>(edge.ring)][static_cast<std::size_t>(edge.index)];
+}
+
+const Node& EdgeEnd(const Rings& rings, const EdgeRef& edge) {
+  const Ring& ring = rings[static_cast<std::size_t>(edge.ring)];
+  return ring[(static_cast<std::size_t>(edge.index) + 1) % ring.size()];
+}
+
+/// Points to insert into edges, each with its parameter along the edge.
+using Insertions = std::vector<std::vector<std::pair<double, Node>>>;
+
+/// Rebuilds the rings with the insertions in order along each edge, dropping repeated grid points.
+void InsertIntoRings(Rings& rings, Insertions& insertions) {
+  std::vector<std::size_t> firstEdge(rings.size() + 1, 0);
+  for (std::size_t r = 0; r < rings.size(); ++r) firstEdge[r + 1] = firstEdge[r] + rings[r].size();
+  for (std::size_t r = 0; r < rings.size(); ++r) {
+    Ring rebuilt;
+    for (std::size_t i = 0; i < rings[r].size(); ++i) {
+      const auto push = [&rebuilt](const Node& node) {
+        if (rebuilt.empty() || rebuilt.back().grid != node.grid) rebuilt.push_back(node);
+      };
+      push(rings[r][i]);
+      auto& points = insertions[firstEdge[r] + i];
+      std::stable_sort(points.begin(), points.end(),
+                       [](const auto& lhs, const auto& rhs) { return lhs.first < rhs.first; });
+      for (const auto& [t, node] : points) push(node);
+    }
+    while (rebuilt.size() > 1 && rebuilt.back().grid == rebuilt.front().grid) rebuilt.pop_back();
+    rings[r] = std::move(rebuilt);
+  }
+}
+
+/// Clip vertices near a subject vertex take it over.
+std::vector<Node*> SnapToSubjectVertices(const Rings& subject, Rings& clip) {
+  CPointGrid grid(kGpcEpsilon, CPointGrid::Metric::kDistance, CPointGrid::Bound::kBelow,
+                  CPointGrid::Axes::kXY);
+  std::vector<const Node*> subjectNodes;
+  for (const Ring& ring : subject) {
+    for (const Node& node : ring) {
+      grid.Add(AcGePoint3d(node.localX, node.localY, 0.0));
+      subjectNodes.push_back(&node);
+    }
+  }
+  std::vector<Node*> loose;
+  for (Ring& ring : clip) {
+    for (Node& node : ring) {
+      const int nearest = grid.FindLowest(AcGePoint3d(node.localX, node.localY, 0.0));
+      if (nearest >= 0) {
+        node = *subjectNodes[static_cast<std::size_t>(nearest)];
+      } else {
+        loose.push_back(&node);
+      }
+    }
+  }
+  return loose;
+}
+
+/// The other clip vertices near a subject edge move onto it, and the edge gains them as vertices.
+void SnapToSubjectEdges(Rings& subject, const std::vector<Node*>& loose, const Frame& frame) {
+  std::vector<XYBox> edgeBoxes;
+  const std::vector<EdgeRef> edges = EdgesOf(subject, edgeBoxes);
+  std::vector<XYBox> pointBoxes;
+  pointBoxes.reserve(loose.size());
+  for (const Node* node : loose) pointBoxes.push_back(PointBox(*node, kGpcEpsilon));
+  const auto candidates = quoin::planar::OverlappingColumns(pointBoxes, {}, edgeBoxes, {});
+
+  Insertions insertions(edges.size());
+  bool inserted = false;
+  for (std::size_t i = 0; i < loose.size(); ++i) {
+    std::optional<std::pair<int, Foot>> best;
+    for (const int e : candidates[i]) {
+      const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
+      const Foot foot = FootOn(*loose[i], EdgeStart(subject, edge), EdgeEnd(subject, edge));
+      if (IsNearInterior(foot) && (!best || foot.distance < best->second.distance)) best.emplace(e, foot);
+    }
+    if (!best) continue;
+    const Node snapped = NodeAt(best->second.x, best->second.y, frame);
+    *loose[i] = snapped;
+    insertions[static_cast<std::size_t>(best->first)].emplace_back(best->second.t, snapped);
+    inserted = true;
+  }
+  if (inserted) InsertIntoRings(subject, insertions);
+}
+
+/// Subject vertices near a clip edge become vertices of it.
+void InsertSubjectVerticesIntoClip(const Rings& subject, Rings& clip) {
+  std::vector<XYBox> edgeBoxes;
+  const std::vector<EdgeRef> edges = EdgesOf(clip, edgeBoxes);
+  std::vector<const Node*> points;
+  std::vector<XYBox> pointBoxes;
+  for (const Ring& ring : subject) {
+    for (const Node& node : ring) {
+      points.push_back(&node);
+      pointBoxes.push_back(PointBox(node, kGpcEpsilon));
+    }
+  }
+  const auto candidates = quoin::planar::OverlappingColumns(pointBoxes, {}, edgeBoxes, {});
+
+  Insertions insertions(edges.size());
+  bool inserted = false;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Node& point = *points[i];
+    for (const int e : candidates[i]) {
+      const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
+      const Node& a = EdgeStart(clip, edge);
+      const Node& b = EdgeEnd(clip, edge);
+      if (point.grid == a.grid || point.grid == b.grid) continue;
+      const Foot foot = FootOn(point, a, b);
+      if (!IsNearInterior(foot)) continue;
+      insertions[static_cast<std::size_t>(e)].emplace_back(foot.t, point);
+      inserted = true;
+    }
+  }
+  if (inserted) InsertIntoRings(clip, insertions);
+}
+
+void SnapClipOntoSubject(Rings& subject, Rings& clip, const Frame& frame) {
+  if (subject.empty() || clip.empty()) return;
+  const std::vector<Node*> loose = SnapToSubjectVertices(subject, clip);
+  SnapToSubjectEdges(subject, loose, frame);
+  InsertSubjectVerticesIntoClip(subject, clip);
+}
+
+// ---- The engine --------------------------------------------------------------------------------
+
+struct GridHash {
+  std::size_t operator()(const IntPoint& p) const {
+    const auto x = static_cast<std::uint64_t>(p.X);
+    const auto y = static_cast<std::uint64_t>(p.Y);
+    return static_cast<std::size_t>((x * 0x9E3779B97F4A7C15ULL) ^
+                                    (y + 0x7F4A7C159E3779B9ULL + (x << 6) + (x >> 2)));
+  }
+};
+
+/// Where each grid point came from in the operands, the subject's first.
+using WorldPoints = std::unordered_map<IntPoint, gpc_vertex, GridHash>;
+
+Paths ToPaths(const Rings& rings, WorldPoints& world) {
+  Paths paths;
+  for (const Ring& ring : rings) {
+    Path path;
+    path.reserve(ring.size());
+    for (const Node& node : ring) {
+      world.emplace(node.grid, gpc_vertex{node.worldX, node.worldY});
+      if (path.empty() || path.back() != node.grid) path.push_back(node.grid);
+    }
+    while (path.size() > 1 && path.back() == path.front()) path.pop_back();
+    if (path.size() >= 3) paths.push_back(std::move(path));
+  }
+  return paths;
+}
+
+ClipperLib::ClipType EngineOperation(gpc_op op) {
+  switch (op) {
+    case GPC_DIFF:
+      return ClipperLib::ctDifference;
+    case GPC_INT:
+      return ClipperLib::ctIntersection;
+    case GPC_XOR:
+      return ClipperLib::ctXor;
+    case GPC_UNION:
+      break;
+  }
+  return ClipperLib::ctUnion;
+}
+
+// ---- The outcome -------------------------------------------------------------------------------
+
+Int128 Cross(const IntPoint& origin, const IntPoint& a, const IntPoint& b) {
+  return static_cast<Int128>(a.X - origin.X) * (b.Y - origin.Y) -
+         static_cast<Int128>(b.X - origin.X) * (a.Y - origin.Y);
+}
+
+/// Splits a contour where it passes through one of its vertices again: each return closes a loop.
+std::vector<Path> SplitAtTouches(const Path& contour) {
+  std::vector<Path> loops;
+  Path stack;
+  stack.reserve(contour.size());
+  std::unordered_map<IntPoint, std::size_t, GridHash> seenAt;
+  for (const IntPoint& point : contour) {
+    const auto [at, isNew] = seenAt.emplace(point, stack.size());
+    if (isNew) {
+      stack.push_back(point);
+      continue;
+    }
+    const std::size_t start = at->second;
+    for (std::size_t k = start + 1; k < stack.size(); ++k) seenAt.erase(stack[k]);
+    loops.emplace_back(stack.begin() + static_cast<std::ptrdiff_t>(start), stack.end());
+    stack.resize(start + 1);
+  }
+  loops.push_back(std::move(stack));
+  return loops;
+}
+
+/// Grid steps. Edges of one operand that were meant to coincide may reach the engine a rounding
+/// apart and come back as a spike this thin, which goes like a straight vertex.
+constexpr double kNeedleWidth = 4.0;
+
+/// Whether `b` lies straight between `a` and `c`, or is the tip of a needle: the contour turns
+/// back at it and the two edges stay within `kNeedleWidth` of each other.
+bool IsStraightOrNeedle(const IntPoint& a, const IntPoint& b, const IntPoint& c) {
+  const Int128 cross = Cross(a, b, c);
+  if (cross == 0) return true;
+  const double inX = static_cast<double>(b.X - a.X);
+  const double inY = static_cast<double>(b.Y - a.Y);
+  const double outX = static_cast<double>(c.X - b.X);
+  const double outY = static_cast<double>(c.Y - b.Y);
+  if (inX * outX + inY * outY >= 0) return false;
+  const double longer = std::max(std::hypot(inX, inY), std::hypot(outX, outY));
+  return std::abs(static_cast<double>(cross)) <= kNeedleWidth * longer;
+}
+
+/// Removes vertices straight between their neighbours and needle tips, all the way round.
+void RemoveStraightVertices(Path& loop) {
+  Path kept;
+  kept.reserve(loop.size());
+  for (const IntPoint& point : loop) {
+    kept.push_back(point);
+    while (kept.size() >= 3 &&
+           IsStraightOrNeedle(kept[kept.size() - 3], kept[kept.size() - 2], kept.back())) {
+      kept.erase(kept.end() - 2);
+    }
+  }
+  std::size_t first = 0;
+  bool changed = true;
+  while (changed && kept.size() - first >= 3) {
+    changed = false;
+    if (IsStraightOrNeedle(kept[kept.size() - 2], kept.back(), kept[first])) {
+      kept.pop_back();
+      changed = true;
+    } else if (IsStraightOrNeedle(kept.back(), kept[first], kept[first + 1])) {
+      ++first;
+      changed = true;
+    }
+  }
+  loop.assign(kept.begin() + static_cast<std::ptrdiff_t>(first), kept.end());
+  if (loop.size() < 3) loop.clear();
+}
+
+/// Whether `point` lies within `kNeedleWidth` of the segment from `a` to `b`.
+bool IsNearSegment(const IntPoint& point, const IntPoint& a, const IntPoint& b) {
+  const double dx = static_cast<double>(b.X - a.X);
+  const double dy = static_cast<double>(b.Y - a.Y);
+  const double length = std::hypot(dx, dy);
+  const double along = static_cast<double>(point.X - a.X) * dx + static_cast<double>(point.Y - a.Y) * dy;
+  if (length == 0 || along < -kNeedleWidth * length || along > (length + kNeedleWidth) * length) {
+    return std::hypot(static_cast<double>(point.X - a.X), static_cast<double>(point.Y - a.Y)) <= kNeedleWidth;
+  }
+  return std::abs(static_cast<double>(Cross(a, b, point))) <= kNeedleWidth * length;
+}
+
+/// -1 on the loop (within `kNeedleWidth`: loops of the outcome that share a stretch of edge meet
+/// there only up to the grid's rounding), 1 inside, 0 outside.
+int PointInLoop(const IntPoint& point, const Path& loop) {
+  bool inside = false;
+  for (std::size_t i = 0; i < loop.size(); ++i) {
+    const IntPoint& a = loop[i];
+    const IntPoint& b = loop[(i + 1) % loop.size()];
+    if (IsNearSegment(point, a, b)) return -1;
+    if ((a.Y > point.Y) != (b.Y > point.Y) && (Cross(point, a, b) > 0) == (b.Y > a.Y)) inside = !inside;
+  }
+  return inside ? 1 : 0;
+}
+
+/// One simple loop of the outcome.
+struct Loop {
+  Path path;
+  double twiceArea = 0.0;  ///< signed, grid units squared; positive counter-clockwise
+  double perimeter = 0.0;  ///< grid units
+  XYBox box;
+  int parent = -1;  ///< the smallest loop around it
+  int depth = 0;    ///< the loops around it: even for an outer loop, odd for a hole
+};
+
+Loop MakeLoop(Path path) {
+  Loop loop;
+  loop.path = std::move(path);
+  const IntPoint& origin = loop.path.front();
+  cInt minX = origin.X;
+  cInt minY = origin.Y;
+  cInt maxX = origin.X;
+  cInt maxY = origin.Y;
+  for (std::size_t i = 0; i < loop.path.size(); ++i) {
+    const IntPoint& a = loop.path[i];
+    const IntPoint& b = loop.path[(i + 1) % loop.path.size()];
+    loop.twiceArea += static_cast<double>(a.X - origin.X) * static_cast<double>(b.Y - origin.Y) -
+                      static_cast<double>(b.X - origin.X) * static_cast<double>(a.Y - origin.Y);
+    loop.perimeter += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
+    minX = std::min(minX, a.X);
+    minY = std::min(minY, a.Y);
+    maxX = std::max(maxX, a.X);
+    maxY = std::max(maxY, a.Y);
+  }
+  loop.box = {static_cast<double>(minX), static_cast<double>(minY), static_cast<double>(maxX),
+              static_cast<double>(maxY)};
+  return loop;
+}
+
+bool BoxHolds(const XYBox& outer, const XYBox& inner) {
+  return outer.minX <= inner.minX && inner.maxX <= outer.maxX && outer.minY <= inner.minY &&
+         inner.maxY <= outer.maxY;
+}
+
+/// Whether `inner`, which neither crosses nor overlaps `outer`, lies inside it: decided by the
+/// first of its vertices, then of its edge middles, that is not on `outer`.
+bool Encloses(const Loop& outer, const Loop& inner) {
+  for (const IntPoint& point : inner.path) {
+    const int where = PointInLoop(point, outer.path);
+    if (where >= 0) return where == 1;
+  }
+  for (std::size_t i = 0; i < inner.path.size(); ++i) {
+    const IntPoint& a = inner.path[i];
+    const IntPoint& b = inner.path[(i + 1) % inner.path.size()];
+    const int where = PointInLoop(IntPoint(a.X + (b.X - a.X) / 2, a.Y + (b.Y - a.Y) / 2), outer.path);
+    if (where >= 0) return where == 1;
+  }
+  return true;
+}
+
+/// The engine's contours in the order of its tree.
+Paths TreeContours(const ClipperLib::PolyTree& tree) {
+  Paths contours;
+  std::vector<const PolyNode*> pending;
+  for (auto root = tree.Childs.rbegin(); root != tree.Childs.rend(); ++root) pending.push_back(*root);
+  while (!pending.empty()) {
+    const PolyNode* node = pending.back();
+    pending.pop_back();
+    contours.push_back(node->Contour);
+    for (auto child = node->Childs.rbegin(); child != node->Childs.rend(); ++child) pending.push_back(*child);
+  }
+  return contours;
+}
+
+AcGePoint3d AsPoint(const IntPoint& point) {
+  return AcGePoint3d(static_cast<double>(point.X), static_cast<double>(point.Y), 0.0);
+}
+
+/// Moves outcome vertices within `kNeedleWidth` of each other onto one: points of one operand
+/// that were meant to coincide reach the engine a rounding apart. Vertices of the operands are
+/// kept in preference to new ones.
+void Weld(Paths& contours, const WorldPoints& world) {
+  CPointGrid grid(kNeedleWidth, CPointGrid::Metric::kDistance, CPointGrid::Bound::kUpTo,
+                  CPointGrid::Axes::kXY);
+  std::vector<IntPoint> kept;
+  for (const bool fromOperands : {true, false}) {
+    for (const Path& contour : contours) {
+      for (const IntPoint& point : contour) {
+        if ((world.count(point) != 0) != fromOperands) continue;
+        if (grid.FindOrAdd(AsPoint(point)) == static_cast<int>(kept.size())) kept.push_back(point);
+      }
+    }
+  }
+  for (Path& contour : contours) {
+    Path welded;
+    welded.reserve(contour.size());
+    for (const IntPoint& point : contour) {
+      const IntPoint& onto = kept[static_cast<std::size_t>(grid.FindLowest(AsPoint(point)))];
+      if (welded.empty() || welded.back() != onto) welded.push_back(onto);
+    }
+    while (welded.size() > 1 && welded.back() == welded.front()) welded.pop_back();
+    contour = std::move(welded);
+  }
+}
+
+/// The contours as simple loops: each split where it passes through one of its vertices again and
+/// cleaned of straight vertices and needles.
+std::vector<Loop> SimpleLoops(const Paths& contours) {
+  std::vector<Loop> loops;
+  for (const Path& contour : contours) {
+    for (Path& piece : SplitAtTouches(contour)) {
+      RemoveStraightVertices(piece);
+      if (!piece.empty()) loops.push_back(MakeLoop(std::move(piece)));
+    }
+  }
+  return loops;
+}
+
+/// Gives every loop the smallest loop around it and its depth. The engine's own nesting is not
+/// used: it can misplace a contour after joining touching ones, and it names no parent for the
+/// pieces of a split contour.
+void Nest(std::vector<Loop>& loops) {
+  std::vector<XYBox> boxes;
+  boxes.reserve(loops.size());
+  for (const Loop& loop : loops) boxes.push_back(loop.box);
+  const std::vector<std::vector<int>> overlapping = quoin::planar::OverlappingColumns(boxes, {}, boxes, {});
+  const auto size = [&loops](int i) { return std::abs(loops[static_cast<std::size_t>(i)].twiceArea); };
+
+  // Larger loops first, so that a loop's parent has its depth when the loop is reached.
+  std::vector<int> bySize(loops.size());
+  std::iota(bySize.begin(), bySize.end(), 0);
+  std::stable_sort(bySize.begin(), bySize.end(), [&size](int a, int b) { return size(a) > size(b); });
+  std::vector<int> around;
+  for (const int i : bySize) {
+    Loop& loop = loops[static_cast<std::size_t>(i)];
+    around.clear();
+    for (const int j : overlapping[static_cast<std::size_t>(i)]) {
+      if (j != i && size(j) > size(i) && BoxHolds(boxes[static_cast<std::size_t>(j)], loop.box))
+        around.push_back(j);
+    }
+    std::stable_sort(around.begin(), around.end(), [&size](int a, int b) { return size(a) < size(b); });
+    for (const int j : around) {
+      if (Encloses(loops[static_cast<std::size_t>(j)], loop)) {
+        loop.parent = j;
+        loop.depth = loops[static_cast<std::size_t>(j)].depth + 1;
+        break;
+      }
+    }
+  }
+}
+
+/// Turns every loop so that its region lies on its left: outer loops counter-clockwise, holes
+/// clockwise.
+void Orient(std::vector<Loop>& loops) {
+  for (Loop& loop : loops) {
+    if ((loop.depth % 2 == 0) != (loop.twiceArea > 0)) {
+      std::reverse(loop.path.begin(), loop.path.end());
+      loop.twiceArea = -loop.twiceArea;
+    }
+  }
+}
+
+/// The clockwise turn, in (0, 2pi], from direction `from` to direction `to`; a turn back onto
+/// `from` itself is the full 2pi.
+double ClockwiseTurn(const IntPoint& from, const IntPoint& to) {
+  if (Cross(IntPoint(0, 0), from, to) == 0 &&
+      static_cast<double>(from.X) * static_cast<double>(to.X) +
+              static_cast<double>(from.Y) * static_cast<double>(to.Y) >
+          0) {
+    return 2 * std::numbers::pi;
+  }
+  double turn = std::atan2(static_cast<double>(from.Y), static_cast<double>(from.X)) -
+                std::atan2(static_cast<double>(to.Y), static_cast<double>(to.X));
+  while (turn <= 0) turn += 2 * std::numbers::pi;
+  return turn;
+}
+
+/// Where loops of the oriented outcome meet at a vertex, the boundary is traced anew so that each
+/// region gets its own loop: at such a vertex an edge arriving is followed by the first edge
+/// leaving clockwise from where it came. Regions touching at a point come apart, and a hole
+/// touching its outer loop at two points splits the region in two. None when no loops meet.
+std::optional<Paths> TraceAtJunctions(const std::vector<Loop>& loops) {
+  struct Edge {
+    IntPoint from;
+    IntPoint to;
+    std::size_t next = 0;
+    std::size_t previous = 0;
+    bool traced = false;
+  };
+  std::vector<Edge> edges;
+  std::unordered_map<IntPoint, std::vector<std::size_t>, GridHash> leaving;
+  std::vector<IntPoint> junctions;
+  for (const Loop& loop : loops) {
+    const std::size_t first = edges.size();
+    const std::size_t count = loop.path.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Edge edge;
+      edge.from = loop.path[i];
+      edge.to = loop.path[(i + 1) % count];
+      edge.next = first + (i + 1) % count;
+      edge.previous = first + (i + count - 1) % count;
+      std::vector<std::size_t>& out = leaving[edge.from];
+      out.push_back(edges.size());
+      if (out.size() == 2) junctions.push_back(edge.from);
+      edges.push_back(edge);
+    }
+  }
+  if (junctions.empty()) return std::nullopt;
+
+  for (const IntPoint& junction : junctions) {
+    const std::vector<std::size_t>& out = leaving[junction];
+    std::vector<std::size_t> arriving;
+    for (const std::size_t e : out) arriving.push_back(edges[e].previous);
+    std::vector<bool> taken(out.size(), false);
+    for (const std::size_t in : arriving) {
+      const IntPoint back(edges[in].from.X - junction.X, edges[in].from.Y - junction.Y);
+      std::size_t best = out.size();
+      double bestTurn = 0.0;
+      for (std::size_t k = 0; k < out.size(); ++k) {
+        if (taken[k]) continue;
+        const Edge& candidate = edges[out[k]];
+        const double turn =
+            ClockwiseTurn(back, IntPoint(candidate.to.X - junction.X, candidate.to.Y - junction.Y));
+        if (best == out.size() || turn < bestTurn) {
+          best = k;
+          bestTurn = turn;
+        }
+      }
+      taken[best] = true;
+      edges[in].next = out[best];
+    }
+  }
+
+  Paths traced;
+  for (std::size_t start = 0; start < edges.size(); ++start) {
+    if (edges[start].traced) continue;
+    Path path;
+    for (std::size_t e = start; !edges[e].traced; e = edges[e].next) {
+      edges[e].traced = true;
+      path.push_back(edges[e].from);
+    }
+    traced.push_back(std::move(path));
+  }
+  return traced;
+}
+
+/// Mean width, in drawing units: twice the area over the perimeter.
+bool IsThin(const Loop& loop, const Frame& frame) {
+  return loop.perimeter <= 0 || std::abs(loop.twiceArea) / (loop.perimeter * frame.scale) < kGpcEpsilon;
+}
+
+/// The outcome's contours in order, each with its hole flag.
+struct Contour {
+  const Loop* loop;
+  bool hole;
+};
+
+/// The outer loops in order, each followed by its holes; thin loops go, an outer one with its
+/// holes.
+std::vector<Contour> Arrange(const std::vector<Loop>& loops, const Frame& frame) {
+  std::vector<std::vector<int>> holesOf(loops.size());
+  for (std::size_t i = 0; i < loops.size(); ++i) {
+    if (loops[i].depth % 2 == 1)
+      holesOf[static_cast<std::size_t>(loops[i].parent)].push_back(static_cast<int>(i));
+  }
+  std::vector<Contour> contours;
+  for (std::size_t i = 0; i < loops.size(); ++i) {
+    if (loops[i].depth % 2 == 1 || IsThin(loops[i], frame)) continue;
+    contours.push_back({&loops[i], false});
+    for (const int h : holesOf[i]) {
+      const Loop& hole = loops[static_cast<std::size_t>(h)];
+      if (!IsThin(hole, frame)) contours.push_back({&hole, true});
+    }
+  }
+  return contours;
+}
+
+gpc_vertex WorldOf(const IntPoint& point, const WorldPoints& world, const Frame& frame) {
+  const auto found = world.find(point);
+  if (found != world.end()) return found->second;
+  return {frame.originX + static_cast<double>(point.X) / frame.scale,
+          frame.originY + static_cast<double>(point.Y) / frame.scale};
+}
+
+bool IsSame(const gpc_vertex& a, const gpc_vertex& b) {
+  return a.x == b.x && a.y == b.y;
+}
+
+template <class T>
+T* MallocArray(std::size_t count) {
+  if (count == 0) return nullptr;
+  T* block = static_cast<T*>(std::calloc(count, sizeof(T)));
+  if (block == nullptr) throw std::bad_alloc();
+  return block;
+}
+
+/// The contours as a polygon on the C heap: outer loops counter-clockwise, holes clockwise.
+gpc_polygon BuildPolygon(const std::vector<Contour>& contours, const WorldPoints& world, const Frame& frame) {
+  gpc_polygon polygon{0, nullptr, nullptr};
+  try {
+    polygon.hole = MallocArray<int>(contours.size());
+    polygon.contour = MallocArray<gpc_vertex_list>(contours.size());
+    polygon.num_contours = static_cast<int>(contours.size());
+    for (std::size_t c = 0; c < contours.size(); ++c) {
+      const Path& path = contours[c].loop->path;
+      const bool counterClockwise = contours[c].loop->twiceArea > 0;
+      const bool reverse = counterClockwise == contours[c].hole;
+      gpc_vertex_list& list = polygon.contour[c];
+      list.vertex = MallocArray<gpc_vertex>(path.size());
+      for (std::size_t v = 0; v < path.size(); ++v) {
+        const gpc_vertex point = WorldOf(path[reverse ? path.size() - 1 - v : v], world, frame);
+        // Far from the origin two grid points may share a coordinate; they are one vertex then.
+        if (list.num_vertices > 0 && IsSame(list.vertex[list.num_vertices - 1], point)) continue;
+        list.vertex[list.num_vertices++] = point;
+      }
+      while (list.num_vertices > 1 && IsSame(list.vertex[list.num_vertices - 1], list.vertex[0]))
+        --list.num_vertices;
+      polygon.hole[c] = contours[c].hole ? 1 : 0;
+    }
+  } catch (...) {
+    gpc_free_polygon(&polygon);
+    throw;
+  }
+  return polygon;
+}
+
+bool IsOperation(gpc_op op) {
+  return op == GPC_DIFF || op == GPC_INT || op == GPC_XOR || op == GPC_UNION;
+}
+
+bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipPolygon,
+          gpc_polygon& outcome) {
+  Rings subject;
+  Rings clip;
+  if (!ReadOperand(subjectPolygon, subject) || !ReadOperand(clipPolygon, clip)) return false;
+  const std::optional<Frame> frame = FrameFor(subject, clip);
+  if (!frame) return false;
+  Place(subject, *frame);
+  Place(clip, *frame);
+  SnapClipOntoSubject(subject, clip, *frame);
+
+  WorldPoints world;
+  const Paths subjectPaths = ToPaths(subject, world);
+  const Paths clipPaths = ToPaths(clip, world);
+  ClipperLib::Clipper engine;
+  engine.AddPaths(subjectPaths, ClipperLib::ptSubject, true);
+  engine.AddPaths(clipPaths, ClipperLib::ptClip, true);
+  ClipperLib::PolyTree tree;
+  if (!engine.Execute(EngineOperation(op), tree, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
+    return false;
+
+  Paths contours = TreeContours(tree);
+  Weld(contours, world);
+  std::vector<Loop> loops = SimpleLoops(contours);
+  Nest(loops);
+  Orient(loops);
+  if (const std::optional<Paths> traced = TraceAtJunctions(loops)) {
+    loops = SimpleLoops(*traced);
+    Nest(loops);
+  }
+  outcome = BuildPolygon(Arrange(loops, *frame), world, *frame);
+  return true;
+}
+
+}  // namespace
+
+bool gpc_polygon_clip(gpc_op op, const gpc_polygon* subject, const gpc_polygon* clip, gpc_polygon* result) {
+  if (!IsOperation(op) || subject == nullptr || clip == nullptr || result == nullptr) return false;
+  try {
+    gpc_polygon outcome{0, nullptr, nullptr};
+    if (!Clip(op, *subject, *clip, outcome)) return false;
+    // A result that is also an operand has been read in full; its old arrays go now.
+    if (result == subject || result == clip) gpc_free_polygon(result);
+    *result = outcome;
+    return true;
+  } catch (...) {
+    // The engine throws for coordinates out of its range and any step can run out of memory:
+    // the caller gets a refusal, never an exception.
+    return false;
+  }
+}

@@ -1,0 +1,143 @@
+// The face and edge topology of a faceted record.
+#include <quoin/foundation/ZrHeap.h>
+#include <quoin/mesh/CFaceLineData.h>
+#include <quoin/platform/services/CTiming.h>
+
+#include "calc/LoopPlane.h"
+#include "mesh/FaceEntries.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+using quoin::mesh::FaceEntry;
+using quoin::mesh::ForEachFaceEntry;
+
+/// The edges found so far, by their vertex pair.
+struct CFaceLineData::EdgeLookup {
+  std::unordered_map<std::uint64_t, EntLineData*> byVertices;
+};
+
+CFaceLineData::~CFaceLineData() {
+  Release();
+}
+
+void CFaceLineData::Release() {
+  m_pEnt3dData = nullptr;
+  ReleaseSubDatas();
+}
+
+void CFaceLineData::ReleaseSubDatas() {
+  m_entLinePtrs.DeleteAllItems();
+  m_entFacePtrs.DeleteAllItems();
+}
+
+void CFaceLineData::SetData(const Ent3dData& data) {
+  const CTiming timing(L"CFaceLineData::SetData", true, L"CFaceLineData", false);
+  m_pEnt3dData = &data;
+  CZrGeExtents box;
+  for (const AcGePoint3d& point : data.m_ptArr) box.addPoint(point);
+  m_extents.set(box.minPoint(), box.maxPoint());
+  CreateFaceLineData(data);
+}
+
+void CFaceLineData::CreateFaceLineData(const Ent3dData& data) {
+  ReleaseSubDatas();
+  const ZrArray<int>& list = data.m_faceDefineArr;
+  if (list.isEmpty()) return;
+  if (!quoin::mesh::EntriesFit(list) || !quoin::mesh::IndicesBelow(list, data.m_ptArr.length())) return;
+
+  EdgeLookup lookup;
+  int entriesRead = 0;
+  EntFaceData* lastOuter = nullptr;
+  bool lastOuterLeftOut = false;
+  std::vector<bool> visible;
+  ForEachFaceEntry(list, [&](const FaceEntry& entry) {
+    ++entriesRead;
+    // The holes of an outer face that was left out have no face to belong to.
+    if (entry.IsHole() && lastOuterLeftOut) return;
+    const int count = entry.present;
+    if (count < 3) {
+      if (entry.count > 0) lastOuterLeftOut = true;
+      return;
+    }
+    ZrHeap::Owned<EntFaceData> face(ZrHeap::Track(new EntFaceData));
+    face->m_nFacePos = entry.position;
+    face->m_pMainFace = entry.IsHole() ? lastOuter : nullptr;
+    visible.assign(static_cast<std::size_t>(count), true);
+    for (int j = 0; j < count; ++j) {
+      const int index = list[entry.position + 1 + j];
+      face->m_ptIndexArr.append(index);
+      face->m_ptArr.append(data.m_ptArr[index]);
+      face->m_extents.addPoint(data.m_ptArr[index]);
+      const int flag = entry.position + 1 + j - entriesRead;
+      visible[static_cast<std::size_t>(j)] =
+          !(flag < data.m_edgeVisArr.length() && data.m_edgeVisArr[flag] == 0);
+    }
+    const AcArray<AcGePoint3d>& points = face->m_ptArr;
+    face->m_plane = quoin::SpanningPlane(count, [&points](int i) {
+                      return points[i];
+                    }).value_or(AcGePlane(points[0], points[1], points[2]));
+    if (entry.count > 0) {
+      lastOuter = face.get();
+      lastOuterLeftOut = false;
+    }
+    const int position = m_entFacePtrs.length();
+    EntFaceData* added = face.release();
+    m_entFacePtrs.append(added);
+    for (int j = 0; j < count; ++j) {
+      EntLineData* edge = GetLine(data, added->m_ptIndexArr[j], added->m_ptIndexArr[(j + 1) % count], lookup);
+      edge->m_bVisible = visible[static_cast<std::size_t>(j)];
+      edge->m_faceIndexArr.append(position);
+      added->m_entLinePtrs.append(edge);
+    }
+  });
+}
+
+EntLineData* CFaceLineData::GetLine(const Ent3dData& data, int a, int b, EdgeLookup& lookup) {
+  const CTiming timing(L"CFaceLineData::GetLine", true, L"CFaceLineData", false);
+  const int lo = std::min(a, b);
+  const int hi = std::max(a, b);
+  const std::uint64_t key =
+      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(lo)) << 32) | static_cast<std::uint32_t>(hi);
+  const auto found = lookup.byVertices.find(key);
+  if (found != lookup.byVertices.end()) return found->second;
+  EntLineData* edge = ZrHeap::Track(new EntLineData);
+  edge->m_nPt1 = lo;
+  edge->m_nPt2 = hi;
+  edge->m_lineSeg.set(data.m_ptArr[a], data.m_ptArr[b]);
+  edge->m_extents.addPoint(data.m_ptArr[a]);
+  edge->m_extents.addPoint(data.m_ptArr[b]);
+  m_entLinePtrs.append(edge);
+  lookup.byVertices.emplace(key, edge);
+  return edge;
+}
+
+EntLineData* CFaceLineData::FindLine(int a, int b) const {
+  for (int i = 0; i < m_entLinePtrs.length(); ++i) {
+    EntLineData* edge = m_entLinePtrs[i];
+    if ((edge->m_nPt1 == a && edge->m_nPt2 == b) || (edge->m_nPt1 == b && edge->m_nPt2 == a)) return edge;
+  }
+  return nullptr;
+}
+
+bool CFaceLineData::IsFullSolid() const {
+  if (m_entLinePtrs.isEmpty()) return false;
+  for (int i = 0; i < m_entLinePtrs.length(); ++i) {
+    if (m_entLinePtrs[i]->m_faceIndexArr.length() != 2) return false;
+  }
+  return true;
+}
+
+void CFaceLineData::GetGeoExtents(CZrGeExtents& box) const {
+  box.set(m_extents.minPoint(), m_extents.maxPoint());
+}
+
+const EntFaceData* CFaceLineData::GetOtherFace(const EntLineData* edge, const EntFaceData* face) const {
+  if (edge == nullptr || face == nullptr || edge->m_faceIndexArr.length() != 2) return nullptr;
+  const EntFaceData* first = m_entFacePtrs.GetAt(edge->m_faceIndexArr[0]);
+  const EntFaceData* second = m_entFacePtrs.GetAt(edge->m_faceIndexArr[1]);
+  if (face == first) return second;
+  if (face == second) return first;
+  return nullptr;
+}

@@ -1,0 +1,349 @@
+// Booleans of outlines with holes and arcs, and the arcs they get back.
+#include "boolean/BooleanTestSupport.h"
+#include "boolean/XYPlanePolyBooleanTestPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <quoin/boolean/CXYPlanePolyBooleanOpr.h>
+#include <quoin/platform/containers/CArray.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace boolean_test;
+using Peer = CXYPlanePolyBooleanOprTestPeer;
+
+/// A rigid motion of the plane under which a case keeps its answer.
+struct Placement {
+  std::string name;
+  AcGeMatrix3d motion;
+};
+
+std::vector<Placement> Placements() {
+  AcGeMatrix3d turned;
+  turned.setToRotation(0.7, AcGeVector3d(0, 0, 1), AcGePoint3d(3, -2, 0));
+  const AcGeMatrix3d moved = Translation(5e8, 3e8);
+  return {{"as given", AcGeMatrix3d()}, {"turned", turned}, {"moved", moved}, {"turned and moved", moved * turned}};
+}
+
+/// Area tolerance at a placement: site coordinates keep about 1e-7 of a unit.
+double AreaTol(const Placement& placement, double perimeter) {
+  return placement.name.find("moved") != std::string::npos ? 1e-6 * perimeter : 1e-9 * perimeter;
+}
+
+RecordList Boolean(const Shape& a, const Shape& b, UlAx::BoolOperType op, bool* done = nullptr) {
+  RecordList out;
+  BooleanDbPoly* first = NewRecord(a);
+  BooleanDbPoly* second = NewRecord(b);
+  const bool ran = CXYPlanePolyBooleanOpr::BooleanOperFace(*first, *second, op, out.list);
+  if (done != nullptr) *done = ran;
+  ZrHeap::Delete(first);
+  ZrHeap::Delete(second);
+  return out;
+}
+
+struct Segment {
+  AcGePoint3d start;
+  AcGePoint3d end;
+  double bulge;
+};
+
+std::vector<Segment> Segments(const ZrDbPLine& polyline) {
+  const VertexList vertices = quoin::test::VerticesOf(polyline);
+  std::vector<Segment> segments;
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    segments.push_back({vertices[i].point, vertices[(i + 1) % vertices.size()].point, vertices[i].bulge});
+  }
+  return segments;
+}
+
+std::vector<Segment> Arcs(const ZrDbPLine& polyline) {
+  std::vector<Segment> arcs;
+  for (const Segment& s : Segments(polyline)) {
+    if (s.bulge != 0.0) arcs.push_back(s);
+  }
+  return arcs;
+}
+
+TEST(XYPlanePolyBoolean, OverlappingSquaresUniteIntersectAndStayApart) {
+  const Shape a{Rect(0, 0, 10, 10), {}};
+  const Shape b{Rect(5, 5, 15, 15), {}};
+  RecordList united = Boolean(a, b, UlAx::kBoolUnion);
+  ASSERT_EQ(united.size(), 1);
+  EXPECT_EQ(united[0].m_outline.numVerts(), 8);
+  EXPECT_TRUE(united[0].m_holes.isEmpty());
+  EXPECT_NEAR(Area(united), 175.0, 1e-9);
+  EXPECT_GT(SignedArea(united[0].m_outline), 0.0);
+
+  RecordList common = Boolean(a, b, UlAx::kBoolIntersect);
+  ASSERT_EQ(common.size(), 1);
+  EXPECT_EQ(common[0].m_outline.numVerts(), 4);
+  EXPECT_NEAR(Area(common), 25.0, 1e-9);
+
+  bool done = false;
+  RecordList apart = Boolean(a, Shape{Rect(30, 0, 40, 10), {}}, UlAx::kBoolIntersect, &done);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(apart.size(), 0);
+
+  RecordList either = Boolean(a, b, UlAx::kBoolXor);
+  EXPECT_NEAR(Area(either), 150.0, 1e-9);
+  RecordList less = Boolean(a, b, UlAx::kBoolSubtract);
+  EXPECT_NEAR(Area(less), 75.0, 1e-9);
+}
+
+TEST(XYPlanePolyBoolean, HolesComeBackAsHolesOfTheirOutline) {
+  const Shape square{Rect(0, 0, 10, 10), {}};
+  RecordList cut = Boolean(square, Shape{Rect(4, 4, 6, 6), {}}, UlAx::kBoolSubtract);
+  ASSERT_EQ(cut.size(), 1);
+  ASSERT_EQ(cut[0].m_holes.length(), 1);
+  EXPECT_NEAR(Area(cut), 96.0, 1e-9);
+  EXPECT_LT(SignedArea(*cut[0].m_holes[0]), 0.0);
+
+  const Shape holed{Rect(0, 0, 10, 10), {Rect(4, 4, 6, 6)}};
+  RecordList kept = Boolean(holed, Shape{Rect(50, 50, 60, 60), {}}, UlAx::kBoolSubtract);
+  ASSERT_EQ(kept.size(), 1);
+  ASSERT_EQ(kept[0].m_holes.length(), 1);
+  EXPECT_NEAR(Area(kept), 96.0, 1e-9);
+
+  // An island inside the hole is an outline of its own.
+  RecordList island = Boolean(holed, Shape{Rect(4.5, 4.5, 5.5, 5.5), {}}, UlAx::kBoolUnion);
+  ASSERT_EQ(island.size(), 2);
+  EXPECT_NEAR(Area(island), 97.0, 1e-9);
+}
+
+TEST(XYPlanePolyBoolean, SubjectsOverlappingEachOtherCountOnceEach) {
+  // The fill is even-odd over all subjects: where two subjects overlap, neither counts.
+  RecordList subjects;
+  subjects.list.append(NewRecord(Shape{Rect(0, 0, 10, 10), {}}));
+  subjects.list.append(NewRecord(Shape{Rect(5, 0, 15, 10), {}}));
+  RecordList out;
+  ZrDbPLine clip = Closed(Rect(-100, -100, 100, 100));
+  ASSERT_TRUE(CXYPlanePolyBooleanOpr::BooleanOperFace(subjects.list, clip, UlAx::kBoolIntersect, out.list));
+  EXPECT_NEAR(Area(out), 100.0, 1e-9);
+}
+
+TEST(XYPlanePolyBoolean, AnOperandListWithoutAnOperandRunsNoBoolean) {
+  RecordList none;
+  RecordList some;
+  some.list.append(NewRecord(Shape{Rect(0, 0, 10, 10), {}}));
+  some.list.append(nullptr);
+  RecordList unflattened;
+  unflattened.list.append(NewRecord(Shape{{{{3, 3, 0}}}, {}}));
+  RecordList out;
+  out.list.append(NewRecord(Shape{Rect(0, 0, 1, 1), {}}));
+  EXPECT_FALSE(CXYPlanePolyBooleanOpr::BooleanOperFace(none.list, some.list, UlAx::kBoolUnion, out.list));
+  EXPECT_FALSE(CXYPlanePolyBooleanOpr::BooleanOperFace(some.list, none.list, UlAx::kBoolUnion, out.list));
+  EXPECT_FALSE(CXYPlanePolyBooleanOpr::BooleanOperFace(some.list, unflattened.list, UlAx::kBoolUnion, out.list));
+  EXPECT_EQ(out.size(), 1);
+  EXPECT_TRUE(CXYPlanePolyBooleanOpr::BooleanOperFace(some.list, some.list, UlAx::kBoolSubtract, out.list));
+  EXPECT_EQ(out.size(), 1);
+}
+
+TEST(XYPlanePolyBoolean, CoordinatesTheEngineCannotTakeFailWithNothingAppended) {
+  const double huge = 1e300;
+  for (const double bad : {std::nan(""), huge}) {
+    SCOPED_TRACE(bad);
+    bool done = true;
+    RecordList out = Boolean(Shape{Rect(0, 0, 10, 10), {}}, Shape{Rect(5, 5, bad, 15), {}}, UlAx::kBoolUnion, &done);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(out.size(), 0);
+  }
+}
+
+TEST(XYPlanePolyBoolean, UnitPolylineArrKeepsTheOutlinesOfTheUnion) {
+  ZrArray<ZrDbPLine*> out;
+  CArray<ZrDbPLine*, ZrDbPLine*> in;
+  EXPECT_TRUE(CXYPlanePolyBooleanOpr::UnitPolylineArr(in, out));
+  EXPECT_TRUE(out.isEmpty());
+
+  ZrDbPLine a = Closed(Rect(0, 0, 10, 10));
+  ZrDbPLine b = Closed(Rect(5, 5, 15, 15));
+  in.Add(&a);
+  ASSERT_TRUE(CXYPlanePolyBooleanOpr::UnitPolylineArr(in, out));
+  ASSERT_EQ(out.length(), 1);
+  EXPECT_NEAR(SignedArea(*out[0]), 100.0, 1e-12);
+  in.Add(&b);
+  ASSERT_TRUE(CXYPlanePolyBooleanOpr::UnitPolylineArr(in, out));
+  ASSERT_EQ(out.length(), 2);
+  EXPECT_NEAR(SignedArea(*out[1]), 175.0, 1e-9);
+  out.DeleteAllItems();
+
+  // Four bars around a hole: the union's hole is dropped.
+  ZrDbPLine bars[] = {Closed(Rect(0, 0, 30, 10)), Closed(Rect(20, 0, 30, 30)), Closed(Rect(0, 20, 30, 30)),
+                      Closed(Rect(0, 0, 10, 30))};
+  CArray<ZrDbPLine*, ZrDbPLine*> ring;
+  for (ZrDbPLine& bar : bars) ring.Add(&bar);
+  ASSERT_TRUE(CXYPlanePolyBooleanOpr::UnitPolylineArr(ring, out));
+  ASSERT_EQ(out.length(), 1);
+  EXPECT_NEAR(SignedArea(*out[0]), 900.0, 1e-9);
+  out.DeleteAllItems();
+}
+
+// ---- Arcs --------------------------------------------------------------------------------------
+
+/// The cases below are replayed at every placement, with the circle run either way.
+TEST(XYPlanePolyBoolean, ASquareUnitedWithACircleOnItsCornerGetsOneThreeQuarterArc) {
+  for (const Placement& placement : Placements()) {
+    for (const bool clockwise : {false, true}) {
+      for (int start = 0; start < 4; ++start) {
+        SCOPED_TRACE(placement.name + (clockwise ? ", clockwise circle" : "") + ", square from " + std::to_string(start));
+        const VertexList circle = Circle(10, 10, 3);
+        const Shape square{Moved(StartingAt(Rect(0, 0, 10, 10), start), placement.motion), {}};
+        const Shape disc{Moved(clockwise ? Reversed(circle) : circle, placement.motion), {}};
+        RecordList out = Boolean(square, disc, UlAx::kBoolUnion);
+        ASSERT_EQ(out.size(), 1) << Describe(out.list);
+        const std::vector<Segment> arcs = Arcs(out[0].m_outline);
+        ASSERT_EQ(arcs.size(), 1u) << Describe(out.list);
+        EXPECT_NEAR(arcs[0].bulge, std::tan(3 * kPi / 8), 1e-6);
+        const AcGePoint2d centre = ArcCentre(arcs[0].start, arcs[0].end, arcs[0].bulge);
+        const AcGePoint3d expected = placement.motion * AcGePoint3d(10, 10, 0);
+        EXPECT_NEAR(centre.x, expected.x, 1e-5);
+        EXPECT_NEAR(centre.y, expected.y, 1e-5);
+        EXPECT_EQ(out[0].m_outline.numVerts(), 5);
+        // The arc ends are division points of the circle, so the area is exact.
+        EXPECT_NEAR(Area(out), 100.0 + 27.0 * kPi / 4, AreaTol(placement, 60.0));
+      }
+    }
+  }
+}
+
+TEST(XYPlanePolyBoolean, AWholeSourceCircleComesBackAsTheFullCircleCounterClockwise) {
+  for (const Placement& placement : Placements()) {
+    for (const bool clockwise : {false, true}) {
+      SCOPED_TRACE(placement.name + (clockwise ? ", clockwise circle" : ""));
+      const VertexList circle = Circle(0, 0, 100);
+      const Shape disc{Moved(clockwise ? Reversed(circle) : circle, placement.motion), {}};
+      RecordList out = Boolean(disc, Shape{Moved(Rect(500, 0, 510, 10), placement.motion), {}}, UlAx::kBoolSubtract);
+      ASSERT_EQ(out.size(), 1);
+      const VertexList vertices = quoin::test::VerticesOf(out[0].m_outline);
+      ASSERT_EQ(vertices.size(), 2u) << Describe(out.list);
+      const AcGePoint3d centre = placement.motion * AcGePoint3d(0, 0, 0);
+      EXPECT_NEAR(vertices[0].point.x, centre.x - 100, 1e-5);
+      EXPECT_NEAR(vertices[0].point.y, centre.y, 1e-5);
+      EXPECT_NEAR(vertices[1].point.x, centre.x + 100, 1e-5);
+      EXPECT_EQ(vertices[0].bulge, 1.0);
+      EXPECT_EQ(vertices[1].bulge, 1.0);
+    }
+  }
+}
+
+TEST(XYPlanePolyBoolean, ACircleWithItselfGivesItselfOrNothing) {
+  const Shape disc{Circle(0, 0, 100), {}};
+  const Shape backwards{Reversed(StartingAt(Circle(0, 0, 100), 1)), {}};
+  struct Case {
+    UlAx::BoolOperType op;
+    int results;
+  };
+  for (const Case& c : {Case{UlAx::kBoolUnion, 1}, Case{UlAx::kBoolIntersect, 1}, Case{UlAx::kBoolSubtract, 0},
+                        Case{UlAx::kBoolXor, 0}}) {
+    SCOPED_TRACE(c.op);
+    RecordList out = Boolean(disc, backwards, c.op);
+    ASSERT_EQ(out.size(), c.results) << Describe(out.list);
+    if (c.results == 1) {
+      EXPECT_NEAR(Area(out), 10000.0 * kPi, 1e-6);
+    }
+  }
+}
+
+/// The largest distance between an arc of radius `radius` and its flattening's chords.
+double Sagitta(double radius) {
+  return radius * (1.0 - std::cos(std::min(10.0 * kPi / 180.0, 200.0 / radius) / 2));
+}
+
+TEST(XYPlanePolyBoolean, TheLensOfTwoCirclesHasOneArcAboutEachCentre) {
+  for (const Placement& placement : Placements()) {
+    SCOPED_TRACE(placement.name);
+    RecordList out = Boolean(Shape{Moved(Circle(0, 0, 50), placement.motion), {}},
+                             Shape{Moved(Circle(60, 0, 50), placement.motion), {}}, UlAx::kBoolIntersect);
+    ASSERT_EQ(out.size(), 1);
+    const std::vector<Segment> arcs = Arcs(out[0].m_outline);
+    ASSERT_EQ(out[0].m_outline.numVerts(), 2) << Describe(out.list);
+    ASSERT_EQ(arcs.size(), 2u);
+    // The run ends are crossings of chords, inside both circles by at most a sagitta.
+    const double sagitta = Sagitta(50);
+    const double half = std::acos(0.6);
+    for (const Segment& arc : arcs) {
+      EXPECT_GT(arc.bulge, 0.0);
+      const AcGePoint2d centre = ArcCentre(arc.start, arc.end, arc.bulge);
+      const AcGePoint3d left = placement.motion * AcGePoint3d(0, 0, 0);
+      const AcGePoint3d right = placement.motion * AcGePoint3d(60, 0, 0);
+      const double toLeft = std::hypot(centre.x - left.x, centre.y - left.y);
+      const double toRight = std::hypot(centre.x - right.x, centre.y - right.y);
+      EXPECT_LT(std::min(toLeft, toRight), 2 * sagitta / std::sin(half));
+      EXPECT_NEAR(4 * std::atan(arc.bulge), 2 * half, 0.02);
+    }
+    const double lens = 2 * 2500 * half - 30 * 80;
+    EXPECT_NEAR(Area(out), lens, 2 * sagitta * 50 * 2 * half);
+  }
+}
+
+TEST(XYPlanePolyBoolean, ACircleLessAnOffsetCircleIsACrescentOfTwoArcs) {
+  // Arcs within 5 of each other merge only when they turn the same way: the crescent's outer arc
+  // runs counter-clockwise about one centre, its inner arc clockwise about the other.
+  for (const Placement& placement : Placements()) {
+    SCOPED_TRACE(placement.name);
+    RecordList out = Boolean(Shape{Moved(Circle(0, 0, 100), placement.motion), {}},
+                             Shape{Moved(Circle(3, 0, 100), placement.motion), {}}, UlAx::kBoolSubtract);
+    ASSERT_EQ(out.size(), 1) << Describe(out.list);
+    const std::vector<Segment> arcs = Arcs(out[0].m_outline);
+    ASSERT_EQ(arcs.size(), 2u) << Describe(out.list);
+    EXPECT_EQ(out[0].m_outline.numVerts(), 2);
+    EXPECT_NE(arcs[0].bulge > 0, arcs[1].bulge > 0);
+    const double half = std::acos(0.015);
+    const double crescent = kPi * 10000 - (2 * 10000 * half - 1.5 * std::sqrt(40000.0 - 9.0));
+    EXPECT_NEAR(Area(out), crescent, 2 * Sagitta(100) * 100 * kPi);
+  }
+}
+
+TEST(XYPlanePolyBoolean, ARunAcrossTheLoopStartBecomesOneArc) {
+  // The upper half disc as chords of the source circle, started in the middle of its arc.
+  BooleanDbPoly source;
+  source.m_outline = Closed(Circle(0, 0, 100));
+  VertexList chords;
+  for (int degrees = 50; degrees <= 180; degrees += 10) {
+    chords.push_back({{100 * std::cos(degrees * kPi / 180), 100 * std::sin(degrees * kPi / 180), 0}});
+  }
+  for (int degrees = 0; degrees < 50; degrees += 10) {
+    chords.push_back({{100 * std::cos(degrees * kPi / 180), 100 * std::sin(degrees * kPi / 180), 0}});
+  }
+  BooleanDbPoly result;
+  result.m_outline = Closed(chords);
+  Peer::Rebuild(source, result);
+  quoin::test::ExpectVertices(result.m_outline, {{{-100, 0, 0}, 0.0}, {{100, 0, 0}, 1.0}}, 1e-9);
+}
+
+TEST(XYPlanePolyBoolean, AnEdgeOverlappingAChordByAtMostTheTolerancesStaysStraight) {
+  BooleanDbPoly source;
+  source.m_outline = Closed(Circle(0, 0, 100));
+  const AcGePoint3d onCircle(100, 0, 0);
+  const AcGePoint3d next(100 * std::cos(kPi / 18), 100 * std::sin(kPi / 18), 0);
+  const AcGeVector3d along = (next - onCircle).normal();
+  for (const double overlap : {0.08, 0.2}) {
+    SCOPED_TRACE(overlap);
+    BooleanDbPoly result;
+    result.m_outline = Closed({{onCircle}, {onCircle + along * overlap}, {{0, 0, 0}}});
+    Peer::Rebuild(source, result);
+    const VertexList vertices = quoin::test::VerticesOf(result.m_outline);
+    ASSERT_EQ(vertices.size(), 3u);
+    EXPECT_EQ(vertices[0].bulge != 0.0, overlap > 0.1);
+  }
+}
+
+TEST(XYPlanePolyBoolean, OnlyTheResultsOfTheCallAreRebuilt) {
+  RecordList out;
+  const double tenDegrees = kPi / 18;
+  out.list.append(NewRecord(
+      Shape{{{{0, 0, 0}}, {{100, 0, 0}}, {{100 * std::cos(tenDegrees), 100 * std::sin(tenDegrees), 0}}}, {}}));
+  BooleanDbPoly* disc = NewRecord(Shape{Circle(0, 0, 100), {}});
+  BooleanDbPoly* far = NewRecord(Shape{Rect(500, 0, 510, 10), {}});
+  ASSERT_TRUE(CXYPlanePolyBooleanOpr::BooleanOperFace(*disc, *far, UlAx::kBoolSubtract, out.list));
+  ZrHeap::Delete(disc);
+  ZrHeap::Delete(far);
+  ASSERT_EQ(out.size(), 2);
+  for (const Vertex& v : quoin::test::VerticesOf(out[0].m_outline)) EXPECT_EQ(v.bulge, 0.0);
+  EXPECT_EQ(out[1].m_outline.numVerts(), 2);
+}
+
+}  // namespace
