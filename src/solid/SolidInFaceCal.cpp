@@ -7,6 +7,7 @@
 #include "solid/CrossingWalk.h"
 #include "solid/LoopNesting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,17 +16,28 @@ namespace {
 using quoin::solid::CrossingPool;
 using PointRecords = ZrArray<LineFaceIntersectData*>;
 
+/// Drawing units. Crossings this close on every axis are one point of the section, as the
+/// section's vertices are welded this close in the end: a plane passing this near a vertex passes
+/// through it.
+constexpr double kSamePoint = 0.1;
+
 /// Where the edges of `solid` cross `plane`: distinct points in `points`, crossings in edge order
 /// in `crossings`.
 void Intersect(const AcGePlane& plane, const CFaceLineData& solid, const AcGeTol& tol, PointRecords& points,
                std::vector<const LineFaceData*>& crossings) {
   const double near = tol.equalPoint();
-  CPointGrid grid(near, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
+  CPointGrid grid(std::max(near, kSamePoint), CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
   const ZrArray<EntLineData*>& edges = *solid.GetEntLinePtrs();
   for (int i = 0; i < edges.length(); ++i) {
     const EntLineData* edge = edges[i];
     const AcGeLineSeg3d& segment = edge->m_lineSeg;
-    if (plane.isParallelTo(segment, tol)) continue;
+    // An edge whose ends lie on both sides crosses, however flat; one running along the plane
+    // crosses nowhere, and one with an end on the plane crosses there.
+    const bool crosses =
+        plane.signedDistanceTo(segment.startPoint()) * plane.signedDistanceTo(segment.endPoint()) < 0 &&
+        std::abs(plane.signedDistanceTo(segment.startPoint())) > near &&
+        std::abs(plane.signedDistanceTo(segment.endPoint())) > near;
+    if (!crosses && plane.isParallelTo(segment, tol)) continue;
     AcGePoint3d meet;
     if (!plane.intersectWith(segment, meet, tol)) continue;
 
