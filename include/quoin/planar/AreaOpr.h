@@ -40,3 +40,15 @@ QUOIN_API void GetPlFromBorder(const BorderList& borders, ZrDbPLine& polyline);
 QUOIN_API void TracePath(BorderList& borders);
 
 }  // namespace AreaOpr
+
+// ---- Border polygons ------------------------------------------------------------------------
+
+namespace AreaOpr {
+
+/// Empties `out`, then a polygon that follows the borders within `tol`: the begin point of every
+/// straight border, and of every arc its begin point and the inner points of
+/// `CGeBorder::GetNearSamplePoints` with `tol`; never a border's end point, which is the next one's
+/// begin.
+QUOIN_API void GetNearShape(const BorderList& borders, double tol, AcArray<AcGePoint3d>& out);
+
+}  // namespace AreaOpr

@@ -1,0 +1,310 @@
+#include "planar/GeAreaDetail.h"
+
+#include "planar/SignedRingArea.h"
+
+#include <quoin/planar/ZrDbPLine.h>
+#include <quoin/planar/ZrPoly.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace quoin::planar {
+
+namespace {
+
+/// A point in XY relative to the point being located, so that site coordinates keep their digits.
+struct Local {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+Local Relative(const AcGePoint3d& p, const AcGePoint3d& origin) {
+  return {p.x - origin.x, p.y - origin.y};
+}
+
+double Cross(const Local& a, const Local& b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+// The parity is taken for the point moved by (d, e), 0 < d << e infinitely small, so that it lies
+// on no chord, circle or ray through a vertex: chords of arcs are no part of the outline, and the
+// point may lie on one. Every test below breaks its ties as that move does.
+
+/// Whether the straight edge a -> b crosses the ray from the moved origin towards +X.
+bool EdgeCrossesRay(const Local& a, const Local& b) {
+  // An end at the ray's height lies below the moved origin.
+  if ((a.y > 0.0) == (b.y > 0.0)) return false;
+  const double rise = b.y - a.y;
+  // The edge meets the height 0 at x = cross(a, b) / rise; when that is the origin itself, the
+  // edge's slope decides on which side of the moved origin it passes.
+  const double cross = Cross(a, b);
+  if (cross != 0.0) return (cross > 0.0) == (rise > 0.0);
+  const double run = b.x - a.x;
+  return run != 0.0 && (run > 0.0) == (rise > 0.0);
+}
+
+/// Whether the moved origin lies inside the segment between the chord a -> b and its arc of
+/// bulge k: on the arc's side of the chord and inside the circle. The circle test is written as
+/// k * (|x - c|^2 - R^2), which stays well conditioned as the arc flattens.
+bool SegmentHoldsOrigin(const Local& a, const Local& b, double k) {
+  const Local chord{b.x - a.x, b.y - a.y};
+  const Local middle{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
+  // cross(chord, middle - origin), negative on the right of the chord where a positive bulge
+  // bows; on the chord's line the move decides.
+  double side = Cross(chord, middle);
+  if (side == 0.0) side = chord.x != 0.0 ? -chord.x : chord.y;
+  if (!(k * side > 0.0)) return false;
+  const double halfChordSquared = (chord.x * chord.x + chord.y * chord.y) / 4.0;
+  const double scaledPower = k * (middle.x * middle.x + middle.y * middle.y - halfChordSquared) +
+                             (1.0 - k * k) / 2.0 * Cross(chord, middle);
+  return scaledPower * k < 0.0;
+}
+
+int Clamp(long long value, int low, int high) {
+  return static_cast<int>(std::clamp<long long>(value, low, high));
+}
+
+/// Largest number of grid columns or rows.
+constexpr int kMaxGridSide = 2048;
+
+}  // namespace
+
+void Box2::Add(const AcGePoint3d& p) {
+  minX = std::min(minX, p.x);
+  minY = std::min(minY, p.y);
+  maxX = std::max(maxX, p.x);
+  maxY = std::max(maxY, p.y);
+}
+
+Box2 BoxOf(const CGeBorder& border) {
+  const CZrGeExtents box = border.getGeomExtents();
+  return {box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y};
+}
+
+// ---- Box grid --------------------------------------------------------------------------------
+
+BoxGrid::BoxGrid(std::vector<Box2> boxes) : m_boxes(std::move(boxes)) {
+  const int n = Size();
+  bool any = false;
+  for (const Box2& box : m_boxes) {
+    if (!box.IsFinite()) continue;
+    if (!any) {
+      m_bounds = box;
+      any = true;
+    } else {
+      m_bounds = {std::min(m_bounds.minX, box.minX), std::min(m_bounds.minY, box.minY),
+                  std::max(m_bounds.maxX, box.maxX), std::max(m_bounds.maxY, box.maxY)};
+    }
+  }
+  const double width = m_bounds.maxX - m_bounds.minX;
+  const double height = m_bounds.maxY - m_bounds.minY;
+  // About one cell per box, shaped after the bounds.
+  const int side = std::clamp(n, 1, kMaxGridSide);
+  const auto cellsAlong = [&](double ratio) {
+    const double cells = std::sqrt(n * ratio) + 0.5;
+    return cells >= 1.0 ? static_cast<int>(std::min(cells, static_cast<double>(side))) : 1;
+  };
+  if (width > 0.0 && height > 0.0) {
+    m_columns = cellsAlong(width / height);
+    m_rows = cellsAlong(height / width);
+  } else if (width > 0.0) {
+    m_columns = std::max(1, side);
+  } else if (height > 0.0) {
+    m_rows = std::max(1, side);
+  }
+  if (!(width > 0.0 && std::isfinite(width / m_columns))) m_columns = 1;
+  if (!(height > 0.0 && std::isfinite(height / m_rows))) m_rows = 1;
+  m_cellWidth = m_columns > 1 ? width / m_columns : 1.0;
+  m_cellHeight = m_rows > 1 ? height / m_rows : 1.0;
+
+  // A box covering more cells than this is checked by every query instead of being filed.
+  const long long crowded = 2LL * (m_columns + m_rows) + 16;
+  const auto cellCount = static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows);
+  std::vector<int> counts(cellCount + 1, 0);
+  std::vector<bool> filed(m_boxes.size(), false);
+  for (int i = 0; i < n; ++i) {
+    const Box2& box = m_boxes[static_cast<std::size_t>(i)];
+    if (!box.IsFinite()) {
+      m_everywhere.push_back(i);
+      continue;
+    }
+    const int c0 = Column(box.minX), c1 = Column(box.maxX), r0 = Row(box.minY), r1 = Row(box.maxY);
+    if (static_cast<long long>(c1 - c0 + 1) * (r1 - r0 + 1) > crowded) {
+      m_everywhere.push_back(i);
+      continue;
+    }
+    filed[static_cast<std::size_t>(i)] = true;
+    for (int r = r0; r <= r1; ++r) {
+      for (int c = c0; c <= c1; ++c) ++counts[static_cast<std::size_t>(r) * m_columns + c + 1];
+    }
+  }
+  for (std::size_t c = 1; c < counts.size(); ++c) counts[c] += counts[c - 1];
+  m_cellStart = counts;
+  m_cellItems.resize(static_cast<std::size_t>(counts.back()));
+  for (int i = 0; i < n; ++i) {
+    if (!filed[static_cast<std::size_t>(i)]) continue;
+    const Box2& box = m_boxes[static_cast<std::size_t>(i)];
+    const int c0 = Column(box.minX), c1 = Column(box.maxX), r0 = Row(box.minY), r1 = Row(box.maxY);
+    for (int r = r0; r <= r1; ++r) {
+      for (int c = c0; c <= c1; ++c) {
+        m_cellItems[static_cast<std::size_t>(counts[static_cast<std::size_t>(r) * m_columns + c]++)] = i;
+      }
+    }
+  }
+}
+
+int BoxGrid::Column(double x) const {
+  if (m_columns == 1) return 0;
+  const double cell = std::floor((x - m_bounds.minX) / m_cellWidth);
+  return Clamp(cell < 0.0 ? -1 : static_cast<long long>(std::min(cell, 1e9)), 0, m_columns - 1);
+}
+
+int BoxGrid::Row(double y) const {
+  if (m_rows == 1) return 0;
+  const double cell = std::floor((y - m_bounds.minY) / m_cellHeight);
+  return Clamp(cell < 0.0 ? -1 : static_cast<long long>(std::min(cell, 1e9)), 0, m_rows - 1);
+}
+
+void BoxGrid::Query(const Box2& query, std::vector<int>& out) const {
+  out.clear();
+  if (!query.IsFinite()) {
+    for (int i = 0; i < Size(); ++i) out.push_back(i);
+    return;
+  }
+  if (query.Meets(m_bounds) && !m_cellItems.empty()) {
+    const int c0 = Column(query.minX), c1 = Column(query.maxX), r0 = Row(query.minY), r1 = Row(query.maxY);
+    for (int r = r0; r <= r1; ++r) {
+      const std::size_t rowStart = static_cast<std::size_t>(r) * m_columns;
+      for (int c = c0; c <= c1; ++c) {
+        for (int k = m_cellStart[rowStart + c]; k < m_cellStart[rowStart + c + 1]; ++k) {
+          const int item = m_cellItems[static_cast<std::size_t>(k)];
+          if (m_boxes[static_cast<std::size_t>(item)].Meets(query)) out.push_back(item);
+        }
+      }
+    }
+  }
+  for (const int item : m_everywhere) {
+    const Box2& box = m_boxes[static_cast<std::size_t>(item)];
+    if (!box.IsFinite() || box.Meets(query)) out.push_back(item);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+// ---- Chains ------------------------------------------------------------------------------------
+
+bool IsChainGap(const AcGePoint3d& end, const AcGePoint3d& nextBegin) {
+  const double dx = std::abs(nextBegin.x - end.x);
+  const double dy = std::abs(nextBegin.y - end.y);
+  return dx < kChainGapTolerance && dy < kChainGapTolerance && (dx > 0.0 || dy > 0.0);
+}
+
+std::vector<Box2> BorderBoxes(const BorderList& borders, bool withGaps) {
+  const int n = static_cast<int>(borders.GetSize());
+  const CGeBorder* data = borders.GetData();
+  std::vector<Box2> boxes;
+  boxes.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    Box2 box = BoxOf(data[i]);
+    if (withGaps) {
+      const AcGePoint3d nextBegin = data[(i + 1) % n].GetPointBegin();
+      if (IsChainGap(data[i].GetPointEnd(), nextBegin)) box.Add(nextBegin);
+    }
+    boxes.push_back(box);
+  }
+  return boxes;
+}
+
+bool TogglesParity(const CGeBorder& border, const CGeBorder& next, const AcGePoint3d& pt) {
+  const Local a = Relative(border.GetPointBegin(), pt);
+  const Local b = Relative(border.GetPointEnd(), pt);
+  bool toggles = EdgeCrossesRay(a, b);
+  if (border.IsArc() && SegmentHoldsOrigin(a, b, border.GetBulge())) toggles = !toggles;
+  if (IsChainGap(border.GetPointEnd(), next.GetPointBegin()) &&
+      EdgeCrossesRay(b, Relative(next.GetPointBegin(), pt))) {
+    toggles = !toggles;
+  }
+  return toggles;
+}
+
+void AppendOutlineBorders(const ZrDbPLine& polyline, BorderList& out) {
+  if (polyline.isClosed() == 0) return;
+  const int n = polyline.numVerts();
+  const auto vertex = [&](int i) {
+    AcGePoint2d p;
+    polyline.getPointAt(i, p);
+    return AcGePoint3d(p.x, p.y, 0.0);
+  };
+  // The start of the run of null segments being skipped, if any.
+  std::optional<AcGePoint3d> runStart;
+  for (int i = 0; i < n; ++i) {
+    const AcGePoint3d begin = vertex(i);
+    const AcGePoint3d end = vertex((i + 1) % n);
+    const CGeBorder border(begin, end, ZrPoly::GetBulgeAt(&polyline, i));
+    if (!border.IsNull()) {
+      out.Add(border);
+      runStart.reset();
+      continue;
+    }
+    if (!runStart) runStart = begin;
+    const CGeBorder span(*runStart, end, 0.0);
+    if (!span.IsNull()) {
+      out.Add(span);
+      runStart.reset();
+    }
+  }
+}
+
+double SignedChainArea(const BorderList& borders) {
+  const int n = static_cast<int>(borders.GetSize());
+  if (n == 0) return 0.0;
+  const CGeBorder* data = borders.GetData();
+  const AcGePoint3d origin = data[0].GetPointBegin();
+  double twiceChords = 0.0;
+  double segments = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const AcGePoint3d begin = data[i].GetPointBegin();
+    const AcGePoint3d end = data[i].GetPointEnd();
+    twiceChords += (begin.x - origin.x) * (end.y - origin.y) - (end.x - origin.x) * (begin.y - origin.y);
+    segments += SignedChordArea(begin, end, data[i].GetBulge());
+  }
+  return twiceChords / 2.0 + segments;
+}
+
+bool IsOutsideBox(const CZrGeExtents& box, const AcGePoint3d& pt, double tol) {
+  const AcGePoint3d low = box.minPoint();
+  const AcGePoint3d high = box.maxPoint();
+  return pt.x < low.x - tol || pt.y < low.y - tol || pt.x > high.x + tol || pt.y > high.y + tol;
+}
+
+CZrGeExtents ExtentsOf(const BorderList& borders) {
+  CZrGeExtents extents;
+  for (const CGeBorder& border : borders) extents.addExt(border.getGeomExtents());
+  return extents;
+}
+
+// ---- Chain locator -----------------------------------------------------------------------------
+
+BorderList ChainLocator::Build(const ZrDbPLine& outline) {
+  BorderList borders;
+  AppendOutlineBorders(outline, borders);
+  return borders;
+}
+
+ChainLocator::ChainLocator(const ZrDbPLine& outline)
+    : m_borders(Build(outline)), m_extents(ExtentsOf(m_borders)), m_grid(BorderBoxes(m_borders, true)) {}
+
+int ChainLocator::Mode(const AcGePoint3d& pt, double tol) const {
+  if (IsOutsideBox(m_extents, pt, tol)) return 0;
+  const Box2 spot{pt.x, pt.y, pt.x, pt.y};
+  m_grid.Query(spot.Grown(QueryReach(tol)), m_candidates);
+  int index = 0;
+  if (FindCarrier(m_borders, m_candidates, pt, tol, index) != 0) return 2;
+  // Every box the ray meets lies within the extents, a chain gap at most beyond them.
+  const double far = std::max(pt.x, m_extents.maxPoint().x) + 2.0 * kChainGapTolerance;
+  m_grid.Query({pt.x, pt.y, far, pt.y}, m_candidates);
+  return HasOddCrossings(m_borders, m_candidates, pt) ? 1 : 0;
+}
+
+}  // namespace quoin::planar

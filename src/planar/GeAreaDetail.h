@@ -1,0 +1,218 @@
+// Building blocks shared by the area's sources: a box grid over borders, the on-outline and
+// crossing-parity cores of point location, and the border chain of a closed polyline.
+#pragma once
+
+#include <quoin/foundation/CZrGeExtents.h>
+#include <quoin/foundation/zrcommon.h>
+#include <quoin/planar/CGeBorder.h>
+#include <quoin/platform/containers/AcArray.h>
+#include <quoin/platform/ge/AcGePoint3d.h>
+
+#include <cmath>
+#include <ranges>
+#include <vector>
+
+class ZrDbPLine;
+
+namespace quoin::planar {
+
+using BorderList = CArray<CGeBorder, CGeBorder&>;
+
+/// Drawing units. A border shorter than this on every axis is null, and a gap in a chain that is
+/// this short on every axis is the trace of a dropped null border.
+inline constexpr double kChainGapTolerance = 1.0;
+
+/// An axis-parallel box in XY, bounds included.
+struct Box2 {
+  double minX = 0.0;
+  double minY = 0.0;
+  double maxX = 0.0;
+  double maxY = 0.0;
+
+  bool Meets(const Box2& other) const {
+    return minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY;
+  }
+  bool IsFinite() const {
+    return std::isfinite(minX) && std::isfinite(minY) && std::isfinite(maxX) && std::isfinite(maxY);
+  }
+  Box2 Grown(double d) const { return {minX - d, minY - d, maxX + d, maxY + d}; }
+  void Add(const AcGePoint3d& p);
+};
+
+/// The XY box of a border (its cached extents).
+Box2 BoxOf(const CGeBorder& border);
+
+/// How far beyond a tolerance a box query reaches, so that the exact tests behind it decide alone:
+/// boxes only ever leave out what lies clearly apart. A negative or NaN tolerance reaches as 0.
+inline double QueryReach(double tol) {
+  return (tol > 0.0 ? tol : 0.0) + 1.0;
+}
+
+/// A uniform grid over a list of boxes that names the boxes meeting a query box, lowest index
+/// first, as a loop over all of them would visit them. Boxes that would fill a large part of the
+/// grid, and boxes that are not finite, are checked by every query instead of being filed (a box
+/// that is not finite meets every query).
+class BoxGrid {
+ public:
+  explicit BoxGrid(std::vector<Box2> boxes);
+
+  /// Replaces `out` by the indexes, ascending, of the boxes that meet `query`; a query that is
+  /// not finite names every box.
+  void Query(const Box2& query, std::vector<int>& out) const;
+  int Size() const { return static_cast<int>(m_boxes.size()); }
+
+ private:
+  int Column(double x) const;
+  int Row(double y) const;
+
+  std::vector<Box2> m_boxes;
+  Box2 m_bounds;
+  int m_columns = 1;
+  int m_rows = 1;
+  double m_cellWidth = 1.0;
+  double m_cellHeight = 1.0;
+  std::vector<int> m_cellStart;  ///< Cell c holds m_cellItems[m_cellStart[c] .. m_cellStart[c + 1]).
+  std::vector<int> m_cellItems;
+  std::vector<int> m_everywhere;  ///< Boxes that every query checks.
+};
+
+/// Every index of a list, ascending: the candidates of a query without an index.
+inline auto AllIndexes(const BorderList& borders) {
+  return std::views::iota(0, static_cast<int>(borders.GetSize()));
+}
+
+/// The boxes of the borders; with `withGaps` each one also holds the straight gap from the
+/// border's end to the next border's begin, when that gap counts as a chain edge.
+std::vector<Box2> BorderBoxes(const BorderList& borders, bool withGaps);
+
+/// 1 when the gap from `end` to `nextBegin` is shorter than `kChainGapTolerance` on both axes of
+/// XY and not empty: such a gap is read as a straight edge of the chain.
+bool IsChainGap(const AcGePoint3d& end, const AcGePoint3d& nextBegin);
+
+/// The on-outline test over candidate borders taken in ascending order. A border whose begin
+/// point matches pt (each axis, z included, within `tol`) is passed over, so that a vertex belongs
+/// to the border that ends there; when no border takes pt, the first one passed over does.
+template <class Range>
+int FindCarrier(const BorderList& borders, const Range& candidates, const AcGePoint3d& pt, double tol,
+                int& index) {
+  int passedOver = -1;
+  const CGeBorder* data = borders.GetData();
+  for (const int i : candidates) {
+    const CGeBorder& border = data[i];
+    if (zrcommon::IsSamePt(border.GetPointBegin(), pt, tol)) {
+      if (passedOver < 0) passedOver = i;
+      continue;
+    }
+    if (zrcommon::IsSamePt(border.GetPointEnd(), pt, tol) || border.IsPtOn(pt, tol)) {
+      index = i;
+      return 1;
+    }
+  }
+  if (passedOver < 0) return 0;
+  index = passedOver;
+  return 1;
+}
+
+/// Whether the crossings of one border, and of the chain gap after it, with the ray from pt
+/// towards +X toggle the parity (see `HasOddCrossings`).
+bool TogglesParity(const CGeBorder& border, const CGeBorder& next, const AcGePoint3d& pt);
+
+/// Whether the candidate borders (with the chain gaps that follow them) cross the ray from pt
+/// towards +X an odd number of times: the chords by the half-open rule, each arc's segment
+/// (between chord and arc) toggling the points it holds. Exact for a closed chain whatever pt;
+/// candidates must include every border whose box, gap included, meets the ray.
+template <class Range>
+bool HasOddCrossings(const BorderList& borders, const Range& candidates, const AcGePoint3d& pt) {
+  const int n = static_cast<int>(borders.GetSize());
+  const CGeBorder* data = borders.GetData();
+  bool odd = false;
+  for (const int i : candidates) {
+    if (TogglesParity(data[i], data[(i + 1) % n], pt)) odd = !odd;
+  }
+  return odd;
+}
+
+/// Appends to `out` the chain of a closed polyline read in XY (z = 0): one border per segment
+/// with its bulge, null ones dropped; a run of null segments becomes one straight border from the
+/// run's start as soon as that span is no longer null. Nothing for an open polyline.
+void AppendOutlineBorders(const ZrDbPLine& polyline, BorderList& out);
+
+/// The signed area of the chain: each border's chord about the first begin point plus its arc's
+/// segment. Positive counter-clockwise.
+double SignedChainArea(const BorderList& borders);
+
+/// Point location against a chain that closes (gaps as `IsChainGap` reads them), through a box
+/// grid, answering as the area with these borders answers: the box test, the on-outline test,
+/// then the crossing parity. Built once, it serves many points in O(local) time each.
+class ChainLocator {
+ public:
+  /// Takes the borders of the closed polyline `outline` (`AppendOutlineBorders`).
+  explicit ChainLocator(const ZrDbPLine& outline);
+
+  /// 0 outside, 1 inside, 2 on the outline within `tol`.
+  int Mode(const AcGePoint3d& pt, double tol) const;
+  int IsPtOut(const AcGePoint3d& pt, double tol) const { return Mode(pt, tol) == 0 ? 1 : 0; }
+  int IsPtIn(const AcGePoint3d& pt, double tol) const { return Mode(pt, tol) == 1 ? 1 : 0; }
+
+ private:
+  static BorderList Build(const ZrDbPLine& outline);
+
+  BorderList m_borders;
+  CZrGeExtents m_extents;
+  BoxGrid m_grid;
+  mutable std::vector<int> m_candidates;
+};
+
+/// 1 when pt lies beyond the box grown by `tol` in x or y (strict comparisons; z not tested).
+bool IsOutsideBox(const CZrGeExtents& box, const AcGePoint3d& pt, double tol);
+
+/// The union of the borders' boxes; the all-zero invalid box without borders.
+CZrGeExtents ExtentsOf(const BorderList& borders);
+
+/// Lists with at most this many pairs are visited by the plain double loop.
+inline constexpr long long kPlainPairLimit = 256;
+
+/// Calls `visit(i, j)` for border i of `outer` and j of `inner`, i ascending and j ascending
+/// within each i, as the double loop would, leaving out only pairs whose boxes lie more than
+/// `reach` apart. Stops as soon as `visit` returns true, and then returns true.
+template <class Visit>
+bool VisitNearPairs(const BorderList& outer, const BorderList& inner, double reach, Visit visit) {
+  const int n = static_cast<int>(outer.GetSize());
+  const int m = static_cast<int>(inner.GetSize());
+  if (static_cast<long long>(n) * m <= kPlainPairLimit) {
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < m; ++j) {
+        if (visit(i, j)) return true;
+      }
+    }
+    return false;
+  }
+  const BoxGrid grid(BorderBoxes(inner, false));
+  std::vector<int> candidates;
+  const CGeBorder* data = outer.GetData();
+  for (int i = 0; i < n; ++i) {
+    grid.Query(BoxOf(data[i]).Grown(reach), candidates);
+    for (const int j : candidates) {
+      if (visit(i, j)) return true;
+    }
+  }
+  return false;
+}
+
+/// Appends to `pts` the crossings of `b` with the candidate borders in ascending order, as
+/// `CGeBorder::IntersectWith` with `tol` reports them (one or two points each).
+template <class Range>
+void CollectCrossings(const BorderList& borders, const Range& candidates, const CGeBorder& b, double tol,
+                      AcArray<AcGePoint3d>& pts) {
+  const CGeBorder* data = borders.GetData();
+  for (const int i : candidates) {
+    int count = 0;
+    AcGePoint3d p1;
+    AcGePoint3d p2;
+    data[i].IntersectWith(b, count, p1, p2, tol);
+    if (count == 1 || count == 2) pts.append(p1);
+    if (count == 2) pts.append(p2);
+  }
+}
+
+}  // namespace quoin::planar
