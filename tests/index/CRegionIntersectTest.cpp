@@ -51,10 +51,10 @@ TEST(CRegionIntersect, ReportsBoxesThatTouchTheWindowOrMissItByLessThanTheTolera
     bool reported;
   };
   const Case cases[] = {
-      {{10, 0, 20, 10}, true},          {{10.0000005, 0, 20, 10}, true}, {{10.00001, 0, 20, 10}, false},
-      {{-5, 10, 0, 20}, true},          {{-5, -5, -0.0000005, 0}, true}, {{-5, -5, -0.00001, 20}, false},
-      {{2, 10.0000009, 3, 11}, true},   {{2, 10.0000011, 3, 11}, false}, {{20, 0, 10, 10}, true},
-      {{3, 3, 4, 4}, true},             {{-1, -1, 11, 11}, true},
+      {{10, 0, 20, 10}, true},        {{10.0000005, 0, 20, 10}, true}, {{10.00001, 0, 20, 10}, false},
+      {{-5, 10, 0, 20}, true},        {{-5, -5, -0.0000005, 0}, true}, {{-5, -5, -0.00001, 20}, false},
+      {{2, 10.0000009, 3, 11}, true}, {{2, 10.0000011, 3, 11}, false}, {{20, 0, 10, 10}, true},
+      {{3, 3, 4, 4}, true},           {{-1, -1, 11, 11}, true},
   };
   for (const bool walked : {false, true}) {
     CRegionIntersect index;
@@ -64,7 +64,8 @@ TEST(CRegionIntersect, ReportsBoxesThatTouchTheWindowOrMissItByLessThanTheTolera
       Add(index, static_cast<__int64>(i), cases[i].box);
       if (cases[i].reported) expected.push_back(static_cast<__int64>(i));
     }
-    EXPECT_EQ(SortedIds(Query(index, {0, 0, 10, 10})), expected) << (walked ? "walking the lists" : "testing every box");
+    EXPECT_EQ(SortedIds(Query(index, {0, 0, 10, 10})), expected)
+        << (walked ? "walking the lists" : "testing every box");
     EXPECT_EQ(SortedIds(Query(index, {0, 0, 10, 10}, 9)), [&] {
       Ids without9 = expected;
       without9.erase(std::find(without9.begin(), without9.end(), 9));
@@ -176,9 +177,10 @@ TEST(CRegionIntersect, RandomQueriesReportWhatTestingEveryBoxReports) {
       std::mt19937 random(seed);
       CRegionIntersect index;
       std::vector<bool> present(boxes.size(), true);
-      for (std::size_t i = 0; i < boxes.size(); ++i) index.AddRegion(static_cast<__int64>(i), boxes[i].data());
-      std::string history = "jitter " + std::to_string(static_cast<int>(jitter)) + ", boxes:\n" +
-                            box_cases::Text(boxes);
+      for (std::size_t i = 0; i < boxes.size(); ++i)
+        index.AddRegion(static_cast<__int64>(i), boxes[i].data());
+      std::string history =
+          "jitter " + std::to_string(static_cast<int>(jitter)) + ", boxes:\n" + box_cases::Text(boxes);
       for (std::size_t w = 0; w < windows.size(); ++w) {
         // Now and then remove a box or move it onto another's place.
         const std::size_t chosen = random() % boxes.size();
