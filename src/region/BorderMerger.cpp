@@ -61,7 +61,7 @@ void EmitPieces(const MergeParentList& parents, BorderList& out, MergeNodeList& 
 
 void CBorderMerger::Merge(const BorderList& in, BorderList& out, double tol, double angleTol) {
   CandidateMap candidates;
-  GetBorderInBound(in, candidates);
+  BoundInOpr::GetBorderInBound(in, candidates);
   MergeParentList parents;
   parents.SetSize(0, in.GetSize());
   for (const CGeBorder& border : in) parents.Add(CMergeNodeParent::FromBorder(border));
