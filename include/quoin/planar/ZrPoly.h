@@ -118,6 +118,58 @@ QUOIN_API int RemoveVertexNotNeedWithWidth(ZrDbPLine& polyline, AcArray<double>&
 /// counter-clockwise. False for a null or open polyline.
 QUOIN_API bool IsConterClock(const ZrDbPLine* polyline);
 
+// ---------------------------------------------------------------------------------------------
+// Offsets
+//
+// Every segment is moved sideways by its own distance, positive to the left of its direction of
+// travel, negative to the right: a straight segment parallel to itself, an arc to the concentric
+// arc whose radius changes by the distance. Neighbouring moved segments are then trimmed or
+// extended to meet again, straight neighbours that cannot meet are bridged by a straight
+// connector, and the result is a new polyline. The work is done in XY, bulges read as seen from
+// +Z whatever the normal: `out` gets z = 0 and keeps its own normal. Corners are mitred, never
+// rounded, and nothing removes the loops of an offset that passes a radius or half a width: it
+// comes back inside out, with 1. `out` may be the polyline itself; it is written only on success.
+// A distance, point or bulge that is not finite gives 0.
+
+}  // namespace ZrPoly
+
+class CGeBorder;
+
+namespace ZrPoly {
+
+/// Offsets `polyline` with one distance per segment, in segment order: n - 1 of them for an open
+/// polyline of n vertices, n for a closed one, the last for the closing segment. A vertex that
+/// repeats the next within `kRemoveVertexTolerance` goes first, and the segment that then starts
+/// at the surviving vertex keeps that vertex's distance, so the distance of a segment without
+/// length is dropped. An open polyline that ends where it starts has no distance for the segment
+/// that would close it: 0. 1 when `out` was built; 0 for a distance list of another length and
+/// whenever the open or closed offset gives 0.
+QUOIN_API int MovePoly(const ZrDbPLine& polyline, const AcArray<double>& distances, ZrDbPLine& out);
+/// The offset of an open polyline of at least 2 vertices with n - 1 distances; `out` becomes open,
+/// with as many vertices as borders plus one. Its ends are the feet of the first and last vertex
+/// on the first and last moved segment. Of two crossings of neighbours the one nearer to their
+/// common vertex is the corner. 0 for another count, a segment no longer than 1e-5, neighbours
+/// that still touch at both ends, and neighbours with an arc among them that do not meet even
+/// when extended.
+QUOIN_API int MovePoly_NotClose(const ZrDbPLine& polyline, const AcArray<double>& distances, ZrDbPLine& out);
+/// The offset of a closed polyline of at least 2 vertices with n distances, segments of any length
+/// included; `out` becomes closed, with one vertex per border. Neighbours that do not meet are
+/// bridged whatever their bulges. Two borders touching at both ends are the corners of a ring of
+/// two; with more borders, neighbours touching at both ends give 0.
+QUOIN_API int MovePoly_Close(const ZrDbPLine& polyline, const AcArray<double>& distances, ZrDbPLine& out);
+/// `MovePoly` with `distance` for every segment; 0 for fewer than 2 vertices.
+QUOIN_API int MoveSimplePoly(const ZrDbPLine& polyline, double distance, ZrDbPLine& out);
+/// `MoveSimplePoly` with the distance negated when the polyline runs counter-clockwise
+/// (`IsConterClock`), so that a closed outline grows for a positive distance and shrinks for a
+/// negative one, whatever its orientation. An open polyline takes the distance as it is.
+QUOIN_API int MoveSimplePoly_Spec(const ZrDbPLine& polyline, double distance, ZrDbPLine& out);
+/// Resets `out`, then builds the closed band that `border` sweeps when widened by `left` to its
+/// left and `right` to its right: the right copy from begin to end with the border's bulge, a
+/// straight side, the left copy back from end to begin, and a straight side; 1. 0, with `out`
+/// left empty, when a copy cannot be moved (an arc without a centre, or one moved onto or past its
+/// centre) or a side is shorter than 1.0 in XY.
+QUOIN_API int GenByBorderMove(const CGeBorder& border, double left, double right, ZrDbPLine& out);
+
 }  // namespace ZrPoly
 
 // ---- Containment and comparison of closed outlines -------------------------------------------
