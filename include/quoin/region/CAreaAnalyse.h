@@ -18,6 +18,8 @@
 #include <quoin/region/CSegPath.h>
 
 #include <list>
+#include <unordered_set>
+#include <vector>
 
 class ZrDbPLine;
 
@@ -242,6 +244,28 @@ class QUOIN_API CAreaAnalyse {
   void JudgeUnClose(const CSeg* seg, SegNodeList& nodes, double gapDist, AcArray<AcGePoint3d>& gaps) const;
 
  private:
+  class FaceWalk;
+  /// A usable crossing of a probe line: the segment that tells the side, and the side.
+  struct Probe {
+    CSeg* seg = nullptr;
+    int left = 0;
+  };
+
+  /// `RemoveSegSame` collecting the removed segments, for one compaction of the list afterwards.
+  void RemoveSegSame(CSegNode* node, std::unordered_set<const CSeg*>& removed);
+  /// Prunes, joins and cuts out rings until no ring is left; the rings are appended to `rings`.
+  void Simplify(SegNodeList& nodes, SegList& segs, SegAreaList& rings);
+  /// `JudgeAreaSib` over the segments still in `remaining`, which loses those met.
+  void CollectGroup(CSeg* seg, std::unordered_set<const CSeg*>& remaining, SegAreaList& group) const;
+  /// The usable crossings behind `pt` on the line through it along `dir`, nearest first; none
+  /// when the line does not cross segments on both sides of `pt`.
+  std::vector<Probe> ProbeBehind(AcGePoint3d pt, AcGeVector3d dir, const SegList& segs) const;
+  /// The segment and side that a crossing at `hit` on `seg` tells; at a node, the segment that
+  /// arrives most nearly along the probe. False when no segment there can tell.
+  bool SideAt(const AcGePoint3d& pt, AcGePoint3d hit, CSeg* seg, Probe& probe) const;
+  /// The regions of the requested types, in the order `GetArea` hands them out.
+  void SelectRegions(int flags, SegAreaList& out) const;
+
   /// The nodes that `InsertCnn` indexes.
   struct SnapIndex {
     const SegNodeList* list = nullptr;

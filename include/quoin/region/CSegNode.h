@@ -132,6 +132,7 @@ class QUOIN_API CSegNode {
 
  private:
   friend class CSeg;
+  friend class CAreaAnalyse;
 
   /// Drops every slot holding `seg`.
   void EraseSeg(const CSeg* seg);

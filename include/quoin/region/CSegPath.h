@@ -30,7 +30,7 @@ class QUOIN_API CSegPath {
   void Copy(const CSegPath* other);
   /// Empty, no end nodes.
   void Reset();
-  /// 1 when the begin and the end node are the same.
+  /// 1 when the walk has a segment and its begin and end node are the same.
   int IsClose() const;
   /// Where `node` lies along the walk: 0 for the begin node, i for the node reached after i
   /// segments (1 <= i < count), count - 1 for the end node; -1 when it is not on the walk or the
@@ -38,7 +38,7 @@ class QUOIN_API CSegPath {
   int FindCnn(const CSegNode* node) const;
   /// Appends `seg`: a segment that touches the begin node closes the walk by moving the begin node
   /// to its other end; otherwise the end node moves to the far end of `seg`. A segment touching
-  /// neither end is appended and moves neither. `at` is not used.
+  /// neither end changes nothing. `at` is not used.
   void PushSeg(CSeg* seg, const CSegNode* at);
   /// Removes the last segment, the end node moving back to its other end. With fewer than two
   /// segments the walk is emptied and the result is false.
