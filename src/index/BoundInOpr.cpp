@@ -73,7 +73,8 @@ void AddPolylines(Index& index, const BoundInOpr::PolylineList& lines, int offse
 
 /// `out` is emptied, then holds the indexes of the polylines of `lines` whose grown boxes overlap
 /// line's, in the order the window query gives them; 1 when it is not empty.
-int FindCandidates(const ZrDbPLine& line, const BoundInOpr::PolylineList& lines, AcArray<int>& out, double tol) {
+int FindCandidates(const ZrDbPLine& line, const BoundInOpr::PolylineList& lines, AcArray<int>& out,
+                   double tol) {
   out.setLogicalLength(0);
   CRegionIntersect index;
   AddPolylines(index, lines, 0, tol);
@@ -119,7 +120,8 @@ int GetBorderInBound(const BorderList& a, const BorderList& b, std::map<int, AcA
   std::vector<_boundInItem> ofA;
   std::vector<_boundInItem> ofB;
   index.GetInBound(ofA, ofB);
-  for (const _boundInItem& result : ofA) pairs.try_emplace(static_cast<int>(result.key), IndexesOf(result.ids, countA));
+  for (const _boundInItem& result : ofA)
+    pairs.try_emplace(static_cast<int>(result.key), IndexesOf(result.ids, countA));
   return pairs.empty() ? 0 : 1;
 }
 

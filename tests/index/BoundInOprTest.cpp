@@ -1,6 +1,8 @@
 #include <quoin/index/BoundInOpr.h>
 
 #include <quoin/foundation/ZrHeap.h>
+#include <quoin/platform/services/CTiming.h>
+#include <quoin/platform/services/zrcommonBase.h>
 
 #include <gtest/gtest.h>
 
@@ -90,7 +92,8 @@ TEST(BoundInOpr, BordersPairWhenTheirBoxesGrownByTenOverlap) {
   EXPECT_EQ(PairsOf(Borders({Line(0, 0, 100, 0)})), (Pairs{{0, {}}}));
   // Grown boxes of borders 20 apart touch at y = 10.
   EXPECT_EQ(PairsOf(Borders({Line(0, 0, 100, 0), Line(0, 20, 100, 20)})), (Pairs{{0, {1}}, {1, {0}}}));
-  EXPECT_EQ(PairsOf(Borders({Line(0, 0, 100, 0), Line(0, 20.00001, 100, 20.00001)})), (Pairs{{0, {}}, {1, {}}}));
+  EXPECT_EQ(PairsOf(Borders({Line(0, 0, 100, 0), Line(0, 20.00001, 100, 20.00001)})),
+            (Pairs{{0, {}}, {1, {}}}));
   EXPECT_EQ(PairsOf(Borders({Line(0, 0, 100, 0), Line(120, 5, 130, 5)})), (Pairs{{0, {1}}, {1, {0}}}));
   // The half circle from (0, 0) to (100, 0) with bulge 1 runs down to y = -50: it reaches a
   // border at y = -65, and not its mirror image at y = 65.
@@ -123,7 +126,8 @@ TEST(BoundInOpr, PairsComeInTheSweepsOrder) {
 
 TEST(BoundInOpr, TwoBorderListsPairOnlyAcrossThemselves) {
   const BorderList a = Borders({Line(0, 0, 100, 0), Line(0, 5, 100, 5)});
-  const BorderList b = Borders({Line(0, 20, 100, 20), Line(0, 25.00001, 100, 25.00001), Line(0, -5, 100, -5)});
+  const BorderList b =
+      Borders({Line(0, 20, 100, 20), Line(0, 25.00001, 100, 25.00001), Line(0, -5, 100, -5)});
   std::map<int, AcArray<int>> pairs;
   EXPECT_EQ(BoundInOpr::GetBorderInBound(a, b, pairs), 1);
   // At x = -10 the boxes start by ymin: b2, a0, a1, b0, b1.
@@ -141,7 +145,8 @@ TEST(BoundInOpr, PairingAListWithItselfAddsEachBorderToItsOwnPairs) {
       const double x = coordinate(random);
       const double y = coordinate(random);
       const double bulge = kind(random) == 0 ? offset(random) / 20.0 : 0.0;
-      borders.Add(CGeBorder(AcGePoint3d(x, y, 0), AcGePoint3d(x + offset(random), y + offset(random), 0), bulge));
+      borders.Add(
+          CGeBorder(AcGePoint3d(x, y, 0), AcGePoint3d(x + offset(random), y + offset(random), 0), bulge));
     }
     const Pairs within = PairsOf(borders);
     std::map<int, AcArray<int>> acrossPairs;
@@ -185,8 +190,8 @@ TEST(BoundInOpr, TwoPolylineListsGiveEveryPolylineOfTheFirstAPair) {
   const auto nearCorner = Polygon({{10.5, 12}, {12, 10.5}, {14, 14}});
   BoundInOpr::PolylinePairs out;
   out.Add(9, ZrHeap::Track(new AcArray<int>));
-  EXPECT_EQ(BoundInOpr::GetObjIn(ListOf({&square, nullptr, &far}), ListOf({&crossing, &inside, nullptr, &nearCorner}),
-                                 out, 1.0),
+  EXPECT_EQ(BoundInOpr::GetObjIn(ListOf({&square, nullptr, &far}),
+                                 ListOf({&crossing, &inside, nullptr, &nearCorner}), out, 1.0),
             1);
   // The square's box starts first; then inside's, crossing's and nearCorner's, which is not kept.
   EXPECT_EQ(Release(out), (std::vector<std::pair<int, Indexes>>{{9, {}}, {0, {1, 0}}, {2, {}}}));
@@ -215,6 +220,28 @@ TEST(BoundInOpr, PolylinesOfOneListAreTestedOnceAndAnsweredInBothPairs) {
   EXPECT_EQ(found, (std::map<int, Indexes>{{0, {3, 4}}, {2, {4}}, {3, {0}}, {4, {0, 2}}}));
   BoundInOpr::PolylinePairs none;
   EXPECT_EQ(BoundInOpr::GetObjIn(ListOf({}), none, 1.0), 0);
+}
+
+TEST(BoundInOpr, PairingPolylineListsRunsTheNumberedClocks) {
+  const auto square = Rect(0, 0, 10, 10);
+  const auto crossing = Rect(5, 5, 15, 15);
+  CTiming::Reset();
+  CTiming::SetEnabled(true);
+  BoundInOpr::PolylinePairs across;
+  BoundInOpr::GetObjIn(ListOf({&square}), ListOf({&crossing}), across, 1.0);
+  const long long counts[] = {zrcommon::GetClockCount(21), zrcommon::GetClockCount(22),
+                              zrcommon::GetClockCount(23)};
+  BoundInOpr::PolylinePairs within;
+  BoundInOpr::GetObjIn(ListOf({&square, &crossing}), within, 1.0);
+  const long long sweepsWithin = zrcommon::GetClockCount(23);
+  CTiming::SetEnabled(false);
+  CTiming::Reset();
+  Release(across);
+  Release(within);
+  EXPECT_EQ(counts[0], 1);
+  EXPECT_EQ(counts[1], 1);
+  EXPECT_EQ(counts[2], 1);
+  EXPECT_EQ(sweepsWithin, 2);
 }
 
 }  // namespace

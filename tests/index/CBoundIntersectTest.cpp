@@ -3,6 +3,9 @@
 #include "index/BoxCases.h"
 
 #include <quoin/foundation/ZrHeap.h>
+#include <quoin/platform/services/CTiming.h>
+
+#include "support/CStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include <map>
 #include <numeric>
 #include <random>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -127,6 +131,9 @@ std::map<__int64, std::vector<__int64>> Sorted(const Results& results) {
   return sorted;
 }
 
+static_assert(!std::is_copy_constructible_v<CBoundIntersect> && !std::is_copy_assignable_v<CBoundIntersect>,
+              "two copies would delete the same box records");
+
 TEST(CBoundIntersect, NoBoxesGiveNoResults) {
   CBoundIntersect index;
   EXPECT_TRUE(OneSet(index).empty());
@@ -172,6 +179,22 @@ TEST(CBoundIntersect, BoxesThatTouchOrMissByLessThanTheToleranceOverlap) {
       EXPECT_EQ(out0, (Results{{1, c.overlap ? std::vector<__int64>{2} : std::vector<__int64>{}}}));
       EXPECT_EQ(out1, (Results{{2, c.overlap ? std::vector<__int64>{1} : std::vector<__int64>{}}}));
     }
+  }
+}
+
+TEST(CBoundIntersect, ABoxWithANaNCoordinateOverlapsNothingAndStillGetsItsResult) {
+  for (std::size_t side = 0; side < 4; ++side) {
+    SCOPED_TRACE(side);
+    Box broken{1, 1, 2, 2};
+    broken[side] = std::nan("");
+    CBoundIntersect index;
+    Add(index, 1, {0, 0, 10, 10}, 0);
+    Add(index, 2, broken, 1);
+    Add(index, 3, {5, 5, 6, 6}, 1);
+    EXPECT_EQ(Sorted(OneSet(index)), (std::map<__int64, std::vector<__int64>>{{1, {3}}, {2, {}}, {3, {1}}}));
+    const auto [out0, out1] = TwoClass(index);
+    EXPECT_EQ(out0, (Results{{1, {3}}}));
+    EXPECT_EQ(Sorted(out1), (std::map<__int64, std::vector<__int64>>{{2, {}}, {3, {1}}}));
   }
 }
 
@@ -245,6 +268,27 @@ TEST(CBoundIntersect, RemovedChangedAndClearedBoxesAreSweptAsTheyAreNow) {
   EXPECT_TRUE(OneSet(index).empty());
   Add(index, 4, {0, 0, 1, 1});
   EXPECT_EQ(OneSet(index), (Results{{4, {}}}));
+}
+
+TEST(CBoundIntersect, TheSweepOfEveryPairTimesItselfAndEachStartOfABox) {
+  CTiming::Reset();
+  CTiming::SetEnabled(true);
+  CBoundIntersect index;
+  Add(index, 1, {0, 0, 1, 1}, 0);
+  Add(index, 2, {0, 0, 1, 1}, 1);
+  Add(index, 3, {5, 5, 6, 6}, 0);
+  OneSet(index);
+  TwoClass(index);
+  const std::vector<CTiming::Measurement> measured = CTiming::Measurements();
+  CTiming::SetEnabled(false);
+  CTiming::Reset();
+  ASSERT_EQ(measured.size(), 2u);
+  EXPECT_EQ(measured[0].group, L"CBoundIntersect");
+  EXPECT_EQ(measured[0].label, L"CBoundIntersect::GetInBound");
+  EXPECT_EQ(measured[0].calls, 1);
+  EXPECT_EQ(measured[1].group, L"CBoundIntersect");
+  EXPECT_EQ(measured[1].label, L"CBoundIntersect::GetInBound::Insert");
+  EXPECT_EQ(measured[1].calls, 3);
 }
 
 TEST(CBoundIntersect, TopEdgesChainedAcrossTheToleranceStillGiveEveryBoxItsResult) {

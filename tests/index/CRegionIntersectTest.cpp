@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -35,6 +37,9 @@ Ids SortedIds(Ids ids) {
 void AddFarBoxes(CRegionIntersect& index, int count) {
   for (int i = 0; i < count; ++i) Add(index, 1000 + i, {1000.0 + i, 1000.0 + i, 1000.5 + i, 1000.5 + i});
 }
+
+static_assert(!std::is_copy_constructible_v<CRegionIntersect> && !std::is_copy_assignable_v<CRegionIntersect>,
+              "two copies would delete the same box records");
 
 TEST(CRegionIntersect, AnEmptyIndexLeavesTheOutputAsItWas) {
   CRegionIntersect index;
@@ -71,6 +76,23 @@ TEST(CRegionIntersect, ReportsBoxesThatTouchTheWindowOrMissItByLessThanTheTolera
       without9.erase(std::find(without9.begin(), without9.end(), 9));
       return without9;
     }());
+  }
+}
+
+TEST(CRegionIntersect, ABoxOrWindowWithANaNCoordinateMeetsNothing) {
+  for (const int far : {0, 300}) {
+    for (std::size_t side = 0; side < 4; ++side) {
+      SCOPED_TRACE(std::to_string(far) + " far boxes, NaN at " + std::to_string(side));
+      Box broken{1, 1, 2, 2};
+      broken[side] = std::nan("");
+      CRegionIntersect index;
+      AddFarBoxes(index, far);
+      Add(index, 1, {0, 0, 10, 10});
+      Add(index, 2, broken);
+      Add(index, 3, {5, 5, 6, 6});
+      EXPECT_EQ(SortedIds(Query(index, {0, 0, 10, 10})), (Ids{1, 3}));
+      EXPECT_TRUE(Query(index, broken).empty());
+    }
   }
 }
 
