@@ -26,7 +26,7 @@ constexpr std::array kSplitTypes{kRegionLargestRing, kRegionSmallest,   kRegionS
 /// the split preset to `out`. `middleFirst` and `middleEnd` receive the range of the appended
 /// entries that are middle regions other than rings.
 int SplitRegions(CBorderBreaker& breaker, CAreaAnalyseOpr::AreaList& out, INT_PTR& middleFirst, INT_PTR& middleEnd) {
-  CAreaAnalyseOpr::AreaList broken;
+  BorderList broken;
   breaker.BreakAll(broken, 0);
   CAreaAnalyse analyse;
   const int found = analyse.Anayse(broken, 0);

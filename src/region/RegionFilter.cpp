@@ -37,7 +37,11 @@ std::optional<bool> PointIn(const CGeArea& area, const CZrGeExtents& box, Append
 }  // namespace
 
 AppendedRegions::AppendedRegions(AreaList& out, INT_PTR first) : m_out(out), m_first(first) {
-  for (INT_PTR i = first; i < out.GetSize(); ++i) m_entries.push_back(Entry{out[i].getGeomExtents()});
+  for (INT_PTR i = first; i < out.GetSize(); ++i) {
+    Entry entry;
+    entry.box = out[i].getGeomExtents();
+    m_entries.push_back(entry);
+  }
 }
 
 const CGeArea& AppendedRegions::At(int i) const {
