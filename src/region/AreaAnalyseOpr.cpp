@@ -14,7 +14,6 @@
 #include <cmath>
 
 using quoin::region::AppendedRegions;
-using quoin::region::kFilterTolerance;
 
 namespace {
 
@@ -57,7 +56,8 @@ int CAreaAnalyseOpr::AnalyseAreas_Smallest(ZrDbPLine& polyline, AreaList& out, i
   return RegionsOf(queued, out, markOuter, kPresetSmallest);
 }
 
-int CAreaAnalyseOpr::AnalyseAreas_Smallest(const PolylineList& polylines, AreaList& out, int markOuter) const {
+int CAreaAnalyseOpr::AnalyseAreas_Smallest(const PolylineList& polylines, AreaList& out,
+                                           int markOuter) const {
   return RegionsOf(polylines, out, markOuter, kPresetSmallest);
 }
 
@@ -84,19 +84,19 @@ int CAreaAnalyseOpr::GetAreaRelation(const ZrDbPLine& a, const ZrDbPLine& b) con
   const CGeArea areaA = AreaOf(a);
   const CGeArea areaB = AreaOf(b);
   CBorderBreaker breaker;
-  breaker.SetTol(kFilterTolerance);
+  breaker.SetTol(kTolerance);
   breaker.append(areaA);
   breaker.append(areaB);
   BorderList broken;
   breaker.BreakAll(broken, 0);
   CAreaAnalyse analyse;
-  analyse.SetTol(kFilterTolerance);
+  analyse.SetTol(kTolerance);
   analyse.Anayse(broken, 0);
   AreaList regions;
   analyse.GetArea(regions, kPresetEvery);
 
   const auto eitherCovers = [&] {
-    return areaA.IsCover(&areaB, kFilterTolerance) != 0 || areaB.IsCover(&areaA, kFilterTolerance) != 0;
+    return areaA.IsCover(&areaB, kTolerance) != 0 || areaB.IsCover(&areaA, kTolerance) != 0;
   };
   const double sizeA = areaA.GetArea();
   const double sizeB = areaB.GetArea();
@@ -122,10 +122,10 @@ int CAreaAnalyseOpr::GetAreaRelation(const ZrDbPLine& a, const ZrDbPLine& b) con
   for (const CGeArea& region : regions) {
     const CZrGeExtents box = region.getGeomExtents();
     const double size = region.GetArea();
-    if (ZrGeFun::IsGeExtendsIn(box, boxA, kFilterTolerance) != 0 &&
-        ZrGeFun::IsGeExtendsIn(box, boxB, kFilterTolerance) != 0 && size <= std::min(sizeA, sizeB) &&
-        zrcommon::CompareDbl(size, 0.0) != 0 && areaA.IsCover(&region, kFilterTolerance) != 0 &&
-        areaB.IsCover(&region, kFilterTolerance) != 0) {
+    if (ZrGeFun::IsGeExtendsIn(box, boxA, kTolerance) != 0 &&
+        ZrGeFun::IsGeExtendsIn(box, boxB, kTolerance) != 0 && size <= std::min(sizeA, sizeB) &&
+        zrcommon::CompareDbl(size, 0.0) != 0 && areaA.IsCover(&region, kTolerance) != 0 &&
+        areaB.IsCover(&region, kTolerance) != 0) {
       return 1;
     }
   }
@@ -140,11 +140,11 @@ int CAreaAnalyseOpr::IntersectArea(const ZrDbPLine& a, const ZrDbPLine& b, AreaL
 }
 
 int CAreaAnalyseOpr::IntersectArea(const CGeArea& a, const CGeArea& b, AreaList& out) const {
-  if (a.IsCover(&b, kFilterTolerance) != 0) {
+  if (a.IsCover(&b, kTolerance) != 0) {
     out.Add(b);
     return 1;
   }
-  if (b.IsCover(&a, kFilterTolerance) != 0) {
+  if (b.IsCover(&a, kTolerance) != 0) {
     out.Add(a);
     return 1;
   }

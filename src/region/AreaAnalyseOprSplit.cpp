@@ -25,7 +25,8 @@ constexpr std::array kSplitTypes{kRegionLargestRing, kRegionSmallest,   kRegionS
 /// Breaks what `breaker` holds, finds the regions with the default tolerance and appends those of
 /// the split preset to `out`. `middleFirst` and `middleEnd` receive the range of the appended
 /// entries that are middle regions other than rings.
-int SplitRegions(CBorderBreaker& breaker, CAreaAnalyseOpr::AreaList& out, INT_PTR& middleFirst, INT_PTR& middleEnd) {
+int SplitRegions(CBorderBreaker& breaker, CAreaAnalyseOpr::AreaList& out, INT_PTR& middleFirst,
+                 INT_PTR& middleEnd) {
   BorderList broken;
   breaker.BreakAll(broken, 0);
   CAreaAnalyse analyse;
@@ -83,7 +84,8 @@ int CAreaAnalyseOpr::SliceArea(const CGeArea& area, const BorderList& cutters, A
   return found;
 }
 
-int CAreaAnalyseOpr::SliceArea(const ZrDbPLine& polyline, const BorderList& cutters, PolylineList& out) const {
+int CAreaAnalyseOpr::SliceArea(const ZrDbPLine& polyline, const BorderList& cutters,
+                               PolylineList& out) const {
   out.RemoveAll();
   AreaList pieces;
   const int found = SliceArea(AreaOf(polyline), cutters, pieces);
@@ -98,13 +100,14 @@ int CAreaAnalyseOpr::SliceArea(const ZrDbPLine& polyline, const BorderList& cutt
 
 // ---- Splitting ---------------------------------------------------------------------------
 
-int CAreaAnalyseOpr::SplitArea(const ZrDbPLine& source, const ZrDbPLine& splitter, AreaList& out, int keep) const {
+int CAreaAnalyseOpr::SplitArea(const ZrDbPLine& source, const ZrDbPLine& splitter, AreaList& out,
+                               int keep) const {
   ZrHeap::Owned<ZrDbPLine> sourceCopy(source.clone());
   ZrHeap::Owned<ZrDbPLine> splitterCopy(splitter.clone());
   if (m_selfSuit != 0) ZrPoly::SuitSrcToDes(*sourceCopy, *splitterCopy, m_suitTol);
   const CGeArea areaA = AreaOf(*sourceCopy);
   const CGeArea areaB = AreaOf(*splitterCopy);
-  const bool covers = areaA.IsCover(&areaB, quoin::region::kFilterTolerance) != 0;
+  const bool covers = areaA.IsCover(&areaB, kTolerance) != 0;
 
   CBorderBreaker breaker;
   breaker.append(sourceCopy.get());
@@ -136,7 +139,8 @@ int CAreaAnalyseOpr::SplitArea(const ZrDbPLine& source, const PolylineList& spli
   return SplitArea(AreaOf(sourceCopy), areas, out, keep);
 }
 
-int CAreaAnalyseOpr::SplitArea(const CGeArea& source, const AreaList& splitters, AreaList& out, int keep) const {
+int CAreaAnalyseOpr::SplitArea(const CGeArea& source, const AreaList& splitters, AreaList& out,
+                               int keep) const {
   CBorderBreaker breaker;
   breaker.append(source);
   breaker.append(splitters);
@@ -149,9 +153,10 @@ int CAreaAnalyseOpr::SplitArea(const CGeArea& source, const AreaList& splitters,
   if (keep == 0) {
     // The outline of a nested group of splitters lies under no single splitter, yet under them
     // all; it goes with the regions it surrounds.
-    for (INT_PTR i = middleFirst; i < middleEnd; ++i) quoin::region::DropGroupOutline(regions, static_cast<int>(i - first));
+    for (INT_PTR i = middleFirst; i < middleEnd; ++i)
+      quoin::region::DropGroupOutline(regions, static_cast<int>(i - first));
     for (const CGeArea& splitter : splitters) {
-      const bool covers = source.IsCover(&splitter, quoin::region::kFilterTolerance) != 0;
+      const bool covers = source.IsCover(&splitter, kTolerance) != 0;
       quoin::region::DropUnderSplitter(regions, splitter, covers);
     }
   }

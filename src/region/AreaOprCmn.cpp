@@ -8,8 +8,8 @@
 namespace {
 
 /// The type flags in the order `GetArea` hands the lists out.
-constexpr std::array kTypeOrder{kRegionLonely,  kRegionSmallest,  kRegionSmallestRing, kRegionLargest,
-                                kRegionLargestRing, kRegionMiddle, kRegionMiddleRing};
+constexpr std::array kTypeOrder{kRegionLonely,      kRegionSmallest, kRegionSmallestRing, kRegionLargest,
+                                kRegionLargestRing, kRegionMiddle,   kRegionMiddleRing};
 
 }  // namespace
 

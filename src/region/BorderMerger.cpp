@@ -18,7 +18,8 @@ using CandidateMap = std::map<int, AcArray<int>>;
 
 /// Each candidate pair is merged once, from its lower index: parent i merges with the partners
 /// that are not null and not merged from already.
-void MergeCandidates(const MergeParentList& parents, const CandidateMap& candidates, double tol, double angleTol) {
+void MergeCandidates(const MergeParentList& parents, const CandidateMap& candidates, double tol,
+                     double angleTol) {
   const int count = ZrCast::ToInt(parents.GetSize());
   std::vector<bool> processed(static_cast<std::size_t>(count), false);
   for (int i = 0; i < count; ++i) {

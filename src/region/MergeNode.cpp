@@ -67,9 +67,10 @@ int CMergeNode::SplitWith(const CMergeNode& other, double tol, double angleTol, 
   BorderPtrList sharedBorders;
   const bool thisArc = m_border->IsArc() != 0;
   if (thisArc != (other.m_border->IsArc() != 0)) return 0;
-  const int split = thisArc ? SplitArcOverlap(*m_border, *other.m_border, ownBorders, otherBorders, sharedBorders, tol)
-                            : SplitLineOverlap(*m_border, *other.m_border, ownBorders, otherBorders, sharedBorders,
-                                               tol, angleTol);
+  const int split =
+      thisArc ? SplitArcOverlap(*m_border, *other.m_border, ownBorders, otherBorders, sharedBorders, tol)
+              : SplitLineOverlap(*m_border, *other.m_border, ownBorders, otherBorders, sharedBorders, tol,
+                                 angleTol);
   if (split == 0) return 0;
   for (CGeBorder* border : ownBorders) {
     CMergeNode* node = Wrap(border);

@@ -62,9 +62,8 @@ bool InRange(double angle, double start, double end) {
 /// Whether each point lies within `tol` of the carrier of `border`.
 template <std::size_t N>
 bool OnCarrier(const CGeBorder& border, const std::array<AcGePoint3d, N>& points, double tol) {
-  return std::all_of(points.begin(), points.end(), [&](const AcGePoint3d& p) {
-    return p.distanceTo(border.GetClosestPoint(p, 1)) <= tol;
-  });
+  return std::all_of(points.begin(), points.end(),
+                     [&](const AcGePoint3d& p) { return p.distanceTo(border.GetClosestPoint(p, 1)) <= tol; });
 }
 
 /// Place of p along the unit direction `dir` from `origin`; 0 within `tol` of the origin.
@@ -75,8 +74,8 @@ double PlaceAlong(const AcGePoint3d& p, const AcGePoint3d& origin, const AcGeVec
 
 }  // namespace
 
-int CMergeNode::SplitLineOverlap(const CGeBorder& l1, const CGeBorder& l2, BorderPtrList& own, BorderPtrList& others,
-                                 BorderPtrList& shared, double tol, double angleTol) {
+int CMergeNode::SplitLineOverlap(const CGeBorder& l1, const CGeBorder& l2, BorderPtrList& own,
+                                 BorderPtrList& others, BorderPtrList& shared, double tol, double angleTol) {
   const AcGeVector3d d1 = l1.GetDirectVct();
   const AcGeVector3d d2 = l2.GetDirectVct();
   const double angle = d1.angleTo(d2);
@@ -122,8 +121,8 @@ int CMergeNode::SplitLineOverlap(const CGeBorder& l1, const CGeBorder& l2, Borde
   return pieces.HandOver(own, others, shared);
 }
 
-int CMergeNode::SplitArcOverlap(const CGeBorder& a1, const CGeBorder& a2, BorderPtrList& own, BorderPtrList& others,
-                                BorderPtrList& shared, double tol) {
+int CMergeNode::SplitArcOverlap(const CGeBorder& a1, const CGeBorder& a2, BorderPtrList& own,
+                                BorderPtrList& others, BorderPtrList& shared, double tol) {
   AcGePoint3d c1;
   AcGePoint3d c2;
   if (a1.GetPointCent(c1) == 0 || a2.GetPointCent(c2) == 0) return 0;

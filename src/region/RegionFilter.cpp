@@ -13,18 +13,20 @@ constexpr double kCoverReach = 2.0 * kFilterTolerance;
 
 /// Whether `inner` lies within `outer` grown by `reach` on every side, in XY.
 bool BoxWithin(const CZrGeExtents& inner, const CZrGeExtents& outer, double reach) {
-  return inner.minPoint().x >= outer.minPoint().x - reach && inner.minPoint().y >= outer.minPoint().y - reach &&
+  return inner.minPoint().x >= outer.minPoint().x - reach &&
+         inner.minPoint().y >= outer.minPoint().y - reach &&
          inner.maxPoint().x <= outer.maxPoint().x + reach && inner.maxPoint().y <= outer.maxPoint().y + reach;
 }
 
 bool PointWithin(const AcGePoint3d& p, const CZrGeExtents& box, double reach) {
-  return p.x >= box.minPoint().x - reach && p.y >= box.minPoint().y - reach && p.x <= box.maxPoint().x + reach &&
-         p.y <= box.maxPoint().y + reach;
+  return p.x >= box.minPoint().x - reach && p.y >= box.minPoint().y - reach &&
+         p.x <= box.maxPoint().x + reach && p.y <= box.maxPoint().y + reach;
 }
 
 /// Whether `outer` covers entry i, the boxes ruling out most pairs at once.
 bool Covers(const CGeArea& outer, const CZrGeExtents& outerBox, AppendedRegions& regions, int i) {
-  return BoxWithin(regions.Box(i), outerBox, kCoverReach) && outer.IsCover(&regions.At(i), kFilterTolerance) != 0;
+  return BoxWithin(regions.Box(i), outerBox, kCoverReach) &&
+         outer.IsCover(&regions.At(i), kFilterTolerance) != 0;
 }
 
 /// Whether the interior point of entry i lies in `area`; none when it has no interior point.

@@ -5,6 +5,7 @@
 #include <quoin/planar/CGeArea.h>
 #include <quoin/platform/containers/CArray.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
+#include <quoin/region/CAreaAnalyseOpr.h>
 
 #include <optional>
 #include <vector>
@@ -14,7 +15,7 @@ namespace quoin::region {
 using AreaList = CArray<CGeArea, CGeArea&>;
 
 /// Drawing units. Every containment test of the filters.
-inline constexpr double kFilterTolerance = 1.0;
+inline constexpr double kFilterTolerance = CAreaAnalyseOpr::kTolerance;
 
 /// The entries that one operation appended to a result list, from `first` on; what the list held
 /// before is never looked at. Each entry's interior point and box are found once. Filters mark

@@ -44,7 +44,8 @@ void ExpectSizes(const AreaList& areas, std::vector<double> expected, double tol
   std::sort(expected.begin(), expected.end());
   const std::vector<double> sizes = Sizes(areas);
   ASSERT_EQ(sizes.size(), expected.size()) << testing::PrintToString(sizes);
-  for (std::size_t i = 0; i < sizes.size(); ++i) EXPECT_NEAR(sizes[i], expected[i], tol * std::max(1.0, expected[i]));
+  for (std::size_t i = 0; i < sizes.size(); ++i)
+    EXPECT_NEAR(sizes[i], expected[i], tol * std::max(1.0, expected[i]));
 }
 
 void ExpectBox(const CGeArea& area, double x1, double y1, double x2, double y2) {
@@ -66,8 +67,9 @@ TEST(AreaAnalyseOpr, RegionQueriesHandOutTheirPresets) {
   AreaList rooms;
   EXPECT_EQ(opr.AnalyseAreas(halved, rooms, 0), 1);
   ExpectSizes(rooms, {10000, 10000});
+  ZrDbPLine square = Rect(0, 0, 10, 10);
   AreaList smallest;
-  EXPECT_EQ(opr.AnalyseAreas_Smallest(*std::make_unique<ZrDbPLine>(Rect(0, 0, 10, 10)), smallest, 0), 1);
+  EXPECT_EQ(opr.AnalyseAreas_Smallest(square, smallest, 0), 1);
   ExpectSizes(smallest, {100});
   AreaList largest;
   EXPECT_EQ(opr.AnalyseAreas_Large(halved, largest, 0), 1);
@@ -85,8 +87,9 @@ TEST(AreaAnalyseOpr, BordersThatCloseNothingLeaveTheListAlone) {
   AreaList out;
   out.Add(RectArea(0, 0, 1, 1));
   const CAreaAnalyseOpr opr;
-  EXPECT_EQ(opr.AnalyseAreas(Borders({Line(0, 0, 100, 0), Line(100, 0, 100, 100), Line(50, -10, 50, 10)}), out, 0),
-            0);
+  EXPECT_EQ(
+      opr.AnalyseAreas(Borders({Line(0, 0, 100, 0), Line(100, 0, 100, 100), Line(50, -10, 50, 10)}), out, 0),
+      0);
   EXPECT_EQ(opr.AnalyseAreas(BorderList(), out, 0), 0);
   ZrDbPLine open = Polygon({{0, 0}, {100, 0}, {100, 100}}, 0);
   EXPECT_EQ(opr.AnalyseAreas(open, out, 0), 0);
@@ -120,7 +123,6 @@ TEST(AreaAnalyseOpr, RoomsOfUntidyJunctions) {
       if (random() % 2 == 0) b.Reverse();
     }
     AreaList smallest;
-    ZrDbPLine unused;
     CAreaOprCmn common;
     common.GetBreaker().append(linked);
     ASSERT_EQ(common.DoAnalyse(0), 1);
@@ -160,7 +162,8 @@ TEST(AreaOprCmn, KeepsTheRegionsByTypeInFlagOrder) {
   EXPECT_EQ(sizes(kRegionMiddle), std::vector<double>({10000}));
   EXPECT_TRUE(sizes(kRegionLonely).empty());
   // The flag order: lonely, smallest, smallest ring, largest, largest ring, middle, middle ring.
-  EXPECT_EQ(sizes(kRegionMiddle | kRegionSmallestRing | kRegionLargest), std::vector<double>({400, 20000, 10000}));
+  EXPECT_EQ(sizes(kRegionMiddle | kRegionSmallestRing | kRegionLargest),
+            std::vector<double>({400, 20000, 10000}));
   AreaList all;
   common.GetAreaAll(all);
   EXPECT_EQ(all.GetSize(), 4);
@@ -172,7 +175,8 @@ TEST(AreaOprCmn, KeepsTheRegionsByTypeInFlagOrder) {
   ASSERT_GE(right[0].GetBorderCount(), 4);
   for (int i = 0; i < right[0].GetBorderCount(); ++i) {
     const CGeBorder& b = right[0].GetBorder(i);
-    const bool dividing = std::abs(b.GetPointBegin().x - 100) < 1e-9 && std::abs(b.GetPointEnd().x - 100) < 1e-9;
+    const bool dividing =
+        std::abs(b.GetPointBegin().x - 100) < 1e-9 && std::abs(b.GetPointEnd().x - 100) < 1e-9;
     EXPECT_EQ(b.IsMidLine(), dividing ? 1 : 0) << regionops::Text(b);
   }
 
@@ -204,6 +208,7 @@ TEST(AreaAnalyseOpr, RelationOfTwoOutlines) {
   const std::vector<Case> cases = {
       {"equal", Rect(0, 0, 100, 100), Rect(0, 0, 100, 100), 3},
       {"apart", Rect(0, 0, 100, 100), Rect(200, 0, 300, 100), 0},
+      {"touching at a corner", Rect(0, 0, 100, 100), Rect(100, 100, 200, 200), 0},
       {"one side shared", Rect(0, 0, 100, 100), Rect(100, 0, 200, 100), 2},
       {"quarter overlap", Rect(0, 0, 100, 100), Rect(50, 50, 150, 150), 1},
       {"inside touching a side", Rect(0, 0, 100, 100), Rect(0, 20, 40, 60), 3},
@@ -308,7 +313,8 @@ bool KeepClear(const CGeArea& a, const CGeArea& b) {
         } else {
           const double apart = centre.distanceTo(centre2);
           const double r2 = centre2.distanceTo(side.GetPointBegin());
-          if (std::abs(apart - (r + r2)) < kClear || std::abs(apart - std::abs(r - r2)) < kClear) return false;
+          if (std::abs(apart - (r + r2)) < kClear || std::abs(apart - std::abs(r - r2)) < kClear)
+            return false;
         }
       }
     }
@@ -358,27 +364,30 @@ TEST(AreaAnalyseOpr, IntersectionAndUnionAddUp) {
 TEST(AreaAnalyseOpr, SliceByALine) {
   const CAreaAnalyseOpr opr;
   AreaList halves;
-  EXPECT_EQ(opr.SliceArea(RectArea(0, 0, 200, 100), AcGeLine3d(AcGePoint3d(100, 0, 0), AcGeVector3d(0, 1, 0)), halves),
+  EXPECT_EQ(opr.SliceArea(RectArea(0, 0, 200, 100), AcGeLine3d(AcGePoint3d(100, 0, 0), AcGeVector3d(0, 1, 0)),
+                          halves),
             1);
   ExpectSizes(halves, {10000, 10000});
 
   AreaList missed;
-  EXPECT_EQ(opr.SliceArea(RectArea(0, 0, 200, 100), AcGeLine3d(AcGePoint3d(0, 500, 0), AcGeVector3d(1, 0, 0)), missed),
+  EXPECT_EQ(opr.SliceArea(RectArea(0, 0, 200, 100), AcGeLine3d(AcGePoint3d(0, 500, 0), AcGeVector3d(1, 0, 0)),
+                          missed),
             1);
   ASSERT_EQ(missed.GetSize(), 1);
   EXPECT_NEAR(missed[0].GetArea(), 20000, 1e-9);
 
   AreaList touched;
-  EXPECT_EQ(opr.SliceArea(RectArea(0, 0, 200, 100), AcGeLine3d(AcGePoint3d(200, 100, 0), AcGeVector3d(1, -1, 0)),
-                          touched),
+  EXPECT_EQ(opr.SliceArea(RectArea(0, 0, 200, 100),
+                          AcGeLine3d(AcGePoint3d(200, 100, 0), AcGeVector3d(1, -1, 0)), touched),
             0);
   EXPECT_EQ(touched.GetSize(), 0);
 
   // A concave outline cut along the line from its first crossing to its last: the part of the
   // cut outside the outline makes no region.
   CGeArea u;
-  u.Set(Borders({Line(0, 0, 300, 0), Line(300, 0, 300, 200), Line(300, 200, 200, 200), Line(200, 200, 200, 100),
-                 Line(200, 100, 100, 100), Line(100, 100, 100, 200), Line(100, 200, 0, 200), Line(0, 200, 0, 0)}));
+  u.Set(Borders({Line(0, 0, 300, 0), Line(300, 0, 300, 200), Line(300, 200, 200, 200),
+                 Line(200, 200, 200, 100), Line(200, 100, 100, 100), Line(100, 100, 100, 200),
+                 Line(100, 200, 0, 200), Line(0, 200, 0, 0)}));
   AreaList parts;
   EXPECT_EQ(opr.SliceArea(u, AcGeLine3d(AcGePoint3d(0, 150, 0), AcGeVector3d(1, 0, 0)), parts), 1);
   ExpectSizes(parts, {5000, 5000, 40000});
@@ -388,7 +397,8 @@ TEST(AreaAnalyseOpr, SliceByCutters) {
   const CAreaAnalyseOpr opr;
   AreaList out;
   out.Add(RectArea(0, 0, 1, 1));  // emptied first
-  EXPECT_EQ(opr.SliceArea(RectArea(0, 0, 200, 100), Borders({Line(100, -50, 100, 150), Line(-10, 50, 100, 50)}), out),
+  EXPECT_EQ(opr.SliceArea(RectArea(0, 0, 200, 100),
+                          Borders({Line(100, -50, 100, 150), Line(-10, 50, 100, 50)}), out),
             1);
   ExpectSizes(out, {5000, 5000, 10000});
 

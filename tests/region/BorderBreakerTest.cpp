@@ -7,6 +7,13 @@
 #include <cmath>
 #include <numbers>
 
+/// Reaches the breaker's filter of dangling borders, which no operation calls.
+struct CBorderBreakerTestPeer {
+  static void FilterIllegalObj(CBorderBreaker& breaker, BorderList& borders) {
+    breaker.FilterIllegalObj(borders);
+  }
+};
+
 namespace {
 
 using regionops::AddRect;
@@ -50,7 +57,8 @@ TEST(BorderBreaker, SplitsAtCrossingsAndTrimsDanglingStubs) {
   rectCrossed.Add(Line(50, -20, 50, 70));
   const std::vector<BreakCase> cases = {
       {"cross", Borders({Line(0, 0, 100, 0), Line(50, -50, 50, 50)}),
-       Borders({Line(0, 0, 50, 0), Line(50, 0, 100, 0), Line(50, -50, 50, 0), Line(50, 0, 50, 50)}), Borders({})},
+       Borders({Line(0, 0, 50, 0), Line(50, 0, 100, 0), Line(50, -50, 50, 0), Line(50, 0, 50, 50)}),
+       Borders({})},
       {"T", Borders({Line(0, 0, 100, 0), Line(50, 0, 50, 50)}),
        Borders({Line(0, 0, 50, 0), Line(50, 0, 100, 0), Line(50, 0, 50, 50)}), Borders({})},
       {"rectangle", rect, rect, rect},
@@ -67,12 +75,12 @@ TEST(BorderBreaker, SplitsAtCrossingsAndTrimsDanglingStubs) {
       // Ends 0.6 apart meet at their midpoint.
       {"ends 0.6 apart", Borders({Line(0, 0, 100, 0), Line(100.6, 0, 100.6, 100)}),
        Borders({Line(0, 0, 100.3, 0), Line(100.3, 0, 100.6, 100)}), Borders({})},
-      {"collinear overlap crossed",
-       Borders({Line(0, 0, 100, 0), Line(50, 0, 150, 0), Line(75, -10, 75, 10)}),
+      {"collinear overlap crossed", Borders({Line(0, 0, 100, 0), Line(50, 0, 150, 0), Line(75, -10, 75, 10)}),
        Borders({Line(0, 0, 50, 0), Line(50, 0, 75, 0), Line(75, 0, 100, 0), Line(100, 0, 150, 0),
                 Line(75, -10, 75, 0), Line(75, 0, 75, 10)}),
        Borders({Line(50, 0, 75, 0), Line(75, 0, 100, 0)})},
-      {"shorter than the tolerance", Borders({Line(0, 0, 0.6, 0)}), Borders({Line(0.3, 0, 0.3, 0)}), Borders({})},
+      {"shorter than the tolerance", Borders({Line(0, 0, 0.6, 0)}), Borders({Line(0.3, 0, 0.3, 0)}),
+       Borders({})},
   };
   for (const BreakCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,8 +125,8 @@ TEST(BorderBreaker, MovesRaisedBordersOntoThePlane) {
   areaBreaker.append(raised);
   BorderList fromAreas;
   areaBreaker.BreakAll(fromAreas);
-  EXPECT_TRUE(SameBorders(fromAreas, Borders({Line(0, 0, 10, 0), Line(10, 0, 10, 10), Line(10, 10, 0, 10),
-                                              Line(0, 10, 0, 0)})));
+  EXPECT_TRUE(SameBorders(
+      fromAreas, Borders({Line(0, 0, 10, 0), Line(10, 0, 10, 10), Line(10, 10, 0, 10), Line(0, 10, 0, 0)})));
 }
 
 // With trim, one piece and both ends untouched drops that one piece, and nothing else.
@@ -195,6 +203,23 @@ TEST(BorderBreaker, QueuesEveryKindOfInputInOrder) {
   EXPECT_TRUE(SameBorders(out, expected));
 }
 
+// Borders meeting the others in fewer than two points go, pass after pass: a chain hanging on a
+// corner goes link by link.
+TEST(BorderBreaker, FilterDropsDanglingBordersWholePassAfterPass) {
+  BorderList borders;
+  AddRect(borders, 0, 0, 100, 100);
+  borders.Add(Line(100, 100, 150, 150));  // hangs on a corner
+  borders.Add(Line(150, 150, 200, 150));  // hangs on the one before
+  borders.Add(Line(500, 0, 600, 0));      // alone
+  borders.Add(Line(-50, 50, 150, 50));    // crosses two sides
+  CBorderBreaker breaker;
+  CBorderBreakerTestPeer::FilterIllegalObj(breaker, borders);
+  BorderList expected;
+  AddRect(expected, 0, 0, 100, 100);
+  expected.Add(Line(-50, 50, 150, 50));
+  EXPECT_TRUE(SameBorders(borders, expected));
+}
+
 /// A breaker that adds a border of its own and counts its releases.
 class CountingBreaker : public CBorderBreaker {
  public:
@@ -216,8 +241,8 @@ TEST(BorderBreaker, DerivedBreakersChangeTheInputsAndTheReset) {
   breaker.append(Line(-50, 50, 50, 50));
   BorderList out;
   breaker.BreakAll(out);
-  EXPECT_TRUE(SameBorders(out, Borders({Line(-50, 50, 0, 50), Line(0, 50, 50, 50), Line(0, 0, 0, 50),
-                                        Line(0, 50, 0, 100)})));
+  EXPECT_TRUE(SameBorders(
+      out, Borders({Line(-50, 50, 0, 50), Line(0, 50, 50, 50), Line(0, 0, 0, 50), Line(0, 50, 0, 100)})));
   breaker.Reset();
   EXPECT_EQ(breaker.releases, 1);
 }

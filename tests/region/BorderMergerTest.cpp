@@ -57,19 +57,17 @@ TEST(BorderMerger, EmitsEachSharedStretchOnceInTheFirstBordersDirection) {
        Borders({Line(0, 0, 2, 0), Line(2, 0, 10, 0), Line(10, 0, 12, 0.5)})},
       {"gap under the tolerance", Borders({Line(0, 0, 100, 0), Line(50, 0, 100.5, 0)}),
        Borders({Line(0, 0, 50, 0), Line(50, 0, 100, 0)})},
-      {"arc along a line", Borders({Line(-100, 0, 100, 0), CGeBorder(AcGePoint3d(-100, 0, 0), AcGePoint3d(100, 0, 0), 0.001)}),
+      {"arc along a line",
+       Borders({Line(-100, 0, 100, 0), CGeBorder(AcGePoint3d(-100, 0, 0), AcGePoint3d(100, 0, 0), 0.001)}),
        Borders({Line(-100, 0, 100, 0), CGeBorder(AcGePoint3d(-100, 0, 0), AcGePoint3d(100, 0, 0), 0.001)})},
       {"null border", Borders({Line(0, 0, 0.5, 0), Line(0, 0, 100, 0)}),
        Borders({Line(0, 0, 0.5, 0), Line(0, 0, 100, 0)})},
       {"alone", Borders({Line(0, 0, 100, 0)}), Borders({Line(0, 0, 100, 0)})},
-      {"arcs of one circle",
-       Borders({Arc(0, 0, 100, 45, 225), Arc(0, 0, 100, 135, 315)}),
+      {"arcs of one circle", Borders({Arc(0, 0, 100, 45, 225), Arc(0, 0, 100, 135, 315)}),
        Borders({Arc(0, 0, 100, 45, 135), Arc(0, 0, 100, 135, 225), Arc(0, 0, 100, 225, 315)})},
-      {"clockwise arc first",
-       Borders({Arc(0, 0, 100, 225, 45), Arc(0, 0, 100, 135, 315)}),
+      {"clockwise arc first", Borders({Arc(0, 0, 100, 225, 45), Arc(0, 0, 100, 135, 315)}),
        Borders({Arc(0, 0, 100, 135, 45), Arc(0, 0, 100, 225, 135), Arc(0, 0, 100, 225, 315)})},
-      {"clockwise arc second",
-       Borders({Arc(0, 0, 100, 135, 315), Arc(0, 0, 100, 225, 45)}),
+      {"clockwise arc second", Borders({Arc(0, 0, 100, 135, 315), Arc(0, 0, 100, 225, 45)}),
        Borders({Arc(0, 0, 100, 225, 315), Arc(0, 0, 100, 135, 225), Arc(0, 0, 100, 135, 45)})},
   };
   for (const MergeCase& c : cases) {
@@ -103,6 +101,21 @@ double TotalLength(const BorderList& borders) {
   return total;
 }
 
+TEST(BorderMerger, PiecesCarryTheIdOfTheBorderTheyComeFrom) {
+  CGeBorder first = Line(0, 0, 100, 0);
+  first.SetAttachObj(1);
+  first.SetTag1(11);
+  CGeBorder second = Line(150, 0, 50, 0);
+  second.SetAttachObj(2);
+  const BorderList out = Merged(Borders({first, second}));
+  ASSERT_EQ(out.GetSize(), 3);
+  EXPECT_EQ(out[0].GetAttachObj(), 1u);  // own
+  EXPECT_EQ(out[1].GetAttachObj(), 1u);  // shared, from the lower index
+  EXPECT_EQ(out[1].GetTag1(), 11);
+  EXPECT_EQ(out[2].GetAttachObj(), 2u);  // the other's own, in the first border's direction
+  EXPECT_TRUE(regionops::SameBorder(out[2], Line(100, 0, 150, 0)));
+}
+
 TEST(BorderMerger, ThreeBordersOverOneStretchEmitItOnce) {
   for (const BorderList& in : {Borders({Line(0, 0, 100, 0), Line(20, 0, 100, 0), Line(0, 0, 80, 0)}),
                                Borders({Line(0, 0, 100, 0), Line(100, 0, 0, 0), Line(0, 0, 100, 0)}),
@@ -132,7 +145,8 @@ TEST(BorderMerger, KeepsTheOutsideOfATiltedPiece) {
     for (int i : order) in.Add(borders[i]);
     const BorderList out = Merged(in);
     EXPECT_NEAR(CoveredLength(out, kTol / 2.0), 2900.0 + kTol, 1e-6)
-        << order[0] << order[1] << order[2] << "\n" << regionops::Text(out);
+        << order[0] << order[1] << order[2] << "\n"
+        << regionops::Text(out);
   } while (std::next_permutation(order.begin(), order.end()));
 }
 
@@ -155,7 +169,9 @@ TEST(BorderMerger, RandomOverlapsLoseNoStretch) {
     }
     const BorderList out = Merged(in);
     ASSERT_NEAR(CoveredLength(out, kTol / 2.0), CoveredLength(in, kTol / 2.0), 1e-6)
-        << "run " << run << "\n" << regionops::Text(in) << "gave\n" << regionops::Text(out);
+        << "run " << run << "\n"
+        << regionops::Text(in) << "gave\n"
+        << regionops::Text(out);
   }
 }
 

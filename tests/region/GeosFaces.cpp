@@ -19,7 +19,8 @@ struct Context {
 };
 
 GEOSGeometry* LineOf(GEOSContextHandle_t ctx, const CGeBorder& border, double arcStep) {
-  const int pieces = border.IsArc() != 0 ? std::max(1, static_cast<int>(std::ceil(border.GetAngle() / arcStep))) : 1;
+  const int pieces =
+      border.IsArc() != 0 ? std::max(1, static_cast<int>(std::ceil(border.GetAngle() / arcStep))) : 1;
   GEOSCoordSequence* coords = GEOSCoordSeq_create_r(ctx, static_cast<unsigned>(pieces + 1), 2);
   for (int i = 0; i <= pieces; ++i) {
     AcGePoint3d p = i == 0 ? border.GetPointBegin() : border.GetPointEnd();

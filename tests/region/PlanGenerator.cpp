@@ -64,7 +64,8 @@ void AddBlock(Random& random, const Block& block, BorderList& walls, BorderList&
       const bool outer = j == 0 || j == ny;
       if (!outer && !Chance(random, 0.8)) continue;
       double bulge = 0.0;
-      if (j == 0 && block.curvedBottom && Chance(random, 0.5)) bulge = Uniform(random, 0.05, 0.4);  // outwards
+      if (j == 0 && block.curvedBottom && Chance(random, 0.5))
+        bulge = Uniform(random, 0.05, 0.4);  // outwards
       walls.Add(Segment(block.xs[i], block.ys[j], block.xs[i + 1], block.ys[j], bulge));
     }
   }

@@ -68,8 +68,8 @@ inline std::string Text(const BorderList& list) {
 
 /// Whether the two borders have the same ends (in this order) and bulge within `tol`.
 inline bool SameBorder(const CGeBorder& a, const CGeBorder& b, double tol = 1e-6) {
-  return a.GetPointBegin().distanceTo(b.GetPointBegin()) <= tol && a.GetPointEnd().distanceTo(b.GetPointEnd()) <= tol &&
-         std::abs(a.GetBulge() - b.GetBulge()) <= tol;
+  return a.GetPointBegin().distanceTo(b.GetPointBegin()) <= tol &&
+         a.GetPointEnd().distanceTo(b.GetPointEnd()) <= tol && std::abs(a.GetBulge() - b.GetBulge()) <= tol;
 }
 
 inline testing::AssertionResult SameBorders(const BorderList& actual, const BorderList& expected,

@@ -12,7 +12,7 @@ class ZrDbPLine;
 
 /// Every operation breaks its inputs, finds their regions and appends the regions it keeps to
 /// the caller's list, which is not emptied first unless an operation says so; entries the list
-/// held before are never removed or changed. Tolerances are 1.0 drawing unit. Open outlines act
+/// held before are never removed or changed. Tolerances are `kTolerance`. Open outlines act
 /// as empty areas. The object holds only the snapping setting of `SplitArea`.
 class QUOIN_API CAreaAnalyseOpr {
  public:
@@ -20,10 +20,13 @@ class QUOIN_API CAreaAnalyseOpr {
   using PolylineList = CArray<ZrDbPLine*, ZrDbPLine*>;
 
   /// The region types each query hands out.
-  static constexpr int kPresetRegions = 119;   ///< Every type but the largest that is not a ring.
-  static constexpr int kPresetSmallest = 7;    ///< Lonely and smallest.
-  static constexpr int kPresetLargest = 25;    ///< Lonely and largest.
-  static constexpr int kPresetEvery = 127;     ///< Every type.
+  static constexpr int kPresetRegions = 119;  ///< Every type but the largest that is not a ring.
+  static constexpr int kPresetSmallest = 7;   ///< Lonely and smallest.
+  static constexpr int kPresetLargest = 25;   ///< Lonely and largest.
+  static constexpr int kPresetEvery = 127;    ///< Every type.
+  /// Drawing units. Every cover and point test of these operations, and the tolerance with which
+  /// `GetAreaRelation` breaks and searches.
+  static constexpr double kTolerance = 1.0;
   /// Drawing units. The default tolerance of the splitters' snapping onto the source.
   static constexpr double kDefaultSuitTolerance = 1e-7;
 

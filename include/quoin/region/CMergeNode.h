@@ -56,8 +56,8 @@ class QUOIN_API CMergeNode {
   /// with X's parents and then Y's). 1 when a shared stretch exists; otherwise nothing is appended
   /// and the result is 0, also when either node holds no border or one is an arc and the other
   /// straight.
-  int SplitWith(const CMergeNode& other, double tol, double angleTol, MergeNodeList& own, MergeNodeList& others,
-                MergeNodeList& shared) const;
+  int SplitWith(const CMergeNode& other, double tol, double angleTol, MergeNodeList& own,
+                MergeNodeList& others, MergeNodeList& shared) const;
   /// `SplitWith` keeping only the stretches of this piece outside `other`; 1 when they share a
   /// stretch (`own` may then stay empty), else 0 with nothing appended.
   int SplitOutside(const CMergeNode& other, double tol, double angleTol, MergeNodeList& own) const;
@@ -69,15 +69,15 @@ class QUOIN_API CMergeNode {
   /// borders (registered, the receiver owns them) then appended to the three lists; 0 with
   /// nothing appended when the directions differ by more than `angleTol` from parallel, an end
   /// lies farther than `tol` from the other's line, or the borders lie apart along the line.
-  static int SplitLineOverlap(const CGeBorder& l1, const CGeBorder& l2, BorderPtrList& own, BorderPtrList& others,
-                              BorderPtrList& shared, double tol, double angleTol);
+  static int SplitLineOverlap(const CGeBorder& l1, const CGeBorder& l2, BorderPtrList& own,
+                              BorderPtrList& others, BorderPtrList& shared, double tol, double angleTol);
   /// The split of two arcs a1 and a2 on one circle (ends and middle points within `tol` of the
   /// other's circle). The circle is cut at the four end points, ordered counter-clockwise about
   /// a1's centre; every piece keeps the turning sense of the border it is cloned from (a2 for a
   /// piece of a2 alone, a1 otherwise). A stretch whose sweep is shorter than `tol` along the
   /// circle makes no piece. Result and lists as for `SplitLineOverlap`.
-  static int SplitArcOverlap(const CGeBorder& a1, const CGeBorder& a2, BorderPtrList& own, BorderPtrList& others,
-                             BorderPtrList& shared, double tol);
+  static int SplitArcOverlap(const CGeBorder& a1, const CGeBorder& a2, BorderPtrList& own,
+                             BorderPtrList& others, BorderPtrList& shared, double tol);
 
  private:
   explicit CMergeNode(CGeBorder* border) : m_border(border) {}
