@@ -57,6 +57,7 @@ Face FaceOf(GEOSContextHandle_t ctx, const GEOSGeometry* polygon) {
     py = y;
   }
   face.area = std::abs(twiceArea) / 2.0;
+  face.holes = GEOSGetNumInteriorRings_r(ctx, polygon);
   return face;
 }
 

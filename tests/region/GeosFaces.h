@@ -7,10 +7,11 @@
 
 namespace regionops {
 
-/// One bounded face: the area inside its outer ring (holes not taken off), that ring's length and
-/// its box.
+/// One bounded face: the area inside its outer ring (holes not taken off), that ring's length, its
+/// box, and how many holes it has.
 struct Face {
   double area = 0.0;
+  int holes = 0;
   double length = 0.0;
   double minX = 0.0;
   double minY = 0.0;

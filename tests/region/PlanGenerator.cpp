@@ -161,6 +161,35 @@ void DrawStraight(Random& random, AcGePoint3d a, AcGePoint3d b, BorderList& draw
   }
   drawn.Add(CGeBorder(a, b, 0.0));
   if (Chance(random, 0.08)) drawn.Add(CGeBorder(a, b, 0.0));  // drawn twice
+  if (Chance(random, 0.1) && length > 100.0) {
+    // A stretch of it drawn again, either way.
+    const AcGePoint3d u = Along(a, unit, Uniform(random, 0.0, 0.5) * length);
+    const AcGePoint3d v = Along(a, unit, Uniform(random, 0.5, 1.0) * length);
+    drawn.Add(Chance(random, 0.5) ? CGeBorder(u, v, 0.0) : CGeBorder(v, u, 0.0));
+  }
+}
+
+/// The part of an arc between two of its parameters, turning its way.
+CGeBorder SubArc(const CGeBorder& arc, double from, double to) {
+  AcGePoint3d begin;
+  AcGePoint3d end;
+  arc.GetPointAtParam(from, begin);
+  arc.GetPointAtParam(to, end);
+  const double sweep = (to - from) * arc.GetAngle();
+  return CGeBorder(begin, end, std::copysign(std::tan(sweep / 4.0), arc.GetBulge()));
+}
+
+/// Draws an arc: whole, twice, or as two pieces that overlap.
+void DrawArc(Random& random, const CGeBorder& arc, BorderList& drawn) {
+  if (Chance(random, 0.2)) {
+    const double cut = Uniform(random, 0.3, 0.7);
+    const double overlap = Uniform(random, 0.02, 0.2);
+    drawn.Add(SubArc(arc, 0.0, cut + overlap));
+    drawn.Add(SubArc(arc, cut - overlap, 1.0));
+    return;
+  }
+  drawn.Add(arc);
+  if (Chance(random, 0.1)) drawn.Add(arc);  // drawn twice
 }
 
 }  // namespace
@@ -197,7 +226,7 @@ Plan RandomPlan(std::uint32_t seed) {
   BorderList drawn;
   for (const std::vector<CGeBorder>& run : Runs(walls)) {
     if (run.front().IsArc() != 0) {
-      drawn.Add(run.front());
+      DrawArc(random, run.front(), drawn);
       continue;
     }
     if (Chance(random, 0.5)) {
@@ -208,7 +237,7 @@ Plan RandomPlan(std::uint32_t seed) {
   }
   for (const CGeBorder& extra : extras) {
     if (extra.IsArc() != 0) {
-      drawn.Add(extra);
+      DrawArc(random, extra, drawn);
     } else {
       DrawStraight(random, extra.GetPointBegin(), extra.GetPointEnd(), drawn);
     }

@@ -12,7 +12,7 @@ namespace regionops {
 struct Plan {
   /// The walls as designed: every wall one border between its junctions, arcs included.
   BorderList tidy;
-  /// The same walls drawn untidily: merged into long lines or cut into overlapping pieces, drawn
+  /// The same walls drawn untidily: merged into long lines or cut into overlapping pieces (arcs too), drawn
   /// twice, ends overshooting or stopping short by less than 0.5, shuffled, some reversed, the
   /// whole moved by `offset`.
   BorderList drawn;

@@ -1,6 +1,7 @@
 // Untidy plans against an independent engine: the regions of the drawn borders must be the faces
 // that noding and polygonizing the tidy walls gives.
 #include <quoin/region/CAreaAnalyseOpr.h>
+#include <quoin/region/CAreaOprCmn.h>
 
 #include "GeosFaces.h"
 #include "PlanGenerator.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -48,31 +50,50 @@ std::string Describe(const std::vector<Face>& faces) {
   return text.str();
 }
 
+/// Whether every face has a region of its own among `regions` and no region is left over.
+testing::AssertionResult SameFaces(const std::vector<Face>& regions, const std::vector<Face>& faces) {
+  std::vector<bool> used(regions.size(), false);
+  std::size_t matched = 0;
+  for (const Face& face : faces) {
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+      if (used[i] || !Matches(regions[i], face)) continue;
+      used[i] = true;
+      ++matched;
+      break;
+    }
+  }
+  if (matched == faces.size() && regions.size() == faces.size()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "regions\n" << Describe(regions) << "faces\n" << Describe(faces);
+}
+
+std::vector<Face> FacesOf(const CArray<CGeArea, CGeArea&>& areas, const AcGeVector3d& offset) {
+  std::vector<Face> faces;
+  for (const CGeArea& area : areas) faces.push_back(FaceOf(area, offset));
+  return faces;
+}
+
+// Every region but the outlines of top-level groups is a face; the smallest regions are the faces
+// without holes (regions have none: a room around a column is reported whole).
 TEST(RandomPlans, GiveTheFacesOfTheTidyPlan) {
   for (std::uint32_t seed = 1; seed <= 500; ++seed) {
     const regionops::Plan plan = regionops::RandomPlan(seed);
     const std::vector<Face> faces = regionops::GeosFaces(plan.tidy, kArcStep);
+    std::vector<Face> plainFaces;
+    std::copy_if(faces.begin(), faces.end(), std::back_inserter(plainFaces),
+                 [](const Face& f) { return f.holes == 0; });
 
-    CArray<CGeArea, CGeArea&> areas;
-    CAreaAnalyseOpr().AnalyseAreas(plan.drawn, areas, 0);
-    std::vector<Face> regions;
-    for (const CGeArea& area : areas) regions.push_back(FaceOf(area, plan.offset));
-
-    std::vector<bool> used(regions.size(), false);
-    int matched = 0;
-    for (const Face& face : faces) {
-      for (std::size_t i = 0; i < regions.size(); ++i) {
-        if (used[i] || !Matches(regions[i], face)) continue;
-        used[i] = true;
-        ++matched;
-        break;
-      }
-    }
-    const bool same = matched == static_cast<int>(faces.size()) && regions.size() == faces.size();
-    ASSERT_TRUE(same) << plan.description << "\nregions\n"
-                      << Describe(regions) << "faces\n"
-                      << Describe(faces) << "drawn\n"
-                      << regionops::Text(plan.drawn);
+    const CAreaAnalyseOpr opr;
+    CArray<CGeArea, CGeArea&> regions;
+    opr.AnalyseAreas(plan.drawn, regions, 0);
+    ASSERT_TRUE(SameFaces(FacesOf(regions, plan.offset), faces)) << plan.description << "\ndrawn\n"
+                                                                 << regionops::Text(plan.drawn);
+    CArray<CGeArea, CGeArea&> smallest;
+    CAreaOprCmn common;
+    common.GetBreaker().append(plan.drawn);
+    common.DoAnalyse(0);
+    common.GetArea(CAreaAnalyseOpr::kPresetSmallest, smallest);
+    ASSERT_TRUE(SameFaces(FacesOf(smallest, plan.offset), plainFaces)) << plan.description << "\ndrawn\n"
+                                                                       << regionops::Text(plan.drawn);
   }
 }
 
