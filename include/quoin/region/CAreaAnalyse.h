@@ -7,7 +7,6 @@
 #include <quoin/platform/Export.h>
 #include <quoin/platform/containers/AcArray.h>
 #include <quoin/platform/containers/CArray.h>
-#include <quoin/platform/containers/CMapPtrToPtr.h>
 #include <quoin/platform/containers/CString.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 #include <quoin/platform/ge/AcGeVector3d.h>
@@ -83,8 +82,7 @@ class QUOIN_API CAreaAnalyse {
 
   void SetTol(double tol);
   double GetTol() const { return m_dTol; }
-  /// Releases every region, empties the ring list, both maps, the status trail and both failed
-  /// walks.
+  /// Releases every region, empties the ring list, the status trail and both failed walks.
   void Reset();
   /// Snaps a point into the first `count` slots of `nodes`: the lowest slot whose node lies closer
   /// than the tolerance takes the point (`CSegNode::AppendSamePt`) and is returned; otherwise a new
@@ -161,8 +159,8 @@ class QUOIN_API CAreaAnalyse {
   int IsErrorBranch(const CSegPath* walk, const CSegNode* node) const;
   /// Records `region` on its segments, the first entered at its begin node.
   void IncreaseCaLTime(CSegArea* region, int dir);
-  /// The regions recorded for `seg`; an output is written only when its map has the segment. 1
-  /// when either has it.
+  /// The regions recorded for `seg` by this run's walks, first and second; an output is written
+  /// only when that region exists. 1 when either does.
   int LookUpArea(CSeg* seg, CSegArea*& first, CSegArea*& second) const;
   /// One new saved copy per node (tracked, the caller's).
   void Backup(const SegNodeList& nodes, CArray<CSegNodeBak*, CSegNodeBak*>& baks) const;
@@ -278,8 +276,6 @@ class QUOIN_API CAreaAnalyse {
   CSegPath m_pathLeft;
   CSegPath m_pathRight;
   StatusList m_arrStatus;
-  CMapPtrToPtr m_mapSegArea{10};
-  CMapPtrToPtr m_mapSegArea2{10};
   SegAreaList m_arrLonely;
   SegAreaList m_arrSmallest;
   SegAreaList m_arrMiddle;

@@ -9,6 +9,9 @@
 #include <quoin/platform/ge/AcGePoint3d.h>
 #include <quoin/platform/ge/AcGeVector3d.h>
 
+#include <cstddef>
+#include <cstdint>
+
 class CSeg;
 class CSegNode;
 
@@ -148,4 +151,7 @@ class QUOIN_API CSegNode {
   double m_dSamePtTol = kSamePointTolerance;
   AcGePoint3d m_pt;
   SegList m_arrSeg;
+  /// The face walk that last passed the node, and where along that walk.
+  std::uint64_t m_walkStamp = 0;
+  std::size_t m_walkPlace = 0;
 };
