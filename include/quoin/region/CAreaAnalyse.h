@@ -85,12 +85,13 @@ class QUOIN_API CAreaAnalyse {
   /// Releases every region, empties the ring list, the status trail and both failed walks.
   void Reset();
   /// Snaps a point into the first `count` slots of `nodes`: the lowest slot whose node lies closer
-  /// than the tolerance takes the point (`CSegNode::AppendSamePt`) and is returned; otherwise a new
-  /// node (tracked by the allocation registry, owned by the caller) goes into slot `count`, which
-  /// must exist (else the container's invalid-argument exception), and `count` grows by one. The
-  /// engine indexes the nodes it snaps: a list it did not fill, a smaller count or a changed
-  /// tolerance is indexed afresh; nodes moved by other means than this call must be re-indexed by
-  /// passing the list with `count` 0 first.
+  /// than the tolerance (3D distance) takes the point (`CSegNode::AppendSamePt`) and is returned;
+  /// otherwise a new node (tracked by the allocation registry, owned by the caller) goes into slot
+  /// `count`, which must exist (else the container's invalid-argument exception), and `count`
+  /// grows by one. The engine indexes the nodes of the list it snaps into, so that a call costs
+  /// about the same however many nodes there are; the index is rebuilt from the slots whenever the
+  /// list, the count or the tolerance differs from the last call's, and after `Reset`. Nodes moved
+  /// or replaced by other means in between are seen where the index last saw them.
   CSegNode* InsertCnn(SegNodeList& nodes, int& count, const AcGePoint3d& pt);
   static void SetTracePt(int trace);
   static int IsTracePt();
