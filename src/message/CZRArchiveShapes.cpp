@@ -69,6 +69,26 @@ bool CZRArchive::ReadData(CGeBorder& border) const {
   return true;
 }
 
+void CZRArchive::AddData(const CGeArea& area) {
+  const int count = area.GetBorderCount();
+  AddData(static_cast<unsigned long>(count));
+  for (int i = 0; i < count; ++i) AddData(*area.GetBorderPtr(i));
+}
+
+bool CZRArchive::ReadData(CGeArea& area) const {
+  unsigned long count = 0;
+  if (!ReadData(count)) return false;
+  // The list grows with the borders actually read, never with the count the bytes claim.
+  CArray<CGeBorder, CGeBorder&> borders;
+  for (unsigned long i = 0; i < count; ++i) {
+    CGeBorder border;
+    if (!ReadData(border)) return false;
+    borders.Add(border);
+  }
+  area.Set(borders);
+  return true;
+}
+
 int PLineVertex::SerializeTo(CZRArchive& archive) const {
   archive.AddData(static_cast<unsigned short>(1));
   archive.AddData(m_point);

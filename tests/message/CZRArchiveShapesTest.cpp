@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <quoin/message/CZRArchive.h>
+#include <quoin/planar/CGeArea.h>
 #include <quoin/planar/CGeBorder.h>
 #include <quoin/planar/PLineVertex.h>
 #include <quoin/planar/ZrDbPLine.h>
@@ -134,6 +135,46 @@ TEST(CZRArchiveShapes, AVertexRecordHasItsOwnForm) {
   EXPECT_EQ(partial.SerializeFrom(cut), 0);
   EXPECT_EQ(partial.GetBulge(), 0.5);
   EXPECT_EQ(partial.GetFlag(), 1);
+}
+
+TEST(CZRArchiveShapes, AnAreaIsItsBordersAndIsReadWholeOrNotAtAll) {
+  CArray<CGeBorder, CGeBorder&> square;
+  const AcGePoint3d corners[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+  for (int i = 0; i < 4; ++i) square.Add(CGeBorder(corners[i], corners[(i + 1) % 4], i == 0 ? 0.5 : 0.0));
+  CGeArea area;
+  area.Set(square);
+  CZRArchive archive;
+  archive.AddData(area);
+  const Bytes bytes = WrittenBytes(archive);
+  ByteWriter expected;
+  expected.u32(4);
+  for (int i = 0; i < 4; ++i) {
+    const AcGePoint3d& b = corners[i];
+    const AcGePoint3d& e = corners[(i + 1) % 4];
+    expected.f64(b.x).f64(b.y).f64(b.z).f64(e.x).f64(e.y).f64(e.z).f64(i == 0 ? 0.5 : 0.0);
+  }
+  EXPECT_EQ(bytes, Bytes(expected));
+
+  CGeArea read;
+  ASSERT_TRUE(archive.ReadData(read));
+  ASSERT_EQ(read.GetBorderCount(), 4);
+  EXPECT_NEAR(read.GetArea(), area.GetArea(), 1e-9);
+  EXPECT_EQ(read.GetBorderAt(0).GetBulge(), 0.5);
+
+  for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+    CZRArchive prefix;
+    Fill(prefix, Bytes(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
+    CGeArea untouched(area);
+    EXPECT_FALSE(prefix.ReadData(untouched)) << cut;
+    EXPECT_EQ(untouched.GetBorderCount(), 4) << cut;
+  }
+
+  // A count far beyond the bytes received is refused without reserving for it.
+  CZRArchive lying;
+  Fill(lying, Bytes(ByteWriter().u32(0xFFFFFFFF)));
+  CGeArea target(area);
+  EXPECT_FALSE(lying.ReadData(target));
+  EXPECT_EQ(target.GetBorderCount(), 4);
 }
 
 }  // namespace

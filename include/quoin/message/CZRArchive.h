@@ -4,6 +4,7 @@
 
 #include <quoin/foundation/CZrDbHandle.h>
 #include <quoin/foundation/ZrArray.h>
+#include <quoin/planar/CGeArea.h>
 #include <quoin/planar/CGeBorder.h>
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/platform/Export.h>
@@ -67,6 +68,8 @@ class QUOIN_API CZRArchive : public CZrArchiveBase {
   void AddData(const ZrDbPLine& polyline);
   /// double×3 begin point; double×3 end point; double bulge. Ids and tags do not travel.
   void AddData(const CGeBorder& border);
+  /// ulong n; n borders in the area's order.
+  void AddData(const CGeArea& area);
 
   bool ReadData(AcGePoint3d& point) const;
   bool ReadData(AcGeVector3d& vector) const;
@@ -90,6 +93,9 @@ class QUOIN_API CZRArchive : public CZrArchiveBase {
   /// Sets the begin point, end point and bulge once all three were read; on failure the border
   /// is untouched. Its id, flag and tags keep their values.
   bool ReadData(CGeBorder& border) const;
+  /// Reads every border into a fresh list and then replaces the area's borders by it (which also
+  /// recomputes its plane vector); on failure the area is untouched.
+  bool ReadData(CGeArea& area) const;
 
   /// int 0 for no table. Otherwise int 1, the table name (CString), the row count r (ulong) and r
   /// records {ulong length L; bytes(L) packed row}. A row the table cannot pack is written as a

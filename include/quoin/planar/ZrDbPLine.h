@@ -2,9 +2,11 @@
 // moved onto the XY plane.
 #pragma once
 
+#include <quoin/foundation/CZrGeExtents.h>
 #include <quoin/foundation/ZrArray.h>
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/planar/PLineVertex.h>
+#include <quoin/planar/UlAx.h>
 #include <quoin/platform/Export.h>
 #include <quoin/platform/Types.h>
 #include <quoin/platform/containers/AcArray.h>
@@ -16,6 +18,8 @@
 #include <quoin/platform/services/AcadErrorStatus.h>
 
 #include <optional>
+
+class AcGeCurve2d;
 
 /// An ordered list of vertices. Segment i runs from vertex i to vertex (i + 1) mod n with the bulge
 /// of vertex i: a closed polyline of n vertices has n segments, an open one n - 1, and the bulge of
@@ -120,12 +124,135 @@ class QUOIN_API ZrDbPLine {
   /// The debug text: an opening line, one line per vertex with its point and bulge, a closing line.
   CString ToCStr() const;
 
+  // Segments, parameters and distances.
+  //
+  // Segment i is the border from vertex i to vertex (i + 1) mod n with bulge i, zero-length
+  // segments included; a parameter is a segment index plus the border parameter on that segment,
+  // and distances run along the polyline from vertex 0. These queries work in the XY plane: a
+  // polyline off it is answered through its plane copy, point arguments moved onto the plane with
+  // z = 0 and point, vector and box results moved back. Parameters, distances, lengths, areas and
+  // segment indexes come back as the copy gives them. A NaN parameter or distance gives
+  // `kStatusNoResult`.
+
+  /// p = 0.
+  Acad::ErrorStatus getStartParam(double& p) const;
+  /// p = n - 1, also for a closed polyline, whose parameters run up to n; 0 without vertices.
+  Acad::ErrorStatus getEndParam(double& p) const;
+  /// The point at parameter p, for p in [0, n] (closed) or [0, n - 1] (open); p = n on a closed
+  /// polyline is vertex 0. Anything else, and a closed polyline without vertices, give
+  /// `kStatusNoResult`. Constant time.
+  Acad::ErrorStatus getPointAtParam(double p, AcGePoint3d& pt) const;
+  /// The parameter at distance d. Clamped, with `kStatusOk`: a distance of 0 or less gives 0, one
+  /// at or beyond the length the number of segments (0 when there is none).
+  Acad::ErrorStatus getParamAtDist(const double& d, double& p) const;
+  /// The distance at parameter p, in the range of `getPointAtParam`; outside it `kStatusNoResult`.
+  Acad::ErrorStatus getDistAtParam(const double& p, double& d) const;
+  /// The parameter of a point within 1.0 of a segment, on the first such segment; p = 0 and
+  /// `kStatusNoResult` when no segment holds it. A segment shorter than 1.0 on every axis holds no
+  /// point.
+  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& pt, double& p) const;
+  /// The distance of a point within 1.0 of a segment, as for `getParamAtPoint`; d = 0 and
+  /// `kStatusNoResult` when no segment holds it.
+  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& pt, double& d) const;
+  /// The point at distance d from vertex 0. A distance at a segment's length gives that segment's
+  /// end exactly; one outside [0, length] by no more than the default tolerance of
+  /// `zrcommon::CompareDbl` gives the nearer end of the polyline (vertex 0 after the closing
+  /// segment). Farther outside, or without segments, `kStatusNoResult`.
+  Acad::ErrorStatus getPointAtDist(double d, AcGePoint3d& pt) const;
+  /// The point at distance d, continuing beyond either end on the carrier of the end segment:
+  /// before vertex 0 along the first segment that has a length, beyond the end along the last one
+  /// (the closing segment of a closed polyline). `kStatusNoResult` without segments, or when a point
+  /// beyond the ends is asked and no segment has a length.
+  Acad::ErrorStatus getPointAtExtendDist(double d, AcGePoint3d& pt) const;
+  /// The point d beyond the start (`atStart` not 0) or beyond the end: `getPointAtExtendDist` of -d,
+  /// or of the length plus d.
+  Acad::ErrorStatus getExtendPt(int atStart, double d, AcGePoint3d& pt) const;
+  /// The index of the first segment that pt lies on within `tol` (`CGeBorder::IsPtOn`), or -1.
+  int getSegOn(AcGePoint3d pt, double tol) const;
+  /// The index of the segment nearest to pt in 3D, the lower index on a tie, with closest = its
+  /// nearest point. Works on the vertices as stored, arcs turning about the normal. A single vertex
+  /// gives 0 with closest = that vertex; no vertex gives 0 and leaves closest unchanged.
+  int getClosestPt(AcGePoint3d pt, AcGePoint3d& closest) const;
+  /// `getClosestPt`, `kStatusOk`; `kStatusNoResult` without vertices.
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& pt, AcGePoint3d& closest) const;
+  /// The unit tangent, in the direction of travel, at a point within 1.0 of a segment (the first
+  /// such segment); `kStatusNoResult` when no segment holds it.
+  Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& pt, AcGeVector3d& v) const;
+  /// The unit direction of travel at vertex 0, or the zero vector with fewer than 2 vertices.
+  AcGeVector3d GetStartDeriv() const;
+  /// The unit direction of travel at the end of the last segment (the closing one when closed), or
+  /// the zero vector with fewer than 2 vertices.
+  AcGeVector3d GetEndDeriv() const;
+  /// The bounding box, arcs included. On the XY plane its z range is 0; a polyline without
+  /// segments gives both corners at the origin. Off the plane it is the box of the plane copy's box
+  /// moved back, so it holds the whole polyline in its own plane.
+  Acad::ErrorStatus getGeomExtents(CZrGeExtents& box) const;
+  /// The length: the sum of the segments' lengths.
+  double getLenth() const;
+  /// The enclosed area, never negative: the absolute signed area of the ring with its arcs. An open
+  /// polyline gives 0 with `kStatusOk`.
+  Acad::ErrorStatus getArea(double& a) const;
+
+  // Intersections and reversal.
+
+  /// Appends the crossings of the XY shadows of this polyline and `other` (whatever their planes),
+  /// with z = 0, segment pairs in the order of this polyline's segments, then the other's; `mode`
+  /// prolongs the end segments of either or both (`UlAx::Intersect`), of closed polylines too.
+  /// Segments without length in XY take no part, and collinear overlaps give no point. `pts` is not
+  /// emptied: afterwards every point that another one later in `pts`, old or new, lies nearer to
+  /// than `tol` is dropped (`ZrGeFun::MoveSamePoints`). `kStatusNoResult` for a null `other` or
+  /// when `pts` ends up empty, else `kStatusOk`.
+  Acad::ErrorStatus intersectWith(const ZrDbPLine* other, UlAx::Intersect mode, AcArray<AcGePoint3d>& pts,
+                                  double tol) const;
+  /// Replaces `pts` by the points where the polyline meets `curve` (a circular arc or a linear
+  /// entity), segment by segment, near repeats within `tol` merged, z = 0. `kStatusOk` also when
+  /// there is none; `kStatusNoResult`, with `pts` empty, for a null curve or a polyline off the XY
+  /// plane.
+  Acad::ErrorStatus intersectWith(const AcGeCurve2d* curve, AcArray<AcGePoint3d>& pts, double tol) const;
+  /// Travels the polyline the other way: the vertex order reversed, every segment keeping its arc
+  /// with its bulge negated, the closing segment of a closed polyline included. An open polyline's
+  /// new last vertex gets bulge 0.
+  void Reverse();
+
+  // Ends of an open polyline. Each needs an open polyline of at least 2 vertices and otherwise
+  // gives `kStatusBadInput`; a polyline off the XY plane is edited through its plane copy, and any
+  // failure there gives `kStatusNoResult`. A failed edit leaves the polyline as it was. The start
+  // segment runs from vertex 0 to vertex 1, the end segment from vertex n - 2 to vertex n - 1; a
+  // `side` that is not 0 means the start. An arc is lengthened or shortened on its own circle, and
+  // can neither close into a full turn nor be shortened to nothing or past (within the default
+  // tolerance of `zrcommon::CompareDbl`): such edits give `kStatusBadInput`.
+
+  /// Lengthens the start (x < 0) or the end (x > 0) by |x| times the length of that end segment; 0
+  /// changes nothing.
+  Acad::ErrorStatus extend(double x);
+  /// Moves the start or end vertex onto the point of the end segment's line or circle nearest to
+  /// pt, which must lie within 1.0 of that line or circle. The end may move outwards, inwards or
+  /// past the segment's other vertex; an arc keeps its centre.
+  Acad::ErrorStatus extend(int side, AcGePoint3d pt);
+  /// Lengthens (d > 0) or shortens (d < 0) the polyline at the start or end by |d| along it. A
+  /// shortening removes every end segment that |d| covers (one covered to within the default
+  /// tolerance of `zrcommon::CompareDbl` too, so no stub without length is left) and shortens
+  /// the next by the rest, keeping at least 2 vertices; the last straight segment left takes the
+  /// whole rest, even past its other vertex. A segment shorter than 1.0 on every axis where the
+  /// walk stops cannot be edited.
+  Acad::ErrorStatus extendDist(int side, double d);
+  /// Cuts the polyline back from the start or end to pt, which must lie within 1.0 of a segment:
+  /// the segments before the first one holding pt (counted from that end) go, and its end vertex
+  /// moves onto pt as given. When pt lies within 1.0 of that segment's other vertex on every axis,
+  /// the moved vertex goes too, which may leave a single vertex.
+  Acad::ErrorStatus extendDeep(int side, AcGePoint3d pt);
+
  protected:
   /// Deletes the plane copy, if any, and resets the plane matrix to the identity. Every member that
   /// changes the polyline ends with it.
   virtual void ReleasePLineOnPlane();
 
  private:
+  /// The same query as `getSegOn` on this polyline itself, without the plane copy.
+  int getSegOnXYPlane(AcGePoint3d pt, double tol) const;
+  /// Deletes the records from position `first` on, `count` of them, and closes the gap at once.
+  void EraseVertices(int first, int count);
+
   /// The vertex record at `index`, or null when there is no such vertex.
   PLineVertex* VertexAt(__int64 index) const;
   /// `index` as a position from 0 to `limit` - 1, or nothing when it lies outside; the 64-bit value
