@@ -51,8 +51,6 @@ void CAreaAnalyse::Reset() {
   ReleaseArea(m_arrLargest);
   ReleaseArea(m_arrTwin);
   m_arrClose.RemoveAll();
-  m_mapSegArea.RemoveAll();
-  m_mapSegArea2.RemoveAll();
   m_arrStatus.RemoveAll();
   m_pathLeft.Reset();
   m_pathRight.Reset();

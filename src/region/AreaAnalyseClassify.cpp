@@ -64,8 +64,6 @@ int CAreaAnalyse::Anayse(const BorderList& borders, int markOuter) {
   for (SegAreaList* list : {&m_arrLonely, &m_arrSmallest, &m_arrMiddle, &m_arrLargest, &m_arrTwin}) {
     for (CSegArea* region : *list) region->m_arrSeg.RemoveAll();
   }
-  m_mapSegArea.RemoveAll();
-  m_mapSegArea2.RemoveAll();
   for (CSeg* seg : allSegs) ZrHeap::Delete(seg);
   for (CSegNode* node : allNodes) ZrHeap::Delete(node);
   return result;

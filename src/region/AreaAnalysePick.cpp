@@ -120,8 +120,6 @@ int CAreaAnalyse::GetPtBound(AcGePoint3d pt, const BorderList& borders, CGeArea&
       }
     }
   }
-  m_mapSegArea.RemoveAll();
-  m_mapSegArea2.RemoveAll();
   for (CSeg* seg : allSegs) ZrHeap::Delete(seg);
   for (CSegNode* node : allNodes) ZrHeap::Delete(node);
   return result;
@@ -318,8 +316,6 @@ int CAreaAnalyse::AnalyseClose(AcGePoint3d pt, const BorderList& borders, AreaLi
       ReleaseArea(faces);
     }
   }
-  m_mapSegArea.RemoveAll();
-  m_mapSegArea2.RemoveAll();
   for (CSeg* seg : allSegs) ZrHeap::Delete(seg);
   for (CSegNode* node : allNodes) ZrHeap::Delete(node);
   return out.GetSize() > before ? 1 : 0;

@@ -19,7 +19,10 @@ std::int64_t StepLimit(const SegList& segs) {
 
 int CAreaAnalyse::Search(SegList& segs, SegNodeList& /*nodes*/, SegAreaList& faces) {
   // Walks never move nodes or edit their lists, so nothing needs saving around them.
-  for (CSeg* seg : segs) seg->ClearCalTime();
+  for (CSeg* seg : segs) {
+    seg->ClearCalTime();
+    seg->m_regions[0] = seg->m_regions[1] = nullptr;
+  }
   FaceWalk walk(*this, StepLimit(segs));
   for (const int dir : {1, 0}) {
     for (CSeg* seg : segs) {
@@ -55,25 +58,12 @@ void CAreaAnalyse::IncreaseCaLTime(CSegArea* region, int dir) {
   for (CSeg* seg : region->m_arrSeg) {
     seg->IncreaseCalTime(dir, entry);
     entry = seg->GetCnnAnother(entry);
-    void* known = nullptr;
-    if (m_mapSegArea.Lookup(seg, known)) {
-      m_mapSegArea2.SetAt(seg, region);
-    } else {
-      m_mapSegArea.SetAt(seg, region);
-    }
+    seg->m_regions[seg->m_regions[0] != nullptr ? 1 : 0] = region;
   }
 }
 
 int CAreaAnalyse::LookUpArea(CSeg* seg, CSegArea*& first, CSegArea*& second) const {
-  void* found = nullptr;
-  int any = 0;
-  if (m_mapSegArea.Lookup(seg, found)) {
-    first = static_cast<CSegArea*>(found);
-    any = 1;
-  }
-  if (m_mapSegArea2.Lookup(seg, found)) {
-    second = static_cast<CSegArea*>(found);
-    any = 1;
-  }
-  return any;
+  if (seg->m_regions[0] != nullptr) first = seg->m_regions[0];
+  if (seg->m_regions[1] != nullptr) second = seg->m_regions[1];
+  return seg->m_regions[0] != nullptr || seg->m_regions[1] != nullptr ? 1 : 0;
 }

@@ -4,8 +4,8 @@
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/region/CAreaAnalyse.h>
 
+#include <atomic>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 /// One face walk at a time over a graph whose nodes are sorted. The walk takes at every node the
@@ -16,8 +16,8 @@
 /// walk steps back over it. What is left when the walk reaches its begin node is one simple loop
 /// of the face.
 ///
-/// The walk keeps, per node, the walk that last passed it and its place along the walk, so that
-/// a node on a cut-away loop counts as not passed.
+/// Every node keeps the walk that last passed it and its place along that walk, so that a node
+/// on a cut-away loop counts as not passed. Walk numbers are unique in the process.
 class CAreaAnalyse::FaceWalk {
  public:
   FaceWalk(CAreaAnalyse& engine, std::int64_t stepLimit) : m_engine(engine), m_stepLimit(stepLimit) {}
@@ -49,32 +49,28 @@ class CAreaAnalyse::FaceWalk {
   const std::vector<CSegNode*>& Passed() const { return m_passed; }
 
  private:
-  struct Mark {
-    std::uint64_t walk = 0;
-    std::size_t place = 0;
-  };
-
   void Record(int code, const CSegNode* node) { m_engine.m_arrStatus.Add(Status{code, node->GetPt()}); }
 
-  bool IsPassed(const CSegNode* node, const Mark& mark) const {
-    return mark.walk == m_walk && mark.place + 1 < m_nodes.size() && m_nodes[mark.place] == node;
+  bool IsPassed(const CSegNode* node) const {
+    const std::size_t place = node->m_walkPlace;
+    return node->m_walkStamp == m_walk && place + 1 < m_nodes.size() && m_nodes[place] == node;
   }
 
   CSegArea* Walk(int dir) {
-    ++m_walk;
+    m_walk = s_walks.fetch_add(1, std::memory_order_relaxed);
     m_passed.clear();
     const AcGeVector3d normal(0.0, 0.0, dir != 0 ? 1.0 : -1.0);
     for (std::size_t i = 1; i + 1 < m_nodes.size(); ++i) Pass(m_nodes[i], i);
     for (std::int64_t step = 0; m_nodes.back() != m_nodes.front(); ++step) {
       CSegNode* node = m_nodes.back();
       if (step > m_stepLimit) return Fail(6, node);
-      Mark& mark = m_marks[node];
       CSeg* next = nullptr;
-      if (IsPassed(node, mark)) {
+      if (IsPassed(node)) {
         Record(0, node);
         CSeg* arrived = m_segs.back();
-        m_segs.resize(mark.place);
-        m_nodes.resize(mark.place + 1);
+        const std::size_t place = node->m_walkPlace;
+        m_segs.resize(place);
+        m_nodes.resize(place + 1);
         next = node->GetSuitSeg(arrived, normal);
         while (next != nullptr && next == m_segs.back()) {
           if (m_segs.size() < 2) return Fail(1, node);
@@ -101,9 +97,9 @@ class CAreaAnalyse::FaceWalk {
   }
 
   void Pass(CSegNode* node, std::size_t place) {
-    Mark& mark = m_marks[node];
-    if (mark.walk != m_walk) m_passed.push_back(node);
-    mark = Mark{m_walk, place};
+    if (node->m_walkStamp != m_walk) m_passed.push_back(node);
+    node->m_walkStamp = m_walk;
+    node->m_walkPlace = place;
   }
 
   CSegArea* Fail(int code, const CSegNode* node) {
@@ -117,8 +113,9 @@ class CAreaAnalyse::FaceWalk {
 
   CAreaAnalyse& m_engine;
   std::int64_t m_stepLimit;
+  /// The next walk's number; 0 marks a node no walk has passed.
+  static inline std::atomic<std::uint64_t> s_walks{1};
   std::uint64_t m_walk = 0;
-  std::unordered_map<const CSegNode*, Mark> m_marks;
   std::vector<CSeg*> m_segs;
   std::vector<CSegNode*> m_nodes;
   std::vector<CSegNode*> m_passed;

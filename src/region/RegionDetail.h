@@ -5,6 +5,8 @@
 #include <quoin/region/CSeg.h>
 
 #include <quoin/foundation/CZrGeExtents.h>
+#include <quoin/index/CBoundIntersect.h>
+#include <quoin/index/_boundInItem.h>
 
 #include <algorithm>
 #include <deque>
@@ -59,44 +61,27 @@ struct Box {
 };
 
 /// For every box of `queries`, the indexes of the boxes of `items` that overlap it once both are
-/// grown by `margin`, ascending. A sweep along x: each pair is met when the later of the two opens.
+/// grown by `margin`, ascending.
 inline std::vector<std::vector<int>> OverlappingBoxes(const std::vector<Box>& queries, const std::vector<Box>& items,
                                                       double margin) {
   std::vector<std::vector<int>> found(queries.size());
-  struct Opening {
-    double x;
-    int index;
-    bool isQuery;
+  if (queries.empty() || items.empty()) return found;
+  CBoundIntersect index;
+  auto add = [&index, margin](__int64 id, const Box& box, int side) {
+    double grown[4] = {box.minX - margin, box.minY - margin, box.maxX + margin, box.maxY + margin};
+    index.AddRegion(id, grown, side);
   };
-  std::vector<Opening> openings;
-  openings.reserve(queries.size() + items.size());
-  for (std::size_t i = 0; i < queries.size(); ++i) openings.push_back({queries[i].minX - margin, static_cast<int>(i), true});
-  for (std::size_t i = 0; i < items.size(); ++i) openings.push_back({items[i].minX - margin, static_cast<int>(i), false});
-  std::stable_sort(openings.begin(), openings.end(), [](const Opening& a, const Opening& b) { return a.x < b.x; });
-  std::vector<int> openQueries;
-  std::vector<int> openItems;
-  auto meet = [&](std::vector<int>& open, const std::vector<Box>& boxes, const Box& box, double x, auto&& report) {
-    std::size_t kept = 0;
-    for (const int other : open) {
-      const Box& candidate = boxes[static_cast<std::size_t>(other)];
-      if (candidate.maxX + margin < x) continue;  // closed before this box opened
-      open[kept++] = other;
-      if (candidate.minY - margin <= box.maxY + margin && box.minY - margin <= candidate.maxY + margin) report(other);
-    }
-    open.resize(kept);
-  };
-  for (const Opening& opening : openings) {
-    if (opening.isQuery) {
-      const Box& box = queries[static_cast<std::size_t>(opening.index)];
-      meet(openItems, items, box, opening.x, [&](int item) { found[static_cast<std::size_t>(opening.index)].push_back(item); });
-      openQueries.push_back(opening.index);
-    } else {
-      const Box& box = items[static_cast<std::size_t>(opening.index)];
-      meet(openQueries, queries, box, opening.x, [&](int query) { found[static_cast<std::size_t>(query)].push_back(opening.index); });
-      openItems.push_back(opening.index);
-    }
+  const auto first = static_cast<__int64>(queries.size());
+  for (std::size_t i = 0; i < queries.size(); ++i) add(static_cast<__int64>(i), queries[i], 0);
+  for (std::size_t i = 0; i < items.size(); ++i) add(first + static_cast<__int64>(i), items[i], 1);
+  std::vector<_boundInItem> ofQueries;
+  std::vector<_boundInItem> ofItems;
+  index.GetInBound(ofQueries, ofItems);
+  for (const _boundInItem& result : ofQueries) {
+    std::vector<int>& list = found[static_cast<std::size_t>(result.key)];
+    for (const __int64 id : result.ids) list.push_back(static_cast<int>(id - first));
+    std::sort(list.begin(), list.end());
   }
-  for (std::vector<int>& list : found) std::sort(list.begin(), list.end());
   return found;
 }
 

@@ -7,7 +7,6 @@
 #include <quoin/platform/Export.h>
 #include <quoin/platform/containers/AcArray.h>
 #include <quoin/platform/containers/CArray.h>
-#include <quoin/platform/containers/CMapPtrToPtr.h>
 #include <quoin/platform/containers/CString.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 #include <quoin/platform/ge/AcGeVector3d.h>
@@ -83,16 +82,16 @@ class QUOIN_API CAreaAnalyse {
 
   void SetTol(double tol);
   double GetTol() const { return m_dTol; }
-  /// Releases every region, empties the ring list, both maps, the status trail and both failed
-  /// walks.
+  /// Releases every region, empties the ring list, the status trail and both failed walks.
   void Reset();
   /// Snaps a point into the first `count` slots of `nodes`: the lowest slot whose node lies closer
-  /// than the tolerance takes the point (`CSegNode::AppendSamePt`) and is returned; otherwise a new
-  /// node (tracked by the allocation registry, owned by the caller) goes into slot `count`, which
-  /// must exist (else the container's invalid-argument exception), and `count` grows by one. The
-  /// engine indexes the nodes it snaps: a list it did not fill, a smaller count or a changed
-  /// tolerance is indexed afresh; nodes moved by other means than this call must be re-indexed by
-  /// passing the list with `count` 0 first.
+  /// than the tolerance (3D distance) takes the point (`CSegNode::AppendSamePt`) and is returned;
+  /// otherwise a new node (tracked by the allocation registry, owned by the caller) goes into slot
+  /// `count`, which must exist (else the container's invalid-argument exception), and `count`
+  /// grows by one. The engine indexes the nodes of the list it snaps into, so that a call costs
+  /// about the same however many nodes there are; the index is rebuilt from the slots whenever the
+  /// list, the count or the tolerance differs from the last call's, and after `Reset`. Nodes moved
+  /// or replaced by other means in between are seen where the index last saw them.
   CSegNode* InsertCnn(SegNodeList& nodes, int& count, const AcGePoint3d& pt);
   static void SetTracePt(int trace);
   static int IsTracePt();
@@ -161,8 +160,8 @@ class QUOIN_API CAreaAnalyse {
   int IsErrorBranch(const CSegPath* walk, const CSegNode* node) const;
   /// Records `region` on its segments, the first entered at its begin node.
   void IncreaseCaLTime(CSegArea* region, int dir);
-  /// The regions recorded for `seg`; an output is written only when its map has the segment. 1
-  /// when either has it.
+  /// The regions recorded for `seg` by this run's walks, first and second; an output is written
+  /// only when that region exists. 1 when either does.
   int LookUpArea(CSeg* seg, CSegArea*& first, CSegArea*& second) const;
   /// One new saved copy per node (tracked, the caller's).
   void Backup(const SegNodeList& nodes, CArray<CSegNodeBak*, CSegNodeBak*>& baks) const;
@@ -278,8 +277,6 @@ class QUOIN_API CAreaAnalyse {
   CSegPath m_pathLeft;
   CSegPath m_pathRight;
   StatusList m_arrStatus;
-  CMapPtrToPtr m_mapSegArea{10};
-  CMapPtrToPtr m_mapSegArea2{10};
   SegAreaList m_arrLonely;
   SegAreaList m_arrSmallest;
   SegAreaList m_arrMiddle;

@@ -11,6 +11,7 @@
 #include <deque>
 
 class CGeArea;
+class CSegArea;
 
 /// A chain of one or more borders running from its begin node to its end node (the same node for
 /// a ring), with the bookkeeping that tells a face walk which of its two sides already bounds a
@@ -137,4 +138,7 @@ class QUOIN_API CSeg {
   /// costs the joined borders only.
   std::deque<CGeBorder> m_arrBorder;
   int m_bOut = 0;
+  /// The regions found along the segment, first and second, while the engine that found them
+  /// runs its analysis.
+  CSegArea* m_regions[2] = {nullptr, nullptr};
 };

@@ -9,6 +9,9 @@
 #include <quoin/platform/ge/AcGePoint3d.h>
 #include <quoin/platform/ge/AcGeVector3d.h>
 
+#include <cstddef>
+#include <cstdint>
+
 class CSeg;
 class CSegNode;
 
@@ -91,7 +94,8 @@ class QUOIN_API CSegNode {
   /// The next segment of a face walk that arrived through `arrived` (after `SortSeg`): with
   /// `normal` (0, 0, 1) the clockwise neighbour of `arrived` (the sharpest left turn), otherwise
   /// the counter-clockwise neighbour (the sharpest right turn). When the node does not list
-  /// `arrived`, the last or the first segment. Null for a node without segments.
+  /// `arrived`, the second-to-last (the first when there are at most two) or the first segment.
+  /// Null for a node without segments.
   CSeg* GetSuitSeg(const CSeg* arrived, AcGeVector3d normal) const;
   /// The choice of `GetSuitSeg` among the listed segments other than `arrived`, closed segments
   /// and segments whose far node is in `visited`: the left-turn walk takes the second-to-last of
@@ -148,4 +152,7 @@ class QUOIN_API CSegNode {
   double m_dSamePtTol = kSamePointTolerance;
   AcGePoint3d m_pt;
   SegList m_arrSeg;
+  /// The face walk that last passed the node, and where along that walk.
+  std::uint64_t m_walkStamp = 0;
+  std::size_t m_walkPlace = 0;
 };
