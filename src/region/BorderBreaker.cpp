@@ -2,6 +2,8 @@
 // overlaps merged, borders split at their crossings.
 #include <quoin/region/CBorderBreaker.h>
 
+#include "region/MergeDetail.h"
+
 #include <quoin/foundation/ZrCommonFun.h>
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/index/BoundInOpr.h>
@@ -10,13 +12,12 @@
 #include <quoin/planar/ZrGeFun.h>
 #include <quoin/platform/services/ZrCast.h>
 #include <quoin/region/CAreaAnalyse.h>
-#include <quoin/region/CBorderMerger.h>
 
 #include <map>
 
-namespace {
+using quoin::region::CandidateMap;
 
-using CandidateMap = std::map<int, AcArray<int>>;
+namespace {
 
 /// The border moved onto z = 0, as the segments of a polyline come.
 CGeBorder Flattened(const CGeBorder& border) {
@@ -202,9 +203,15 @@ void CBorderBreaker::BreakAll(BorderList& out, int trim) {
   ExplodeBeforeBreak(working);
   AppendToCorrect(working);
   CorrectTol(working);
+  CandidateMap candidates;
+  BoundInOpr::GetBorderInBound(working, candidates);
   BorderList merged;
-  CBorderMerger::Merge(working, merged, m_tol, m_angleTol);
-  SplitByIntersectPt(merged, out, trim);
+  if (quoin::region::MergeBorders(working, candidates, merged, m_tol, m_angleTol)) {
+    // Nothing was merged: the pairs found for the snapped borders hold for the merged ones.
+    SplitAt(merged, candidates, out, trim);
+  } else {
+    SplitByIntersectPt(merged, out, trim);
+  }
 }
 
 void CBorderBreaker::BreakAll(BorderList& out) {
@@ -240,9 +247,14 @@ void CBorderBreaker::CorrectTol(BorderList& borders) const {
 }
 
 void CBorderBreaker::SplitByIntersectPt(const BorderList& in, BorderList& out, int trim) {
-  ReleaseSegNode();
   CandidateMap candidates;
   BoundInOpr::GetBorderInBound(in, candidates);
+  SplitAt(in, candidates, out, trim);
+}
+
+void CBorderBreaker::SplitAt(const BorderList& in, const std::map<int, AcArray<int>>& candidates,
+                             BorderList& out, int trim) {
+  ReleaseSegNode();
   NodeSnap snap(m_nodes, m_tol, 2 * in.GetSize());
   BorderList pieces;
   for (int i = 0; i < ZrCast::ToInt(in.GetSize()); ++i) {

@@ -2,6 +2,8 @@
 // over the candidate pairs of the box sweep, then every piece emitted once.
 #include <quoin/region/CBorderMerger.h>
 
+#include "region/MergeDetail.h"
+
 #include <quoin/foundation/ZrCommonFun.h>
 #include <quoin/index/BoundInOpr.h>
 #include <quoin/platform/services/ZrCast.h>
@@ -12,9 +14,24 @@
 #include <unordered_set>
 #include <vector>
 
+using quoin::region::CandidateMap;
+
 namespace {
 
-using CandidateMap = std::map<int, AcArray<int>>;
+/// Whether some candidate pair that the merge would take up shares a stretch: a lower-indexed
+/// border with a higher one, neither null. Without one the merge splits nothing, since every
+/// split starts from two whole borders that share a stretch.
+bool AnyStretchShared(const BorderList& in, const CandidateMap& candidates, double tol, double angleTol) {
+  const int count = ZrCast::ToInt(in.GetSize());
+  for (const auto& [i, partners] : candidates) {
+    if (i < 0 || i >= count || in[i].IsNull() != 0) continue;
+    for (int j : partners) {
+      if (j <= i || j >= count || in[j].IsNull() != 0) continue;
+      if (quoin::region::SharesStretch(in[i], in[j], tol, angleTol)) return true;
+    }
+  }
+  return false;
+}
 
 /// Each candidate pair is merged once, from its lower index: parent i merges with the partners
 /// that are not null and not merged from already.
@@ -63,6 +80,15 @@ void EmitPieces(const MergeParentList& parents, BorderList& out, MergeNodeList& 
 void CBorderMerger::Merge(const BorderList& in, BorderList& out, double tol, double angleTol) {
   CandidateMap candidates;
   BoundInOpr::GetBorderInBound(in, candidates);
+  quoin::region::MergeBorders(in, candidates, out, tol, angleTol);
+}
+
+bool quoin::region::MergeBorders(const BorderList& in, const CandidateMap& candidates, BorderList& out,
+                                 double tol, double angleTol) {
+  if (!AnyStretchShared(in, candidates, tol, angleTol)) {
+    out.Append(in);
+    return true;
+  }
   MergeParentList parents;
   parents.SetSize(0, in.GetSize());
   for (const CGeBorder& border : in) parents.Add(CMergeNodeParent::FromBorder(border));
@@ -71,4 +97,5 @@ void CBorderMerger::Merge(const BorderList& in, BorderList& out, double tol, dou
   EmitPieces(parents, out, emitted);
   DeleteMergeNodes(emitted);
   FreeMem_PtrCArray(parents);
+  return false;
 }

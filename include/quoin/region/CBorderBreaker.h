@@ -6,10 +6,13 @@
 #include <quoin/planar/CGeArea.h>
 #include <quoin/planar/CGeBorder.h>
 #include <quoin/platform/Export.h>
+#include <quoin/platform/containers/AcArray.h>
 #include <quoin/platform/containers/CArray.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 #include <quoin/region/CSeg.h>
 #include <quoin/region/CSegNode.h>
+
+#include <map>
 
 class ZrDbPLine;
 
@@ -96,6 +99,9 @@ class QUOIN_API CBorderBreaker {
   friend struct CBorderBreakerTestPeer;
   class NodeSnap;
 
+  /// `SplitByIntersectPt` with the candidate pairs of `in` given.
+  void SplitAt(const BorderList& in, const std::map<int, AcArray<int>>& candidates, BorderList& out,
+               int trim);
   /// Deletes every node, then every segment, and empties both lists.
   void ReleaseSegNode();
   /// Adds a segment for `border` between the nodes its ends snap into, entering it in both nodes'
