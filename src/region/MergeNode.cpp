@@ -14,6 +14,12 @@ void AddOnce(CArray<T*, T*>& list, T* item) {
   if (FindItemIndex(list, item) < 0) list.Add(item);
 }
 
+/// Whether the boxes of the two pieces meet within `tol`: pieces that share a stretch do.
+bool BoxesMeet(const CMergeNode& a, const CMergeNode& b, double tol) {
+  return a.GetBorder() != nullptr && b.GetBorder() != nullptr &&
+         a.GetBorder()->IsGeomExtentIntersect(*b.GetBorder(), tol) != 0;
+}
+
 int Count(const MergeNodeList& list) {
   return ZrCast::ToInt(list.GetSize());
 }
@@ -166,7 +172,10 @@ void CMergeNodeParent::MergeWith(CMergeNodeParent* other, double tol, double ang
     // slightly tilted piece, whose far end misses the other's line, from being split against one
     // of the other's pieces and losing the part of it outside the other.
     MergeNodeList outside;
-    if (node->SplitOutside(*other->m_whole, tol, angleTol, outside) == 0) continue;
+    if (!BoxesMeet(*node, *other->m_whole, tol) ||
+        node->SplitOutside(*other->m_whole, tol, angleTol, outside) == 0) {
+      continue;
+    }
 
     MergeNodeList otherRemoved;
     MergeNodeList otherNew;

@@ -65,6 +65,12 @@ TEST(BorderMerger, EmitsEachSharedStretchOnceInTheFirstBordersDirection) {
       {"alone", Borders({Line(0, 0, 100, 0)}), Borders({Line(0, 0, 100, 0)})},
       {"arcs of one circle", Borders({Arc(0, 0, 100, 45, 225), Arc(0, 0, 100, 135, 315)}),
        Borders({Arc(0, 0, 100, 45, 135), Arc(0, 0, 100, 135, 225), Arc(0, 0, 100, 225, 315)})},
+      // A begin a hair below angle 0 about the other's centre: the gap across angle 0 is closed.
+      {"arcs meeting across angle 0",
+       Borders({Arc(0, 0, 100, 0, 180),
+                CGeBorder(AcGePoint3d(100 * std::cos(-1e-9), 100 * std::sin(-1e-9), 0),
+                          AcGePoint3d(-100, 0, 0), std::tan((std::numbers::pi + 1e-9) / 4.0))}),
+       Borders({Arc(0, 0, 100, 0, 180)})},
       {"clockwise arc first", Borders({Arc(0, 0, 100, 225, 45), Arc(0, 0, 100, 135, 315)}),
        Borders({Arc(0, 0, 100, 135, 45), Arc(0, 0, 100, 225, 135), Arc(0, 0, 100, 225, 315)})},
       {"clockwise arc second", Borders({Arc(0, 0, 100, 135, 315), Arc(0, 0, 100, 225, 45)}),
