@@ -87,6 +87,9 @@ bool CGeoTypeManage::CreateIsoscelesTrapezoidParam(CGeoTypeParam& param, const A
   }
   // Parallel sides that run the same way make a crossed outline.
   if (ring.Dir(k).dotProduct(ring.Dir(k + 2)) >= 0) return false;
+  // Legs of equal length do not make a trapezoid isosceles: a right-angled one passes that test
+  // when its slanted leg is steep. The middles of the parallel sides lie on one axis square to them.
+  if (std::abs((ring.Mid(k + 2) - ring.Mid(k)).dotProduct(ring.Dir(k))) > s_LenTol) return false;
   double top = ring.L(k);
   double bottom = ring.L(k + 2);
   const double leg = ring.L(k + 1);
