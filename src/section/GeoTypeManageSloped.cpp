@@ -89,7 +89,8 @@ bool CGeoTypeManage::CreateIsoscelesTrapezoidParam(CGeoTypeParam& param, const A
   if (ring.Dir(k).dotProduct(ring.Dir(k + 2)) >= 0) return false;
   // Legs of equal length do not make a trapezoid isosceles: a right-angled one passes that test
   // when its slanted leg is steep. The middles of the parallel sides lie on one axis square to them.
-  if (std::abs((ring.Mid(k + 2) - ring.Mid(k)).dotProduct(ring.Dir(k))) > s_LenTol) return false;
+  const AcGeVector2d along = (ring.Dir(k) - ring.Dir(k + 2)).normal();
+  if (std::abs((ring.Mid(k + 2) - ring.Mid(k)).dotProduct(along)) > s_LenTol) return false;
   double top = ring.L(k);
   double bottom = ring.L(k + 2);
   const double leg = ring.L(k + 1);

@@ -6,6 +6,7 @@
 
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/platform/ge/AcGePoint2d.h>
+#include <quoin/section/CGeoTypeCreate.h>
 #include <quoin/section/CGeoTypeParam.h>
 
 #include <cmath>
@@ -169,11 +170,25 @@ inline void ExpectSameOutline(const ZrDbPLine& actual, const Outline& expected, 
   }
 }
 
-inline CGeoTypeParam Record(CGeoTypeParam::GeometricalType type, std::initializer_list<double> dims) {
+inline CGeoTypeParam Record(CGeoTypeParam::GeometricalType type, const std::vector<double>& dims) {
   CGeoTypeParam param;
   param.m_type = type;
   for (double dim : dims) param.m_params.append(dim);
   return param;
+}
+
+/// The record's outline in its local frame, as the builders hand it out.
+inline Outline Built(const CGeoTypeParam& param) {
+  AcArray<AcGePoint3d> points;
+  AcArray<double> bulges;
+  EXPECT_TRUE(CGeoTypeCreate::CreateOriginalGeo(points, bulges, param));
+  Outline outline;
+  for (int i = 0; i < points.length(); ++i) outline.push_back({{points[i].x, points[i].y}, bulges[i]});
+  return outline;
+}
+
+inline Outline Built(CGeoTypeParam::GeometricalType type, const std::vector<double>& dims) {
+  return Built(Record(type, dims));
 }
 
 inline std::vector<double> DimsOf(const CGeoTypeParam& param) {
