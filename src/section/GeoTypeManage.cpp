@@ -4,12 +4,12 @@
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/section/CGeoTypeManage.h>
 
-#include "section/EdgeRing.h"
+#include "section/Recognition.h"
 
 #include <cmath>
 #include <vector>
 
-using quoin::section::IsPerpendicularTo;
+using quoin::recognition::IsPerpendicularTo;
 
 namespace {
 

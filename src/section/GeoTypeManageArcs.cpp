@@ -2,13 +2,13 @@
 #include <quoin/platform/ge/AcGeCircArc2d.h>
 #include <quoin/section/CGeoTypeManage.h>
 
-#include "section/EdgeRing.h"
+#include "section/Recognition.h"
 
 #include <cmath>
 
-using quoin::section::kPi;
-using quoin::section::kTwoPi;
-using quoin::section::Place;
+using quoin::recognition::kPi;
+using quoin::recognition::kTwoPi;
+using quoin::recognition::Place;
 
 namespace {
 

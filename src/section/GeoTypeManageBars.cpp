@@ -1,29 +1,24 @@
 // Recognition of the sections built of bars at right angles: the cross, the Z and the F.
 #include <quoin/section/CGeoTypeManage.h>
 
-#include "section/EdgeRing.h"
+#include "section/Recognition.h"
 
 #include <cmath>
 #include <optional>
 #include <utility>
 
-using quoin::section::EdgeRing;
-using quoin::section::FoldedAngle;
-using quoin::section::IsSameDirection;
-using quoin::section::kPi;
-using quoin::section::kTwoPi;
-using quoin::section::LineMeets;
-using quoin::section::MakeTol;
-using quoin::section::Place;
+using quoin::recognition::EdgeRing;
+using quoin::recognition::FoldedAngle;
+using quoin::recognition::IsSameDirection;
+using quoin::recognition::kPi;
+using quoin::recognition::kTwoPi;
+using quoin::recognition::LineMeets;
+using quoin::recognition::MakeTol;
+using quoin::recognition::Place;
+using quoin::recognition::SetParams;
+using quoin::recognition::TurnedAbout;
 
 namespace {
-
-void SetParams(CGeoTypeParam& param, CGeoTypeParam::GeometricalType type,
-               std::initializer_list<double> dims) {
-  param.m_type = type;
-  param.m_params.removeAll();
-  for (double dim : dims) param.m_params.append(dim);
-}
 
 /// Sides of a cross that lie on one line: within 1.0 of it, directions within 1e-4.
 const AcGeTol& CollinearTol() {
@@ -46,11 +41,6 @@ std::optional<int> CrossStart(const EdgeRing& ring) {
     }
   }
   return std::nullopt;
-}
-
-AcGePoint2d TurnedAbout(const AcGePoint2d& point, double angle, const AcGePoint2d& centre) {
-  AcGePoint2d turned = point;
-  return turned.rotateBy(angle, centre);
 }
 
 /// The web of a Z: the distance across it, from one end of edge k along dir(k + 1) to edge k + 4.

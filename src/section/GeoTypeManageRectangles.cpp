@@ -1,25 +1,19 @@
 // Recognition of the rectangle and of the L and T sections.
 #include <quoin/section/CGeoTypeManage.h>
 
-#include "section/EdgeRing.h"
+#include "section/Recognition.h"
 
 #include <cmath>
 
-using quoin::section::EdgeRing;
-using quoin::section::FoldedAngle;
-using quoin::section::kPi;
-using quoin::section::kTwoPi;
-using quoin::section::LineMeets;
-using quoin::section::Place;
+using quoin::recognition::EdgeRing;
+using quoin::recognition::FoldedAngle;
+using quoin::recognition::kPi;
+using quoin::recognition::kTwoPi;
+using quoin::recognition::LineMeets;
+using quoin::recognition::Place;
+using quoin::recognition::SetParams;
 
 namespace {
-
-void SetParams(CGeoTypeParam& param, CGeoTypeParam::GeometricalType type,
-               std::initializer_list<double> dims) {
-  param.m_type = type;
-  param.m_params.removeAll();
-  for (double dim : dims) param.m_params.append(dim);
-}
 
 /// The angle between the edge's direction and the X axis, folded into [0, pi/2].
 double OffAxis(const AcGeVector2d& direction) {

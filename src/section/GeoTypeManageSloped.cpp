@@ -3,39 +3,29 @@
 #include <quoin/platform/ge/AcGeMatrix2d.h>
 #include <quoin/section/CGeoTypeManage.h>
 
-#include "section/EdgeRing.h"
+#include "section/Recognition.h"
 
 #include <cmath>
 #include <optional>
 #include <utility>
 
-using quoin::section::EdgeRing;
-using quoin::section::FoldedAngle;
-using quoin::section::IsParallelTo;
-using quoin::section::IsPerpendicularTo;
-using quoin::section::kPi;
-using quoin::section::kTwoPi;
-using quoin::section::Place;
+using quoin::recognition::EdgeRing;
+using quoin::recognition::FoldedAngle;
+using quoin::recognition::IsParallelTo;
+using quoin::recognition::IsPerpendicularTo;
+using quoin::recognition::kPi;
+using quoin::recognition::kTwoPi;
+using quoin::recognition::Place;
+using quoin::recognition::SetParams;
+using quoin::recognition::TurnedAbout;
 
 namespace {
-
-void SetParams(CGeoTypeParam& param, CGeoTypeParam::GeometricalType type,
-               std::initializer_list<double> dims) {
-  param.m_type = type;
-  param.m_params.removeAll();
-  for (double dim : dims) param.m_params.append(dim);
-}
 
 /// The unsigned angle at vertex i between its two edges.
 double CornerAngle(const AcArray<AcGePoint2d>& points, int i) {
   const int count = points.length();
   const AcGePoint2d& here = points[i];
   return (points[(i + count - 1) % count] - here).angleTo(points[(i + 1) % count] - here);
-}
-
-AcGePoint2d TurnedAbout(const AcGePoint2d& point, double angle, const AcGePoint2d& centre) {
-  AcGePoint2d turned = point;
-  return turned.rotateBy(angle, centre);
 }
 
 AcGeLineSeg2d Mirrored(const AcGeLineSeg2d& edge, const AcGeMatrix2d& mirror) {

@@ -2,31 +2,25 @@
 #include <quoin/platform/ge/AcGeMatrix2d.h>
 #include <quoin/section/CGeoTypeManage.h>
 
-#include "section/EdgeRing.h"
+#include "section/Recognition.h"
 
 #include <cmath>
 #include <optional>
 
-using quoin::section::AngleGap;
-using quoin::section::EdgeRing;
-using quoin::section::IsParallelTo;
-using quoin::section::IsPerpendicularTo;
-using quoin::section::IsSameDirection;
-using quoin::section::kPi;
-using quoin::section::LineMeets;
-using quoin::section::Place;
+using quoin::recognition::AngleGap;
+using quoin::recognition::EdgeRing;
+using quoin::recognition::IsParallelTo;
+using quoin::recognition::IsPerpendicularTo;
+using quoin::recognition::IsSameDirection;
+using quoin::recognition::kPi;
+using quoin::recognition::LineMeets;
+using quoin::recognition::Place;
+using quoin::recognition::SetParams;
 
 namespace {
 
 /// Radians (2 degrees). The sides of one side of a stack run the same way within this.
 constexpr double kSideAngleTol = 0.03490658503988659;
-
-void SetParams(CGeoTypeParam& param, CGeoTypeParam::GeometricalType type,
-               std::initializer_list<double> dims) {
-  param.m_type = type;
-  param.m_params.removeAll();
-  for (double dim : dims) param.m_params.append(dim);
-}
 
 /// The sides of the three parts match on both sides of the stack: each height, walked up one side
 /// and down the other, comes back to where it started.

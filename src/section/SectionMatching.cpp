@@ -2,16 +2,13 @@
 #include <quoin/calc/CBarycenter.h>
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/platform/ge/AcGeLine3d.h>
+#include <quoin/platform/ge/AcGeTol.h>
 #include <quoin/section/CSectionMatching.h>
 #include <quoin/section/CStandardSection.h>
-
-#include "section/EdgeRing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
-
-using quoin::section::MakeTol;
 
 namespace {
 
@@ -26,7 +23,12 @@ constexpr double kBulgeTol = 0.05;
 
 /// Matching vectors from the centroid differ by at most 0.1 after the turn.
 const AcGeTol& VectorTol() {
-  static const AcGeTol tol = MakeTol(5.0, 0.1);
+  static const AcGeTol tol = [] {
+    AcGeTol made;
+    made.setEqualPoint(5.0);
+    made.setEqualVector(0.1);
+    return made;
+  }();
   return tol;
 }
 

@@ -1,4 +1,5 @@
-// The ring of straight edges that the section recognisers read, and the tests they share.
+// What the shape recognisers share: the ring of straight edges they read, their parallel and
+// perpendicular tests, and the writing of a recognised record.
 #pragma once
 
 #include <quoin/platform/ge/AcGeLine2d.h>
@@ -12,10 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <optional>
 
-namespace quoin::section {
+namespace quoin::recognition {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
@@ -67,6 +69,19 @@ inline double FoldedAngle(const AcGeVector2d& v) {
 inline double AngleGap(double a, double b) {
   const double gap = std::abs(a - b);
   return std::min(gap, kTwoPi - gap);
+}
+
+/// Writes the shape and its dimensions, in the order of the catalogue.
+inline void SetParams(CGeoTypeParam& param, CGeoTypeParam::GeometricalType type,
+                      std::initializer_list<double> dims) {
+  param.m_type = type;
+  param.m_params.removeAll();
+  for (double dim : dims) param.m_params.append(dim);
+}
+
+inline AcGePoint2d TurnedAbout(const AcGePoint2d& point, double angle, const AcGePoint2d& centre) {
+  AcGePoint2d turned = point;
+  return turned.rotateBy(angle, centre);
 }
 
 /// Writes the placement of a recognised section: base point (x and y), angle, mirror flag and the
@@ -125,4 +140,4 @@ class EdgeRing {
   int m_count;
 };
 
-}  // namespace quoin::section
+}  // namespace quoin::recognition
