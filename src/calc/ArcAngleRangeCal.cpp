@@ -25,7 +25,8 @@ struct Piece {
 /// The piece to report of two candidates: `preferred`, unless it is a sliver and `other` is longer.
 std::optional<Piece> Prefer(std::optional<Piece> preferred, std::optional<Piece> other) {
   if (!preferred) return other;
-  if (other && preferred->Length() <= CArcAngleRangeCal::kSliverAngle && other->Length() > preferred->Length()) {
+  if (other && preferred->Length() <= CArcAngleRangeCal::kSliverAngle &&
+      other->Length() > preferred->Length()) {
     return other;
   }
   return preferred;

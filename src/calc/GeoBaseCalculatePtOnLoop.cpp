@@ -80,7 +80,8 @@ std::optional<int> Crossings(const AcGeRay3d& ray, const EdgeList& edges) {
 
 /// The winding of the loop about the point, seen along the normal: inside when the signed angles
 /// the edges subtend add up to a full turn.
-PtOnLoopType ByWinding(const AcGePoint3d& point, const AcArray<AcGePoint3d>& loop, const AcGeVector3d& normal) {
+PtOnLoopType ByWinding(const AcGePoint3d& point, const AcArray<AcGePoint3d>& loop,
+                       const AcGeVector3d& normal) {
   AcGePoint3d previous = loop[loop.length() - 1];
   double sum = 0.0;
   for (int i = 0; i < loop.length(); ++i) {
@@ -92,7 +93,7 @@ PtOnLoopType ByWinding(const AcGePoint3d& point, const AcArray<AcGePoint3d>& loo
     previous = loop[i];
   }
   return zrcommon::CompareDbl(std::abs(sum), 2 * kPi) == 0 ? CGeoBaseCalculate::kPtInLoop
-                                                            : CGeoBaseCalculate::kPtOutLoop;
+                                                           : CGeoBaseCalculate::kPtOutLoop;
 }
 
 /// Decides a point that lies in the loop's plane and on none of its edges: by the parity of the
@@ -118,7 +119,7 @@ PtOnLoopType InOrOut(const AcGePoint3d& point, const AcArray<AcGePoint3d>& loop,
 }  // namespace
 
 CGeoBaseCalculate::PtOnLoopType CGeoBaseCalculate::GetPtOnLoopType(const AcGePoint3d& point,
-                                                                    const AcArray<AcGePoint3d>& loop) {
+                                                                   const AcArray<AcGePoint3d>& loop) {
   const int count = loop.length();
   if (count < 3) return kPtOutLoop;
   const std::optional<AcGePlane> plane = quoin::SpanningPlane(count, [&](int i) { return loop[i]; });
@@ -134,8 +135,8 @@ CGeoBaseCalculate::PtOnLoopType CGeoBaseCalculate::GetPtOnLoopType(const AcGePoi
 }
 
 CGeoBaseCalculate::PtOnLoopType CGeoBaseCalculate::GetPtOnLoopType(const AcGePoint3d& point,
-                                                                    const AcArray<AcGePoint3d>& loop,
-                                                                    const AcGeVector3d& normal) {
+                                                                   const AcArray<AcGePoint3d>& loop,
+                                                                   const AcGeVector3d& normal) {
   const int count = loop.length();
   if (count < 3) return kPtOutLoop;
   CZrGeExtents box;

@@ -76,7 +76,10 @@ PointList WithoutRepeatsOfNextAround(const AcArray<AcGePoint3d>& ring, const Com
 class StraightSweep {
  public:
   StraightSweep(const PointList& points, const Comparison& rule)
-      : m_points(points), m_rule(rule), m_kept(points.size(), true), m_count(static_cast<int>(points.size())) {}
+      : m_points(points),
+        m_rule(rule),
+        m_kept(points.size(), true),
+        m_count(static_cast<int>(points.size())) {}
 
   int Count() const { return m_count; }
 

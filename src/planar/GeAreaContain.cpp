@@ -4,6 +4,7 @@
 
 #include "planar/GeAreaDetail.h"
 #include "planar/SignedRingArea.h"
+#include "planar/ZrDbPLineSegments.h"
 
 #include <quoin/foundation/zrcommon.h>
 #include <quoin/planar/AreaOpr.h>
@@ -77,19 +78,13 @@ class BorderInTest {
   std::vector<int> m_candidates;
 };
 
-AcGePoint3d VertexAt(const ZrDbPLine& polyline, int i) {
-  AcGePoint3d p;
-  polyline.getPointAt(i, p);
-  return p;
-}
-
 /// Whether two polylines' vertices match within `tol` when b's vertex `mapped(j)` stands for a's
 /// vertex j, and the bulges of a's segments equal `bulgeOf(j)` of b.
 template <class Mapped, class BulgeOf>
 int MatchVertices(const ZrDbPLine& a, const ZrDbPLine& b, double tol, Mapped mapped, BulgeOf bulgeOf) {
   const int n = a.numVerts();
   for (int j = 0; j < n; ++j) {
-    if (VertexAt(a, j).distanceTo(VertexAt(b, mapped(j))) > tol) return 0;
+    if (quoin::planar::VertexPoint(a, j).distanceTo(quoin::planar::VertexPoint(b, mapped(j))) > tol) return 0;
     // An open polyline's last bulge bounds no segment.
     if (j < n - 1 && zrcommon::CompareDbl(a.getBulgeAt(j), bulgeOf(j)) != 0) return 0;
   }
@@ -188,15 +183,15 @@ int IsPolylineIn(const ZrDbPLine& a, const ZrDbPLine& b, double tol) {
   if (a.numVerts() == 0 || b.numVerts() == 0) return 0;
   const quoin::planar::ChainLocator locator(b);
   for (int i = 0; i < a.numVerts(); ++i) {
-    if (locator.IsPtOut(VertexAt(a, i), tol) != 0) return 0;
+    if (locator.IsPtOut(quoin::planar::VertexPoint(a, i), tol) != 0) return 0;
   }
   return 1;
 }
 
 int IsIntersectOrCover(const ZrDbPLine& a, const ZrDbPLine& b, double tol) {
   if (a.numVerts() == 0 || b.numVerts() == 0) return 0;
-  if (IsPtOut(VertexAt(b, 0), a, tol) == 0) return 1;
-  if (IsPtOut(VertexAt(a, 0), b, tol) == 0) return 1;
+  if (IsPtOut(quoin::planar::VertexPoint(b, 0), a, tol) == 0) return 1;
+  if (IsPtOut(quoin::planar::VertexPoint(a, 0), b, tol) == 0) return 1;
   AcArray<AcGePoint3d> crossings;
   return IntersectWith(a, b, crossings, kOverlapCrossingTolerance);
 }
@@ -231,10 +226,10 @@ int IsSame(const ZrDbPLine& a, const ZrDbPLine& b, double tol) {
     return ours.IsSame(&theirs, tol);
   }
   // Where b meets a's first vertex: at its own first (same way) or at its last (reversed).
-  const AcGePoint3d first = VertexAt(a, 0);
+  const AcGePoint3d first = quoin::planar::VertexPoint(a, 0);
   int k = 0;
   for (int i = 0; i < n; ++i) {
-    if (VertexAt(b, i).distanceTo(first) < tol) {
+    if (quoin::planar::VertexPoint(b, i).distanceTo(first) < tol) {
       k = i;
       break;
     }
@@ -253,7 +248,7 @@ int IsFullSame(const ZrDbPLine* a, const ZrDbPLine* b, double tol) {
   const int n = a->numVerts();
   if (n != b->numVerts() || (a->isClosed() != 0) != (b->isClosed() != 0)) return 0;
   for (int i = 0; i < n; ++i) {
-    if (VertexAt(*a, i).distanceTo(VertexAt(*b, i)) > tol) return 0;
+    if (quoin::planar::VertexPoint(*a, i).distanceTo(quoin::planar::VertexPoint(*b, i)) > tol) return 0;
     if (zrcommon::CompareDbl(a->getBulgeAt(i), b->getBulgeAt(i)) != 0) return 0;
   }
   return 1;

@@ -4,6 +4,7 @@
 #include <quoin/planar/CGeBorder.h>
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/platform/ge/AcGeMatrix3d.h>
+#include <quoin/platform/ge/AcGePoint2d.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 #include <quoin/platform/ge/AcGeVector3d.h>
 
@@ -22,6 +23,13 @@ inline int SegmentCount(const ZrDbPLine& polyline) {
 
 inline AcGePoint3d VertexPoint(const ZrDbPLine& polyline, int index) {
   AcGePoint3d point;
+  polyline.getPointAt(index, point);
+  return point;
+}
+
+/// Vertex `index` in XY.
+inline AcGePoint2d VertexPointXY(const ZrDbPLine& polyline, int index) {
+  AcGePoint2d point;
   polyline.getPointAt(index, point);
   return point;
 }

@@ -21,7 +21,7 @@
 /// return its length; when the ranges have no common part of positive length they return the
 /// marker -1e-5 and leave the angles as they were. Two ranges can share two separate pieces (one at
 /// each end); only one is reported: the piece through angle 0 when both ranges pass it, otherwise
-/// the piece at the start of the range that passes angle 0. The other piece is reported instead
+/// the piece in [s, 2pi] of the range that passes angle 0. The other piece is reported instead
 /// when the preferred one is no longer than 1e-4 and the other is longer, so that a sliver at one
 /// end does not hide a real overlap at the other.
 class QUOIN_API CArcAngleRangeCal {

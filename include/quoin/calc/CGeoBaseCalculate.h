@@ -48,10 +48,11 @@ class QUOIN_API CGeoBaseCalculate {
   /// Classifies `point` against the loop lying in the plane through p[0] with `normal`. A loop of
   /// fewer than 3 points, or a point outside the loop's box grown by `kLoopOnTolerance` on every
   /// axis, is outside; a point within `kLoopOnTolerance` of an edge is on the loop. Otherwise the
-  /// point is projected onto the plane and decided there by the parity of the crossings of a ray
-  /// aimed at an edge's middle, turned in steps of pi/40 about the normal while it passes within
-  /// `kLoopOnTolerance` of a vertex or crosses nothing; when no direction of a full turn decides,
-  /// by its winding number. The normal's length does not matter.
+  /// point is projected onto the plane, where it is on the loop when within `kLoopOnTolerance` of
+  /// an edge, and else decided by the parity of the crossings of a ray aimed at an edge's middle,
+  /// turned in steps of pi/40 about the normal while it passes within `kLoopOnTolerance` of a
+  /// vertex or crosses nothing; when no direction of a full turn decides, by its winding number.
+  /// The normal's length and sense do not matter.
   static PtOnLoopType GetPtOnLoopType(const AcGePoint3d& point, const AcArray<AcGePoint3d>& loop,
                                       const AcGeVector3d& normal);
 

@@ -172,6 +172,165 @@ QUOIN_API int GenByBorderMove(const CGeBorder& border, double left, double right
 
 }  // namespace ZrPoly
 
+// ---------------------------------------------------------------------------------------------
+// Editing, queries and planes
+//
+// Segment i runs from vertex i to vertex (i + 1) mod n with the bulge of vertex i; an open
+// polyline has n - 1 segments. Bulges are read as seen from +Z whatever the normal. Writing "in
+// XY" stores z = 0.
+
+#include <quoin/platform/ge/AcGeMatrix3d.h>
+#include <quoin/platform/ge/AcGePlane.h>
+#include <quoin/platform/ge/AcGeVector2d.h>
+#include <quoin/platform/ge/AcGeVector3d.h>
+
+namespace ZrPoly {
+
+/// Reverses the polyline in place: vertex k becomes old vertex n-1-k, every segment keeps its arc
+/// with its bulge negated, and the bulge stored at the last vertex (a closed polyline's closing
+/// segment) moves, negated, to the new last vertex. The vertices are written back in XY; the
+/// vertex count, closed flag and normal stay. 0 for null, else 1 (also without vertices).
+QUOIN_API int ReservePlStartPt(ZrDbPLine* polyline);
+/// The same reversal of parallel arrays into `outPoints` and `outBulges`, which are emptied and
+/// filled and may be the input arrays themselves. Points keep their z. 0 with the outputs
+/// untouched when the two input counts differ, else 1.
+QUOIN_API int ReservePlStartPt(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
+                               AcArray<AcGePoint3d>& outPoints, AcArray<double>& outBulges);
+
+/// Lengthens the first segment (`side` not 0) or the last segment (`side` 0) of an open polyline by
+/// `dist` along its line or circle, as seen in the polyline's own plane. 1 when done; 1 without a
+/// change for `dist` 0; 0 with the polyline unchanged for fewer than 2 vertices, a closed
+/// polyline, a negative or non-finite `dist`, or an end that cannot be moved.
+QUOIN_API int ExtendPoly(ZrDbPLine& polyline, int side, double dist);
+
+/// Inserts at the front of `out`, in XY, the vertices of `a` in order and then those of `b` from
+/// last to first, and closes `out`: the closed outline a forwards, b backwards, joined by two
+/// straight segments. Every arc keeps its shape (b's bulges move one vertex and are negated).
+/// `out` is not emptied first and may be `a` or `b`. Always 1.
+QUOIN_API int JoinPoly(const ZrDbPLine& a, const ZrDbPLine& b, ZrDbPLine& out);
+
+/// Appends the vertices of `other` (3D, with their bulges) to the end of `line`. When other's
+/// first vertex lies within 1.0 of line's last on every axis it is not added and line's last
+/// vertex takes its bulge; otherwise line's last bulge becomes 0. An empty `line` becomes a copy of
+/// `other`; an empty `other` changes nothing. line's closed flag and normal stay. `other` may be
+/// `line` itself.
+QUOIN_API void AppendPoly(ZrDbPLine& line, const ZrDbPLine& other);
+
+/// Makes sure a vertex lies at `pt` and reports its index. When a vertex lies less than 1.0 from
+/// pt (3D, the lowest index first) nothing is inserted; otherwise the segment holding pt's closest
+/// point c is cut there into two arcs (or lines) of its own track and c is inserted, with its z.
+/// 1 on success; 0 with the polyline unchanged when pt is not on the polyline.
+QUOIN_API int InsertGripPt(AcGePoint3d pt, ZrDbPLine& polyline, int& index);
+
+/// Snaps `dst` onto `src` in three passes, every move made in XY (z = 0):
+/// 1. each vertex of src in order pulls onto itself every vertex of dst less than `tol` away in
+///    XY (a vertex of dst may be pulled again by a later one);
+/// 2. each vertex of dst that is not on src moves onto its closest point of src when that lies
+///    less than `tol` away;
+/// 3. each vertex of src that is not on dst, but less than `tol` from its closest point c of dst,
+///    gets a vertex of dst placed at c (`InsertGripPt`), which then moves onto it.
+/// "On" is as `ZrDbPLine::getParamAtPoint` finds it (within 1.0), so passes 2 and 3 only act
+/// for a `tol` above that. Nothing happens without vertices in src; passes 2 and 3 need dst's.
+QUOIN_API void SuitSrcToDes(const ZrDbPLine& src, ZrDbPLine& dst, double tol);
+
+/// 1 when some vertex's bulge differs from 0 by `zrcommon::CompareDbl`, the unused last bulge of
+/// an open polyline included; else 0.
+QUOIN_API int HasArcSeg(const ZrDbPLine& polyline);
+
+/// The point of the polyline (in XY) farthest in direction `dir`, written to `far`, and its
+/// projection on the unit `dir`, measured from the origin. Candidates are the vertices and the
+/// extreme points of the arcs, in order; a later one wins only when strictly farther. A zero
+/// `dir` measures every point 0, so vertex 0 wins. Without vertices: 0 with `far` untouched.
+QUOIN_API double GetFarPoint(const ZrDbPLine& polyline, AcGeVector2d dir, AcGePoint2d& far);
+
+/// The index of the segment that holds `pt` (the whole part of its parameter); an open
+/// polyline's end point belongs to its last segment. -1 when pt is not on the polyline.
+QUOIN_API int GetPtIndexStrict(const ZrDbPLine& polyline, AcGePoint3d pt);
+/// When pt is on the polyline, `onPt` = pt and the strict index; otherwise `onPt` = the closest
+/// point of the polyline and the strict index of that.
+QUOIN_API int GetPtIndex(const ZrDbPLine& polyline, AcGePoint3d pt, AcGePoint3d& onPt);
+
+/// 1 when every vertex, read with z = 0, lies within `tol` (bound included) of vertex 0, and for a
+/// polyline without vertices; else 0.
+QUOIN_API int IsPointPoly(const ZrDbPLine& polyline, double tol);
+
+/// `out` becomes `line` projected onto `plane` along `dir`: every vertex projected in 3D with its
+/// bulge unchanged, line's closed flag, and as normal the plane's, reversed when its z is below 0
+/// by `zrcommon::CompareDbl`. `out` may be `line`.
+QUOIN_API void ProjectZrPoly(const ZrDbPLine& line, const AcGePlane& plane, AcGeVector3d dir, ZrDbPLine& out);
+/// The same projection, with the arguments in this order.
+QUOIN_API void ProjectPoly(const ZrDbPLine& line, const AcGePlane& plane, ZrDbPLine& out, AcGeVector3d dir);
+
+/// The matrix that brings the polyline's plane onto the XY plane: the turn about vertex 0 that
+/// brings the normal (taken facing +Z) onto +Z, then the shift that brings vertex 0 to z = 0. A
+/// normal of exactly (0, 0, +-1) is not turned. The polyline is not changed.
+QUOIN_API AcGeMatrix3d GetMatrixToPlane(const ZrDbPLine& polyline);
+
+/// Turns the polyline about vertex 0 so that its normal becomes `v`, and returns the turn. A `v`
+/// parallel to the normal, either way, gives the identity and changes nothing.
+QUOIN_API AcGeMatrix3d TransformToNorm(ZrDbPLine& polyline, const AcGeVector3d& v);
+
+}  // namespace ZrPoly
+
+// ---------------------------------------------------------------------------------------------
+// Sub-polylines, slicing, splitting and sampling
+//
+// The cutters find a point's segment with `GetPtIndexStrict` and write pieces by appending
+// vertices in XY to their outputs, which they neither empty nor open or close unless they say so.
+// A closed input is read as the open polyline that returns to its start point. A part of a
+// segment whose ends lie within 1.0 of each other on every axis is null and is not written.
+
+#include <quoin/foundation/ZrArray.h>
+
+namespace ZrPoly {
+
+/// The part of the polyline from a to b. Closed: `out` becomes the first piece of
+/// `SlicePoly_Close` (a forward to b), and the result is its result (`out` untouched on 0). Open:
+/// `GetSubPoly_UnClose`.
+QUOIN_API int GetSubPoly(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, ZrDbPLine& out);
+/// Appends to `out` the part of the polyline between a and b, in the polyline's direction: the
+/// earlier point along it comes first. Two points on one straight segment give a -> b in the given
+/// order. 0 with `out` untouched when a point is not on the polyline.
+QUOIN_API int GetSubPoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, ZrDbPLine& out);
+
+/// Cuts the polyline at `cut`: `first` gets the part from the start to the cut point, `second`
+/// the part from it to the end. A cut within 1.0 of the start on every axis makes `second` a copy
+/// of the whole (opened) polyline and leaves `first` alone; one at the end does the same for
+/// `first`. 0 with both untouched when the point is not on the polyline.
+QUOIN_API int SlicePoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d cut, ZrDbPLine& first,
+                                ZrDbPLine& second);
+/// Cuts a closed polyline at a and b: `first` runs from a forward to b, `second` from b forward to
+/// a, through the start point where they must. 0 with both untouched for an open polyline, a
+/// point not on it, or two points within 1.0 of each other on every axis.
+QUOIN_API int SlicePoly_Close(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, ZrDbPLine& first,
+                              ZrDbPLine& second);
+
+/// Splits the polyline at `cuts` and appends the pieces, new open heap polylines registered with
+/// the allocation registry that the caller owns, in order along the polyline. A cut point not on
+/// the polyline cuts at the parameter of its closest point, if that lies within 10.0; the
+/// neighbouring pieces still end and begin at the given point, and each takes the bulge of its
+/// own stretch of the polyline. A cut within 1.0 on every
+/// axis of the previous one on the same segment is skipped, and a piece that would hold a single
+/// vertex is dropped. Of a closed polyline the piece before the first cut is joined behind the
+/// last, unless a cut lies at the start point. 0 with `pieces` untouched and nothing allocated
+/// when no cut point is usable, else 1.
+QUOIN_API int SplitBoundByPtArr(const ZrDbPLine& polyline, const AcArray<AcGePoint3d>& cuts,
+                                ZrArray<ZrDbPLine*>& pieces);
+
+/// Replaces `points` by a chain that follows the polyline, read in XY, within `tol` (at least
+/// 1.0): the ends of every straight segment and enough points along every arc, each shared end
+/// once; a closed polyline does not repeat its first point. Zero-length segments add nothing.
+QUOIN_API void GetNearPLine_OnXYPlane(const ZrDbPLine& polyline, AcArray<AcGePoint3d>& points, double tol);
+/// The same chain taken in the polyline's own plane and moved back into it.
+QUOIN_API void GetNearPLine(const ZrDbPLine& polyline, AcArray<AcGePoint3d>& points, double tol);
+/// `out` becomes the chain as a polyline of straight segments with the polyline's closed flag and
+/// normal; `out` may be the polyline itself.
+QUOIN_API void GetNearPLine(const ZrDbPLine& polyline, ZrDbPLine& out, double tol);
+/// The same, except that a chain of fewer than 2 points leaves `out` empty and open.
+QUOIN_API void GetNearPoly(const ZrDbPLine& polyline, ZrDbPLine& out, double tol);
+
+}  // namespace ZrPoly
+
 // ---- Containment and comparison of closed outlines -------------------------------------------
 //
 // The point tests read a closed polyline as the area `CGeArea::ResignFrom` builds from it; an
@@ -209,5 +368,40 @@ QUOIN_API int IsFullSame(const ZrDbPLine* a, const ZrDbPLine* b, double tol);
 /// `dir` = (0, 0, 1) when the closed polyline's signed area in XY is positive, else (0, 0, -1)
 /// (always for an open one); 1. Fewer than 2 vertices: 0, `dir` untouched.
 QUOIN_API int GetPolyDirc(const ZrDbPLine& polyline, AcGeVector3d& dir);
+
+}  // namespace ZrPoly
+
+// ---- Shape recognition, chains and interior points -------------------------------------------
+
+class CGeArea;
+
+namespace ZrPoly {
+
+/// The standard shape `GetFormula` recognises.
+enum ShapeStyle {
+  kShapeRect = 0,    ///< A rectangle (`AreaOpr::IsRect`); two values.
+  kShapeCircle = 1,  ///< A circle (`AreaOpr::IsCircle`); one value, the radius.
+  kShapeOther = 2,   ///< Anything else; no value.
+};
+
+/// Empties `values`, then recognises the closed polyline as read by `CGeArea::ResignFrom`: a
+/// rectangle appends the length of its border 1, then of its border 0 (`AreaOpr::IsRect` with
+/// (0, 0, 1)); otherwise a circle appends its radius. An open polyline is `kShapeOther`.
+QUOIN_API ShapeStyle GetFormula(const ZrDbPLine& polyline, AcArray<double>& values);
+
+/// The same as `AreaOpr::RemoveVertexNotNeed`.
+QUOIN_API int RemoveVertexNotNeed(CGeArea& area, double tol, int merge);
+
+/// `AreaOpr::IsSelfIntersect` of the polyline's borders (`AreaOpr::GetBorderFrom`).
+QUOIN_API int IsSelfIntersect(const ZrDbPLine& polyline);
+
+/// A point inside the closed outline. The horizontal and the vertical mid-line of its box are
+/// probed, the longer one first (the vertical one when the box is as tall as wide); along a probe
+/// the crossings (`ZrDbPLine::intersectWith`, tol 1.0) are taken in the order of the outline's
+/// segments, and the midpoint of the first two neighbours in that list that lie more than
+/// `minWidth` apart and is inside the outline (`IsPtIn`) is the answer, at z = 0. Crossings are
+/// not sorted along the probe, so an outline the probes cross more than twice may give nothing
+/// though it holds such a point. 1 when found; 0 with `out` untouched, always for an open outline.
+QUOIN_API int GetPtOnArea(const ZrDbPLine& outline, AcGePoint3d& out, double minWidth);
 
 }  // namespace ZrPoly
