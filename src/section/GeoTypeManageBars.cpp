@@ -76,7 +76,8 @@ bool CGeoTypeManage::CreateCrossParam(CGeoTypeParam& param, const AcGeLineSeg2d*
   double right = ring.Length(k + 1);
   double vBar = ring.Length(k - 1);
   double left = ring.Length(k - 3);
-  // An arm longer than the bar beside it on both sides wraps round: an I, not a cross.
+  // An I-shaped outline has the same sides on common lines as a cross; its flanges are longer
+  // than the two sides beside them together and reach across the web.
   if (hBar > top + bottom && ring.IsIn(k + 5, k + 1, k + 3)) return false;
   if (vBar > left + right && ring.IsIn(k + 2, k + 4, k + 6)) return false;
 

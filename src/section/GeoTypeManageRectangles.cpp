@@ -124,8 +124,7 @@ bool CGeoTypeManage::CreateTParam(CGeoTypeParam& param, const AcGeLineSeg2d* edg
   const double stem = ring.L(k + 3);
   if (std::abs(flange - ring.L(k - 1)) > s_LenTol || std::abs(stem - ring.L(k - 3)) > s_LenTol) return false;
   // A stem end that reaches a flange end is the inside of a channel, not a stem.
-  AcGePoint2d touch;
-  if (ring.Line(k + 4).intersectWith(ring.Edge(k + 1), touch)) return false;
+  if (LineMeets(ring.Start(k + 4), ring.Dir(k + 4), ring.Edge(k + 1))) return false;
   double left = ring.L(k + 2);
   const double stemWidth = ring.L(k + 4);
   double right = ring.L(k + 6);

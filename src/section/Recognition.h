@@ -50,11 +50,19 @@ inline bool IsSameDirection(const AcGeVector2d& u, const AcGeVector2d& v) {
   return (u + v).length() > u.length();
 }
 
+/// Lines and sides that meet within 1e-6 drawing units touch. An outline at site coordinates
+/// (1e9) carries about 1e-7 of rounding in each vertex, and a shape whose sides just touch, such
+/// as a Z without a clear web, must read alike wherever it lies.
+inline const AcGeTol& TouchTol() {
+  static const AcGeTol tol = MakeTol(1e-6, AcGeTol().equalVector());
+  return tol;
+}
+
 /// Where the line through `point` along `direction` meets `curve`, if it does.
 inline std::optional<AcGePoint2d> LineMeets(const AcGePoint2d& point, const AcGeVector2d& direction,
                                             const AcGeLinearEnt2d& curve) {
   AcGePoint2d crossing;
-  if (!AcGeLine2d(point, direction).intersectWith(curve, crossing)) return std::nullopt;
+  if (!AcGeLine2d(point, direction).intersectWith(curve, crossing, TouchTol())) return std::nullopt;
   return crossing;
 }
 

@@ -114,6 +114,25 @@ inline const std::vector<Row> kCatalogue = {
      {{300, 50, 200, 160, 80}},
      {{300, 50, 200, 160, 80}},
      350 * 80 + 300 * 160},
+    // Centrally symmetric: all three pairs of opposite sides are parallel.
+    {"flared hexagon, ends alike",
+     CGeoTypeParam::kGeoZdcszct,
+     {{300, 100, 300, 100, 100}},
+     {{300, 100, 300, 100, 100}},
+     400 * 100 + 400 * 100},
+    // No clear web, no gap: still the shapes they are drawn as.
+    {"Z without a clear web",
+     CGeoTypeParam::kGeoZ,
+     {{80, 40, 120, 30, 0, 50}},
+     {{80, 40, 120, 30, 0, 50}},
+     120 * 30 + 160 * 50,
+     true},
+    {"F without a gap",
+     CGeoTypeParam::kGeoF,
+     {{150, 60, 120, 100, 40, 0, 50}},
+     {{150, 60, 120, 100, 40, 0, 50}},
+     210 * 50 + 60 * 140 + 120 * 40,
+     true},
 };
 
 }  // namespace section_test

@@ -64,7 +64,8 @@ TEST_P(MatchingCatalogue, TheMatrixCarriesEveryVertexOntoThePlacedOutline) {
       for (std::size_t start = 0; start < drawn.size(); ++start) {
         const ZrDbPLine target =
             Polyline(StartingAt(reversed ? Reversed(drawn) : drawn, static_cast<int>(start)));
-        SCOPED_TRACE(testing::Message() << placement << (reversed ? ", reversed" : "") << ", from vertex " << start);
+        SCOPED_TRACE(testing::Message()
+                     << placement << (reversed ? ", reversed" : "") << ", from vertex " << start);
         const double tol = CoordinateTol(placement);
         AcGeMatrix3d m;
         ASSERT_TRUE(CSectionMatching::GetMatrix(source, target, m));

@@ -12,8 +12,10 @@ class ZrDbPLine;
 
 /// Decides which shape of the catalogue (`CGeoTypeParam::GeometricalType`) a closed outline is and
 /// fills a record with its dimensions and placement, so that `CGeoTypeCreate::CreateFromGeoParam`
-/// rebuilds the outline: exactly where the recogniser measures, within the rounding of lengths to
-/// whole drawing units where it rounds them. A pentagon is recognised but cannot be built.
+/// rebuilds the outline. The rebuilt outline differs from the drawn one only by the rounding of
+/// side lengths to whole drawing units (most recognisers round them) and by what the tolerances
+/// let pass: sides count as parallel or perpendicular within a sine or cosine of 0.005, and
+/// lengths as equal within `s_LenTol`. A pentagon is recognised but cannot be built.
 ///
 /// An outline is a ring of vertices; the closing segment runs from the last vertex back to the
 /// first. Outlines with arcs are recognised only as two-vertex circles and circular segments; a

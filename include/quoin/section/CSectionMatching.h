@@ -67,11 +67,13 @@ class QUOIN_API CSectionMatching {
   static bool IsSectionMatching(const ZrDbPLine& a, const ZrDbPLine& b);
   /// When a and b match, true and m = translate(b's centroid) x turn about Z x [half turn about
   /// the Y axis, when a's mirror image matched] x translate(-a's centroid), which carries a onto b;
-  /// like any half turn, the mirroring negates z. When they do not, false, and m untouched when the
-  /// counts or areas differ, otherwise the translation of a's centroid to the origin.
+  /// like any half turn, the mirroring negates z. Otherwise false: m is untouched when either
+  /// outline cannot be analysed or their counts or areas differ, and holds the translation of a's
+  /// centroid to the origin when no start vertex fits.
   static bool GetMatrix(const ZrDbPLine& a, const ZrDbPLine& b, AcGeMatrix3d& m);
   /// When a and b match, true with `mirrored` telling whether a's mirror image matched and `angle`
-  /// the turn about Z, in [0, 2pi). Both are untouched when the counts or areas differ.
+  /// the turn about Z, in [0, 2pi). Otherwise false: both are untouched when either outline cannot
+  /// be analysed or their counts or areas differ, and false and 0 when no start vertex fits.
   static bool GetMatrix(const ZrDbPLine& a, const ZrDbPLine& b, bool& mirrored, double& angle);
 
  private:
