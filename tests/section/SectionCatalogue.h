@@ -87,6 +87,12 @@ inline const std::vector<Row> kCatalogue = {
      {{100, 300, 200, 50, 400, 60}},
      {{100, 300, 200, 50, 400, 60}},
      300 * 60 + 100 * 400 + 200 * 50},
+    // An I: the cross test must turn it down before the stack test sees it.
+    {"stacked rectangles, ends alike",
+     CGeoTypeParam::kGeoI1,
+     {{100, 300, 300, 50, 400, 60}},
+     {{100, 300, 300, 50, 400, 60}},
+     300 * 60 + 100 * 400 + 300 * 50},
     {"haunched stack",
      CGeoTypeParam::kGeoI2,
      {{100, 300, 200, 50, 400, 60, 30, 40}},
