@@ -20,7 +20,8 @@ using RegionSet = std::unordered_set<const CSegArea*>;
 /// How far a box may stray from the box of a region that covers it: the cover tolerance, and the
 /// rounding of coordinates far from the origin.
 double CoverMargin(double tol, const Box& box) {
-  const double scale = std::max({std::abs(box.minX), std::abs(box.minY), std::abs(box.maxX), std::abs(box.maxY)});
+  const double scale =
+      std::max({std::abs(box.minX), std::abs(box.minY), std::abs(box.maxX), std::abs(box.maxY)});
   return tol + 1e-9 * (1.0 + scale);
 }
 
@@ -149,7 +150,8 @@ void CAreaAnalyse::JudgeAreaSib(CSeg* seg, SegList& segs, SegAreaList& group) {
   quoin::region::Compact(segs, met);
 }
 
-void CAreaAnalyse::CollectGroup(CSeg* seg, std::unordered_set<const CSeg*>& remaining, SegAreaList& group) const {
+void CAreaAnalyse::CollectGroup(CSeg* seg, std::unordered_set<const CSeg*>& remaining,
+                                SegAreaList& group) const {
   RegionSet inGroup = SetOf(group);
   // The regions newly met through one segment, first map first.
   auto meet = [&](CSeg* through, CSegArea* found[2]) {
@@ -222,9 +224,11 @@ CSegArea* CAreaAnalyse::JudgeAreaParent(const SegAreaList& group) const {
   return greatest;
 }
 
-void CAreaAnalyse::JudgeLargest(const SegAreaList& candidates, SegAreaList& largest, SegAreaList& others) const {
+void CAreaAnalyse::JudgeLargest(const SegAreaList& candidates, SegAreaList& largest,
+                                SegAreaList& others) const {
   const Boxes boxes(candidates);
-  const std::vector<std::vector<int>> near = quoin::region::OverlappingBoxes(boxes.boxes, boxes.boxes, m_dTol);
+  const std::vector<std::vector<int>> near =
+      quoin::region::OverlappingBoxes(boxes.boxes, boxes.boxes, m_dTol);
   for (int i = 0; i < ZrCast::ToInt(candidates.GetSize()); ++i) {
     bool covered = false;
     const auto at = static_cast<std::size_t>(i);

@@ -19,7 +19,8 @@ using quoin::region::Compact;
 /// Between the same two nodes, a straight border and an arc whose length exceeds it by less than
 /// this ratio are copies of one another: the arc's included angle is below twice the duplicate
 /// angle.
-const double kDuplicateArcRatio = CAreaAnalyse::kDuplicateArcAngle / std::sin(CAreaAnalyse::kDuplicateArcAngle);
+const double kDuplicateArcRatio =
+    CAreaAnalyse::kDuplicateArcAngle / std::sin(CAreaAnalyse::kDuplicateArcAngle);
 
 /// Which of two segments between the same two nodes duplicates the other, judged by their first
 /// borders; null when both stay.

@@ -67,7 +67,8 @@ std::vector<Crossing> ProbeLine(const AcGePoint3d& pt, const AcGeVector3d& dir, 
     hits.removeAll();
     for (const CGeBorder& border : borders) {
       if (MissesLine(border, origin, dir, kProbeMergeDistance)) continue;
-      border.IntersectWith(probe, CGeBorder::kExtendSideNone, CGeBorder::kExtendSideBoth, found, kProbeMergeDistance);
+      border.IntersectWith(probe, CGeBorder::kExtendSideNone, CGeBorder::kExtendSideBoth, found,
+                           kProbeMergeDistance);
       for (const AcGePoint3d& hit : found) hits.append(hit);
     }
     ZrGeFun::MoveSamePoints(hits, kProbeMergeDistance);
@@ -181,7 +182,8 @@ std::vector<CAreaAnalyse::Probe> CAreaAnalyse::ProbeBehind(AcGePoint3d pt, AcGeV
   }
   std::vector<Probe> probes;
   if (!ahead || behind.empty()) return probes;
-  std::stable_sort(behind.begin(), behind.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(behind.begin(), behind.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [distance, index] : behind) {
     const Crossing& crossing = crossings[static_cast<std::size_t>(index)];
     Probe probe;
@@ -204,7 +206,8 @@ bool CAreaAnalyse::SideAt(const AcGePoint3d& pt, AcGePoint3d hit, CSeg* seg, Pro
   return true;
 }
 
-int CAreaAnalyse::GetSegNear(AcGePoint3d pt, AcGeVector3d dir, const SegList& segs, CSeg*& seg, int& left) const {
+int CAreaAnalyse::GetSegNear(AcGePoint3d pt, AcGeVector3d dir, const SegList& segs, CSeg*& seg,
+                             int& left) const {
   dir.normalize();
   const std::vector<Crossing> crossings = ProbeLine(pt, dir, segs);
   AcArray<AcGePoint3d> points;
@@ -329,12 +332,14 @@ void CAreaAnalyse::JudgeUnClose(const CSeg* seg, SegNodeList& nodes, double gapD
   // Nodes by x, so that only those within gapDist along x are measured.
   std::vector<int> byX(static_cast<std::size_t>(nodes.GetSize()));
   for (int i = 0; i < static_cast<int>(byX.size()); ++i) byX[static_cast<std::size_t>(i)] = i;
-  std::stable_sort(byX.begin(), byX.end(), [&nodes](int a, int b) { return nodes[a]->GetPt().x < nodes[b]->GetPt().x; });
+  std::stable_sort(byX.begin(), byX.end(),
+                   [&nodes](int a, int b) { return nodes[a]->GetPt().x < nodes[b]->GetPt().x; });
   std::vector<double> xs;
   xs.reserve(byX.size());
   for (const int i : byX) xs.push_back(nodes[i]->GetPt().x);
 
-  CPointGrid reported(AcGeContext::gTol.equalPoint(), CPointGrid::Metric::kDistance, CPointGrid::Bound::kUpTo);
+  CPointGrid reported(AcGeContext::gTol.equalPoint(), CPointGrid::Metric::kDistance,
+                      CPointGrid::Bound::kUpTo);
   for (const AcGePoint3d& gap : gaps) reported.Add(gap);
   auto report = [&](const AcGePoint3d& point) {
     if (reported.HasNear(point)) return;

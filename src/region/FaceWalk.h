@@ -120,4 +120,3 @@ class CAreaAnalyse::FaceWalk {
   std::vector<CSegNode*> m_nodes;
   std::vector<CSegNode*> m_passed;
 };
-

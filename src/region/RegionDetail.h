@@ -62,8 +62,8 @@ struct Box {
 
 /// For every box of `queries`, the indexes of the boxes of `items` that overlap it once both are
 /// grown by `margin`, ascending.
-inline std::vector<std::vector<int>> OverlappingBoxes(const std::vector<Box>& queries, const std::vector<Box>& items,
-                                                      double margin) {
+inline std::vector<std::vector<int>> OverlappingBoxes(const std::vector<Box>& queries,
+                                                      const std::vector<Box>& items, double margin) {
   std::vector<std::vector<int>> found(queries.size());
   if (queries.empty() || items.empty()) return found;
   CBoundIntersect index;

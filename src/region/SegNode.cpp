@@ -22,7 +22,8 @@ void StableSortByKey(std::vector<double>& keys, SegList& segs) {
   const std::size_t count = keys.size();
   std::vector<std::size_t> order(count);
   for (std::size_t i = 0; i < count; ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
   std::vector<double> sortedKeys(count);
   SegList sortedSegs;
   sortedSegs.SetSize(static_cast<INT_PTR>(count));
@@ -229,7 +230,8 @@ int CSegNode::SortByParallel(const AcArray<double>& angles, SegList& segs) const
   // A node whose departures all nearly coincide lists its first segment twice; the last one stays.
   std::vector<bool> keep(static_cast<std::size_t>(result.GetSize()), false);
   std::unordered_set<const CSeg*> seen;
-  for (INT_PTR i = result.GetSize() - 1; i >= 0; --i) keep[static_cast<std::size_t>(i)] = seen.insert(result[i]).second;
+  for (INT_PTR i = result.GetSize() - 1; i >= 0; --i)
+    keep[static_cast<std::size_t>(i)] = seen.insert(result[i]).second;
   SegList unique;
   for (INT_PTR i = 0; i < result.GetSize(); ++i) {
     if (keep[static_cast<std::size_t>(i)]) unique.Add(result[i]);

@@ -61,8 +61,8 @@ std::vector<Expected> GeosSmallest(const Plan& plan, double slack) {
     }
     lines.push_back(GEOSGeom_createLineString_r(geos, sequence));
   }
-  GEOSGeometry* all =
-      GEOSGeom_createCollection_r(geos, GEOS_MULTILINESTRING, lines.data(), static_cast<unsigned>(lines.size()));
+  GEOSGeometry* all = GEOSGeom_createCollection_r(geos, GEOS_MULTILINESTRING, lines.data(),
+                                                  static_cast<unsigned>(lines.size()));
   GEOSGeometry* noded = GEOSUnaryUnion_r(geos, all);
   const GEOSGeometry* input[] = {noded};
   GEOSGeometry* polygons = GEOSPolygonize_r(geos, input, 1);
@@ -75,7 +75,6 @@ std::vector<Expected> GeosSmallest(const Plan& plan, double slack) {
     GEOSArea_r(geos, polygon, &area);
     GEOSLength_r(geos, polygon, &length);
     out.push_back({area, slack * length + 1e-6 * area});
-
   }
   GEOSGeom_destroy_r(geos, polygons);
   GEOSGeom_destroy_r(geos, noded);
@@ -171,7 +170,8 @@ class PlanMaker {
         if (Chance(0.1)) {
           // A stub from the cell's lower-left corner into the cell.
           const double length = Uniform(0.2, 0.3) * std::min(w, h);
-          plan.push_back({b.xs[i], b.ys[j], b.xs[i] + length / std::sqrt(2.0), b.ys[j] + length / std::sqrt(2.0)});
+          plan.push_back(
+              {b.xs[i], b.ys[j], b.xs[i] + length / std::sqrt(2.0), b.ys[j] + length / std::sqrt(2.0)});
         }
       }
     }

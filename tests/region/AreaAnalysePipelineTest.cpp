@@ -60,7 +60,8 @@ std::vector<ClassCase> ClassCases() {
     AddRing(second, {{1000, 1000}, {1500, 1000}, {2000, 1000}, {2000, 2000}, {1500, 2000}, {1000, 2000}});
     second.push_back({1500, 1000, 1500, 2000});
     plan.insert(plan.end(), second.begin(), second.end());
-    cases.push_back({"two halved squares touching at a corner", plan,
+    cases.push_back({"two halved squares touching at a corner",
+                     plan,
                      {{}, {5e5, 5e5, 5e5, 5e5}, {}, {1e6, 1e6}, {}, {}, {}}});
   }
   {
@@ -146,7 +147,8 @@ TEST(AreaAnalysePipeline, LinkedBlocksKeepTheirLonelyLoop) {
   plan.push_back({200, 50, 300, 50});
   plan.push_back({400, 50, 500, 50});
   for (const Variant& v : Variants(plan)) {
-    EXPECT_TRUE(SameAreas(RegionAreas(v.plan, 7, v.shift), {10000, 10000, 10000, 10000, 10000}, 0.5)) << v.name;
+    EXPECT_TRUE(SameAreas(RegionAreas(v.plan, 7, v.shift), {10000, 10000, 10000, 10000, 10000}, 0.5))
+        << v.name;
     EXPECT_TRUE(SameAreas(RegionAreas(v.plan, kRegionLonely, v.shift), {10000}, 0.5)) << v.name;
   }
 }

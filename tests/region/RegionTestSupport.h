@@ -35,7 +35,8 @@ using Plan = std::vector<Wall>;
 inline std::string Describe(const Plan& plan) {
   std::ostringstream out;
   out.precision(17);
-  for (const Wall& w : plan) out << "{" << w.x1 << "," << w.y1 << "," << w.x2 << "," << w.y2 << "," << w.bulge << "} ";
+  for (const Wall& w : plan)
+    out << "{" << w.x1 << "," << w.y1 << "," << w.x2 << "," << w.y2 << "," << w.bulge << "} ";
   return out.str();
 }
 

@@ -243,10 +243,11 @@ TEST(CSeg, SideOfAPointByTheTangent) {
       {{0, 0, 100, 0, 0}, {50, 30, 0}, {50, 40, 0}, 0},  // p off the border
   };
   for (const Row& row : rows) {
-    const CGeBorder border(AcGePoint3d(row.border.x1, row.border.y1, 0), AcGePoint3d(row.border.x2, row.border.y2, 0),
-                           row.border.bulge);
+    const CGeBorder border(AcGePoint3d(row.border.x1, row.border.y1, 0),
+                           AcGePoint3d(row.border.x2, row.border.y2, 0), row.border.bulge);
     const CSeg seg(border, nullptr, nullptr);
-    EXPECT_EQ(seg.IsPtLeft(row.p, row.q), row.left) << Describe({row.border}) << " q " << row.q.x << "," << row.q.y;
+    EXPECT_EQ(seg.IsPtLeft(row.p, row.q), row.left)
+        << Describe({row.border}) << " q " << row.q.x << "," << row.q.y;
   }
 }
 

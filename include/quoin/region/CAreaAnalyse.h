@@ -24,13 +24,13 @@ class ZrDbPLine;
 
 /// Region type flags, OR-ed into a request for regions.
 enum : int {
-  kRegionLonely = 0x01,           ///< A top-level outline with nothing nested inside, ring or not.
-  kRegionSmallest = 0x02,         ///< An innermost region that is not a ring.
-  kRegionSmallestRing = 0x04,     ///< An innermost ring.
-  kRegionLargest = 0x08,          ///< The outer boundary of a top-level group, not a ring.
-  kRegionLargestRing = 0x10,      ///< A top-level ring with something nested inside.
-  kRegionMiddle = 0x20,           ///< Any other region that is not a ring.
-  kRegionMiddleRing = 0x40,       ///< Any other ring.
+  kRegionLonely = 0x01,        ///< A top-level outline with nothing nested inside, ring or not.
+  kRegionSmallest = 0x02,      ///< An innermost region that is not a ring.
+  kRegionSmallestRing = 0x04,  ///< An innermost ring.
+  kRegionLargest = 0x08,       ///< The outer boundary of a top-level group, not a ring.
+  kRegionLargestRing = 0x10,   ///< A top-level ring with something nested inside.
+  kRegionMiddle = 0x20,        ///< Any other region that is not a ring.
+  kRegionMiddleRing = 0x40,    ///< Any other ring.
   kRegionAll = 0x7F,
 };
 
