@@ -181,6 +181,37 @@ TEST(BorderMerger, RandomOverlapsLoseNoStretch) {
   }
 }
 
+// Parent lists decide which parent receives a shared piece first, so their order is kept:
+// repeated parents stay at their last occurrence.
+TEST(MergeNode, CopiedParentsKeepTheirLastPlace) {
+  CMergeNodeParent* a = CMergeNodeParent::FromBorder(Line(0, 0, 100, 0));
+  CMergeNodeParent* b = CMergeNodeParent::FromBorder(Line(0, 10, 100, 10));
+  CMergeNode* first = CMergeNode::CloneFrom(Line(0, 0, 10, 0));
+  CMergeNode* second = CMergeNode::Wrap(nullptr);
+  first->AddParent(a);
+  first->AddParent(a);  // listed once
+  second->AddParent(b);
+  second->AddParent(a);
+  first->CopyParentsFrom(*second);
+  ASSERT_EQ(first->Parents().GetSize(), 2);
+  EXPECT_EQ(first->Parents()[0], b);
+  EXPECT_EQ(first->Parents()[1], a);
+  CGeBorder none;
+  second->GetBorder(none);
+  EXPECT_TRUE(regionops::SameBorder(none, CGeBorder()));
+  MergeNodeList nodes;
+  a->GetPieces(nodes);
+  nodes.Append(b->Pieces());
+  nodes.Add(first);
+  nodes.Add(second);
+  nodes.Add(first);  // deleted once
+  DeleteMergeNodes(nodes);
+  MergeParentList parents;
+  parents.Add(a);
+  parents.Add(b);
+  FreeMem_PtrCArray(parents);
+}
+
 TEST(MergeNodeParent, DeletingAParentKeepsItsPieces) {
   CMergeNodeParent* a = CMergeNodeParent::FromBorder(Line(0, 0, 100, 0));
   CMergeNodeParent* b = CMergeNodeParent::FromBorder(Line(50, 0, 150, 0));
