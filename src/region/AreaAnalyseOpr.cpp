@@ -15,6 +15,8 @@
 
 using quoin::region::AppendedRegions;
 
+using quoin::region::AreaOf;
+
 namespace {
 
 /// Queues the input on a fresh breaker, finds the regions and appends those of `preset`.
@@ -25,12 +27,6 @@ int RegionsOf(Input& input, CAreaAnalyseOpr::AreaList& out, int markOuter, int p
   const int found = common.DoAnalyse(markOuter);
   common.GetArea(preset, out);
   return found;
-}
-
-CGeArea AreaOf(const ZrDbPLine& polyline) {
-  CGeArea area;
-  area.ResignFrom(polyline);
-  return area;
 }
 
 }  // namespace

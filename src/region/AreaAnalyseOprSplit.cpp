@@ -15,6 +15,8 @@
 
 using quoin::region::AppendedRegions;
 
+using quoin::region::AreaOf;
+
 namespace {
 
 /// The region types the splits hand out, in the order the region search lists them, the largest
@@ -37,12 +39,6 @@ int SplitRegions(CBorderBreaker& breaker, CAreaAnalyseOpr::AreaList& out, INT_PT
     if (flag == kRegionMiddle) middleEnd = out.GetSize();
   }
   return found;
-}
-
-CGeArea AreaOf(const ZrDbPLine& polyline) {
-  CGeArea area;
-  area.ResignFrom(polyline);
-  return area;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <quoin/foundation/CZrGeExtents.h>
 #include <quoin/planar/CGeArea.h>
+#include <quoin/planar/ZrDbPLine.h>
 #include <quoin/platform/containers/CArray.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 #include <quoin/region/CAreaAnalyseOpr.h>
@@ -13,6 +14,13 @@
 namespace quoin::region {
 
 using AreaList = CArray<CGeArea, CGeArea&>;
+
+/// The area of a closed polyline, as the operations compare them.
+inline CGeArea AreaOf(const ZrDbPLine& polyline) {
+  CGeArea area;
+  area.ResignFrom(polyline);
+  return area;
+}
 
 /// Drawing units. Every containment test of the filters.
 inline constexpr double kFilterTolerance = CAreaAnalyseOpr::kTolerance;
