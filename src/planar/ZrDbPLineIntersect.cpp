@@ -4,7 +4,7 @@
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/planar/ZrGeFun.h>
 
-#include "planar/SegmentBoxPairs.h"
+#include "planar/BoxPairs.h"
 #include "planar/ZrDbPLineSegments.h"
 
 #include <algorithm>
@@ -12,8 +12,8 @@
 #include <cstddef>
 #include <vector>
 
+using quoin::planar::BoxXY;
 using quoin::planar::SegmentCount;
-using quoin::planar::XYBox;
 
 namespace {
 
@@ -52,7 +52,7 @@ CGeBorder::EXTENDSIDE SideOf(int index, int count, bool extended) {
 /// it: the box of the border (of its full circle when a prolonged arc) grown by that much. A
 /// prolonged straight border has no box (`wide`).
 struct Reach {
-  XYBox box;
+  BoxXY box;
   bool wide = false;
 };
 
@@ -80,7 +80,7 @@ Reach ReachOf(const CGeBorder& border, CGeBorder::EXTENDSIDE side, double tol) {
 }
 
 struct Reaches {
-  std::vector<XYBox> boxes;
+  std::vector<BoxXY> boxes;
   std::vector<bool> wide;
   std::vector<CGeBorder::EXTENDSIDE> sides;
 };

@@ -1,4 +1,4 @@
-#include "planar/SegmentBoxPairs.h"
+#include "planar/BoxPairs.h"
 #include "planar/ZrDbPLinePlacements.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@
 #include <random>
 #include <vector>
 
+using quoin::planar::BoxXY;
 using quoin::planar::OverlappingColumns;
-using quoin::planar::XYBox;
 using quoin::test::MakePolyline;
 using quoin::test::Placed;
 using quoin::test::Placement;
@@ -261,7 +261,7 @@ TEST(ZrDbPLineIntersect, BoxSweepPairsWhatTheLoopPairs) {
   std::uniform_real_distribution<double> size(0.0, 8.0);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const auto randomBoxes = [&](int count) {
-    std::vector<XYBox> boxes;
+    std::vector<BoxXY> boxes;
     for (int k = 0; k < count; ++k) {
       // Integer corners make touching boxes common.
       const double x = std::floor(corner(random));
@@ -271,8 +271,8 @@ TEST(ZrDbPLineIntersect, BoxSweepPairsWhatTheLoopPairs) {
     return boxes;
   };
   for (int trial = 0; trial < 20; ++trial) {
-    std::vector<XYBox> rows = randomBoxes(1 + trial * 7);
-    std::vector<XYBox> columns = randomBoxes(1 + trial * 5);
+    std::vector<BoxXY> rows = randomBoxes(1 + trial * 7);
+    std::vector<BoxXY> columns = randomBoxes(1 + trial * 5);
     std::vector<bool> rowWide(rows.size());
     std::vector<bool> columnWide;  // none flagged
     rowWide[0] = trial % 2 == 0;
@@ -282,8 +282,8 @@ TEST(ZrDbPLineIntersect, BoxSweepPairsWhatTheLoopPairs) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
       std::vector<int> expected;
       for (std::size_t j = 0; j < columns.size(); ++j) {
-        const XYBox& r = rows[i];
-        const XYBox& c = columns[j];
+        const BoxXY& r = rows[i];
+        const BoxXY& c = columns[j];
         const bool unknown = std::isnan(c.minY) || rowWide[i];
         if (unknown || (r.minX <= c.maxX && c.minX <= r.maxX && r.minY <= c.maxY && c.minY <= r.maxY)) {
           expected.push_back(static_cast<int>(j));
