@@ -1,5 +1,7 @@
 #include "planar/BoxPairs.h"
 #include "planar/ZrDbPLinePlacements.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +20,11 @@
 
 using quoin::planar::BoxXY;
 using quoin::planar::OverlappingColumns;
+using quoin::test::ExpectPoints;
 using quoin::test::MakePolyline;
 using quoin::test::Placed;
 using quoin::test::Placement;
+using quoin::test::Placements;
 using quoin::test::VertexList;
 
 namespace {
@@ -29,14 +33,6 @@ constexpr double kPi = std::numbers::pi;
 
 std::vector<AcGePoint3d> PointsOf(const AcArray<AcGePoint3d>& pts) {
   return std::vector<AcGePoint3d>(pts.begin(), pts.end());
-}
-
-void ExpectPoints(const AcArray<AcGePoint3d>& actual, const std::vector<AcGePoint3d>& expected, double tol) {
-  ASSERT_EQ(actual.length(), static_cast<int>(expected.size()));
-  for (int i = 0; i < actual.length(); ++i) {
-    SCOPED_TRACE(testing::Message() << "point " << i);
-    zrgefun_test::ExpectNear(actual[i], expected[static_cast<std::size_t>(i)], tol);
-  }
 }
 
 /// The crossings as the loop over every pair of segments finds them: the segments that have a
@@ -181,7 +177,7 @@ TEST(ZrDbPLineIntersect, AgreesWithTheLoopOverEveryPair) {
     }
     return Placed(vertices, static_cast<int>(random() % 2), placement);
   };
-  const Placement placements[] = {zrgefun_test::Placements()[0], zrgefun_test::Placements()[3]};
+  const Placement placements[] = {Placements()[0], Placements()[3]};
   for (const Placement& placement : placements) {
     for (int trial = 0; trial < 24; ++trial) {
       const ZrDbPLine a = randomPolyline(1 + static_cast<int>(random() % 40), placement);
