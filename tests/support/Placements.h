@@ -101,8 +101,8 @@ std::vector<Replay<Ring>> Replays(const Ring& ring) {
   for (const Placement& place : Placements()) {
     for (const std::size_t k : starts) {
       out.push_back({place.name + ", from vertex " + std::to_string(k), StartedAt(ring, k), place, true});
-      out.push_back({place.name + ", reversed, from vertex " + std::to_string(k), StartedAt(Reversed(ring), k),
-                     place, false});
+      out.push_back({place.name + ", reversed, from vertex " + std::to_string(k),
+                     StartedAt(Reversed(ring), k), place, false});
     }
   }
   return out;
