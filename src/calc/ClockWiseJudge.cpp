@@ -1,0 +1,79 @@
+#include <quoin/calc/CClockWiseJudge.h>
+
+#include <quoin/planar/ZrDbPLine.h>
+
+#include "planar/SignedRingArea.h"
+
+namespace {
+
+AcGePoint3d Spatial(const AcGePoint2d& p) {
+  return {p.x, p.y, 0.0};
+}
+
+AcGePoint3d Spatial(const AcGePoint3d& p) {
+  return p;
+}
+
+template <class Point>
+double StraightRingArea(const AcArray<Point>& points) {
+  if (points.length() < 3) return 0.0;
+  return quoin::SignedRingArea(
+      points.length(), [&](int i) { return Spatial(points[i]); }, [](int) { return 0.0; });
+}
+
+}  // namespace
+
+double CClockWiseJudge::AreaOfPolygon(const AcArray<AcGePoint2d>& points) {
+  return StraightRingArea(points);
+}
+
+double CClockWiseJudge::AreaOfPolygon(const AcArray<AcGePoint3d>& points) {
+  return StraightRingArea(points);
+}
+
+bool CClockWiseJudge::IsConterClock(const AcArray<AcGePoint2d>& points) {
+  return AreaOfPolygon(points) > 0.0;
+}
+
+bool CClockWiseJudge::IsConterClock(const AcArray<AcGePoint3d>& points) {
+  return AreaOfPolygon(points) > 0.0;
+}
+
+bool CClockWiseJudge::IsConterClock(const AcArray<AcGePoint2d>& points, const AcArray<double>& bulges) {
+  const int count = points.length();
+  if (count <= 1 || bulges.length() != count) return true;
+  const double area = quoin::SignedRingArea(
+      count, [&](int i) { return Spatial(points[i]); }, [&](int i) { return bulges[i]; });
+  return area > 0.0;
+}
+
+bool CClockWiseJudge::IsConterClock(const ZrDbPLine* polyline) {
+  if (polyline == nullptr) return true;
+  const int count = polyline->numVerts();
+  if (count <= 1) return true;
+  const double area = quoin::SignedRingArea(
+      count,
+      [&](int i) {
+        AcGePoint2d point;
+        polyline->getPointAt(i, point);
+        return Spatial(point);
+      },
+      [&](int i) { return polyline->getBulgeAt(i); });
+  return area > 0.0;
+}
+
+bool CClockWiseJudge::IsClockWise(const AcArray<AcGePoint2d>& points) {
+  return !IsConterClock(points);
+}
+
+bool CClockWiseJudge::IsClockWise(const AcArray<AcGePoint3d>& points) {
+  return !IsConterClock(points);
+}
+
+bool CClockWiseJudge::IsClockWise(const AcArray<AcGePoint2d>& points, const AcArray<double>& bulges) {
+  return !IsConterClock(points, bulges);
+}
+
+bool CClockWiseJudge::IsClockWise(const ZrDbPLine* polyline) {
+  return !IsConterClock(polyline);
+}

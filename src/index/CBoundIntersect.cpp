@@ -1,0 +1,70 @@
+#include <quoin/index/CBoundIntersect.h>
+
+#include "index/CoordinateRule.h"
+
+#include <quoin/foundation/ZrHeap.h>
+
+#include <algorithm>
+
+CBoundIntersect::~CBoundIntersect() {
+  Clear();
+}
+
+void CBoundIntersect::AddRegion(__int64 id, double* box) {
+  AddRegion(id, box, 0);
+}
+
+void CBoundIntersect::AddRegion(__int64 id, double* box, int tag) {
+  needSort = 1;
+  quoin::index::NormaliseBox(box);
+  if (regions.contains(id)) return;
+  _regionItem* region = ZrHeap::Track(new _regionItem);
+  region->id = id;
+  std::copy(box, box + 4, region->box);
+  region->tag = static_cast<unsigned short>(tag & 0xFFFF);
+  regions.emplace(id, region);
+}
+
+void CBoundIntersect::RemoveRgion(__int64 id) {
+  needSort = 1;
+  const auto found = regions.find(id);
+  if (found == regions.end()) return;
+  _regionItem* region = found->second;
+  regions.erase(found);
+  ZrHeap::Delete(region);
+}
+
+void CBoundIntersect::ModifyRegion(__int64 id, double* box) {
+  needSort = 1;
+  quoin::index::NormaliseBox(box);
+  const auto found = regions.find(id);
+  if (found != regions.end()) std::copy(box, box + 4, found->second->box);
+}
+
+void CBoundIntersect::Clear() {
+  needSort = 1;
+  for (auto& [id, region] : regions) ZrHeap::Delete(region);
+  regions.clear();
+  index.Reset();
+}
+
+void CBoundIntersect::Sort() {
+  if (needSort == 0) return;
+  index.Reset();
+  index.GetIndex().reserve(2 * regions.size());
+  for (const auto& [id, region] : regions) {
+    index.Add(_indexItem{region->box[0], region, 0});
+    index.Add(_indexItem{region->box[2], region, 1});
+  }
+  index.QXSort();
+  needSort = 0;
+}
+
+CIntersectIndex* CBoundIntersect::GetIntersectIndex() {
+  return &index;
+}
+
+void CBoundIntersect::FreeMem_BoundVector(std::vector<_boundInItem*>& items) {
+  for (_boundInItem*& item : items) ZrHeap::Delete(item);
+  items.clear();
+}
