@@ -93,7 +93,7 @@ namespace {
 /// Drawing units. Arcs whose centres lie this close on each axis, and whose radii differ by less,
 /// continue one another.
 constexpr double kSameArcDistance = 5.0;
-/// Drawing units. An edge lies on a chord when one of its ends is this close to it and the two
+/// Drawing units. An edge lies on a chord when both its ends are this close to it and the two
 /// overlap by more than this.
 constexpr double kOnChordDistance = 0.1;
 /// The sine at which an edge runs parallel to a chord.
@@ -194,7 +194,8 @@ bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources, cons
     if (source.segment == lastLinked) continue;
     const AcGeLineSeg2d& chord = source.chord->m_lineSeg;
     if (!direction.isParallelTo(chord.endPoint() - chord.startPoint(), tol)) continue;
-    if (!chord.isOn(start, tol) && !chord.isOn(end, tol)) continue;
+    // Both ends: an edge that runs on past the chord's end along its line is no part of the arc.
+    if (!chord.isOn(start, tol) || !chord.isOn(end, tol)) continue;
     const AcGePoint2d nearStart = chord.closestPointTo(start);
     const AcGePoint2d nearEnd = chord.closestPointTo(end);
     if (CGeoBaseCalculate::IsEqualPoint(nearStart, nearEnd, kOnChordDistance)) continue;

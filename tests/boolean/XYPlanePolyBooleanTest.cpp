@@ -1,5 +1,6 @@
 // Booleans of outlines with holes and arcs, and the arcs they get back.
 #include "boolean/BooleanTestSupport.h"
+#include "boolean/GeosReference.h"
 #include "boolean/XYPlanePolyBooleanTestPeer.h"
 
 #include <gtest/gtest.h>
@@ -328,6 +329,30 @@ TEST(XYPlanePolyBoolean, AnEdgeOverlappingAChordByAtMostTheTolerancesStaysStraig
     const VertexList vertices = quoin::test::VerticesOf(result.m_outline);
     ASSERT_EQ(vertices.size(), 3u);
     EXPECT_EQ(vertices[0].bulge != 0.0, overlap > 0.1);
+  }
+}
+
+TEST(XYPlanePolyBoolean, AnEdgeRunningOnPastAChordStaysStraight) {
+  // The square's edge runs along a chord of the circle from the chord's middle on, beyond its end:
+  // the outcome edge that covers both is no part of the arc.
+  const Geos geos;
+  const Shape disc{Circle(0, 0, 100), {}};
+  const double degree = kPi / 180;
+  const AcGePoint3d from(100 * std::cos(80 * degree), 100 * std::sin(80 * degree), 0);
+  const AcGePoint3d to(0, 100, 0);
+  const AcGeVector3d along = (from - to).normal();
+  const AcGeVector3d inward(along.y, -along.x, 0);
+  const AcGePoint3d middle = to + (from - to) * 0.5;
+  for (const double way : {1.0, -1.0}) {
+    const AcGePoint3d end = middle + along * (200 * way);
+    VertexList ring = {{middle}, {end}, {end + inward * 50}, {middle + inward * 50}};
+    if (way < 0) ring = Reversed(ring);
+    const Shape square{ring, {}};
+    for (const UlAx::BoolOperType op : {UlAx::kBoolUnion, UlAx::kBoolIntersect, UlAx::kBoolSubtract, UlAx::kBoolXor}) {
+      SCOPED_TRACE(testing::Message() << "towards " << way << ", operation " << op);
+      RecordList out = Boolean(disc, square, op);
+      EXPECT_NEAR(Area(out), geos.Area(disc, square, op), 2 * ChordError(disc.outline)) << Describe(out.list);
+    }
   }
 }
 

@@ -153,8 +153,8 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   /// Rebuilds the outline and each hole of the results from position `first` on, searching the
   /// subjects' arcs first, then the clips', each operand's outline before its holes.
   static void AdjustToArc(const OperandList& subjects, const OperandList& clips, ResultList& results, int first);
-  /// Links the edge to each source arc one of whose chords it runs along, over more than 0.1, in
-  /// search order, at most once per arc. `candidates` are the source chords near the edge, in
+  /// Links the edge to each source arc one of whose chords it lies on (parallel within 1e-4, both
+  /// ends within 0.1 of the chord) over more than 0.1, in search order, at most once per arc. `candidates` are the source chords near the edge, in
   /// search order.
   static bool FindAllSourceLine(const SourceChords& sources, const std::vector<int>& candidates, AdjustData* edge);
   /// Rebuilds `pl` from its edges in order, joining each run along one arc into one arc segment.
