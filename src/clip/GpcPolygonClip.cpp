@@ -549,17 +549,17 @@ AcGePoint3d AsPoint(const IntPoint& point) {
   return AcGePoint3d(static_cast<double>(point.X), static_cast<double>(point.Y), 0.0);
 }
 
-/// Moves outcome vertices within `kNeedleWidth` of each other onto one: points of one operand
-/// that were meant to coincide reach the engine a rounding apart. Vertices of the operands are
-/// kept in preference to new ones.
-void Weld(Paths& contours, const WorldPoints& world) {
+/// Moves outcome vertices within `kNeedleWidth` of a vertex of the operands, or of each other, onto
+/// one: the engine's crossings can land a rounding away from the vertex where edges meet, and
+/// points of one operand meant to coincide reach it a rounding apart. Operand vertices come
+/// first, so that they survive with their exact coordinates.
+void Weld(Paths& contours, const Paths& subject, const Paths& clip) {
   CPointGrid grid(kNeedleWidth, CPointGrid::Metric::kDistance, CPointGrid::Bound::kUpTo,
                   CPointGrid::Axes::kXY);
   std::vector<IntPoint> kept;
-  for (const bool fromOperands : {true, false}) {
-    for (const Path& contour : contours) {
-      for (const IntPoint& point : contour) {
-        if ((world.count(point) != 0) != fromOperands) continue;
+  for (const Paths* paths : {&subject, &clip, &std::as_const(contours)}) {
+    for (const Path& path : *paths) {
+      for (const IntPoint& point : path) {
         if (grid.FindOrAdd(AsPoint(point)) == static_cast<int>(kept.size())) kept.push_back(point);
       }
     }
@@ -576,14 +576,78 @@ void Weld(Paths& contours, const WorldPoints& world) {
   }
 }
 
-/// The contours as simple loops: each split where it passes through one of its vertices again and
-/// cleaned of straight vertices and needles.
-std::vector<Loop> SimpleLoops(const Paths& contours) {
+/// A vertex of the outcome lying on an edge of it, not at the edge's ends, becomes a vertex of that
+/// edge too: the engine can leave a hole touching its outline there, and only shared vertices
+/// show where regions meet.
+void InsertTouchingVertices(Paths& contours) {
+  struct EdgeRef {
+    std::size_t contour;
+    std::size_t index;
+  };
+  std::vector<XYBox> pointBoxes;
+  std::vector<const IntPoint*> points;
+  std::vector<XYBox> edgeBoxes;
+  std::vector<EdgeRef> edges;
+  for (std::size_t c = 0; c < contours.size(); ++c) {
+    const Path& contour = contours[c];
+    for (std::size_t i = 0; i < contour.size(); ++i) {
+      const IntPoint& a = contour[i];
+      const IntPoint& b = contour[(i + 1) % contour.size()];
+      const double x = static_cast<double>(a.X);
+      const double y = static_cast<double>(a.Y);
+      points.push_back(&a);
+      pointBoxes.push_back({x - kNeedleWidth, y - kNeedleWidth, x + kNeedleWidth, y + kNeedleWidth});
+      edges.push_back({c, i});
+      edgeBoxes.push_back({std::min(x, static_cast<double>(b.X)), std::min(y, static_cast<double>(b.Y)),
+                           std::max(x, static_cast<double>(b.X)), std::max(y, static_cast<double>(b.Y))});
+    }
+  }
+  const auto candidates = quoin::planar::OverlappingColumns(pointBoxes, {}, edgeBoxes, {});
+  std::vector<std::vector<std::pair<double, IntPoint>>> insertions(edges.size());
+  bool inserted = false;
+  for (std::size_t p = 0; p < points.size(); ++p) {
+    const IntPoint& point = *points[p];
+    for (const int e : candidates[p]) {
+      const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
+      const Path& contour = contours[edge.contour];
+      const IntPoint& a = contour[edge.index];
+      const IntPoint& b = contour[(edge.index + 1) % contour.size()];
+      if (point == a || point == b || !IsNearSegment(point, a, b)) continue;
+      const double dx = static_cast<double>(b.X - a.X);
+      const double dy = static_cast<double>(b.Y - a.Y);
+      const double t = (static_cast<double>(point.X - a.X) * dx + static_cast<double>(point.Y - a.Y) * dy) /
+                       (dx * dx + dy * dy);
+      if (t <= 0 || t >= 1) continue;
+      insertions[static_cast<std::size_t>(e)].emplace_back(t, point);
+      inserted = true;
+    }
+  }
+  if (!inserted) return;
+  std::size_t e = 0;
+  for (Path& contour : contours) {
+    Path rebuilt;
+    for (const IntPoint& point : contour) {
+      if (rebuilt.empty() || rebuilt.back() != point) rebuilt.push_back(point);
+      auto& along = insertions[e++];
+      std::stable_sort(along.begin(), along.end(),
+                       [](const auto& l, const auto& r) { return l.first < r.first; });
+      for (const auto& [t, touching] : along) {
+        if (rebuilt.back() != touching) rebuilt.push_back(touching);
+      }
+    }
+    while (rebuilt.size() > 1 && rebuilt.back() == rebuilt.front()) rebuilt.pop_back();
+    contour = std::move(rebuilt);
+  }
+}
+
+/// The contours as simple loops, each split where it passes through one of its vertices again;
+/// with `clean` set, straight vertices and needles go too.
+std::vector<Loop> SimpleLoops(const Paths& contours, bool clean) {
   std::vector<Loop> loops;
   for (const Path& contour : contours) {
     for (Path& piece : SplitAtTouches(contour)) {
-      RemoveStraightVertices(piece);
-      if (!piece.empty()) loops.push_back(MakeLoop(std::move(piece)));
+      if (clean) RemoveStraightVertices(piece);
+      if (piece.size() >= 3) loops.push_back(MakeLoop(std::move(piece)));
     }
   }
   return loops;
@@ -651,8 +715,8 @@ double ClockwiseTurn(const IntPoint& from, const IntPoint& to) {
 /// Where loops of the oriented outcome meet at a vertex, the boundary is traced anew so that each
 /// region gets its own loop: at such a vertex an edge arriving is followed by the first edge
 /// leaving clockwise from where it came. Regions touching at a point come apart, and a hole
-/// touching its outer loop at two points splits the region in two. None when no loops meet.
-std::optional<Paths> TraceAtJunctions(const std::vector<Loop>& loops) {
+/// touching its outer loop at two points splits the region in two.
+Paths TraceAtJunctions(const std::vector<Loop>& loops) {
   struct Edge {
     IntPoint from;
     IntPoint to;
@@ -678,7 +742,11 @@ std::optional<Paths> TraceAtJunctions(const std::vector<Loop>& loops) {
       edges.push_back(edge);
     }
   }
-  if (junctions.empty()) return std::nullopt;
+  if (junctions.empty()) {
+    Paths unchanged;
+    for (const Loop& loop : loops) unchanged.push_back(loop.path);
+    return unchanged;
+  }
 
   for (const IntPoint& junction : junctions) {
     const std::vector<std::size_t>& out = leaving[junction];
@@ -816,21 +884,24 @@ bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipP
   const Paths subjectPaths = ToPaths(subject, world);
   const Paths clipPaths = ToPaths(clip, world);
   ClipperLib::Clipper engine;
-  engine.AddPaths(subjectPaths, ClipperLib::ptSubject, true);
-  engine.AddPaths(clipPaths, ClipperLib::ptClip, true);
+  const bool subjectEdges = engine.AddPaths(subjectPaths, ClipperLib::ptSubject, true);
+  const bool clipEdges = engine.AddPaths(clipPaths, ClipperLib::ptClip, true);
+  // The engine reports failure for having no edge at all; that outcome is simply empty.
+  if (!subjectEdges && !clipEdges) return true;
   ClipperLib::PolyTree tree;
   if (!engine.Execute(EngineOperation(op), tree, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
     return false;
 
   Paths contours = TreeContours(tree);
-  Weld(contours, world);
-  std::vector<Loop> loops = SimpleLoops(contours);
+  Weld(contours, subjectPaths, clipPaths);
+  InsertTouchingVertices(contours);
+  // Nested once to orient every loop by its region, so that the boundary can be traced at the
+  // vertices where loops meet; nested again for the loops traced.
+  std::vector<Loop> loops = SimpleLoops(contours, false);
   Nest(loops);
   Orient(loops);
-  if (const std::optional<Paths> traced = TraceAtJunctions(loops)) {
-    loops = SimpleLoops(*traced);
-    Nest(loops);
-  }
+  loops = SimpleLoops(TraceAtJunctions(loops), true);
+  Nest(loops);
   outcome = BuildPolygon(Arrange(loops, *frame), world, *frame);
   return true;
 }
