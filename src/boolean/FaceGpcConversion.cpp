@@ -46,7 +46,8 @@ double AbsoluteArea(const AcArray<AcGePoint3d>& points) {
 
 Ring MakeRing(const gpc_vertex_list& contour) {
   Ring ring;
-  for (int i = 0; i < contour.num_vertices; ++i) ring.points.append(AcGePoint3d(contour.vertex[i].x, contour.vertex[i].y, 0.0));
+  for (int i = 0; i < contour.num_vertices; ++i)
+    ring.points.append(AcGePoint3d(contour.vertex[i].x, contour.vertex[i].y, 0.0));
   CUniteLine::UniteLoopLine2d(ring.points, kRingCleanTolerance);
   for (int i = 0; i < ring.points.length(); ++i) ring.box.addPoint(ring.points[i]);
   if (ring.points.length() > 2) ring.area = AbsoluteArea(ring.points);
@@ -176,9 +177,28 @@ void GpcPolygonToEnt3dData(const gpc_polygon* polygon, Ent3dData& data) {
 
 bool ClipInto(CPolyBooleanPolyline& current, const CPolyBooleanPolyline& other, UlAx::BoolOperType op) {
   CPolyBooleanPolyline outcome;
-  if (!gpc_polygon_clip(GpcOperation(op), &current.m_polygon, &other.m_polygon, &outcome.m_polygon)) return false;
+  if (!gpc_polygon_clip(GpcOperation(op), &current.m_polygon, &other.m_polygon, &outcome.m_polygon))
+    return false;
   gpc_free_polygon(&current.m_polygon);
   MoveGpcPolygon(&outcome.m_polygon, &current.m_polygon);
+  return true;
+}
+
+bool UniteInPairs(std::deque<CPolyBooleanPolyline>& polygons) {
+  std::vector<std::size_t> alive(polygons.size());
+  for (std::size_t i = 0; i < alive.size(); ++i) alive[i] = i;
+  while (alive.size() > 1) {
+    std::vector<std::size_t> next;
+    for (std::size_t k = 0; k < alive.size(); k += 2) {
+      if (k + 1 < alive.size()) {
+        CPolyBooleanPolyline& other = polygons[alive[k + 1]];
+        if (!ClipInto(polygons[alive[k]], other, UlAx::kBoolUnion)) return false;
+        gpc_free_polygon(&other.m_polygon);
+      }
+      next.push_back(alive[k]);
+    }
+    alive.swap(next);
+  }
   return true;
 }
 

@@ -84,7 +84,8 @@ class PlaneBuckets {
     m_units.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
       const EntFaceData& face = *faces[i];
-      extent = std::max({extent, FirstPoint(face).distanceTo(m_origin), face.m_plane.pointOnPlane().distanceTo(m_origin)});
+      extent = std::max(
+          {extent, FirstPoint(face).distanceTo(m_origin), face.m_plane.pointOnPlane().distanceTo(m_origin)});
       const AcGeVector3d normal = face.m_plane.normal();
       if (normal.isZeroLength()) continue;
       const AcGeVector3d unit = normal.normal();
@@ -123,7 +124,8 @@ class PlaneBuckets {
   }
 
  private:
-  void Collect(const std::vector<PlaneEntry>& entries, double offset, int face, std::vector<int>& found) const {
+  void Collect(const std::vector<PlaneEntry>& entries, double offset, int face,
+               std::vector<int>& found) const {
     auto it = std::lower_bound(entries.begin(), entries.end(), offset - m_slack,
                                [](const PlaneEntry& e, double value) { return e.offset < value; });
     for (; it != entries.end() && it->offset <= offset + m_slack; ++it) {
@@ -232,7 +234,7 @@ void CPolyBooleanOpr::TransFormToSourceFace(const SameFaceToXYPlane& group, Ent3
 
 void CPolyBooleanOpr::AddOneFaceToEnt(const EntFaceData& face, Ent3dData& data) {
   // Flags for the edges already there first, so that the record stays valid.
-  data.CreateEdgeVisArr();
+  if (data.m_edgeVisArr.isEmpty() && !data.m_faceDefineArr.isEmpty()) data.CreateEdgeVisArr();
   const int count = face.m_ptArr.length();
   data.m_faceDefineArr.append(face.m_pMainFace != nullptr ? -count : count);
   for (int i = 0; i < count; ++i) {

@@ -7,8 +7,12 @@
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/platform/ge/AcGeTol.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 using quoin::planar::XYBox;
@@ -39,7 +43,8 @@ class CXYPlanePolyBooleanOpr::AdjustData {
 };
 
 /// Every arc chord of the operands, in search order: subjects before clips, within an operand
-/// the outline before the holes, then segment by segment and chord by chord.
+/// the outline before the holes, then segment by segment and chord by chord. A grid of square
+/// cells over the chords' boxes, grown by the search distance, finds the chords near an edge.
 class CXYPlanePolyBooleanOpr::SourceChords {
  public:
   struct Chord {
@@ -56,17 +61,58 @@ class CXYPlanePolyBooleanOpr::SourceChords {
         for (int h = 0; h < operand.m_holes.length(); ++h) AddLoop(*operand.m_holes[h]);
       }
     }
+    BuildGrid();
   }
 
-  /// For each edge box, the chords whose boxes lie within the search distance of it, in search
-  /// order.
-  std::vector<std::vector<int>> Near(const std::vector<XYBox>& edges) const {
-    return quoin::planar::OverlappingColumns(edges, {}, m_grownBoxes, {});
+  /// The chords whose boxes lie within the search distance of `edge`, in search order.
+  std::vector<int> Near(const XYBox& edge) const {
+    std::vector<int> found;
+    if (m_chords.empty()) return found;
+    const auto [x0, y0] = CellOf(edge.minX, edge.minY);
+    const auto [x1, y1] = CellOf(edge.maxX, edge.maxY);
+    const double cells = (static_cast<double>(x1 - x0) + 1.0) * (static_cast<double>(y1 - y0) + 1.0);
+    if (cells > static_cast<double>(m_chords.size())) {
+      // An edge spanning more cells than there are chords: every chord is looked at once.
+      for (std::size_t i = 0; i < m_grownBoxes.size(); ++i) {
+        if (Overlap(edge, m_grownBoxes[i])) found.push_back(static_cast<int>(i));
+      }
+      return found;
+    }
+    for (std::int64_t x = x0; x <= x1; ++x) {
+      for (std::int64_t y = y0; y <= y1; ++y) {
+        const auto cell = m_cells.find(Key(x, y));
+        if (cell == m_cells.end()) continue;
+        for (const int i : cell->second) {
+          if (Overlap(edge, m_grownBoxes[static_cast<std::size_t>(i)])) found.push_back(i);
+        }
+      }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
   }
 
   const Chord& operator[](int index) const { return m_chords[static_cast<std::size_t>(index)]; }
 
  private:
+  /// Drawing units. Only chords whose boxes come this close to an edge's box are looked at.
+  static constexpr double kSearchDistance = 5.0;
+
+  static bool Overlap(const XYBox& a, const XYBox& b) {
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+  }
+
+  static std::uint64_t Key(std::int64_t x, std::int64_t y) {
+    return (static_cast<std::uint64_t>(x) << 32) ^ (static_cast<std::uint64_t>(y) & 0xffffffffu);
+  }
+
+  std::pair<std::int64_t, std::int64_t> CellOf(double x, double y) const {
+    // Clamped, so that an edge far outside the chords' box spans few cells.
+    const double cx = std::clamp((x - m_origin.x) / m_cell, -1.0, m_span.x + 1.0);
+    const double cy = std::clamp((y - m_origin.y) / m_cell, -1.0, m_span.y + 1.0);
+    return {static_cast<std::int64_t>(std::floor(cx)), static_cast<std::int64_t>(std::floor(cy))};
+  }
+
   void AddLoop(const PolyLineArc& loop) {
     for (int s = 0; s < loop.m_segPtrs.length(); ++s) {
       const PolySegData& segment = *loop.m_segPtrs[s];
@@ -75,17 +121,41 @@ class CXYPlanePolyBooleanOpr::SourceChords {
         m_chords.push_back({&loop, &segment, &chord});
         const AcGePoint3d lo = chord.m_extents.minPoint();
         const AcGePoint3d hi = chord.m_extents.maxPoint();
-        m_grownBoxes.push_back({lo.x - kSearchDistance, lo.y - kSearchDistance, hi.x + kSearchDistance,
-                                hi.y + kSearchDistance});
+        m_grownBoxes.push_back(
+            {lo.x - kSearchDistance, lo.y - kSearchDistance, hi.x + kSearchDistance, hi.y + kSearchDistance});
       }
     }
   }
 
-  /// Drawing units. Only chords whose boxes come this close to an edge's box are looked at.
-  static constexpr double kSearchDistance = 5.0;
+  /// Cells as large as the grown boxes are on average, so that a box meets a few cells.
+  void BuildGrid() {
+    if (m_grownBoxes.empty()) return;
+    XYBox all = m_grownBoxes[0];
+    double size = 0.0;
+    for (const XYBox& box : m_grownBoxes) {
+      all = {std::min(all.minX, box.minX), std::min(all.minY, box.minY), std::max(all.maxX, box.maxX),
+             std::max(all.maxY, box.maxY)};
+      size += std::max(box.maxX - box.minX, box.maxY - box.minY);
+    }
+    m_origin.set(all.minX, all.minY);
+    m_cell = size / static_cast<double>(m_grownBoxes.size());
+    m_span.set((all.maxX - all.minX) / m_cell, (all.maxY - all.minY) / m_cell);
+    for (std::size_t i = 0; i < m_grownBoxes.size(); ++i) {
+      const XYBox& box = m_grownBoxes[i];
+      const auto [x0, y0] = CellOf(box.minX, box.minY);
+      const auto [x1, y1] = CellOf(box.maxX, box.maxY);
+      for (std::int64_t x = x0; x <= x1; ++x) {
+        for (std::int64_t y = y0; y <= y1; ++y) m_cells[Key(x, y)].push_back(static_cast<int>(i));
+      }
+    }
+  }
 
   std::vector<Chord> m_chords;
   std::vector<XYBox> m_grownBoxes;
+  AcGePoint2d m_origin;
+  AcGePoint2d m_span;
+  double m_cell = 1.0;
+  std::unordered_map<std::uint64_t, std::vector<int>> m_cells;
 };
 
 namespace {
@@ -144,8 +214,8 @@ struct ResultLoop {
 
 }  // namespace
 
-void CXYPlanePolyBooleanOpr::AdjustToArc(const OperandList& subjects, const OperandList& clips, ResultList& results,
-                                         int first) {
+void CXYPlanePolyBooleanOpr::AdjustToArc(const OperandList& subjects, const OperandList& clips,
+                                         ResultList& results, int first) {
   const SourceChords sources(subjects, clips);
 
   std::vector<ResultLoop> loops;
@@ -168,22 +238,21 @@ void CXYPlanePolyBooleanOpr::AdjustToArc(const OperandList& subjects, const Oper
     }
   }
 
-  const std::vector<std::vector<int>> near = sources.Near(edgeBoxes);
   std::size_t next = 0;
   for (ResultLoop& target : loops) {
     AdjustList loopEdges;
     bool linked = false;
     for (int s = 0; s < target.loop->m_segPtrs.length(); ++s, ++next) {
       AdjustData* edge = edges[next].get();
-      linked = FindAllSourceLine(sources, near[next], edge) || linked;
+      linked = FindAllSourceLine(sources, sources.Near(edgeBoxes[next]), edge) || linked;
       loopEdges.push_back(edge);
     }
     if (linked) AdjustLineToArc(loopEdges, *target.polyline);
   }
 }
 
-bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources, const std::vector<int>& candidates,
-                                               AdjustData* edge) {
+bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,
+                                               const std::vector<int>& candidates, AdjustData* edge) {
   const AcGeTol tol = ChordTolerance();
   const AcGePoint2d start = edge->m_pChord->m_ptStart;
   const AcGePoint2d end = edge->m_pChord->m_ptEnd;
@@ -227,7 +296,8 @@ bool CXYPlanePolyBooleanOpr::AdjustLineToArc(const AdjustList& edges, ZrDbPLine&
   }
 
   // A run that goes on past the loop's start continues the last run.
-  if (kept.size() > 1 && kept.back()->m_bArc && kept.front()->m_bArc && IsSameLine(kept.back(), kept.front())) {
+  if (kept.size() > 1 && kept.back()->m_bArc && kept.front()->m_bArc &&
+      IsSameLine(kept.back(), kept.front())) {
     kept.back()->m_ptEnd = kept.front()->m_ptEnd;
     kept.erase(kept.begin());
   }

@@ -99,7 +99,8 @@ class Generator {
       Shape shape{Star(centre, 60, 110, Pick(5, 9), 0.5), {}};
       if (Chance(0.6)) {
         const AcGePoint2d at(centre.x + Uniform(-8, 8), centre.y + Uniform(-8, 8));
-        shape.holes.push_back(Chance(0.5) ? Circle(at.x, at.y, Uniform(8, 25)) : Star(at, 12, 25, Pick(3, 6), 0.5));
+        shape.holes.push_back(Chance(0.5) ? Circle(at.x, at.y, Uniform(8, 25))
+                                          : Star(at, 12, 25, Pick(3, 6), 0.5));
       }
       if (IsUsable(shape)) return shape;
     }
@@ -159,7 +160,9 @@ class Generator {
     return circles;
   }
 
-  bool IsUsable(const Shape& shape) const { return m_geos.IsValid(shape) && !HasNearCircles(CirclesOf(shape)); }
+  bool IsUsable(const Shape& shape) const {
+    return m_geos.IsValid(shape) && !HasNearCircles(CirclesOf(shape));
+  }
 
   std::mt19937 m_random;
   const Geos& m_geos;
@@ -183,8 +186,8 @@ struct Outcome {
   std::string text;
 };
 
-Outcome RunCase(const Shape& a, const Shape& b, UlAx::BoolOperType op, const std::vector<SourceCircle>& circles,
-            double scale) {
+Outcome RunCase(const Shape& a, const Shape& b, UlAx::BoolOperType op,
+                const std::vector<SourceCircle>& circles, double scale) {
   RecordList out;
   BooleanDbPoly* first = NewRecord(a);
   BooleanDbPoly* second = NewRecord(b);
@@ -236,8 +239,8 @@ Outcome RunCase(const Shape& a, const Shape& b, UlAx::BoolOperType op, const std
         if (onChordOf(here.point, next, c)) on = &c;
       }
       EXPECT_FALSE(previous != nullptr && on != nullptr && sameCircle(*on, *previous))
-          << "edges " << (i + v.size() - 1) % v.size() << " and " << i % v.size() << " stayed chords of one arc in "
-          << Describe(v);
+          << "edges " << (i + v.size() - 1) % v.size() << " and " << i % v.size()
+          << " stayed chords of one arc in " << Describe(v);
       previous = on;
     }
   };
@@ -267,7 +270,8 @@ TEST(RandomOutlineBoolean, FourOperationsAgreeWithAnIndependentEngineAndAddUp) {
     // A rebuilt arc runs through run ends that lie on the chords, at most a sagitta inside its
     // circle: the area it misses is at most one and a half times the chord error of its arc.
     const double tol = 2.0 * (ChordError(a) + ChordError(b)) + 1e-3;
-    const UlAx::BoolOperType ops[] = {UlAx::kBoolUnion, UlAx::kBoolIntersect, UlAx::kBoolSubtract, UlAx::kBoolXor};
+    const UlAx::BoolOperType ops[] = {UlAx::kBoolUnion, UlAx::kBoolIntersect, UlAx::kBoolSubtract,
+                                      UlAx::kBoolXor};
 
     for (const bool far : {false, true}) {
       SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << how << (far ? ", at (5e8, 3e8)" : "")

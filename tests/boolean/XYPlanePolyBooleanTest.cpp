@@ -26,7 +26,10 @@ std::vector<Placement> Placements() {
   AcGeMatrix3d turned;
   turned.setToRotation(0.7, AcGeVector3d(0, 0, 1), AcGePoint3d(3, -2, 0));
   const AcGeMatrix3d moved = Translation(5e8, 3e8);
-  return {{"as given", AcGeMatrix3d()}, {"turned", turned}, {"moved", moved}, {"turned and moved", moved * turned}};
+  return {{"as given", AcGeMatrix3d()},
+          {"turned", turned},
+          {"moved", moved},
+          {"turned and moved", moved * turned}};
 }
 
 /// Area tolerance at a placement: site coordinates keep about 1e-7 of a unit.
@@ -125,6 +128,34 @@ TEST(XYPlanePolyBoolean, SubjectsOverlappingEachOtherCountOnceEach) {
   EXPECT_NEAR(Area(out), 100.0, 1e-9);
 }
 
+TEST(XYPlanePolyBoolean, ClipsApplyOneAfterTheOther) {
+  RecordList subjects;
+  subjects.list.append(NewRecord(Shape{Rect(0, 0, 10, 10), {}}));
+  struct Case {
+    UlAx::BoolOperType op;
+    std::vector<VertexList> clips;
+    double area;
+  };
+  const std::vector<Case> cases = {
+      // Overlapping clips: 100 - (4 + 4 - 1).
+      {UlAx::kBoolSubtract, {Rect(2, 2, 4, 4), Rect(3, 3, 5, 5)}, 93.0},
+      {UlAx::kBoolUnion,
+       {Rect(10, 0, 20, 10), Rect(15, 5, 25, 15), Rect(-5, -5, 1, 1)},
+       100.0 + 100 + 75 + 36 - 1},
+      {UlAx::kBoolIntersect, {Rect(5, 0, 15, 10), Rect(0, 5, 10, 15)}, 25.0},
+      // ((S xor C1) xor C2): the square's corner quarter and C2's outside part.
+      {UlAx::kBoolXor, {Rect(0, 0, 5, 5), Rect(8, 8, 12, 12)}, 75.0 - 4 + 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.op);
+    RecordList clips;
+    for (const VertexList& clip : c.clips) clips.list.append(NewRecord(Shape{clip, {}}));
+    RecordList out;
+    ASSERT_TRUE(CXYPlanePolyBooleanOpr::BooleanOperFace(subjects.list, clips.list, c.op, out.list));
+    EXPECT_NEAR(Area(out), c.area, 1e-9) << Describe(out.list);
+  }
+}
+
 TEST(XYPlanePolyBoolean, AnOperandListWithoutAnOperandRunsNoBoolean) {
   RecordList none;
   RecordList some;
@@ -136,7 +167,8 @@ TEST(XYPlanePolyBoolean, AnOperandListWithoutAnOperandRunsNoBoolean) {
   out.list.append(NewRecord(Shape{Rect(0, 0, 1, 1), {}}));
   EXPECT_FALSE(CXYPlanePolyBooleanOpr::BooleanOperFace(none.list, some.list, UlAx::kBoolUnion, out.list));
   EXPECT_FALSE(CXYPlanePolyBooleanOpr::BooleanOperFace(some.list, none.list, UlAx::kBoolUnion, out.list));
-  EXPECT_FALSE(CXYPlanePolyBooleanOpr::BooleanOperFace(some.list, unflattened.list, UlAx::kBoolUnion, out.list));
+  EXPECT_FALSE(
+      CXYPlanePolyBooleanOpr::BooleanOperFace(some.list, unflattened.list, UlAx::kBoolUnion, out.list));
   EXPECT_EQ(out.size(), 1);
   EXPECT_TRUE(CXYPlanePolyBooleanOpr::BooleanOperFace(some.list, some.list, UlAx::kBoolSubtract, out.list));
   EXPECT_EQ(out.size(), 1);
@@ -147,7 +179,8 @@ TEST(XYPlanePolyBoolean, CoordinatesTheEngineCannotTakeFailWithNothingAppended) 
   for (const double bad : {std::nan(""), huge}) {
     SCOPED_TRACE(bad);
     bool done = true;
-    RecordList out = Boolean(Shape{Rect(0, 0, 10, 10), {}}, Shape{Rect(5, 5, bad, 15), {}}, UlAx::kBoolUnion, &done);
+    RecordList out =
+        Boolean(Shape{Rect(0, 0, 10, 10), {}}, Shape{Rect(5, 5, bad, 15), {}}, UlAx::kBoolUnion, &done);
     EXPECT_FALSE(done);
     EXPECT_EQ(out.size(), 0);
   }
@@ -189,7 +222,8 @@ TEST(XYPlanePolyBoolean, ASquareUnitedWithACircleOnItsCornerGetsOneThreeQuarterA
   for (const Placement& placement : Placements()) {
     for (const bool clockwise : {false, true}) {
       for (int start = 0; start < 4; ++start) {
-        SCOPED_TRACE(placement.name + (clockwise ? ", clockwise circle" : "") + ", square from " + std::to_string(start));
+        SCOPED_TRACE(placement.name + (clockwise ? ", clockwise circle" : "") + ", square from " +
+                     std::to_string(start));
         const VertexList circle = Circle(10, 10, 3);
         const Shape square{Moved(StartingAt(Rect(0, 0, 10, 10), start), placement.motion), {}};
         const Shape disc{Moved(clockwise ? Reversed(circle) : circle, placement.motion), {}};
@@ -216,7 +250,8 @@ TEST(XYPlanePolyBoolean, AWholeSourceCircleComesBackAsTheFullCircleCounterClockw
       SCOPED_TRACE(placement.name + (clockwise ? ", clockwise circle" : ""));
       const VertexList circle = Circle(0, 0, 100);
       const Shape disc{Moved(clockwise ? Reversed(circle) : circle, placement.motion), {}};
-      RecordList out = Boolean(disc, Shape{Moved(Rect(500, 0, 510, 10), placement.motion), {}}, UlAx::kBoolSubtract);
+      RecordList out =
+          Boolean(disc, Shape{Moved(Rect(500, 0, 510, 10), placement.motion), {}}, UlAx::kBoolSubtract);
       ASSERT_EQ(out.size(), 1);
       const VertexList vertices = quoin::test::VerticesOf(out[0].m_outline);
       ASSERT_EQ(vertices.size(), 2u) << Describe(out.list);
@@ -237,8 +272,8 @@ TEST(XYPlanePolyBoolean, ACircleWithItselfGivesItselfOrNothing) {
     UlAx::BoolOperType op;
     int results;
   };
-  for (const Case& c : {Case{UlAx::kBoolUnion, 1}, Case{UlAx::kBoolIntersect, 1}, Case{UlAx::kBoolSubtract, 0},
-                        Case{UlAx::kBoolXor, 0}}) {
+  for (const Case& c : {Case{UlAx::kBoolUnion, 1}, Case{UlAx::kBoolIntersect, 1},
+                        Case{UlAx::kBoolSubtract, 0}, Case{UlAx::kBoolXor, 0}}) {
     SCOPED_TRACE(c.op);
     RecordList out = Boolean(disc, backwards, c.op);
     ASSERT_EQ(out.size(), c.results) << Describe(out.list);
@@ -348,7 +383,8 @@ TEST(XYPlanePolyBoolean, AnEdgeRunningOnPastAChordStaysStraight) {
     VertexList ring = {{middle}, {end}, {end + inward * 50}, {middle + inward * 50}};
     if (way < 0) ring = Reversed(ring);
     const Shape square{ring, {}};
-    for (const UlAx::BoolOperType op : {UlAx::kBoolUnion, UlAx::kBoolIntersect, UlAx::kBoolSubtract, UlAx::kBoolXor}) {
+    for (const UlAx::BoolOperType op :
+         {UlAx::kBoolUnion, UlAx::kBoolIntersect, UlAx::kBoolSubtract, UlAx::kBoolXor}) {
       SCOPED_TRACE(testing::Message() << "towards " << way << ", operation " << op);
       RecordList out = Boolean(disc, square, op);
       EXPECT_NEAR(Area(out), geos.Area(disc, square, op), 2 * ChordError(disc.outline)) << Describe(out.list);
@@ -359,8 +395,8 @@ TEST(XYPlanePolyBoolean, AnEdgeRunningOnPastAChordStaysStraight) {
 TEST(XYPlanePolyBoolean, OnlyTheResultsOfTheCallAreRebuilt) {
   RecordList out;
   const double tenDegrees = kPi / 18;
-  out.list.append(NewRecord(
-      Shape{{{{0, 0, 0}}, {{100, 0, 0}}, {{100 * std::cos(tenDegrees), 100 * std::sin(tenDegrees), 0}}}, {}}));
+  out.list.append(NewRecord(Shape{
+      {{{0, 0, 0}}, {{100, 0, 0}}, {{100 * std::cos(tenDegrees), 100 * std::sin(tenDegrees), 0}}}, {}}));
   BooleanDbPoly* disc = NewRecord(Shape{Circle(0, 0, 100), {}});
   BooleanDbPoly* far = NewRecord(Shape{Rect(500, 0, 510, 10), {}});
   ASSERT_TRUE(CXYPlanePolyBooleanOpr::BooleanOperFace(*disc, *far, UlAx::kBoolSubtract, out.list));
