@@ -174,6 +174,16 @@ TEST(XYPlanePolyBoolean, AnOperandListWithoutAnOperandRunsNoBoolean) {
   EXPECT_EQ(out.size(), 1);
 }
 
+TEST(XYPlanePolyBoolean, AnOutlineOfTwoPointsAddsNothingAndNeitherDoItsHoles) {
+  const Shape line{{{{0, 0, 0}}, {{10, 0, 0}}}, {Rect(2, 2, 4, 4)}};
+  bool done = false;
+  RecordList out = Boolean(line, Shape{Rect(0, 0, 10, 10), {}}, UlAx::kBoolUnion, &done);
+  EXPECT_TRUE(done);
+  ASSERT_EQ(out.size(), 1);
+  EXPECT_TRUE(out[0].m_holes.isEmpty());
+  EXPECT_NEAR(Area(out), 100.0, 1e-9);
+}
+
 TEST(XYPlanePolyBoolean, CoordinatesTheEngineCannotTakeFailWithNothingAppended) {
   const double huge = 1e300;
   for (const double bad : {std::nan(""), huge}) {
