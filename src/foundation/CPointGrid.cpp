@@ -52,7 +52,7 @@ void CPointGrid::Reserve(int count) {
     const std::vector<Slot> old = std::move(m_slots);
     m_slots.assign(PowerOfTwoAtLeast(2 * wanted), Slot{});
     for (const Slot& slot : old) {
-      if (slot.head >= 0) m_slots[SlotIndex(slot.key)] = slot;
+      if (slot.head != kUnusedSlot) m_slots[SlotIndex(slot.key)] = slot;
     }
   }
 }
@@ -61,18 +61,39 @@ int CPointGrid::Add(const AcGePoint3d& point) {
   if (m_points.empty()) {
     m_origin.set(FiniteOrZero(point.x), FiniteOrZero(point.y), FiniteOrZero(point.z));
   }
-  if (2 * (m_usedSlots + 1) > m_slots.size()) Grow();
   const int index = Size();
-  const CellKey key = KeyOf(point);
+  m_points.push_back(point);
+  m_next.push_back(-1);
+  Link(index, KeyOf(point));
+  return index;
+}
+
+void CPointGrid::Move(int index, const AcGePoint3d& point) {
+  const auto at = static_cast<std::size_t>(index);
+  const CellKey from = KeyOf(m_points[at]);
+  const CellKey to = KeyOf(point);
+  m_points[at] = point;
+  if (from == to) return;
+  Slot& slot = m_slots[SlotIndex(from)];
+  if (slot.head == index) {
+    slot.head = m_next[at] >= 0 ? m_next[at] : kEmptiedCell;
+  } else {
+    int i = slot.head;
+    while (m_next[static_cast<std::size_t>(i)] != index) i = m_next[static_cast<std::size_t>(i)];
+    m_next[static_cast<std::size_t>(i)] = m_next[at];
+  }
+  Link(index, to);
+}
+
+void CPointGrid::Link(int index, const CellKey& key) {
+  if (2 * (m_usedSlots + 1) > m_slots.size()) Grow();
   Slot& slot = m_slots[SlotIndex(key)];
-  if (slot.head < 0) {
+  if (slot.head == kUnusedSlot) {
     slot.key = key;
     ++m_usedSlots;
   }
-  m_points.push_back(point);
-  m_next.push_back(slot.head);
+  m_next[static_cast<std::size_t>(index)] = slot.head >= 0 ? slot.head : -1;
   slot.head = index;
-  return index;
 }
 
 int CPointGrid::FindLowest(const AcGePoint3d& point) const {
@@ -161,7 +182,7 @@ CPointGrid::CellKey CPointGrid::KeyOf(const AcGePoint3d& point) const {
 std::size_t CPointGrid::SlotIndex(const CellKey& key) const {
   const std::size_t mask = m_slots.size() - 1;
   std::size_t index = static_cast<std::size_t>(Mix(key.x, key.y, key.z)) & mask;
-  while (m_slots[index].head >= 0 && !(m_slots[index].key == key)) index = (index + 1) & mask;
+  while (m_slots[index].head != kUnusedSlot && !(m_slots[index].key == key)) index = (index + 1) & mask;
   return index;
 }
 
@@ -169,6 +190,6 @@ void CPointGrid::Grow() {
   const std::vector<Slot> old = std::move(m_slots);
   m_slots.assign(std::max(kInitialSlots, 2 * old.size()), Slot{});
   for (const Slot& slot : old) {
-    if (slot.head >= 0) m_slots[SlotIndex(slot.key)] = slot;
+    if (slot.head != kUnusedSlot) m_slots[SlotIndex(slot.key)] = slot;
   }
 }

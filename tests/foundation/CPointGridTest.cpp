@@ -88,6 +88,34 @@ TEST(CPointGrid, AgreesWithThePlainLoop) {
   }
 }
 
+TEST(CPointGrid, MovedPointsAreFoundOnlyAtTheirNewPlace) {
+  // Points drift by up to a few tolerances, as nodes do that absorb running midpoints; emptied
+  // cells must not break the probing of cells added later.
+  const double tol = 1.0;
+  std::mt19937 random(20260412);
+  std::uniform_int_distribution<int> pick(0, 299);
+  std::uniform_real_distribution<double> drift(-2.5, 2.5);
+  for (const GridKind& kind : kKinds) {
+    std::vector<AcGePoint3d> added = Cloud(random, tol, AcGePoint3d(5e8, 3e8, 0), 300);
+    CPointGrid grid(tol, kind.metric, kind.bound, kind.axes);
+    for (const AcGePoint3d& p : added) grid.Add(p);
+    const std::vector<AcGePoint3d> probes = Cloud(random, tol, AcGePoint3d(5e8, 3e8, 0), 300);
+    for (int round = 0; round < 2000; ++round) {
+      const auto moved = static_cast<std::size_t>(pick(random));
+      const AcGePoint3d to = added[moved] + AcGeVector3d(drift(random), drift(random), drift(random));
+      grid.Move(static_cast<int>(moved), to);
+      added[moved] = to;
+      const AcGePoint3d& probe = probes[static_cast<std::size_t>(round) % probes.size()];
+      ASSERT_EQ(grid.FindLowest(probe), BruteLowest(kind, tol, added, probe)) << "round " << round;
+      if (round % 50 == 0) {
+        const AcGePoint3d fresh = probe + AcGeVector3d(0.5, -0.25, 0.125);
+        ASSERT_EQ(grid.Add(fresh), static_cast<int>(added.size()));
+        added.push_back(fresh);
+      }
+    }
+  }
+}
+
 TEST(CPointGrid, BoundAndMetricAtExactlyOneTolerance) {
   const AcGePoint3d base(5e8, 3e8, 0);
   const AcGePoint3d oneAway(5e8 + 0.5, 3e8, 0);         // exactly 0.5 on one axis

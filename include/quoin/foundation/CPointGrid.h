@@ -55,6 +55,10 @@ class QUOIN_API CPointGrid {
   /// its new number returned. Snapping every point this way maps each one to its first neighbour.
   int FindOrAdd(const AcGePoint3d& point);
 
+  /// Moves point `index`, which must be valid, to `point`; its number stays. Queries from then on
+  /// see it only at its new place.
+  void Move(int index, const AcGePoint3d& point);
+
   int Size() const { return static_cast<int>(m_points.size()); }
   /// The point with number `index`, which must be valid.
   const AcGePoint3d& Point(int index) const { return m_points[static_cast<std::size_t>(index)]; }
@@ -63,6 +67,10 @@ class QUOIN_API CPointGrid {
   void Clear();
 
  private:
+  /// A slot that no cell has claimed, and one whose cell has lost every point by `Move` (it keeps
+  /// its key, so that the probe chains through it stay intact).
+  static constexpr int kUnusedSlot = -1;
+  static constexpr int kEmptiedCell = -2;
   struct CellKey {
     std::int64_t x = 0;
     std::int64_t y = 0;
@@ -71,7 +79,7 @@ class QUOIN_API CPointGrid {
   };
   struct Slot {
     CellKey key;
-    int head = -1;  ///< Newest point of the cell, -1 for an unused slot.
+    int head = kUnusedSlot;  ///< Newest point of the cell, or one of the two marks below.
   };
   /// Which points a query accepts, and whether it stops at the first.
   enum class Want { kAny, kLowest };
@@ -83,6 +91,8 @@ class QUOIN_API CPointGrid {
   std::int64_t CellOf(double coordinate, double origin) const;
   CellKey KeyOf(const AcGePoint3d& point) const;
   std::size_t SlotIndex(const CellKey& key) const;
+  /// Puts point `index` at the head of the cell of `key`.
+  void Link(int index, const CellKey& key);
   void Grow();
 
   double m_tol;

@@ -1,0 +1,357 @@
+#include <quoin/foundation/ZrHeap.h>
+#include <quoin/platform/services/CTiming.h>
+#include <quoin/platform/services/ZrCast.h>
+#include <quoin/region/CAreaAnalyse.h>
+
+#include "region/RegionDetail.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+using quoin::region::Box;
+
+using RegionSet = std::unordered_set<const CSegArea*>;
+
+/// How far a box may stray from the box of a region that covers it: the cover tolerance, and the
+/// rounding of coordinates far from the origin.
+double CoverMargin(double tol, const Box& box) {
+  const double scale =
+      std::max({std::abs(box.minX), std::abs(box.minY), std::abs(box.maxX), std::abs(box.maxY)});
+  return tol + 1e-9 * (1.0 + scale);
+}
+
+/// The outline boxes of `regions`, in order; false for a region without an outline.
+struct Boxes {
+  explicit Boxes(const SegAreaList& regions) {
+    boxes.reserve(static_cast<std::size_t>(regions.GetSize()));
+    present.reserve(boxes.capacity());
+    for (const CSegArea* region : regions) {
+      const CGeArea* outline = region->GetArea();
+      present.push_back(outline != nullptr);
+      boxes.push_back(outline != nullptr ? Box::Of(outline->getGeomExtents()) : Box{});
+    }
+  }
+  std::vector<Box> boxes;
+  std::vector<bool> present;
+};
+
+RegionSet SetOf(const SegAreaList& regions) {
+  return RegionSet(regions.begin(), regions.end());
+}
+
+void AppendAll(SegAreaList& to, const SegAreaList& from) {
+  to.Append(from);
+}
+
+}  // namespace
+
+// ---- The analysis ----------------------------------------------------------------------------
+
+int CAreaAnalyse::Anayse(const BorderList& borders, int markOuter) {
+  CTiming timer(L"CAreaAnalyse::Anayse", true, L"Anayse", false);
+  Reset();
+  SegNodeList nodes;
+  SegList segs;
+  if (InitCnnAndSeg(borders, nodes, segs) == 0) return 0;
+  const SegNodeList allNodes(nodes);
+  const SegList allSegs(segs);
+  const int result = Anayse(nodes, segs, markOuter);
+  // The graph goes now; the regions keep their outlines and forget their segments.
+  for (SegAreaList* list : {&m_arrLonely, &m_arrSmallest, &m_arrMiddle, &m_arrLargest, &m_arrTwin}) {
+    for (CSegArea* region : *list) region->m_arrSeg.RemoveAll();
+  }
+  for (CSeg* seg : allSegs) ZrHeap::Delete(seg);
+  for (CSegNode* node : allNodes) ZrHeap::Delete(node);
+  return result;
+}
+
+int CAreaAnalyse::Anayse(SegNodeList& nodes, SegList& segs, int markOuter) {
+  CTiming timer(L"CAreaAnalyse::Anayse", true, L"Anayse222", false);
+  Reset();
+  SegAreaList rings;
+  Simplify(nodes, segs, rings);
+  // A ring of a single border (an end snapped onto its own begin) encloses nothing.
+  SegAreaList outlined;
+  for (CSegArea* ring : rings) {
+    if (ring->GetArea() != nullptr) {
+      outlined.Add(ring);
+    } else {
+      ZrHeap::Delete(ring);
+    }
+  }
+  m_arrClose.Append(outlined);
+  SegAreaList faces;
+  if (segs.GetSize() > 1) {
+    SortCnn(nodes);
+    Search(segs, nodes, faces);
+  }
+  JudgeAreaType(segs, outlined);
+  if (markOuter != 0) JudgeBorderMid();
+  return outlined.IsEmpty() && faces.IsEmpty() ? 0 : 1;
+}
+
+// ---- Classification --------------------------------------------------------------------------
+
+void CAreaAnalyse::JudgeAreaType(SegList& segs, const SegAreaList& rings) {
+  std::unordered_set<const CSeg*> remaining(segs.begin(), segs.end());
+  SegAreaList parents;
+  SegAreaList inner;
+  for (CSeg* seg : segs) {
+    if (!remaining.contains(seg)) continue;
+    SegAreaList group;
+    CollectGroup(seg, remaining, group);
+    if (group.IsEmpty()) continue;  // a bridge: no region runs along it
+    if (CSegArea* parent = JudgeAreaParent(group); parent != nullptr) {
+      parents.Add(parent);
+      for (CSegArea* region : group) {
+        if (region != parent) inner.Add(region);
+      }
+    } else if (group.GetSize() == 2) {
+      // A plain loop seen from both sides: the first is its outline, the second its twin. The
+      // outline is also innermost unless something nests inside it.
+      parents.Add(group[0]);
+      inner.Add(group[0]);
+      m_arrTwin.Add(group[1]);
+    } else {
+      AppendAll(inner, group);
+    }
+  }
+  segs.RemoveAll();
+
+  SegAreaList topCandidates(parents);
+  AppendAll(topCandidates, rings);
+  SegAreaList nested;
+  JudgeLargest(topCandidates, m_arrLargest, nested);
+
+  SegAreaList innerCandidates(inner);
+  AppendAll(innerCandidates, rings);
+  JudgeSmallest(innerCandidates, nested, m_arrSmallest);
+
+  SegAreaList all(parents);
+  AppendAll(all, inner);
+  AppendAll(all, rings);
+  JudgeAreaLonelyAndMiddle(all);
+}
+
+void CAreaAnalyse::JudgeAreaSib(CSeg* seg, SegList& segs, SegAreaList& group) {
+  std::unordered_set<const CSeg*> remaining(segs.begin(), segs.end());
+  if (!remaining.contains(seg)) return;
+  const std::unordered_set<const CSeg*> before(remaining);
+  CollectGroup(seg, remaining, group);
+  std::unordered_set<const CSeg*> met;
+  for (const CSeg* known : before) {
+    if (!remaining.contains(known)) met.insert(known);
+  }
+  quoin::region::Compact(segs, met);
+}
+
+void CAreaAnalyse::CollectGroup(CSeg* seg, std::unordered_set<const CSeg*>& remaining,
+                                SegAreaList& group) const {
+  RegionSet inGroup = SetOf(group);
+  // The regions newly met through one segment, first map first.
+  auto meet = [&](CSeg* through, CSegArea* found[2]) {
+    found[0] = found[1] = nullptr;
+    if (remaining.erase(through) == 0) return;
+    CSegArea* first = nullptr;
+    CSegArea* second = nullptr;
+    LookUpArea(through, first, second);
+    int n = 0;
+    for (CSegArea* region : {first, second}) {
+      if (region != nullptr && inGroup.insert(region).second) {
+        group.Add(region);
+        found[n++] = region;
+      }
+    }
+  };
+  // Depth first, as a recursion over the segments of each region newly met would go: a frame per
+  // region whose segments are being visited.
+  struct Frame {
+    const CSegArea* region;
+    int next;
+  };
+  std::vector<Frame> stack;
+  auto push = [&stack](CSegArea* found[2]) {
+    if (found[1] != nullptr) stack.push_back({found[1], 0});
+    if (found[0] != nullptr) stack.push_back({found[0], 0});
+  };
+  CSegArea* found[2];
+  meet(seg, found);
+  push(found);
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    if (top.next >= ZrCast::ToInt(top.region->m_arrSeg.GetSize())) {
+      stack.pop_back();
+      continue;
+    }
+    CSeg* through = top.region->m_arrSeg[top.next++];
+    meet(through, found);
+    push(found);
+  }
+}
+
+CSegArea* CAreaAnalyse::JudgeAreaParent(const SegAreaList& group) const {
+  const int count = ZrCast::ToInt(group.GetSize());
+  if (count < 3) return nullptr;
+  if (group[0]->IsCover(group[1], kParentCoverTolerance) != 0) return group[0];
+  const CGeArea* firstOutline = group[0]->GetArea();
+  if (firstOutline != nullptr) {
+    const Box first = Box::Of(firstOutline->getGeomExtents());
+    for (int i = 1; i < count; ++i) {
+      const CGeArea* outline = group[i]->GetArea();
+      if (outline == nullptr) continue;
+      const Box box = Box::Of(outline->getGeomExtents());
+      if (!box.Holds(first, CoverMargin(kParentCoverTolerance, box))) continue;
+      if (group[i]->IsCover(group[0], kParentCoverTolerance) != 0) return group[i];
+    }
+  }
+  // Outlines whose ends were snapped may miss one another by up to the point tolerance, so that
+  // no cover test holds; the outer boundary of a group encloses all of its faces.
+  CSegArea* greatest = nullptr;
+  double greatestArea = -1.0;
+  for (CSegArea* region : group) {
+    if (region->GetArea() == nullptr) continue;
+    const double area = region->GetArea()->GetArea();
+    if (area > greatestArea) {
+      greatest = region;
+      greatestArea = area;
+    }
+  }
+  return greatest;
+}
+
+void CAreaAnalyse::JudgeLargest(const SegAreaList& candidates, SegAreaList& largest,
+                                SegAreaList& others) const {
+  const Boxes boxes(candidates);
+  const std::vector<std::vector<int>> near =
+      quoin::region::OverlappingBoxes(boxes.boxes, boxes.boxes, m_dTol);
+  for (int i = 0; i < ZrCast::ToInt(candidates.GetSize()); ++i) {
+    bool covered = false;
+    const auto at = static_cast<std::size_t>(i);
+    if (boxes.present[at]) {
+      for (const int j : near[at]) {
+        const auto by = static_cast<std::size_t>(j);
+        if (j == i || !boxes.present[by]) continue;
+        if (!boxes.boxes[by].Holds(boxes.boxes[at], CoverMargin(m_dTol, boxes.boxes[by]))) continue;
+        if (candidates[j]->IsCover(candidates[i], m_dTol) != 0) {
+          covered = true;
+          break;
+        }
+      }
+    }
+    (covered ? others : largest).Add(candidates[i]);
+  }
+}
+
+void CAreaAnalyse::JudgeSmallest(const SegAreaList& candidates, const SegAreaList& others,
+                                 SegAreaList& smallest) const {
+  const Boxes candidateBoxes(candidates);
+  const Boxes otherBoxes(others);
+  const std::vector<std::vector<int>> near =
+      quoin::region::OverlappingBoxes(candidateBoxes.boxes, otherBoxes.boxes, m_dTol);
+  for (int i = 0; i < ZrCast::ToInt(candidates.GetSize()); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    bool holdsOne = false;
+    if (candidateBoxes.present[at]) {
+      const Box& box = candidateBoxes.boxes[at];
+      for (const int j : near[at]) {
+        const auto other = static_cast<std::size_t>(j);
+        if (others[j] == candidates[i] || !otherBoxes.present[other]) continue;
+        if (!box.Holds(otherBoxes.boxes[other], CoverMargin(m_dTol, box))) continue;
+        if (candidates[i]->IsCover(others[j], m_dTol) != 0) {
+          holdsOne = true;
+          break;
+        }
+      }
+    }
+    if (!holdsOne) smallest.Add(candidates[i]);
+  }
+}
+
+void CAreaAnalyse::JudgeAreaLonelyAndMiddle(const SegAreaList& all) {
+  const RegionSet smallest = SetOf(m_arrSmallest);
+  RegionSet lonely;
+  for (CSegArea* region : m_arrLargest) {
+    if (smallest.contains(region) && lonely.insert(region).second) m_arrLonely.Add(region);
+  }
+  quoin::region::Compact(m_arrLargest, lonely);
+  quoin::region::Compact(m_arrSmallest, lonely);
+  RegionSet classed = SetOf(m_arrSmallest);
+  for (CSegArea* region : m_arrLargest) classed.insert(region);
+  for (CSegArea* region : m_arrLonely) classed.insert(region);
+  for (CSegArea* region : all) {
+    if (classed.insert(region).second) m_arrMiddle.Add(region);
+  }
+}
+
+void CAreaAnalyse::Subtract(const SegAreaList& a, const SegAreaList& b, SegAreaList& out) const {
+  const RegionSet excluded = SetOf(b);
+  RegionSet present = SetOf(out);
+  for (CSegArea* region : a) {
+    if (!excluded.contains(region) && present.insert(region).second) out.Add(region);
+  }
+}
+
+void CAreaAnalyse::Insect(const SegAreaList& a, const SegAreaList& b, SegAreaList& out) const {
+  const RegionSet wanted = SetOf(b);
+  RegionSet present = SetOf(out);
+  for (CSegArea* region : a) {
+    if (wanted.contains(region) && present.insert(region).second) out.Add(region);
+  }
+}
+
+void CAreaAnalyse::JudgeBorderMid() {
+  for (const SegAreaList* list : {&m_arrLargest, &m_arrLonely}) {
+    for (CSegArea* region : *list) {
+      for (CSeg* seg : region->m_arrSeg) seg->SetOut(1);
+    }
+  }
+  for (const SegAreaList* list : {&m_arrLargest, &m_arrLonely, &m_arrSmallest, &m_arrMiddle}) {
+    for (CSegArea* region : *list) region->CreateArea();
+  }
+}
+
+void CAreaAnalyse::GetAreaAll(SegAreaList& out) const {
+  for (const SegAreaList* list : {&m_arrLargest, &m_arrLonely, &m_arrSmallest, &m_arrMiddle, &m_arrTwin}) {
+    AppendAll(out, *list);
+  }
+}
+
+// ---- Selection -------------------------------------------------------------------------------
+
+void CAreaAnalyse::SelectRegions(int flags, SegAreaList& out) const {
+  if ((flags & kRegionLargest) != 0) Subtract(m_arrLargest, m_arrClose, out);
+  if ((flags & kRegionLargestRing) != 0) Insect(m_arrLargest, m_arrClose, out);
+  if ((flags & kRegionSmallest) != 0) Subtract(m_arrSmallest, m_arrClose, out);
+  if ((flags & kRegionSmallestRing) != 0) Insect(m_arrSmallest, m_arrClose, out);
+  if ((flags & kRegionMiddle) != 0) Subtract(m_arrMiddle, m_arrClose, out);
+  if ((flags & kRegionMiddleRing) != 0) Insect(m_arrMiddle, m_arrClose, out);
+  if ((flags & kRegionLonely) != 0) AppendAll(out, m_arrLonely);
+}
+
+void CAreaAnalyse::GetArea(AreaList& out, int flags) const {
+  SegAreaList selected;
+  SelectRegions(flags, selected);
+  ConstSegAreaList regions;
+  for (const CSegArea* region : selected) regions.Add(region);
+  GetArea(regions, out);
+}
+
+void CAreaAnalyse::GetArea(ConstSegAreaList& out, int flags) const {
+  SegAreaList selected;
+  SelectRegions(flags, selected);
+  for (const CSegArea* region : selected) out.Add(region);
+}
+
+void CAreaAnalyse::GetArea(const ConstSegAreaList& regions, AreaList& out) const {
+  for (const CSegArea* region : regions) {
+    if (const CGeArea* outline = region->GetArea(); outline != nullptr) {
+      CGeArea copy(*outline);
+      out.Add(copy);
+    }
+  }
+}

@@ -1,0 +1,192 @@
+#include <quoin/foundation/ZrHeap.h>
+#include <quoin/platform/services/CTiming.h>
+#include <quoin/platform/services/ZrCast.h>
+#include <quoin/region/CAreaAnalyse.h>
+
+#include "region/RegionDetail.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using quoin::region::Compact;
+
+/// Between the same two nodes, a straight border and an arc whose length exceeds it by less than
+/// this ratio are copies of one another: the arc's included angle is below twice the duplicate
+/// angle.
+const double kDuplicateArcRatio =
+    CAreaAnalyse::kDuplicateArcAngle / std::sin(CAreaAnalyse::kDuplicateArcAngle);
+
+/// Which of two segments between the same two nodes duplicates the other, judged by their first
+/// borders; null when both stay.
+CSeg* DuplicateOf(CSeg* later, CSeg* earlier, double tol) {
+  const CGeBorder b1 = later->GetBeginBorder();
+  const CGeBorder b2 = earlier->GetBeginBorder();
+  const bool arc1 = b1.IsArc() != 0;
+  const bool arc2 = b2.IsArc() != 0;
+  if (!arc1 && !arc2) return later;
+  if (arc1 && !arc2) return b1.GetLength() / b2.GetLength() < kDuplicateArcRatio ? later : nullptr;
+  if (!arc1 && arc2) return b2.GetLength() / b1.GetLength() < kDuplicateArcRatio ? earlier : nullptr;
+  return b1.IsEqual(b2, tol) != 0 ? later : nullptr;
+}
+
+/// The unordered pair of end nodes, which segments that `CSeg::IsJoinClose` pairs share.
+struct NodePair {
+  const CSegNode* low;
+  const CSegNode* high;
+  bool operator==(const NodePair&) const = default;
+};
+
+NodePair PairOf(const CSeg* seg) {
+  const CSegNode* a = seg->GetCnnBegin();
+  const CSegNode* b = seg->GetCnnEnd();
+  return std::less<const CSegNode*>()(a, b) ? NodePair{a, b} : NodePair{b, a};
+}
+
+struct NodePairHash {
+  std::size_t operator()(const NodePair& pair) const {
+    const std::size_t h = std::hash<const CSegNode*>()(pair.low);
+    return h ^ (std::hash<const CSegNode*>()(pair.high) + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2));
+  }
+};
+
+}  // namespace
+
+int CAreaAnalyse::InitCnnAndSeg(const BorderList& borders, SegNodeList& nodes, SegList& segs) {
+  CTiming timer(L"CAreaAnalyse::InitCnnAndSeg", true, L"InitCnnAndSeg", false);
+  const int borderCount = ZrCast::ToInt(borders.GetSize());
+  if (borderCount < 2) return 0;
+  nodes.SetSize(2 * static_cast<INT_PTR>(borderCount));
+  int count = 0;
+  for (const CGeBorder& border : borders) {
+    CSegNode* begin = InsertCnn(nodes, count, border.GetPointBegin());
+    CSegNode* end = InsertCnn(nodes, count, border.GetPointEnd());
+    if (begin == end) continue;
+    CSeg* seg = ZrHeap::Track(new CSeg(border, begin, end));
+    segs.Add(seg);
+    // A new segment cannot be listed yet.
+    begin->m_arrSeg.Add(seg);
+    end->m_arrSeg.Add(seg);
+  }
+  nodes.SetSize(count);
+  m_snap = SnapIndex{};
+
+  std::unordered_set<const CSeg*> removed;
+  for (CSegNode* node : nodes) RemoveSegSame(node, removed);
+  Compact(segs, removed);
+  return 1;
+}
+
+void CAreaAnalyse::RemoveSegSame(CSegNode* node, SegList& segs) {
+  std::unordered_set<const CSeg*> removed;
+  RemoveSegSame(node, removed);
+  Compact(segs, removed);
+}
+
+void CAreaAnalyse::RemoveSegSame(CSegNode* node, std::unordered_set<const CSeg*>& removed) {
+  SegList listed;
+  node->GetSegs(listed);
+  const int count = ZrCast::ToInt(listed.GetSize());
+  if (count < 2) return;
+  // Only segments between the same two nodes are compared, each against the earlier ones in the
+  // node's list, latest first.
+  std::unordered_map<NodePair, std::vector<int>, NodePairHash> alike;
+  for (int i = 0; i < count; ++i) alike[PairOf(listed[i])].push_back(i);
+  std::vector<bool> gone(static_cast<std::size_t>(count), false);
+  for (int i = count - 1; i >= 0; --i) {
+    if (gone[static_cast<std::size_t>(i)]) continue;
+    CSeg* later = listed[i];
+    const std::vector<int>& same = alike[PairOf(later)];
+    auto at = std::lower_bound(same.begin(), same.end(), i);
+    while (at != same.begin()) {
+      const int j = *--at;
+      if (gone[static_cast<std::size_t>(j)]) continue;
+      CSeg* earlier = listed[j];
+      CSeg* doomed = DuplicateOf(later, earlier, m_dTol);
+      if (doomed == nullptr) continue;
+      gone[static_cast<std::size_t>(doomed == later ? i : j)] = true;
+      removed.insert(doomed);
+      doomed->RemoveCnn();
+      ZrHeap::Delete(doomed);
+      break;
+    }
+  }
+}
+
+int CAreaAnalyse::DealCnnWithOneSeg(SegNodeList& nodes, SegList& segs) {
+  // Pruning leaves the part of the graph in which every node has two segments or more; a queue of
+  // the nodes that fall below that finds it in one sweep.
+  std::unordered_set<const CSegNode*> prunedNodes;
+  std::unordered_set<const CSeg*> prunedSegs;
+  std::vector<CSegNode*> queue;
+  for (CSegNode* node : nodes) {
+    if (node->GetSegCount() <= 1) queue.push_back(node);
+  }
+  while (!queue.empty()) {
+    CSegNode* node = queue.back();
+    queue.pop_back();
+    if (node->GetSegCount() > 1 || !prunedNodes.insert(node).second) continue;
+    if (node->GetSegCount() == 0) continue;
+    CSeg* seg = node->GetSeg(0);
+    CSegNode* other = seg->GetCnnAnother(node);
+    seg->RemoveCnn();
+    prunedSegs.insert(seg);
+    if (other != nullptr && other->GetSegCount() <= 1 && !prunedNodes.contains(other)) queue.push_back(other);
+  }
+  Compact(nodes, prunedNodes);
+  Compact(segs, prunedSegs);
+  return 1;
+}
+
+int CAreaAnalyse::DealCnnWithTwoSeg(SegNodeList& nodes, SegList& segs) {
+  std::unordered_set<const CSegNode*> dissolved;
+  std::unordered_set<const CSeg*> absorbed;
+  for (CSegNode* node : nodes) {
+    if (node->IsClose() != 0 || node->GetSegCount() != 2) continue;
+    CSeg* kept = node->GetSeg(0);
+    CSeg* taken = node->GetSeg(1);
+    // A ring listed once (as a breaker's graph may hold) is cut out whole, never joined through.
+    if (kept == taken || kept->IsClose() != 0 || taken->IsClose() != 0) continue;
+    kept->JoinAt(taken, node);
+    dissolved.insert(node);
+    absorbed.insert(taken);
+  }
+  Compact(nodes, dissolved);
+  Compact(segs, absorbed);
+  return dissolved.empty() ? 0 : 1;
+}
+
+bool CAreaAnalyse::GetCloseSeg(SegList& segs, SegAreaList& rings) {
+  std::unordered_set<const CSeg*> taken;
+  for (CSeg* seg : segs) {
+    if (seg->IsClose() == 0) continue;
+    CSegArea* ring = ZrHeap::Track(new CSegArea());
+    ring->AddSeg(seg);
+    ring->CopyPath(seg);
+    rings.Add(ring);
+    seg->RemoveCnn();
+    taken.insert(seg);
+  }
+  Compact(segs, taken);
+  return !taken.empty();
+}
+
+void CAreaAnalyse::SortCnn(SegNodeList& nodes) {
+  for (INT_PTR i = nodes.GetSize() - 1; i >= 0; --i) nodes[i]->SortSeg();
+}
+
+void CAreaAnalyse::Simplify(SegNodeList& nodes, SegList& segs, SegAreaList& rings) {
+  for (;;) {
+    DealCnnWithOneSeg(nodes, segs);
+    DealCnnWithTwoSeg(nodes, segs);
+    SegAreaList found;
+    const bool any = GetCloseSeg(segs, found);
+    rings.Append(found);
+    if (!any) break;
+  }
+}
