@@ -1,8 +1,8 @@
 // The one file that knows the clipping engine. The operands are read and checked, the clip is
 // snapped onto the subject, both are put on the engine's integer grid about a local origin and
-// clipped with even-odd fill; the engine's nested outcome becomes outer contours each followed by
-// its holes, split where a contour touches itself, with the operands' exact coordinates back on
-// every vertex that survives.
+// clipped with even-odd fill. The engine's contours are then traced apart into one simple loop
+// per region boundary wherever they meet, nested by containment, and handed back as outer loops
+// each followed by its holes, with the operands' exact coordinates on every vertex that survives.
 #include <quoin/clip/GpcPolygon.h>
 #include <quoin/foundation/CPointGrid.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
@@ -406,8 +406,9 @@ std::vector<Path> SplitAtTouches(const Path& contour) {
   return loops;
 }
 
-/// Grid steps. Edges of one operand that were meant to coincide may reach the engine a rounding
-/// apart and come back as a spike this thin, which goes like a straight vertex.
+/// Grid steps. Vertices and edges meant to coincide can come out of the engine a rounding apart:
+/// outcome points this close are one point, a point this close to an edge lies on it, and a spike
+/// this thin goes like a straight vertex.
 constexpr double kNeedleWidth = 4.0;
 
 /// Whether `b` lies straight between `a` and `c`, or is the tip of a needle: the contour turns

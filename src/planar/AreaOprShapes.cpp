@@ -32,6 +32,15 @@ CGeArea AreaOf(const BorderList& borders) {
   return area;
 }
 
+/// The area of the closed ring of straight borders through `corners`, in order.
+CGeArea StraightRing(const std::vector<AcGePoint3d>& corners) {
+  BorderList borders;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    borders.Add(CGeBorder(corners[i], corners[(i + 1) % corners.size()], 0.0));
+  }
+  return AreaOf(borders);
+}
+
 /// The unsigned angle between `dir` and the border's chord, folded so that a chord and its
 /// reverse count alike: within [0, pi/2].
 double FoldedAngle(const AcGeVector3d& dir, const CGeBorder& border) {
@@ -58,12 +67,7 @@ CGeArea GetRect(AcGePoint3d centre, double length, double width, AcGeVector3d di
   const AcGePoint3d p2 = centre - w * (width / 2.0) - u * (length / 2.0);
   const AcGePoint3d p3 = p1 + u * length;
   const AcGePoint3d p4 = p2 + u * length;
-  BorderList borders;
-  borders.Add(CGeBorder(p1, p2, 0.0));
-  borders.Add(CGeBorder(p2, p4, 0.0));
-  borders.Add(CGeBorder(p4, p3, 0.0));
-  borders.Add(CGeBorder(p3, p1, 0.0));
-  return AreaOf(borders);
+  return StraightRing({p1, p2, p4, p3});
 }
 
 CGeArea GetRect(AcGePoint3d centre, double size, AcGeVector3d dir) {
@@ -74,12 +78,7 @@ CGeArea GetRect(AcGePoint3d p1, AcGePoint3d p2) {
   // The built corners share p1's height, so a raised rectangle keeps level sides.
   const AcGePoint3d right(p2.x, p1.y, p1.z);
   const AcGePoint3d left(p1.x, p2.y, p1.z);
-  BorderList borders;
-  borders.Add(CGeBorder(p1, right, 0.0));
-  borders.Add(CGeBorder(right, p2, 0.0));
-  borders.Add(CGeBorder(p2, left, 0.0));
-  borders.Add(CGeBorder(left, p1, 0.0));
-  return AreaOf(borders);
+  return StraightRing({p1, right, p2, left});
 }
 
 int IsCircle(const CGeArea& area, AcGePoint3d& centre, double& radius) {

@@ -202,12 +202,7 @@ int IntersectWith(const ZrDbPLine& a, const ZrDbPLine& b, AcArray<AcGePoint3d>& 
   AreaOpr::GetBorderFrom(a, ours);
   AreaOpr::GetBorderFrom(b, theirs);
   quoin::planar::VisitNearPairs(ours, theirs, quoin::planar::QueryReach(tol), [&](int i, int j) {
-    int count = 0;
-    AcGePoint3d p1;
-    AcGePoint3d p2;
-    ours[i].IntersectWith(theirs[j], count, p1, p2, tol);
-    if (count == 1 || count == 2) out.append(p1);
-    if (count == 2) out.append(p2);
+    quoin::planar::AppendCrossings(ours[i], theirs[j], tol, out);
     return false;
   });
   ZrGeFun::MoveSamePoints(out, tol);

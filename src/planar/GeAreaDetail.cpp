@@ -6,7 +6,7 @@
 #include <quoin/planar/ZrPoly.h>
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 #include <optional>
 
 namespace quoin::planar {
@@ -61,135 +61,27 @@ bool SegmentHoldsOrigin(const Local& a, const Local& b, double k) {
   return scaledPower * k < 0.0;
 }
 
-int Clamp(long long value, int low, int high) {
-  return static_cast<int>(std::clamp<long long>(value, low, high));
-}
-
-/// Largest number of grid columns or rows.
-constexpr int kMaxGridSide = 2048;
-
 }  // namespace
 
-void Box2::Add(const AcGePoint3d& p) {
-  minX = std::min(minX, p.x);
-  minY = std::min(minY, p.y);
-  maxX = std::max(maxX, p.x);
-  maxY = std::max(maxY, p.y);
-}
-
-Box2 BoxOf(const CGeBorder& border) {
+BoxXY BoxOf(const CGeBorder& border) {
   const CZrGeExtents box = border.getGeomExtents();
   return {box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y};
 }
 
-// ---- Box grid --------------------------------------------------------------------------------
+// ---- Box pairs ---------------------------------------------------------------------------------
 
-BoxGrid::BoxGrid(std::vector<Box2> boxes) : m_boxes(std::move(boxes)) {
-  const int n = Size();
-  bool any = false;
-  for (const Box2& box : m_boxes) {
-    if (!box.IsFinite()) continue;
-    if (!any) {
-      m_bounds = box;
-      any = true;
-    } else {
-      m_bounds = {std::min(m_bounds.minX, box.minX), std::min(m_bounds.minY, box.minY),
-                  std::max(m_bounds.maxX, box.maxX), std::max(m_bounds.maxY, box.maxY)};
-    }
+std::vector<std::vector<int>> NearColumns(const BorderList& outer, const BorderList& inner, double reach) {
+  std::vector<BoxXY> rows;
+  std::vector<bool> rowWide;
+  rows.reserve(static_cast<std::size_t>(outer.GetSize()));
+  for (const CGeBorder& border : outer) {
+    rows.push_back(BoxOf(border).Grown(reach));
+    rowWide.push_back(!rows.back().IsFinite());
   }
-  const double width = m_bounds.maxX - m_bounds.minX;
-  const double height = m_bounds.maxY - m_bounds.minY;
-  // About one cell per box, shaped after the bounds.
-  const int side = std::clamp(n, 1, kMaxGridSide);
-  const auto cellsAlong = [&](double ratio) {
-    const double cells = std::sqrt(n * ratio) + 0.5;
-    return cells >= 1.0 ? static_cast<int>(std::min(cells, static_cast<double>(side))) : 1;
-  };
-  if (width > 0.0 && height > 0.0) {
-    m_columns = cellsAlong(width / height);
-    m_rows = cellsAlong(height / width);
-  } else if (width > 0.0) {
-    m_columns = std::max(1, side);
-  } else if (height > 0.0) {
-    m_rows = std::max(1, side);
-  }
-  if (!(width > 0.0 && std::isfinite(width / m_columns))) m_columns = 1;
-  if (!(height > 0.0 && std::isfinite(height / m_rows))) m_rows = 1;
-  m_cellWidth = m_columns > 1 ? width / m_columns : 1.0;
-  m_cellHeight = m_rows > 1 ? height / m_rows : 1.0;
-
-  // A box covering more cells than this is checked by every query instead of being filed.
-  const long long crowded = 2LL * (m_columns + m_rows) + 16;
-  const auto cellCount = static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows);
-  std::vector<int> counts(cellCount + 1, 0);
-  std::vector<bool> filed(m_boxes.size(), false);
-  for (int i = 0; i < n; ++i) {
-    const Box2& box = m_boxes[static_cast<std::size_t>(i)];
-    if (!box.IsFinite()) {
-      m_everywhere.push_back(i);
-      continue;
-    }
-    const int c0 = Column(box.minX), c1 = Column(box.maxX), r0 = Row(box.minY), r1 = Row(box.maxY);
-    if (static_cast<long long>(c1 - c0 + 1) * (r1 - r0 + 1) > crowded) {
-      m_everywhere.push_back(i);
-      continue;
-    }
-    filed[static_cast<std::size_t>(i)] = true;
-    for (int r = r0; r <= r1; ++r) {
-      for (int c = c0; c <= c1; ++c) ++counts[static_cast<std::size_t>(r) * m_columns + c + 1];
-    }
-  }
-  for (std::size_t c = 1; c < counts.size(); ++c) counts[c] += counts[c - 1];
-  m_cellStart = counts;
-  m_cellItems.resize(static_cast<std::size_t>(counts.back()));
-  for (int i = 0; i < n; ++i) {
-    if (!filed[static_cast<std::size_t>(i)]) continue;
-    const Box2& box = m_boxes[static_cast<std::size_t>(i)];
-    const int c0 = Column(box.minX), c1 = Column(box.maxX), r0 = Row(box.minY), r1 = Row(box.maxY);
-    for (int r = r0; r <= r1; ++r) {
-      for (int c = c0; c <= c1; ++c) {
-        m_cellItems[static_cast<std::size_t>(counts[static_cast<std::size_t>(r) * m_columns + c]++)] = i;
-      }
-    }
-  }
-}
-
-int BoxGrid::Column(double x) const {
-  if (m_columns == 1) return 0;
-  const double cell = std::floor((x - m_bounds.minX) / m_cellWidth);
-  return Clamp(cell < 0.0 ? -1 : static_cast<long long>(std::min(cell, 1e9)), 0, m_columns - 1);
-}
-
-int BoxGrid::Row(double y) const {
-  if (m_rows == 1) return 0;
-  const double cell = std::floor((y - m_bounds.minY) / m_cellHeight);
-  return Clamp(cell < 0.0 ? -1 : static_cast<long long>(std::min(cell, 1e9)), 0, m_rows - 1);
-}
-
-void BoxGrid::Query(const Box2& query, std::vector<int>& out) const {
-  out.clear();
-  if (!query.IsFinite()) {
-    for (int i = 0; i < Size(); ++i) out.push_back(i);
-    return;
-  }
-  if (query.Meets(m_bounds) && !m_cellItems.empty()) {
-    const int c0 = Column(query.minX), c1 = Column(query.maxX), r0 = Row(query.minY), r1 = Row(query.maxY);
-    for (int r = r0; r <= r1; ++r) {
-      const std::size_t rowStart = static_cast<std::size_t>(r) * m_columns;
-      for (int c = c0; c <= c1; ++c) {
-        for (int k = m_cellStart[rowStart + c]; k < m_cellStart[rowStart + c + 1]; ++k) {
-          const int item = m_cellItems[static_cast<std::size_t>(k)];
-          if (m_boxes[static_cast<std::size_t>(item)].Meets(query)) out.push_back(item);
-        }
-      }
-    }
-  }
-  for (const int item : m_everywhere) {
-    const Box2& box = m_boxes[static_cast<std::size_t>(item)];
-    if (!box.IsFinite() || box.Meets(query)) out.push_back(item);
-  }
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
+  const std::vector<BoxXY> columns = BorderBoxes(inner, false);
+  std::vector<bool> columnWide;
+  for (const BoxXY& box : columns) columnWide.push_back(!box.IsFinite());
+  return OverlappingColumns(rows, rowWide, columns, columnWide);
 }
 
 // ---- Chains ------------------------------------------------------------------------------------
@@ -200,13 +92,13 @@ bool IsChainGap(const AcGePoint3d& end, const AcGePoint3d& nextBegin) {
   return dx < kChainGapTolerance && dy < kChainGapTolerance && (dx > 0.0 || dy > 0.0);
 }
 
-std::vector<Box2> BorderBoxes(const BorderList& borders, bool withGaps) {
+std::vector<BoxXY> BorderBoxes(const BorderList& borders, bool withGaps) {
   const int n = static_cast<int>(borders.GetSize());
   const CGeBorder* data = borders.GetData();
-  std::vector<Box2> boxes;
+  std::vector<BoxXY> boxes;
   boxes.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
-    Box2 box = BoxOf(data[i]);
+    BoxXY box = BoxOf(data[i]);
     if (withGaps) {
       const AcGePoint3d nextBegin = data[(i + 1) % n].GetPointBegin();
       if (IsChainGap(data[i].GetPointEnd(), nextBegin)) box.Add(nextBegin);
@@ -297,7 +189,7 @@ ChainLocator::ChainLocator(const ZrDbPLine& outline)
 
 int ChainLocator::Mode(const AcGePoint3d& pt, double tol) const {
   if (IsOutsideBox(m_extents, pt, tol)) return 0;
-  const Box2 spot{pt.x, pt.y, pt.x, pt.y};
+  const BoxXY spot{pt.x, pt.y, pt.x, pt.y};
   m_grid.Query(spot.Grown(QueryReach(tol)), m_candidates);
   int index = 0;
   if (FindCarrier(m_borders, m_candidates, pt, tol, index) != 0) return 2;

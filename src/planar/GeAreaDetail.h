@@ -1,5 +1,6 @@
-// Building blocks shared by the area's sources: a box grid over borders, the on-outline and
-// crossing-parity cores of point location, and the border chain of a closed polyline.
+// Building blocks shared by the area's sources: box queries and box pairs over borders, the
+// on-outline and crossing-parity cores of point location, and the border chain of a closed
+// polyline.
 #pragma once
 
 #include <quoin/foundation/CZrGeExtents.h>
@@ -8,7 +9,10 @@
 #include <quoin/platform/containers/AcArray.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
-#include <cmath>
+#include "planar/BoxGrid.h"
+#include "planar/BoxPairs.h"
+#include "planar/BoxXY.h"
+
 #include <ranges>
 #include <vector>
 
@@ -22,59 +26,14 @@ using BorderList = CArray<CGeBorder, CGeBorder&>;
 /// this short on every axis is the trace of a dropped null border.
 inline constexpr double kChainGapTolerance = 1.0;
 
-/// An axis-parallel box in XY, bounds included.
-struct Box2 {
-  double minX = 0.0;
-  double minY = 0.0;
-  double maxX = 0.0;
-  double maxY = 0.0;
-
-  bool Meets(const Box2& other) const {
-    return minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY;
-  }
-  bool IsFinite() const {
-    return std::isfinite(minX) && std::isfinite(minY) && std::isfinite(maxX) && std::isfinite(maxY);
-  }
-  Box2 Grown(double d) const { return {minX - d, minY - d, maxX + d, maxY + d}; }
-  void Add(const AcGePoint3d& p);
-};
-
 /// The XY box of a border (its cached extents).
-Box2 BoxOf(const CGeBorder& border);
+BoxXY BoxOf(const CGeBorder& border);
 
 /// How far beyond a tolerance a box query reaches, so that the exact tests behind it decide alone:
 /// boxes only ever leave out what lies clearly apart. A negative or NaN tolerance reaches as 0.
 inline double QueryReach(double tol) {
   return (tol > 0.0 ? tol : 0.0) + 1.0;
 }
-
-/// A uniform grid over a list of boxes that names the boxes meeting a query box, lowest index
-/// first, as a loop over all of them would visit them. Boxes that would fill a large part of the
-/// grid, and boxes that are not finite, are checked by every query instead of being filed (a box
-/// that is not finite meets every query).
-class BoxGrid {
- public:
-  explicit BoxGrid(std::vector<Box2> boxes);
-
-  /// Replaces `out` by the indexes, ascending, of the boxes that meet `query`; a query that is
-  /// not finite names every box.
-  void Query(const Box2& query, std::vector<int>& out) const;
-  int Size() const { return static_cast<int>(m_boxes.size()); }
-
- private:
-  int Column(double x) const;
-  int Row(double y) const;
-
-  std::vector<Box2> m_boxes;
-  Box2 m_bounds;
-  int m_columns = 1;
-  int m_rows = 1;
-  double m_cellWidth = 1.0;
-  double m_cellHeight = 1.0;
-  std::vector<int> m_cellStart;  ///< Cell c holds m_cellItems[m_cellStart[c] .. m_cellStart[c + 1]).
-  std::vector<int> m_cellItems;
-  std::vector<int> m_everywhere;  ///< Boxes that every query checks.
-};
 
 /// Every index of a list, ascending: the candidates of a query without an index.
 inline auto AllIndexes(const BorderList& borders) {
@@ -83,7 +42,7 @@ inline auto AllIndexes(const BorderList& borders) {
 
 /// The boxes of the borders; with `withGaps` each one also holds the straight gap from the
 /// border's end to the next border's begin, when that gap counts as a chain edge.
-std::vector<Box2> BorderBoxes(const BorderList& borders, bool withGaps);
+std::vector<BoxXY> BorderBoxes(const BorderList& borders, bool withGaps);
 
 /// 1 when the gap from `end` to `nextBegin` is shorter than `kChainGapTolerance` on both axes of
 /// XY and not empty: such a gap is read as a straight edge of the chain.
@@ -172,31 +131,53 @@ CZrGeExtents ExtentsOf(const BorderList& borders);
 /// Lists with at most this many pairs are visited by the plain double loop.
 inline constexpr long long kPlainPairLimit = 256;
 
-/// Calls `visit(i, j)` for border i of `outer` and j of `inner`, i ascending and j ascending
-/// within each i, as the double loop would, leaving out only pairs whose boxes lie more than
-/// `reach` apart. Stops as soon as `visit` returns true, and then returns true.
-template <class Visit>
-bool VisitNearPairs(const BorderList& outer, const BorderList& inner, double reach, Visit visit) {
+/// For each border of `outer`, the indexes, ascending, of the borders of `inner` whose boxes lie
+/// within `reach` of its own. A border whose box, grown by `reach`, is not finite is near every
+/// border, and so is every border of `inner` whose box is not finite.
+std::vector<std::vector<int>> NearColumns(const BorderList& outer, const BorderList& inner, double reach);
+
+/// Calls `visitRow(i, columns)` for each border i of `outer` in ascending order, `columns` being
+/// the ascending indexes of the borders of `inner` to pair it with: every one when the lists are
+/// short, otherwise all but those whose boxes lie more than `reach` apart (`NearColumns`). Stops
+/// as soon as `visitRow` returns true, and then returns true.
+template <class VisitRow>
+bool VisitNearRows(const BorderList& outer, const BorderList& inner, double reach, VisitRow visitRow) {
   const int n = static_cast<int>(outer.GetSize());
-  const int m = static_cast<int>(inner.GetSize());
-  if (static_cast<long long>(n) * m <= kPlainPairLimit) {
+  if (static_cast<long long>(n) * inner.GetSize() <= kPlainPairLimit) {
     for (int i = 0; i < n; ++i) {
-      for (int j = 0; j < m; ++j) {
-        if (visit(i, j)) return true;
-      }
+      if (visitRow(i, AllIndexes(inner))) return true;
     }
     return false;
   }
-  const BoxGrid grid(BorderBoxes(inner, false));
-  std::vector<int> candidates;
-  const CGeBorder* data = outer.GetData();
+  const std::vector<std::vector<int>> near = NearColumns(outer, inner, reach);
   for (int i = 0; i < n; ++i) {
-    grid.Query(BoxOf(data[i]).Grown(reach), candidates);
-    for (const int j : candidates) {
-      if (visit(i, j)) return true;
-    }
+    if (visitRow(i, near[static_cast<std::size_t>(i)])) return true;
   }
   return false;
+}
+
+/// Calls `visit(i, j)` for border i of `outer` and j of `inner`, i ascending and j ascending
+/// within each i, as the double loop would, leaving out only pairs whose boxes lie more than
+/// `reach` apart (`VisitNearRows`). Stops as soon as `visit` returns true, and then returns true.
+template <class Visit>
+bool VisitNearPairs(const BorderList& outer, const BorderList& inner, double reach, Visit visit) {
+  return VisitNearRows(outer, inner, reach, [&](int i, const auto& columns) {
+    for (const int j : columns) {
+      if (visit(i, j)) return true;
+    }
+    return false;
+  });
+}
+
+/// Appends to `pts` the crossings of `a` with `b` as `a.IntersectWith(b, ..., tol)` reports them
+/// (one or two points, or none).
+inline void AppendCrossings(const CGeBorder& a, const CGeBorder& b, double tol, AcArray<AcGePoint3d>& pts) {
+  int count = 0;
+  AcGePoint3d p1;
+  AcGePoint3d p2;
+  a.IntersectWith(b, count, p1, p2, tol);
+  if (count == 1 || count == 2) pts.append(p1);
+  if (count == 2) pts.append(p2);
 }
 
 /// Appends to `pts` the crossings of `b` with the candidate borders in ascending order, as
@@ -205,14 +186,7 @@ template <class Range>
 void CollectCrossings(const BorderList& borders, const Range& candidates, const CGeBorder& b, double tol,
                       AcArray<AcGePoint3d>& pts) {
   const CGeBorder* data = borders.GetData();
-  for (const int i : candidates) {
-    int count = 0;
-    AcGePoint3d p1;
-    AcGePoint3d p2;
-    data[i].IntersectWith(b, count, p1, p2, tol);
-    if (count == 1 || count == 2) pts.append(p1);
-    if (count == 2) pts.append(p2);
-  }
+  for (const int i : candidates) AppendCrossings(data[i], b, tol, pts);
 }
 
 }  // namespace quoin::planar

@@ -8,8 +8,6 @@
 #include <quoin/platform/ge/AcGeLine3d.h>
 
 #include <algorithm>
-#include <optional>
-#include <vector>
 
 using quoin::planar::AllIndexes;
 using quoin::planar::BorderList;
@@ -122,12 +120,7 @@ int CGeArea::IntersectWith(const CGeArea& other, AcArray<AcGePoint3d>& out) cons
   const BorderList& theirs = other.m_borders;
   quoin::planar::VisitNearPairs(
       m_borders, theirs, quoin::planar::QueryReach(kOutlineCrossingTolerance), [&](int i, int j) {
-        int count = 0;
-        AcGePoint3d p1;
-        AcGePoint3d p2;
-        m_borders[i].IntersectWith(theirs[j], count, p1, p2, kOutlineCrossingTolerance);
-        if (count == 1 || count == 2) out.append(p1);
-        if (count == 2) out.append(p2);
+        quoin::planar::AppendCrossings(m_borders[i], theirs[j], kOutlineCrossingTolerance, out);
         return false;
       });
   ZrGeFun::MoveSamePoints(out, kSamePointTolerance);
@@ -137,25 +130,17 @@ int CGeArea::IntersectWith(const CGeArea& other, AcArray<AcGePoint3d>& out) cons
 int CGeArea::IntersectWith(const CGeArea& other, AcArray<AcGePoint3d>& out, double tol) const {
   const BorderList& theirs = other.m_borders;
   out.removeAll();
-  const int n = GetBorderCount();
-  const bool plain = static_cast<long long>(n) * theirs.GetSize() <= quoin::planar::kPlainPairLimit;
-  std::optional<quoin::planar::BoxGrid> grid;
-  if (!plain) grid.emplace(quoin::planar::BorderBoxes(theirs, false));
-  std::vector<int> candidates;
   AcArray<AcGePoint3d> pts;
-  for (int i = 0; i < n; ++i) {
+  const auto crossingsOfRow = [&](int i, const auto& candidates) {
     const CGeBorder& b = m_borders[i];
-    if (b.IsNull() != 0) continue;
+    if (b.IsNull() != 0) return false;
     pts.removeAll();
-    if (plain) {
-      quoin::planar::CollectCrossings(theirs, AllIndexes(theirs), b, tol, pts);
-    } else {
-      grid->Query(quoin::planar::BoxOf(b).Grown(quoin::planar::QueryReach(tol)), candidates);
-      quoin::planar::CollectCrossings(theirs, candidates, b, tol, pts);
-    }
+    quoin::planar::CollectCrossings(theirs, candidates, b, tol, pts);
     ZrGeFun::MoveSamePoints(pts, tol);
     out.append(pts);
-  }
+    return false;
+  };
+  quoin::planar::VisitNearRows(m_borders, theirs, quoin::planar::QueryReach(tol), crossingsOfRow);
   ZrGeFun::MoveSamePoints(out, tol);
   return out.isEmpty() ? 0 : 1;
 }

@@ -55,14 +55,10 @@ CGeBorder::CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bu
     : m_ptBegin(begin), m_ptEnd(end), m_bulge(bulge) {}
 
 CGeBorder& CGeBorder::operator=(const CGeBorder& other) noexcept {
-  m_attachObj = other.m_attachObj;
   m_ptBegin = other.m_ptBegin;
   m_ptEnd = other.m_ptEnd;
   m_bulge = other.m_bulge;
-  m_isMidLine = other.m_isMidLine;
-  m_tag1 = other.m_tag1;
-  m_tag2 = other.m_tag2;
-  ReleaseCurve();
+  CloneProp(other);
   return *this;
 }
 

@@ -1,4 +1,4 @@
-// Grids of segment boxes standing in for the scans of the polyline's point queries.
+// Box grids over the segments standing in for the scans of the polyline's point queries.
 #include "planar/PolylineLocator.h"
 
 #include <quoin/foundation/ZrHeap.h>
@@ -9,19 +9,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <tuple>
 #include <utility>
 
 namespace quoin::planar {
 
 namespace {
 
-/// A box covering more grid cells than this is kept aside and offered for every point, as long as
-/// such boxes are no more than this few, or the square root of the count of boxes.
-constexpr double kMaxCellsPerBox = 256.0;
-constexpr double kFewAside = 64.0;
-/// Cell numbers stay within this, so that they convert to integers exactly.
-constexpr double kMaxCell = 1e15;
 /// Relative widening of every box: the measures the boxes stand for are rounded, a few units in the
 /// last place of the coordinates, and the boxes must hold every point those measures accept.
 constexpr double kRoundingSlack = 1e-9;
@@ -29,15 +22,6 @@ constexpr double kRoundingSlack = 1e-9;
 constexpr double kPerpendicularSlack = 1e-9;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-bool IsFinite(const BoxXY& box) {
-  return std::isfinite(box.minX) && std::isfinite(box.minY) && std::isfinite(box.maxX) &&
-         std::isfinite(box.maxY);
-}
-
-bool Holds(const BoxXY& box, double x, double y) {
-  return box.minX <= x && x <= box.maxX && box.minY <= y && y <= box.maxY;
-}
 
 /// The box of two points grown by `grow` plus the rounding slack of their size.
 void GrowBox(const AcGePoint3d& a, const AcGePoint3d& b, double grow, AcGePoint3d& low, AcGePoint3d& high) {
@@ -51,88 +35,6 @@ void GrowBox(const AcGePoint3d& a, const AcGePoint3d& b, double grow, AcGePoint3
 }
 
 }  // namespace
-
-BoxGrid::BoxGrid(std::vector<BoxXY> boxes) : m_boxes(std::move(boxes)) {
-  std::vector<double> sizes;
-  sizes.reserve(m_boxes.size());
-  double lowX = kInfinity;
-  double lowY = kInfinity;
-  for (const BoxXY& box : m_boxes) {
-    if (!IsFinite(box)) continue;
-    lowX = std::min(lowX, box.minX);
-    lowY = std::min(lowY, box.minY);
-    sizes.push_back(std::max(box.maxX - box.minX, box.maxY - box.minY));
-  }
-  if (!sizes.empty()) {
-    // Cells of the median size keep a few long segments from coarsening the grid for all others;
-    // those few are kept aside. When they are more than a few, the cells grow until they are not.
-    const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
-    std::nth_element(sizes.begin(), middle, sizes.end());
-    m_originX = lowX;
-    m_originY = lowY;
-    m_cell = *middle > 0.0 && std::isfinite(*middle) ? *middle : 1.0;
-    const double fewAside = std::max(kFewAside, std::sqrt(static_cast<double>(sizes.size())));
-    while (CountWide() > fewAside) m_cell *= 2.0;
-  }
-  for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) {
-    const BoxXY& box = m_boxes[static_cast<std::size_t>(i)];
-    if (!IsFinite(box) || IsWide(box)) {
-      m_aside.push_back(i);
-      continue;
-    }
-    for (std::int64_t x = CellOf(box.minX, m_originX); x <= CellOf(box.maxX, m_originX); ++x)
-      for (std::int64_t y = CellOf(box.minY, m_originY); y <= CellOf(box.maxY, m_originY); ++y)
-        m_entries.push_back({x, y, i});
-  }
-  std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
-    return std::tie(a.cellX, a.cellY, a.box) < std::tie(b.cellX, b.cellY, b.box);
-  });
-}
-
-bool BoxGrid::IsWide(const BoxXY& box) const {
-  const double across = static_cast<double>(CellOf(box.maxX, m_originX) - CellOf(box.minX, m_originX)) + 1.0;
-  const double up = static_cast<double>(CellOf(box.maxY, m_originY) - CellOf(box.minY, m_originY)) + 1.0;
-  return across * up > kMaxCellsPerBox;
-}
-
-double BoxGrid::CountWide() const {
-  double wide = 0.0;
-  for (const BoxXY& box : m_boxes)
-    if (IsFinite(box) && IsWide(box)) ++wide;
-  return wide;
-}
-
-std::int64_t BoxGrid::CellOf(double coordinate, double origin) const {
-  // Monotonic in the coordinate, so a box's cells always include those of the points it holds.
-  const double cell = std::floor((coordinate - origin) / m_cell);
-  return static_cast<std::int64_t>(std::clamp(cell, -kMaxCell, kMaxCell));
-}
-
-void BoxGrid::Find(double x, double y, std::vector<int>& found) const {
-  found.clear();
-  auto cellFirst = m_entries.end();
-  auto cellLast = m_entries.end();
-  if (std::isfinite(x) && std::isfinite(y)) {
-    const Entry key{CellOf(x, m_originX), CellOf(y, m_originY), 0};
-    const auto byCell = [](const Entry& a, const Entry& b) {
-      return std::tie(a.cellX, a.cellY) < std::tie(b.cellX, b.cellY);
-    };
-    std::tie(cellFirst, cellLast) = std::equal_range(m_entries.begin(), m_entries.end(), key, byCell);
-  }
-  auto aside = m_aside.begin();
-  const auto offer = [&](int index) {
-    const BoxXY& box = m_boxes[static_cast<std::size_t>(index)];
-    if (!IsFinite(box) || Holds(box, x, y)) found.push_back(index);
-  };
-  // Both runs ascend; merge them so that the caller sees the lowest index first.
-  while (cellFirst != cellLast || aside != m_aside.end()) {
-    if (aside == m_aside.end() || (cellFirst != cellLast && cellFirst->box < *aside)) {
-      offer(cellFirst++->box);
-    } else {
-      offer(*aside++);
-    }
-  }
-}
 
 PolylineLocator::PolylineLocator(const ZrDbPLine& polyline, double reach)
     : m_polyline(polyline), m_reach(reach) {

@@ -7,54 +7,13 @@
 #include <quoin/platform/ge/AcGeMatrix3d.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
+#include "planar/BoxGrid.h"
 #include "planar/ZrDbPLineSegments.h"
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace quoin::planar {
-
-/// An XY box, bounds included.
-struct BoxXY {
-  double minX = 0.0;
-  double minY = 0.0;
-  double maxX = 0.0;
-  double maxY = 0.0;
-};
-
-/// Which boxes of a fixed list hold a point. Boxes are filed in a uniform grid whose cells are
-/// counted from the lowest corner; the few boxes that would cover many cells, and any with a bound
-/// that is not finite, are kept aside and tested for every point. The answer is the same as a test
-/// of every box.
-class BoxGrid {
- public:
-  BoxGrid() = default;
-  explicit BoxGrid(std::vector<BoxXY> boxes);
-
-  /// Empties `found`, then appends the index of every box that holds (x, y), lowest first. A box
-  /// with a bound that is not finite is appended without a test.
-  void Find(double x, double y, std::vector<int>& found) const;
-
- private:
-  struct Entry {
-    std::int64_t cellX;
-    std::int64_t cellY;
-    int box;
-  };
-
-  std::int64_t CellOf(double coordinate, double origin) const;
-  /// Whether the box covers too many cells to be filed in each.
-  bool IsWide(const BoxXY& box) const;
-  double CountWide() const;
-
-  std::vector<BoxXY> m_boxes;
-  std::vector<Entry> m_entries;  ///< By cell, then by box.
-  std::vector<int> m_aside;      ///< Ascending.
-  double m_originX = 0.0;
-  double m_originY = 0.0;
-  double m_cell = 1.0;
-};
 
 /// Answers for one polyline what its members answer, as long as the polyline does not change (call
 /// `Rebuild` after each change):

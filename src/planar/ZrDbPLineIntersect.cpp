@@ -1,42 +1,24 @@
 // Where the polyline meets another polyline or a platform curve.
 #include <quoin/foundation/zrcommon.h>
+#include <quoin/planar/AreaOpr.h>
 #include <quoin/planar/CGeBorder.h>
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/planar/ZrGeFun.h>
 
-#include "planar/SegmentBoxPairs.h"
-#include "planar/ZrDbPLineSegments.h"
+#include "planar/BoxPairs.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
 
-using quoin::planar::SegmentCount;
-using quoin::planar::XYBox;
+using quoin::planar::BoxXY;
 
 namespace {
 
 /// Relative to the size of the numbers involved. Boxes grow by this much beyond the caller's
 /// tolerance, so that a crossing the curve kernel accepts within its rounding is never skipped.
 constexpr double kBoxRounding = 1e-9;
-
-/// The border list: every segment whose ends differ in XY, as a border in z = 0.
-void GetSegBorders(const ZrDbPLine& polyline, BorderList& borders) {
-  borders.RemoveAll();
-  const int count = SegmentCount(polyline);
-  const int n = polyline.numVerts();
-  for (int i = 0; i < count; ++i) {
-    AcGePoint2d begin;
-    AcGePoint2d end;
-    polyline.getPointAt(i, begin);
-    polyline.getPointAt((i + 1) % n, end);
-    if (begin.isEqualTo(end, AcGeContext::gTol)) continue;
-    CGeBorder border(AcGePoint3d(begin.x, begin.y, 0.0), AcGePoint3d(end.x, end.y, 0.0),
-                     polyline.getBulgeAt(i));
-    borders.Add(border);
-  }
-}
 
 /// How border `index` of a list of `count` is prolonged: the first beyond its begin, the last
 /// beyond its end, a lone border both ways, when its polyline is to be extended at all.
@@ -52,7 +34,7 @@ CGeBorder::EXTENDSIDE SideOf(int index, int count, bool extended) {
 /// it: the box of the border (of its full circle when a prolonged arc) grown by that much. A
 /// prolonged straight border has no box (`wide`).
 struct Reach {
-  XYBox box;
+  BoxXY box;
   bool wide = false;
 };
 
@@ -80,7 +62,7 @@ Reach ReachOf(const CGeBorder& border, CGeBorder::EXTENDSIDE side, double tol) {
 }
 
 struct Reaches {
-  std::vector<XYBox> boxes;
+  std::vector<BoxXY> boxes;
   std::vector<bool> wide;
   std::vector<CGeBorder::EXTENDSIDE> sides;
 };
@@ -105,8 +87,8 @@ Acad::ErrorStatus ZrDbPLine::intersectWith(const ZrDbPLine* other, UlAx::Interse
   if (other == nullptr) return Acad::kStatusNoResult;
   BorderList mine;
   BorderList theirs;
-  GetSegBorders(*this, mine);
-  GetSegBorders(*other, theirs);
+  AreaOpr::GetBorderFrom(*this, mine);
+  AreaOpr::GetBorderFrom(*other, theirs);
   const Reaches myReaches =
       ReachesOf(mine, mode == UlAx::kIntersectExtendSelf || mode == UlAx::kIntersectExtendBoth, tol);
   const Reaches theirReaches =
@@ -134,7 +116,7 @@ Acad::ErrorStatus ZrDbPLine::intersectWith(const AcGeCurve2d* curve, AcArray<AcG
   pts.removeAll();
   if (curve == nullptr || IsOnXYPlane() == 0) return Acad::kStatusNoResult;
   BorderList borders;
-  GetSegBorders(*this, borders);
+  AreaOpr::GetBorderFrom(*this, borders);
   AcArray<AcGePoint2d> found;
   AcArray<AcGePoint2d> hits;
   for (INT_PTR i = 0; i < borders.GetSize(); ++i) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+using quoin::planar::AnswerOnPlaneCopy;
 using quoin::planar::kPointOnPolylineTolerance;
 using quoin::planar::PlaneCopy;
 using quoin::planar::SegmentAt;
@@ -67,12 +68,9 @@ Acad::ErrorStatus ZrDbPLine::getPointAtParam(double p, AcGePoint3d& pt) const {
     return SegmentAt(*this, segment).GetPointAtParam(t, pt) != 0 ? Acad::kStatusOk : Acad::kStatusNoResult;
   }
   // The plane copy is built once per state of the polyline, so this stays constant time.
-  const PlaneCopy plane(*this);
-  if (plane.flat() == nullptr) return Acad::kStatusNoResult;
-  AcGePoint3d flatPoint;
-  if (SegmentAt(*plane.flat(), segment).GetPointAtParam(t, flatPoint) == 0) return Acad::kStatusNoResult;
-  pt = plane.Back(flatPoint);
-  return Acad::kStatusOk;
+  return AnswerOnPlaneCopy(*this, pt, [&](const ZrDbPLine& flat, const PlaneCopy&, AcGePoint3d& onFlat) {
+    return SegmentAt(flat, segment).GetPointAtParam(t, onFlat) != 0 ? Acad::kStatusOk : Acad::kStatusNoResult;
+  });
 }
 
 Acad::ErrorStatus ZrDbPLine::getParamAtDist(const double& d, double& p) const {
@@ -152,12 +150,9 @@ Acad::ErrorStatus ZrDbPLine::getDistAtPoint(const AcGePoint3d& pt, double& d) co
 
 Acad::ErrorStatus ZrDbPLine::getPointAtDist(double d, AcGePoint3d& pt) const {
   if (IsOnXYPlane() == 0) {
-    const PlaneCopy plane(*this);
-    AcGePoint3d flatPoint;
-    if (plane.flat() == nullptr || plane.flat()->getPointAtDist(d, flatPoint) != Acad::kStatusOk)
-      return Acad::kStatusNoResult;
-    pt = plane.Back(flatPoint);
-    return Acad::kStatusOk;
+    return AnswerOnPlaneCopy(*this, pt, [d](const ZrDbPLine& flat, const PlaneCopy&, AcGePoint3d& onFlat) {
+      return flat.getPointAtDist(d, onFlat);
+    });
   }
   const int count = SegmentCount(*this);
   if (count == 0 || std::isnan(d)) return Acad::kStatusNoResult;
@@ -183,12 +178,9 @@ Acad::ErrorStatus ZrDbPLine::getPointAtDist(double d, AcGePoint3d& pt) const {
 
 Acad::ErrorStatus ZrDbPLine::getPointAtExtendDist(double d, AcGePoint3d& pt) const {
   if (IsOnXYPlane() == 0) {
-    const PlaneCopy plane(*this);
-    AcGePoint3d flatPoint;
-    if (plane.flat() == nullptr || plane.flat()->getPointAtExtendDist(d, flatPoint) != Acad::kStatusOk)
-      return Acad::kStatusNoResult;
-    pt = plane.Back(flatPoint);
-    return Acad::kStatusOk;
+    return AnswerOnPlaneCopy(*this, pt, [d](const ZrDbPLine& flat, const PlaneCopy&, AcGePoint3d& onFlat) {
+      return flat.getPointAtExtendDist(d, onFlat);
+    });
   }
   const int count = SegmentCount(*this);
   if (count == 0 || std::isnan(d)) return Acad::kStatusNoResult;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+using quoin::planar::AnswerOnPlaneCopy;
 using quoin::planar::kPointOnPolylineTolerance;
 using quoin::planar::PlaneCopy;
 using quoin::planar::SegmentAt;
@@ -90,13 +91,10 @@ Acad::ErrorStatus ZrDbPLine::getClosestPointTo(const AcGePoint3d& pt, AcGePoint3
 
 Acad::ErrorStatus ZrDbPLine::getFirstDeriv(const AcGePoint3d& pt, AcGeVector3d& v) const {
   if (IsOnXYPlane() == 0) {
-    const PlaneCopy plane(*this);
-    AcGeVector3d flatTangent;
-    if (plane.flat() == nullptr ||
-        plane.flat()->getFirstDeriv(plane.ToPlane(pt), flatTangent) != Acad::kStatusOk)
-      return Acad::kStatusNoResult;
-    v = plane.Back(flatTangent);
-    return Acad::kStatusOk;
+    return AnswerOnPlaneCopy(*this, v,
+                             [&pt](const ZrDbPLine& flat, const PlaneCopy& plane, AcGeVector3d& onFlat) {
+                               return flat.getFirstDeriv(plane.ToPlane(pt), onFlat);
+                             });
   }
   const int segment = getSegOnXYPlane(pt, kPointOnPolylineTolerance);
   if (segment < 0) return Acad::kStatusNoResult;

@@ -71,4 +71,17 @@ class PlaneCopy {
   AcGeMatrix3d m_back;
 };
 
+/// The answer of a query asked of the plane copy of `polyline`, moved back into the polyline's
+/// own plane: `query(flat, plane, answer)` fills a point or a vector of the copy and returns its
+/// status. kStatusNoResult, and `answer` untouched, when there is no copy or the query fails.
+template <class Value, class Query>
+Acad::ErrorStatus AnswerOnPlaneCopy(const ZrDbPLine& polyline, Value& answer, Query query) {
+  const PlaneCopy plane(polyline);
+  Value onFlat;
+  if (plane.flat() == nullptr || query(*plane.flat(), plane, onFlat) != Acad::kStatusOk)
+    return Acad::kStatusNoResult;
+  answer = plane.Back(onFlat);
+  return Acad::kStatusOk;
+}
+
 }  // namespace quoin::planar

@@ -29,6 +29,22 @@ auto ArcMiddle(const Arc& arc) {
   return arc.evalPoint((arc.startAng() + arc.endAng()) / 2.0);
 }
 
+/// The middle of a line segment or circular arc of one dimension; 0 for a null or other curve.
+template <class LineSeg, class CircArc, class Curve, class Point>
+int CurveMiddle(const Curve* curve, AcGe::EntityId lineKind, AcGe::EntityId arcKind, Point& mid) {
+  if (curve == nullptr) return 0;
+  if (curve->isKindOf(lineKind)) {
+    const auto& seg = static_cast<const LineSeg&>(*curve);
+    mid = seg.startPoint() + (seg.endPoint() - seg.startPoint()) / 2.0;
+    return 1;
+  }
+  if (curve->isKindOf(arcKind)) {
+    mid = ArcMiddle(static_cast<const CircArc&>(*curve));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int JoinBulge(double bulge1, double bulge2, double& joined) {
@@ -70,31 +86,11 @@ AcGeCircArc3d* CreateArc(AcGePoint3d start, AcGePoint3d end, double bulge, AcGeV
 }
 
 int GetLineCent(const AcGeCurve3d* curve, AcGePoint3d& mid) {
-  if (curve == nullptr) return 0;
-  if (curve->isKindOf(AcGe::kLineSeg3d)) {
-    const auto& seg = static_cast<const AcGeLineSeg3d&>(*curve);
-    mid = seg.startPoint() + (seg.endPoint() - seg.startPoint()) / 2.0;
-    return 1;
-  }
-  if (curve->isKindOf(AcGe::kCircArc3d)) {
-    mid = ArcMiddle(static_cast<const AcGeCircArc3d&>(*curve));
-    return 1;
-  }
-  return 0;
+  return CurveMiddle<AcGeLineSeg3d, AcGeCircArc3d>(curve, AcGe::kLineSeg3d, AcGe::kCircArc3d, mid);
 }
 
 int GetLineCent(const AcGeCurve2d* curve, AcGePoint2d& mid) {
-  if (curve == nullptr) return 0;
-  if (curve->isKindOf(AcGe::kLineSeg2d)) {
-    const auto& seg = static_cast<const AcGeLineSeg2d&>(*curve);
-    mid = seg.startPoint() + (seg.endPoint() - seg.startPoint()) / 2.0;
-    return 1;
-  }
-  if (curve->isKindOf(AcGe::kCircArc2d)) {
-    mid = ArcMiddle(static_cast<const AcGeCircArc2d&>(*curve));
-    return 1;
-  }
-  return 0;
+  return CurveMiddle<AcGeLineSeg2d, AcGeCircArc2d>(curve, AcGe::kLineSeg2d, AcGe::kCircArc2d, mid);
 }
 
 int GetLineCent(AcGePoint3d start, AcGePoint3d end, double bulge, AcGePoint3d& mid) {

@@ -3,12 +3,18 @@
 #include <quoin/planar/CGeBorder.h>
 #include <quoin/planar/ZrPoly.h>
 
+#include "planar/ZrDbPLineSegments.h"
+
 #include <cmath>
 #include <vector>
 
 namespace ZrPoly {
 
 namespace {
+
+using quoin::planar::SegmentAt;
+using quoin::planar::SegmentCount;
+using quoin::planar::VertexPoint;
 
 /// Drawing units. A vertex this close to a point already marks it (`InsertGripPt`), and two
 /// points this close on every axis are one where polylines are appended.
@@ -23,8 +29,7 @@ using VertexRun = std::vector<Vertex>;
 VertexRun ReadVertices(const ZrDbPLine& polyline) {
   VertexRun run(static_cast<std::size_t>(polyline.numVerts()));
   for (int i = 0; i < polyline.numVerts(); ++i) {
-    polyline.getPointAt(i, run[static_cast<std::size_t>(i)].point);
-    run[static_cast<std::size_t>(i)].bulge = polyline.getBulgeAt(i);
+    run[static_cast<std::size_t>(i)] = {VertexPoint(polyline, i), polyline.getBulgeAt(i)};
   }
   return run;
 }
@@ -85,11 +90,7 @@ int ExtendPoly(ZrDbPLine& polyline, int side, double dist) {
   if (frame == nullptr) return 0;
   const bool atStart = side != 0;
   const int from = atStart ? 0 : n - 2;
-  AcGePoint3d begin;
-  AcGePoint3d end;
-  frame->getPointAt(from, begin);
-  frame->getPointAt(from + 1, end);
-  CGeBorder segment(begin, end, frame->getBulgeAt(from));
+  CGeBorder segment = SegmentAt(*frame, from);
   AcGePoint3d moved;
   // The border's distance form lengthens the begin for side code 0 and the end otherwise.
   if (segment.Extend(dist, atStart ? 0 : 1, moved) == 0) return 0;
@@ -121,10 +122,8 @@ void AppendPoly(ZrDbPLine& line, const ZrDbPLine& other) {
     return;
   }
   const int last = line.numVerts() - 1;
-  AcGePoint3d lastPoint;
-  line.getPointAt(last, lastPoint);
   std::size_t next = 0;
-  if (zrcommon::IsSamePt(lastPoint, added[0].point, kSameVertexDistance) != 0) {
+  if (zrcommon::IsSamePt(VertexPoint(line, last), added[0].point, kSameVertexDistance) != 0) {
     line.setBulgeAt(last, added[0].bulge);
     next = 1;
   } else {
@@ -136,29 +135,24 @@ void AppendPoly(ZrDbPLine& line, const ZrDbPLine& other) {
 int InsertGripPt(AcGePoint3d pt, ZrDbPLine& polyline, int& index) {
   double param = 0.0;
   if (polyline.getParamAtPoint(pt, param) != Acad::kStatusOk) return 0;
-  const int n = polyline.numVerts();
-  for (int i = 0; i < n; ++i) {
-    AcGePoint3d vertex;
-    polyline.getPointAt(i, vertex);
-    if (vertex.distanceTo(pt) < kSameVertexDistance) {
+  for (int i = 0; i < polyline.numVerts(); ++i) {
+    if (VertexPoint(polyline, i).distanceTo(pt) < kSameVertexDistance) {
       index = i;
       return 1;
     }
   }
   AcGePoint3d onPolyline;
   if (polyline.getClosestPointTo(pt, onPolyline) != Acad::kStatusOk) return 0;
-  const int segments = polyline.isClosed() != 0 ? n : n - 1;
+  const int segments = SegmentCount(polyline);
   for (int j = 0; j < segments; ++j) {
-    AcGePoint3d begin;
-    AcGePoint3d end;
-    polyline.getPointAt(j, begin);
-    polyline.getPointAt((j + 1) % n, end);
-    const CGeBorder segment(begin, end, polyline.getBulgeAt(j));
+    const CGeBorder segment = SegmentAt(polyline, j);
     if (segment.IsPtOn(onPolyline, kSameVertexDistance) == 0) continue;
     // Both halves stay on the segment's own line or circle.
     CGeBorder before = segment;
     CGeBorder after = segment;
-    if (before.ResignInTrack(begin, onPolyline) == 0 || after.ResignInTrack(onPolyline, end) == 0) return 0;
+    if (before.ResignInTrack(segment.GetPointBegin(), onPolyline) == 0 ||
+        after.ResignInTrack(onPolyline, segment.GetPointEnd()) == 0)
+      return 0;
     polyline.setBulgeAt(j, before.GetBulge());
     polyline.addVertexAt(j + 1, onPolyline, after.GetBulge());
     index = j + 1;

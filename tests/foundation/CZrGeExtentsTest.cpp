@@ -2,26 +2,20 @@
 
 #include <quoin/foundation/CZrGeExtents.h>
 
+#include "support/PointCompare.h"
+
 #include <numbers>
 
-namespace {
-
-void ExpectPoint(const AcGePoint3d& actual, double x, double y, double z) {
-  EXPECT_NEAR(actual.x, x, 1e-12);
-  EXPECT_NEAR(actual.y, y, 1e-12);
-  EXPECT_NEAR(actual.z, z, 1e-12);
-}
-
-}  // namespace
+using quoin::test::ExpectNear;
 
 TEST(CZrGeExtents, GrowsFromItsFirstPoint) {
   CZrGeExtents box;
   box.addPoint({1, 2, 3});
-  ExpectPoint(box.minPoint(), 1, 2, 3);
-  ExpectPoint(box.maxPoint(), 1, 2, 3);
+  ExpectNear(box.minPoint(), AcGePoint3d(1, 2, 3), 1e-12);
+  ExpectNear(box.maxPoint(), AcGePoint3d(1, 2, 3), 1e-12);
   box.addPoint({0, 5, 3});
-  ExpectPoint(box.minPoint(), 0, 2, 3);
-  ExpectPoint(box.maxPoint(), 1, 5, 3);
+  ExpectNear(box.minPoint(), AcGePoint3d(0, 2, 3), 1e-12);
+  ExpectNear(box.maxPoint(), AcGePoint3d(1, 5, 3), 1e-12);
 }
 
 TEST(CZrGeExtents, UnionIgnoresAnInvalidBox) {
@@ -30,23 +24,23 @@ TEST(CZrGeExtents, UnionIgnoresAnInvalidBox) {
   target.addExt(empty);
   target.addPoint({4, 4, 4});
   // Still invalid after adding an invalid box, so the point became both corners.
-  ExpectPoint(target.minPoint(), 4, 4, 4);
+  ExpectNear(target.minPoint(), AcGePoint3d(4, 4, 4), 1e-12);
 
   CZrGeExtents other({-1, 0, 0}, {1, 1, 1});
   target.addExt(other);
-  ExpectPoint(target.minPoint(), -1, 0, 0);
-  ExpectPoint(target.maxPoint(), 4, 4, 4);
+  ExpectNear(target.minPoint(), AcGePoint3d(-1, 0, 0), 1e-12);
+  ExpectNear(target.maxPoint(), AcGePoint3d(4, 4, 4), 1e-12);
 
   CZrGeExtents fresh;
   fresh.addExt(other);
-  ExpectPoint(fresh.maxPoint(), 1, 1, 1);
+  ExpectNear(fresh.maxPoint(), AcGePoint3d(1, 1, 1), 1e-12);
 }
 
 TEST(CZrGeExtents, SetKeepsCornersAsGiven) {
   CZrGeExtents box;
   box.set({2, 2, 2}, {0, 0, 0});
-  ExpectPoint(box.minPoint(), 2, 2, 2);
-  ExpectPoint(box.getCenterPt(), 1, 1, 1);
+  ExpectNear(box.minPoint(), AcGePoint3d(2, 2, 2), 1e-12);
+  ExpectNear(box.getCenterPt(), AcGePoint3d(1, 1, 1), 1e-12);
 }
 
 TEST(CZrGeExtents, TransformHoldsTheMovedBox) {
@@ -54,13 +48,13 @@ TEST(CZrGeExtents, TransformHoldsTheMovedBox) {
   AcGeMatrix3d halfTurn;
   halfTurn.setToRotation(std::numbers::pi, AcGeVector3d::kZAxis);
   box.transformBy(halfTurn);
-  ExpectPoint(box.minPoint(), -1, -1, 0);
-  ExpectPoint(box.maxPoint(), 0, 0, 0);
+  ExpectNear(box.minPoint(), AcGePoint3d(-1, -1, 0), 1e-12);
+  ExpectNear(box.maxPoint(), AcGePoint3d(0, 0, 0), 1e-12);
 
   CZrGeExtents tilted({0, 0, 0}, {2, 1, 1});
   AcGeMatrix3d quarterAboutX;
   quarterAboutX.setToRotation(std::numbers::pi / 2, AcGeVector3d::kXAxis);
   tilted.transformBy(quarterAboutX);
-  ExpectPoint(tilted.minPoint(), 0, -1, 0);
-  ExpectPoint(tilted.maxPoint(), 2, 0, 1);
+  ExpectNear(tilted.minPoint(), AcGePoint3d(0, -1, 0), 1e-12);
+  ExpectNear(tilted.maxPoint(), AcGePoint3d(2, 0, 1), 1e-12);
 }

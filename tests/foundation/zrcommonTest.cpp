@@ -2,19 +2,16 @@
 
 #include <quoin/foundation/zrcommon.h>
 
+#include "support/PointCompare.h"
+
 #include <cmath>
 #include <numbers>
 
 using namespace zrcommon;
+using quoin::test::ExpectNear;
 
 namespace {
 constexpr double kPi = std::numbers::pi;
-
-void ExpectVector(const AcGeVector3d& actual, double x, double y, double z) {
-  EXPECT_NEAR(actual.x, x, 1e-12);
-  EXPECT_NEAR(actual.y, y, 1e-12);
-  EXPECT_NEAR(actual.z, z, 1e-12);
-}
 }  // namespace
 
 TEST(zrcommon, PointTestsAreAStrictBoxOrADistance) {
@@ -64,13 +61,13 @@ TEST(zrcommon, AnglesAreCounterClockwiseFromPlusZ) {
 }
 
 TEST(zrcommon, VectorHelpers) {
-  ExpectVector(GetNrm({1, 1, 1}, {1, 4, 5}), 0, 0.6, 0.8);
-  ExpectVector(GetPerpNrm({0, 0, 0}, {2, 0, 0}), 0, 1, 0);
-  ExpectVector(GetPerpNrm3D({1, 1, 0}, {1, 1, 7}), 1, 0, 0);
-  ExpectVector(GetPerpNrm3D({0, 0, 0}, {2, 0, 5}), 0, 1, 0);
-  ExpectVector(GetPositiveVector({-1, 0, 0}, 0.01), 1, 0, 0);
-  ExpectVector(GetPositiveVector({0.001, -1, 0}, 0.01), -0.001, 1, 0);
-  ExpectVector(GetPositiveVector({-2, 5, 0}, 0.01), 2, -5, 0);
+  ExpectNear(GetNrm({1, 1, 1}, {1, 4, 5}), AcGeVector3d(0, 0.6, 0.8), 1e-12);
+  ExpectNear(GetPerpNrm({0, 0, 0}, {2, 0, 0}), AcGeVector3d(0, 1, 0), 1e-12);
+  ExpectNear(GetPerpNrm3D({1, 1, 0}, {1, 1, 7}), AcGeVector3d(1, 0, 0), 1e-12);
+  ExpectNear(GetPerpNrm3D({0, 0, 0}, {2, 0, 5}), AcGeVector3d(0, 1, 0), 1e-12);
+  ExpectNear(GetPositiveVector({-1, 0, 0}, 0.01), AcGeVector3d(1, 0, 0), 1e-12);
+  ExpectNear(GetPositiveVector({0.001, -1, 0}, 0.01), AcGeVector3d(-0.001, 1, 0), 1e-12);
+  ExpectNear(GetPositiveVector({-2, 5, 0}, 0.01), AcGeVector3d(2, -5, 0), 1e-12);
   EXPECT_DOUBLE_EQ(GetVectorLength({3, 4, 0}, {-1, 0, 0}), -5);
   EXPECT_DOUBLE_EQ(GetVectorLength({3, 4, 0}, {1, 1, 0}), 5);
 }

@@ -1,6 +1,8 @@
 // Border chains: clean-up of an area's chain, self-intersection, projection, same-line and
 // parallel tests, stretching, joining, and picking or removing borders by index.
 #include "GeAreaTestSupport.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +16,16 @@
 #include <vector>
 
 using namespace area_test;
-using zrgefun_test::Placement;
-using zrgefun_test::Placements;
+using quoin::test::ExpectNear;
+using quoin::test::IsFar;
+using quoin::test::Placement;
+using quoin::test::Placements;
+using quoin::test::TolFor;
 
 namespace {
 
 AcGePoint3d P(double x, double y, double z = 0.0) {
   return {x, y, z};
-}
-
-double TolFor(const Placement& place) {
-  return place.name.find("moved") != std::string::npos ? zrgefun_test::kSiteTol : 1e-9;
 }
 
 /// The border moved by `place`; turns about Z keep the bulge.
@@ -47,8 +48,8 @@ BorderList List(const std::vector<CGeBorder>& borders) {
 }
 
 void ExpectBorder(const CGeBorder& actual, const CGeBorder& expected, double tol) {
-  ExpectPoint(actual.GetPointBegin(), expected.GetPointBegin(), tol);
-  ExpectPoint(actual.GetPointEnd(), expected.GetPointEnd(), tol);
+  ExpectNear(actual.GetPointBegin(), expected.GetPointBegin(), tol);
+  ExpectNear(actual.GetPointEnd(), expected.GetPointEnd(), tol);
   EXPECT_NEAR(actual.GetBulge(), expected.GetBulge(), std::max(tol, 1e-9));
 }
 
@@ -289,8 +290,7 @@ TEST(AreaOprChain, ProjectionCutsTheTargetBetweenTheFeetOfTheSourceEnds) {
       const CGeBorder source = Placed(c.source, place);
       CGeBorder out;
       AreaOpr::ProjectBorder(target, source, out, c.onCarrier);
-      ExpectBorder(out, Placed(c.expected, place),
-                   place.name.find("moved") != std::string::npos ? 1e-5 : 1e-9);
+      ExpectBorder(out, Placed(c.expected, place), IsFar(place) ? 1e-5 : 1e-9);
       EXPECT_EQ(out.GetAttachObj(), 42u);
       EXPECT_EQ(out.GetTag1(), 7);
       // Into the target itself.
@@ -486,7 +486,7 @@ TEST(AreaOprChain, SliceCutsABorderWhereThePolylineCrossesIt) {
   for (const Case& c : cases) {
     for (const Placement& place : Placements()) {
       SCOPED_TRACE(testing::Message() << c.name << ", " << place.name);
-      const double tol = place.name.find("moved") != std::string::npos ? 1e-5 : 1e-9;
+      const double tol = IsFar(place) ? 1e-5 : 1e-9;
       const ZrDbPLine polyline = Polyline(c.polyline, 0, place);
       BorderList out = List({B(7, 7, 8, 8)});
       AreaOpr::SliceBorderByPoly(Placed(c.border, place), polyline, out, c.tol);

@@ -1,6 +1,8 @@
 // Standard shapes: building circles and rectangles, recognising them again, and the measures
 // that choose among areas and borders.
 #include "GeAreaTestSupport.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +14,16 @@
 #include <vector>
 
 using namespace area_test;
-using zrgefun_test::Placement;
-using zrgefun_test::Placements;
+using quoin::test::ExpectNear;
+using quoin::test::kSiteTol;
+using quoin::test::Placement;
+using quoin::test::Placements;
+using quoin::test::TolFor;
 
 namespace {
 
 AcGePoint3d P(double x, double y, double z = 0.0) {
   return {x, y, z};
-}
-
-/// Tolerance for a coordinate of a case about 100 in size under `place`.
-double TolFor(const Placement& place) {
-  return place.name.find("moved") != std::string::npos ? zrgefun_test::kSiteTol : 1e-9;
 }
 
 /// The bulge of the arc over the chord from (-10, 0) to (10, 0) whose centre lies `offset` below
@@ -55,7 +55,7 @@ TEST(AreaOprShapes, CircleIsTwoHalfCirclesInTheXYPlaneAndIsRecognised) {
     AcGePoint3d found;
     double radius = 0.0;
     ASSERT_EQ(AreaOpr::IsCircle(circle, found, radius), 1);
-    ExpectPoint(found, AcGePoint3d(centre.x, centre.y, 0.0), tol);
+    ExpectNear(found, AcGePoint3d(centre.x, centre.y, 0.0), tol);
     EXPECT_NEAR(radius, 2.0, 1e-6);
   }
 }
@@ -81,7 +81,7 @@ TEST(AreaOprShapes, RectangleByCentreRunsCounterClockwiseAlongItsDirection) {
   for (const Case& c : cases) {
     for (const AcGeVector3d& shift : {AcGeVector3d(0, 0, 0), AcGeVector3d(5e8, 3e8, 0)}) {
       SCOPED_TRACE(testing::Message() << c.name << ", centre " << shift.x);
-      const double tol = shift.x == 0.0 ? 1e-12 : zrgefun_test::kSiteTol;
+      const double tol = shift.x == 0.0 ? 1e-12 : kSiteTol;
       const CGeArea rect = AreaOpr::GetRect(AcGePoint3d::kOrigin + shift, 10.0, 4.0, c.dir);
       std::vector<CGeBorder> expected;
       for (const CGeBorder& b : c.borders) {
@@ -188,7 +188,7 @@ TEST(AreaOprShapes, OnlyFourStraightSquareSidesAreARectangleOrTwoConcentricArcsA
         EXPECT_EQ(centre, AcGePoint3d(-1, -1, -1));
         EXPECT_EQ(radius, -1.0);
       } else {
-        ExpectPoint(centre, place(P(0, 0)), TolFor(place));
+        ExpectNear(centre, place(P(0, 0)), TolFor(place));
         EXPECT_NEAR(radius, 10.0, 1e-6);
       }
     }
@@ -219,7 +219,7 @@ TEST(AreaOprShapes, CircleCentresMayDifferByLessThanTenOnEachAxis) {
     double radius = -1.0;
     EXPECT_EQ(AreaOpr::IsCircle(area, centre, radius), c.circle);
     if (c.circle == 1) {
-      ExpectPoint(centre, P(0, 0) + c.shift, zrgefun_test::kSiteTol);
+      ExpectNear(centre, P(0, 0) + c.shift, kSiteTol);
       EXPECT_NEAR(radius, 10.0, 1e-6);
     }
   }
@@ -352,11 +352,11 @@ TEST(AreaOprShapes, ClosestBorderMustBeNearerByMoreThanTheTolerance) {
 
     AcGePoint3d closest(7, 7, 7);
     EXPECT_EQ(AreaOpr::GetClosestBorder(borders, pt, closest, 1.0), 0);
-    ExpectPoint(closest, place(P(0, 2)), tol);
+    ExpectNear(closest, place(P(0, 2)), tol);
     EXPECT_EQ(AreaOpr::GetClosestBorder(borders, pt, closest, 0.1), 1);
-    ExpectPoint(closest, place(P(0, -1.5)), tol);
+    ExpectNear(closest, place(P(0, -1.5)), tol);
     EXPECT_EQ(AreaOpr::GetClosestBorder(borders, place(P(0, 45)), closest, 0.1), 2);
-    ExpectPoint(closest, place(P(0, 40)), tol);
+    ExpectNear(closest, place(P(0, 40)), tol);
   }
 
   // The nearest point is taken in XY and measured in 3D, and nothing 999999 or more away counts.
@@ -364,8 +364,8 @@ TEST(AreaOprShapes, ClosestBorderMustBeNearerByMoreThanTheTolerance) {
   raised.Add(CGeBorder(P(0, 0, 5), P(10, 0, 5), 0.0));
   AcGePoint3d closest(7, 7, 7);
   EXPECT_EQ(AreaOpr::GetClosestBorder(raised, P(5, 3, 4), closest, 0.1), 0);
-  ExpectPoint(closest, P(5, 0, 0));
+  ExpectNear(closest, P(5, 0, 0), 1e-9);
   EXPECT_EQ(AreaOpr::GetClosestBorder(raised, P(5, 999999.5), closest, 0.1), -1);
-  ExpectPoint(closest, P(5, 0, 0));
+  ExpectNear(closest, P(5, 0, 0), 1e-9);
   EXPECT_EQ(AreaOpr::GetClosestBorder(BorderList(), P(0, 0), closest, 0.1), -1);
 }

@@ -1,5 +1,7 @@
 // The border chain of an area: check, reordering, turning, gap closing and the chord cut.
 #include "GeAreaTestSupport.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,9 @@
 #include <random>
 
 using namespace area_test;
+using quoin::test::ExpectNear;
+using quoin::test::Replay;
+using quoin::test::Replays;
 
 namespace {
 
@@ -121,12 +126,12 @@ TEST(GeAreaChain, AdjustTurnsBordersToMeetTheNext) {
   // At the last joint border 0 may not turn: that would break the first joint.
   area = AreaOfBorders({B(0, 0, 10, 0), B(10, 0, 10, 10), B(10, 10, 20, 10), B(20, 10, 10, 0)});
   EXPECT_EQ(area.Adjust(0), 0);
-  ExpectPoint(area.GetBorderPtr(0)->GetPointBegin(), AcGePoint3d(0, 0, 0));
+  ExpectNear(area.GetBorderPtr(0)->GetPointBegin(), AcGePoint3d(0, 0, 0), 1e-9);
 
   // A joint that does not meet stops the turning; the turns made so far stay.
   area = AreaOfBorders({B(0, 0, 10, 0), B(10, 10, 10, 0), B(50, 50, 60, 60), B(0, 10, 0, 0)});
   EXPECT_EQ(area.Adjust(0), 0);
-  ExpectPoint(area.GetBorderPtr(1)->GetPointBegin(), AcGePoint3d(10, 0, 0));
+  ExpectNear(area.GetBorderPtr(1)->GetPointBegin(), AcGePoint3d(10, 0, 0), 1e-9);
 
   CGeArea single = AreaOfBorders({B(0, 0, 10, 0)});
   EXPECT_EQ(single.Adjust(1), 0);
@@ -143,7 +148,7 @@ TEST(GeAreaChain, CorrectStrictClosesWideGapsOnly) {
   area = AreaOfBorders({B(0, 0, 10, 0), B(10, 0, 10, 10), B(10, 10, 0, 10)});
   EXPECT_EQ(area.CorrectStrict(), 1);
   EXPECT_EQ(area.GetBorderCount(), 4);
-  ExpectPoint(area.GetBorderPtr(3)->GetPointEnd(), AcGePoint3d(0, 0, 0));
+  ExpectNear(area.GetBorderPtr(3)->GetPointEnd(), AcGePoint3d(0, 0, 0), 1e-9);
   CGeArea single = AreaOfBorders({B(0, 0, 10, 0)});
   EXPECT_EQ(single.CorrectStrict(), 0);
   EXPECT_EQ(single.GetBorderCount(), 1);
@@ -212,9 +217,9 @@ TEST(GeAreaChain, TheTwoSidesOfACutAddUpToTheWhole) {
       {"400-gon", RegularPolygon(400, 100.0), 17, 301},
   };
   for (const Cut& cut : cuts) {
-    for (const Variant& variant : Variants(cut.ring)) {
-      SCOPED_TRACE(testing::Message() << cut.name << ", " << variant.name);
-      const CGeArea whole = Area(variant.ring, variant.place);
+    for (const Replay<Ring>& replay : Replays(cut.ring)) {
+      SCOPED_TRACE(testing::Message() << cut.name << ", " << replay.name);
+      const CGeArea whole = Area(replay.ring, replay.place);
       const int n = whole.GetBorderCount();
       const AcGePoint3d a = whole.GetBorderPtr(cut.ia % n)->GetPointLCent();
       const AcGePoint3d b = whole.GetBorderPtr(cut.ib % n)->GetPointLCent();

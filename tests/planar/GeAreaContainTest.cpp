@@ -1,5 +1,7 @@
 // Containment: areas covering areas and borders, the quick point test, and the polyline predicates.
 #include "GeAreaTestSupport.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,11 @@
 #include <random>
 
 using namespace area_test;
+using quoin::test::ExpectNear;
+using quoin::test::Placement;
+using quoin::test::Placements;
+using quoin::test::Reversed;
+using quoin::test::StartedAt;
 
 namespace {
 
@@ -54,7 +61,7 @@ TEST(GeAreaContain, CoverAcrossPlacements) {
       {"in a prong of a U", U(), Rect(2, 12, 8, 18), 0.1, 1},
   };
   for (const auto& c : cases) {
-    for (const zrgefun_test::Placement& place : zrgefun_test::Placements()) {
+    for (const Placement& place : Placements()) {
       SCOPED_TRACE(testing::Message() << c.name << ", " << place.name);
       const CGeArea outer = Area(c.outer, place);
       const CGeArea inner = Area(c.inner, place);
@@ -109,14 +116,14 @@ TEST(GeAreaContain, NearShapeSamplesArcsWithoutRepeatingEnds) {
   Area(Square10()).Get(borders);
   AreaOpr::GetNearShape(borders, 1.0, out);
   ASSERT_EQ(out.length(), 4);
-  ExpectPoint(out[2], AcGePoint3d(10, 10, 0));
+  ExpectNear(out[2], AcGePoint3d(10, 10, 0), 1e-9);
   // Each half circle of radius 10 in 7 parts with tol 1.0: its begin and 6 inner points.
   CArray<CGeBorder, CGeBorder&> circle;
   Area({{10, 0, 1}, {-10, 0, 1}}).Get(circle);
   AreaOpr::GetNearShape(circle, 1.0, out);
   ASSERT_EQ(out.length(), 14);
-  ExpectPoint(out[0], AcGePoint3d(10, 0, 0));
-  ExpectPoint(out[7], AcGePoint3d(-10, 0, 0));
+  ExpectNear(out[0], AcGePoint3d(10, 0, 0), 1e-9);
+  ExpectNear(out[7], AcGePoint3d(-10, 0, 0), 1e-9);
   for (const AcGePoint3d& p : out) EXPECT_NEAR(std::hypot(p.x, p.y), 10.0, 1e-9);
 }
 
@@ -154,7 +161,7 @@ TEST(GeAreaContain, PolylineVerticesAgreeWithThePointTestOnLargeOutlines) {
     const double radius = i % 2 == 0 ? 1050.0 : 700.0 + 300.0 * std::sin(7.0 * angle);
     star.push_back({radius * std::cos(angle), radius * std::sin(angle)});
   }
-  for (const zrgefun_test::Placement& place : zrgefun_test::Placements()) {
+  for (const Placement& place : Placements()) {
     SCOPED_TRACE(place.name);
     const ZrDbPLine b = Polyline(star, 1, place);
     for (int k = 0; k < 60; ++k) {
@@ -196,8 +203,8 @@ TEST(GeAreaContain, CrossingsOfTwoPolylines) {
   AcArray<AcGePoint3d> out{AcGePoint3d(10.2, 5, 0)};
   EXPECT_EQ(ZrPoly::IntersectWith(square, line, out, 0.5), 1);
   ASSERT_EQ(out.length(), 2);
-  ExpectPoint(out[0], AcGePoint3d(10, 5, 0));
-  ExpectPoint(out[1], AcGePoint3d(0, 5, 0));
+  ExpectNear(out[0], AcGePoint3d(10, 5, 0), 1e-9);
+  ExpectNear(out[1], AcGePoint3d(0, 5, 0), 1e-9);
   AcArray<AcGePoint3d> none;
   EXPECT_EQ(ZrPoly::IntersectWith(square, Polyline(Rect(20, 20, 30, 30)), none, 0.5), 0);
 }
@@ -215,7 +222,7 @@ TEST(GeAreaContain, SameAndFullSamePolylines) {
       ZrPoly::IsSame(Polyline({{0, 0, 0.5}, {10, 0}}, 0), Polyline({{10, 0, -0.5}, {0, 0, 0.7}}, 0), 1.0), 1);
   EXPECT_EQ(ZrPoly::IsSame(Polyline({{0, 0, 0.5}, {10, 0}}, 0), Polyline({{10, 0, 0.5}, {0, 0}}, 0), 1.0), 0);
   // Closed ones as areas, from any start and either way; any non-zero flag is closed.
-  EXPECT_EQ(ZrPoly::IsSame(Polyline(Square10()), Polyline(Reversed(StartingAt(Square10(), 1)), -1), 1.0), 1);
+  EXPECT_EQ(ZrPoly::IsSame(Polyline(Square10()), Polyline(Reversed(StartedAt(Square10(), 1)), -1), 1.0), 1);
 
   const ZrDbPLine square = Polyline(Square10());
   EXPECT_EQ(ZrPoly::IsFullSame(&square, &square, 0.0), 1);
@@ -266,7 +273,7 @@ TEST(GeAreaContain, AssignPolyTakesTheBeginPointsAsTheyAre) {
   EXPECT_NE(out.isClosed(), 0);
   AcGePoint3d second;
   out.getPointAt(1, second);
-  ExpectPoint(second, AcGePoint3d(10, 0, 3));
+  ExpectNear(second, AcGePoint3d(10, 0, 3), 1e-9);
   EXPECT_EQ(out.getBulgeAt(0), 0.5);
 }
 

@@ -1,5 +1,6 @@
 // Point location against an area: inside, outside or on the outline.
 #include "GeAreaTestSupport.h"
+#include "support/Placements.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,10 @@
 #include <random>
 
 using namespace area_test;
+using quoin::test::Placement;
+using quoin::test::Placements;
+using quoin::test::Replay;
+using quoin::test::Replays;
 
 namespace {
 
@@ -82,9 +87,9 @@ TEST(GeAreaLocate, ModesAcrossPlacementsStartsAndDirections) {
       {"in the crescent's hollow", {{0, 0, -0.5}, {100, 0, 1}}, {50, 10, 0}, 0.1, kOutside},
   };
   for (const PointCase& c : cases) {
-    for (const Variant& variant : Variants(c.ring)) {
-      SCOPED_TRACE(testing::Message() << c.name << ", " << variant.name);
-      EXPECT_EQ(ModeOf(Area(variant.ring, variant.place), variant.place(c.pt), c.tol), c.mode);
+    for (const Replay<Ring>& replay : Replays(c.ring)) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << replay.name);
+      EXPECT_EQ(ModeOf(Area(replay.ring, replay.place), replay.place(c.pt), c.tol), c.mode);
     }
   }
 }
@@ -120,7 +125,7 @@ TEST(GeAreaLocate, AgreesWithTheWindingNumberOnRandomOutlines) {
       const double radius = 20 + 80 * unit(random);
       ring.push_back({radius * std::cos(angle), radius * std::sin(angle)});
     }
-    for (const zrgefun_test::Placement& place : zrgefun_test::Placements()) {
+    for (const Placement& place : Placements()) {
       SCOPED_TRACE(testing::Message() << "star " << shape << " " << ring << place.name);
       const CGeArea area = Area(ring, place);
       for (int k = 0; k < 100; ++k) {
@@ -149,7 +154,7 @@ TEST(GeAreaLocate, AgreesWithTheWindingNumberOnRandomOutlines) {
 TEST(GeAreaLocate, FacetsTooShortForAnyRayAreCountedExactly) {
   // 2000 facets of 0.63 set as borders as they are: every cast meets a vertex.
   const Ring ring = RegularPolygon(2000, 200.0);
-  for (const zrgefun_test::Placement& place : zrgefun_test::Placements()) {
+  for (const Placement& place : Placements()) {
     SCOPED_TRACE(place.name);
     std::vector<CGeBorder> borders;
     for (std::size_t i = 0; i < ring.size(); ++i) {

@@ -1,5 +1,7 @@
 // The area against other shapes: comparison, relations and intersections.
 #include "GeAreaTestSupport.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +12,12 @@
 #include <cmath>
 
 using namespace area_test;
+using quoin::test::ExpectNear;
+using quoin::test::ExpectPoints;
+using quoin::test::Reversed;
+using quoin::test::StartedAt;
 
 namespace {
-
-void ExpectPoints(const AcArray<AcGePoint3d>& actual, const std::vector<AcGePoint3d>& expected,
-                  double tol = 1e-9) {
-  ASSERT_EQ(actual.length(), static_cast<int>(expected.size()));
-  for (int i = 0; i < actual.length(); ++i) {
-    SCOPED_TRACE(testing::Message() << "point " << i);
-    ExpectPoint(actual[i], expected[static_cast<std::size_t>(i)], tol);
-  }
-}
 
 /// A star of `n` vertices whose radius alternates between `inner` and `outer`, turned by `turn`.
 Ring Star(int n, double inner, double outer, double turn) {
@@ -37,7 +34,7 @@ Ring Star(int n, double inner, double outer, double turn) {
 
 TEST(GeAreaRelation, IsSameAcceptsAnyStartAndEitherDirection) {
   const CGeArea square = Area(Square10());
-  const CGeArea fromTopRight = Area(StartingAt(Square10(), 2));
+  const CGeArea fromTopRight = Area(StartedAt(Square10(), 2));
   const CGeArea clockwise = Area(Reversed(Square10()));
   const CGeArea moved = Area({{0, 0}, {10, 0}, {12, 10}, {0, 10}});
   const CGeArea triangle = Area({{0, 0}, {10, 0}, {10, 10}});
@@ -51,7 +48,7 @@ TEST(GeAreaRelation, IsSameAcceptsAnyStartAndEitherDirection) {
   EXPECT_EQ(empty.IsSame(&empty, 1.0), 1);
   // Arcs must match with their bulges, reversed with the ring.
   const Ring bulging{{0, 0, 0.4}, {20, 0}, {20, 20}, {0, 20}};
-  const CGeArea backwards = Area(Reversed(StartingAt(bulging, 3)));
+  const CGeArea backwards = Area(Reversed(StartedAt(bulging, 3)));
   const CGeArea flatter = Area({{0, 0, 0.3}, {20, 0}, {20, 20}, {0, 20}});
   EXPECT_EQ(Area(bulging).IsSame(&backwards, 1e-6), 1);
   EXPECT_EQ(Area(bulging).IsSame(&flatter, 1e-6), 0);
@@ -99,12 +96,12 @@ TEST(GeAreaRelation, CrossingsWithABorder) {
   int n = -1;
   EXPECT_EQ(square.IntersectWith(B(5, 5, 15, 5), n, out, 1e-6), 1);
   EXPECT_EQ(n, 1);
-  ExpectPoints(out, {{-1, -1, 0}, {10, 5, 0}});
+  ExpectPoints(out, {{-1, -1, 0}, {10, 5, 0}}, 1e-9);
   // Through two corners: each corner is met by both its borders, and the later one stays.
   out.removeAll();
   EXPECT_EQ(square.IntersectWith(B(-5, -5, 15, 15), n, out, 0.5), 1);
   EXPECT_EQ(n, 2);
-  ExpectPoints(out, {{10, 10, 0}, {0, 0, 0}});
+  ExpectPoints(out, {{10, 10, 0}, {0, 0, 0}}, 1e-9);
   // No crossing: 0 and n = 0; a null border: 0, n untouched.
   EXPECT_EQ(square.IntersectWith(B(2, 2, 8, 8), n, out, 1e-6), 0);
   EXPECT_EQ(n, 0);
@@ -118,17 +115,17 @@ TEST(GeAreaRelation, CrossingsWithALineAndAnotherOutline) {
   const CGeArea square = Area(Square10());
   AcArray<AcGePoint3d> out{AcGePoint3d(-1, -1, 0)};
   EXPECT_EQ(square.IntersectWith(AcGeLine3d(AcGePoint3d(5, 5, 0), AcGeVector3d(1, 0, 0)), out), 1);
-  ExpectPoints(out, {{10, 5, 0}, {0, 5, 0}});
+  ExpectPoints(out, {{10, 5, 0}, {0, 5, 0}}, 1e-9);
   EXPECT_EQ(square.IntersectWith(AcGeLine3d(AcGePoint3d(5, 50, 7), AcGeVector3d(1, 0, 0)), out), 0);
   EXPECT_EQ(out.length(), 0);
 
   const CGeArea overlapping = Area({{5, 5}, {15, 5}, {15, 15}, {5, 15}});
   out.append(AcGePoint3d(-1, -1, 0));
   EXPECT_EQ(square.IntersectWith(overlapping, out), 1);
-  ExpectPoints(out, {{10, 5, 0}, {5, 10, 0}});
+  ExpectPoints(out, {{10, 5, 0}, {5, 10, 0}}, 1e-9);
   out.append(AcGePoint3d(-1, -1, 0));
   EXPECT_EQ(square.IntersectWith(overlapping, out, 1e-6), 1);
-  ExpectPoints(out, {{10, 5, 0}, {5, 10, 0}});
+  ExpectPoints(out, {{10, 5, 0}, {5, 10, 0}}, 1e-9);
   EXPECT_EQ(square.IntersectWith(Area({{50, 50}, {60, 50}, {60, 60}}), out), 0);
 }
 
@@ -136,9 +133,9 @@ TEST(GeAreaRelation, ExtendedCrossingsMergeWithWhatIsThere) {
   const CGeArea square = Area(Square10());
   AcArray<AcGePoint3d> out{AcGePoint3d(10.5, 5, 0)};
   square.IntersectWithExtend(B(5, 5, 6, 5), CGeBorder::kExtendSideEnd, out);
-  ExpectPoints(out, {{10, 5, 0}});
+  ExpectPoints(out, {{10, 5, 0}}, 1e-9);
   square.IntersectWithExtend(B(5, 5, 6, 5), CGeBorder::kExtendSideBoth, out);
-  ExpectPoints(out, {{10, 5, 0}, {0, 5, 0}});
+  ExpectPoints(out, {{10, 5, 0}, {0, 5, 0}}, 1e-9);
 }
 
 TEST(GeAreaRelation, LargeOutlinesAnswerAsTheDoubleLoop) {

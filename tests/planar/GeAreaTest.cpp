@@ -1,5 +1,7 @@
 // The area's data: building from polylines, access, measures, outline, texts and turning sense.
 #include "GeAreaTestSupport.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,12 @@
 #include <cmath>
 
 using namespace area_test;
+using quoin::test::ExpectNear;
+using quoin::test::Placement;
+using quoin::test::Placements;
+using quoin::test::Replay;
+using quoin::test::Replays;
+using quoin::test::Reversed;
 
 namespace {
 
@@ -46,12 +54,12 @@ std::vector<Shape> Shapes() {
 
 TEST(GeArea, AreaAndTurningSenseOfThinCurvedFacetedAndFarShapes) {
   for (const Shape& shape : Shapes()) {
-    for (const Variant& variant : Variants(shape.ring)) {
-      SCOPED_TRACE(testing::Message() << shape.name << ", " << variant.name);
-      const CGeArea area = Area(variant.ring, variant.place);
+    for (const Replay<Ring>& replay : Replays(shape.ring)) {
+      SCOPED_TRACE(testing::Message() << shape.name << ", " << replay.name);
+      const CGeArea area = Area(replay.ring, replay.place);
       // Site coordinates keep about 1e-7 of each coordinate.
       EXPECT_NEAR(area.GetArea(), std::abs(shape.area), 1e-9 * std::abs(shape.area) + 1e-4);
-      const double sense = (shape.area > 0) == variant.sameWay ? 1.0 : -1.0;
+      const double sense = (shape.area > 0) == replay.sameWay ? 1.0 : -1.0;
       EXPECT_EQ(area.GetPlaneVct().z, sense);
       // The sense stored by building and the one computed from the borders agree.
       CGeArea refreshed = area;
@@ -63,7 +71,7 @@ TEST(GeArea, AreaAndTurningSenseOfThinCurvedFacetedAndFarShapes) {
 
 TEST(GeArea, RunsOfShortSegmentsBecomeStraightBorders) {
   // A 720-gon of radius 100 has sides of 0.87, each null alone; every two make one border.
-  for (const zrgefun_test::Placement& place : zrgefun_test::Placements()) {
+  for (const Placement& place : Placements()) {
     SCOPED_TRACE(place.name);
     const CGeArea area = Area(RegularPolygon(720, 100.0), place);
     EXPECT_EQ(area.GetBorderCount(), 360);
@@ -76,12 +84,11 @@ TEST(GeArea, RunsOfShortSegmentsBecomeStraightBorders) {
   // Short segments that together stay short are all dropped.
   const CGeArea stepped = Area({{0, 0}, {0.3, 0}, {0.6, 0}, {100, 0}, {100, 100}, {0, 100}});
   EXPECT_EQ(stepped.GetBorderCount(), 4);
-  ExpectPoint(stepped.GetBorderPtr(0)->GetPointBegin(), AcGePoint3d(0.6, 0, 0));
+  ExpectNear(stepped.GetBorderPtr(0)->GetPointBegin(), AcGePoint3d(0.6, 0, 0), 1e-9);
 }
 
 TEST(GeArea, ResignFromReadsTheClosedPolylineInXY) {
-  const ZrDbPLine raised =
-      Polyline({{0, 0, 0.5}, {10, 0}, {10, 10}}, 1, zrgefun_test::Placements()[0], 3000.0);
+  const ZrDbPLine raised = Polyline({{0, 0, 0.5}, {10, 0}, {10, 10}}, 1, Placements()[0], 3000.0);
   CGeArea area;
   area.ResignFrom(raised);
   ExpectBorders(area, {B(0, 0, 10, 0, 0.5), B(10, 0, 10, 10), B(10, 10, 0, 0)});
@@ -108,13 +115,13 @@ TEST(GeArea, AnAreaWithoutBordersAnswersNothing) {
   }
   AcGePoint3d out(7, 7, 7);
   EXPECT_EQ(area.GetClosestPoint(AcGePoint3d(1, 1, 0), out), -1);
-  ExpectPoint(out, AcGePoint3d(7, 7, 7));
+  ExpectNear(out, AcGePoint3d(7, 7, 7), 1e-9);
   EXPECT_EQ(area.GetPlaneVct().z, 1.0);
   EXPECT_EQ(area.GetArea(), 0.0);
   // The box is not valid: a point added to it becomes both corners.
   CZrGeExtents box = area.getGeomExtents();
   box.addPoint(AcGePoint3d(5, 5, 5));
-  ExpectPoint(box.minPoint(), AcGePoint3d(5, 5, 5));
+  ExpectNear(box.minPoint(), AcGePoint3d(5, 5, 5), 1e-9);
   ZrDbPLine outline;
   area.GetPoly(outline);
   EXPECT_EQ(outline.numVerts(), 0);
@@ -128,7 +135,7 @@ TEST(GeArea, IndexesWrapOnceAndOthersRaise) {
   CGeArea area = Area(Square10());
   EXPECT_EQ(&area.GetBorder(4), &area.GetBorder(0));
   EXPECT_EQ(area.GetBorderPtr(7), area.GetBorderPtr(3));
-  ExpectPoint(area.GetBorderAt(5).GetPointBegin(), AcGePoint3d(10, 0, 0));
+  ExpectNear(area.GetBorderAt(5).GetPointBegin(), AcGePoint3d(10, 0, 0), 1e-9);
   EXPECT_THROW(area.GetBorder(8), CInvalidArgException);
   EXPECT_THROW(area.GetBorderPtr(-1), CInvalidArgException);
   EXPECT_THROW(area.GetBorderAt(8), CInvalidArgException);
@@ -137,9 +144,9 @@ TEST(GeArea, IndexesWrapOnceAndOthersRaise) {
   const CGeBorder extra = B(50, 50, 60, 60);
   area.InsertBorder(extra, 6, AcGeVector3d::kZAxis);  // n + 2: before position 2
   EXPECT_EQ(area.GetBorderCount(), 5);
-  ExpectPoint(area.GetBorderPtr(2)->GetPointBegin(), AcGePoint3d(50, 50, 0));
+  ExpectNear(area.GetBorderPtr(2)->GetPointBegin(), AcGePoint3d(50, 50, 0), 1e-9);
   area.InsertBorder(extra, 5, AcGeVector3d::kZAxis);  // n appends
-  ExpectPoint(area.GetBorderPtr(5)->GetPointBegin(), AcGePoint3d(50, 50, 0));
+  ExpectNear(area.GetBorderPtr(5)->GetPointBegin(), AcGePoint3d(50, 50, 0), 1e-9);
 
   CGeArea square = Area(Square10());
   EXPECT_THROW(square.InsertBorder(extra, 9, AcGeVector3d::kZAxis), CInvalidArgException);
@@ -153,7 +160,7 @@ TEST(GeArea, ListsAppendAndBordersAreFoundWithinOne) {
   borders.Add(const_cast<CGeBorder&>(*area.GetBorderPtr(2)));
   area.Get(borders);
   ASSERT_EQ(borders.GetSize(), 5);
-  ExpectPoint(borders[1].GetPointBegin(), AcGePoint3d(0, 0, 0));
+  ExpectNear(borders[1].GetPointBegin(), AcGePoint3d(0, 0, 0), 1e-9);
 
   AcArray<AcGePoint3d> points{AcGePoint3d(1, 2, 3)};
   AcArray<double> bulges{9.0};
@@ -161,7 +168,7 @@ TEST(GeArea, ListsAppendAndBordersAreFoundWithinOne) {
   area.GetAreaInfo(points, bulges);
   EXPECT_EQ(points.length(), 9);
   EXPECT_EQ(bulges.length(), 5);
-  ExpectPoint(points[4], AcGePoint3d(0, 10, 0));
+  ExpectNear(points[4], AcGePoint3d(0, 10, 0), 1e-9);
 
   // Found by the border or its reverse, within 1.0 on every axis.
   EXPECT_EQ(area.GetIndex(B(10.5, 10.5, 9.5, -0.5)), 1);
@@ -194,7 +201,7 @@ TEST(GeArea, SetReplacesOrAppendsAndRecomputesTheSense) {
   pointers.Add(&big2);
   area.Set(pointers);
   EXPECT_EQ(area.GetBorderCount(), 6);
-  ExpectPoint(area.GetBorderPtr(5)->GetPointEnd(), AcGePoint3d(100, 100, 0));
+  ExpectNear(area.GetBorderPtr(5)->GetPointEnd(), AcGePoint3d(100, 100, 0), 1e-9);
 }
 
 TEST(GeArea, OutlinePolylineClosesGapsWithAStraightVertex) {
@@ -206,7 +213,7 @@ TEST(GeArea, OutlinePolylineClosesGapsWithAStraightVertex) {
   EXPECT_NE(outline.isClosed(), 0);
   AcGePoint3d last;
   outline.getPointAt(3, last);
-  ExpectPoint(last, AcGePoint3d(0, 5, 0));
+  ExpectNear(last, AcGePoint3d(0, 5, 0), 1e-9);
   EXPECT_EQ(outline.getBulgeAt(0), 0.5);
   EXPECT_EQ(outline.getBulgeAt(3), 0.0);
   // The measured area is the outline's: the polygon (0,0),(10,0),(10,10),(0,5) and the segment of
@@ -219,11 +226,11 @@ TEST(GeArea, OutlinePolylineClosesGapsWithAStraightVertex) {
 
 TEST(GeArea, BorderNormalsPointIntoTheArea) {
   CGeArea area = Area(Square10());
-  ExpectPoint(AcGePoint3d::kOrigin + area.GetBorderPerp(0), AcGePoint3d(0, 1, 0));
-  ExpectPoint(AcGePoint3d::kOrigin + area.GetBorderPerp(1), AcGePoint3d(-1, 0, 0));
+  ExpectNear(AcGePoint3d::kOrigin + area.GetBorderPerp(0), AcGePoint3d(0, 1, 0), 1e-9);
+  ExpectNear(AcGePoint3d::kOrigin + area.GetBorderPerp(1), AcGePoint3d(-1, 0, 0), 1e-9);
   CGeArea clockwise = Area(Reversed(Square10()));
   // Border 0 of the clockwise square runs along the top, to the right.
-  ExpectPoint(AcGePoint3d::kOrigin + clockwise.GetBorderPerp(0), AcGePoint3d(0, -1, 0));
+  ExpectNear(AcGePoint3d::kOrigin + clockwise.GetBorderPerp(0), AcGePoint3d(0, -1, 0), 1e-9);
 }
 
 TEST(GeArea, TransformsMirrorBulgesAndSense) {
@@ -233,7 +240,7 @@ TEST(GeArea, TransformsMirrorBulgesAndSense) {
   CGeArea mirrored = area;
   mirrored.TransformBy(mirror);
   EXPECT_EQ(mirrored.GetBorderPtr(0)->GetBulge(), -1.0);
-  ExpectPoint(mirrored.GetBorderPtr(0)->GetPointEnd(), AcGePoint3d(-20, 0, 0));
+  ExpectNear(mirrored.GetBorderPtr(0)->GetPointEnd(), AcGePoint3d(-20, 0, 0), 1e-9);
   EXPECT_EQ(mirrored.GetPlaneVct().z, -1.0);
   EXPECT_NEAR(mirrored.GetArea(), area.GetArea(), 1e-9);
 
@@ -255,19 +262,19 @@ TEST(GeArea, ReverseBringsTheAskedSense) {
   EXPECT_EQ(area.Reverse(1), 1);
   EXPECT_EQ(area.GetPlaneVct().z, 1.0);
   EXPECT_EQ(area.IsSame(&ccw, 1e-9), 1);
-  ExpectPoint(area.GetBorderPtr(0)->GetPointBegin(), cw.GetBorderPtr(3)->GetPointEnd());
+  ExpectNear(area.GetBorderPtr(0)->GetPointBegin(), cw.GetBorderPtr(3)->GetPointEnd(), 1e-9);
 
   area = ccw;
   area.Reverse(1);
   ExpectBorders(area, {B(0, 0, 10, 0), B(10, 0, 10, 10), B(10, 10, 0, 10), B(0, 10, 0, 0)});
   area.Reverse(0);
   EXPECT_EQ(area.GetPlaneVct().z, -1.0);
-  ExpectPoint(area.GetBorderPtr(0)->GetPointBegin(), AcGePoint3d(0, 0, 0));
-  ExpectPoint(area.GetBorderPtr(0)->GetPointEnd(), AcGePoint3d(0, 10, 0));
+  ExpectNear(area.GetBorderPtr(0)->GetPointBegin(), AcGePoint3d(0, 0, 0), 1e-9);
+  ExpectNear(area.GetBorderPtr(0)->GetPointEnd(), AcGePoint3d(0, 10, 0), 1e-9);
 
   area = cw;
   area.Reverse(5);
-  ExpectPoint(area.GetBorderPtr(0)->GetPointEnd(), cw.GetBorderPtr(0)->GetPointEnd());
+  ExpectNear(area.GetBorderPtr(0)->GetPointEnd(), cw.GetBorderPtr(0)->GetPointEnd(), 1e-9);
 
   // A thin counter-clockwise area stays counter-clockwise.
   CGeArea thin = Area({{0, 0}, {100, 0}, {100, 2}, {0, 2}});
@@ -280,10 +287,10 @@ TEST(GeArea, ClosestPointTakesTheFirstNearestBorder) {
   const CGeArea area = Area(Square10());
   AcGePoint3d out;
   EXPECT_EQ(area.GetClosestPoint(AcGePoint3d(5, -3, 4), out), 0);
-  ExpectPoint(out, AcGePoint3d(5, 0, 0));
+  ExpectNear(out, AcGePoint3d(5, 0, 0), 1e-9);
   // (12, 12) is as near to border 1 as to border 2 (both at the corner).
   EXPECT_EQ(area.GetClosestPoint(AcGePoint3d(12, 12, 0), out), 1);
-  ExpectPoint(out, AcGePoint3d(10, 10, 0));
+  ExpectNear(out, AcGePoint3d(10, 10, 0), 1e-9);
 }
 
 TEST(GeArea, DebugTexts) {

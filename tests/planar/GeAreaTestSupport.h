@@ -1,8 +1,8 @@
-// Rings of vertices with bulges for area tests, and the variants of one ring that geometry faults
-// hide in: started at another vertex, run the other way, turned, and moved to site coordinates.
+// Rings of vertices with bulges for area tests, built into polylines and areas under a placement.
 #pragma once
 
-#include "ZrGeFunPlacements.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -33,29 +33,10 @@ inline std::ostream& operator<<(std::ostream& out, const Ring& ring) {
   return out;
 }
 
-/// The ring started at vertex k.
-inline Ring StartingAt(const Ring& ring, std::size_t k) {
-  Ring out;
-  for (std::size_t i = 0; i < ring.size(); ++i) out.push_back(ring[(i + k) % ring.size()]);
-  return out;
-}
-
-/// The ring run the other way: the same segments, each reversed, so every bulge is negated.
-inline Ring Reversed(const Ring& ring) {
-  const std::size_t n = ring.size();
-  Ring out;
-  for (std::size_t j = 0; j < n; ++j) {
-    V v = ring[n - 1 - j];
-    v.bulge = -ring[(2 * n - 2 - j) % n].bulge;
-    out.push_back(v);
-  }
-  return out;
-}
-
 /// The polyline through the ring's vertices moved by `place`, at height z. Rigid turns about Z keep
 /// the bulges.
 inline ZrDbPLine Polyline(const Ring& ring, int closed = 1,
-                          const zrgefun_test::Placement& place = zrgefun_test::Placements()[0],
+                          const quoin::test::Placement& place = quoin::test::Placements()[0],
                           double z = 0.0) {
   ZrDbPLine polyline;
   for (const V& v : ring) {
@@ -66,7 +47,7 @@ inline ZrDbPLine Polyline(const Ring& ring, int closed = 1,
 }
 
 /// The area built from the closed polyline through the ring.
-inline CGeArea Area(const Ring& ring, const zrgefun_test::Placement& place = zrgefun_test::Placements()[0]) {
+inline CGeArea Area(const Ring& ring, const quoin::test::Placement& place = quoin::test::Placements()[0]) {
   CGeArea area;
   area.ResignFrom(Polyline(ring, 1, place));
   return area;
@@ -96,47 +77,15 @@ inline double RegularPolygonArea(int n, double radius) {
   return n / 2.0 * radius * radius * std::sin(2.0 * kPi / n);
 }
 
-/// A variant of a ring; `sameWay` tells whether it runs the way the ring does.
-struct Variant {
-  std::string name;
-  Ring ring;
-  zrgefun_test::Placement place;
-  bool sameWay = true;
-};
-
-/// Long rings are started at three vertices only.
-inline std::vector<Variant> Variants(const Ring& ring) {
-  std::vector<std::size_t> starts;
-  if (ring.size() <= 8) {
-    for (std::size_t k = 0; k < ring.size(); ++k) starts.push_back(k);
-  } else {
-    starts = {0, 1, ring.size() / 2};
-  }
-  std::vector<Variant> out;
-  for (const zrgefun_test::Placement& place : zrgefun_test::Placements()) {
-    for (const std::size_t k : starts) {
-      out.push_back({place.name + ", from vertex " + std::to_string(k), StartingAt(ring, k), place, true});
-      out.push_back({place.name + ", reversed, from vertex " + std::to_string(k),
-                     StartingAt(Reversed(ring), k), place, false});
-    }
-  }
-  return out;
-}
-
-inline void ExpectPoint(const AcGePoint3d& actual, const AcGePoint3d& expected, double tol = 1e-9) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
-
 /// The borders of an area as (begin, end, bulge) for comparison.
 inline void ExpectBorders(const CGeArea& area, const std::vector<CGeBorder>& expected, double tol = 1e-9) {
   ASSERT_EQ(area.GetBorderCount(), static_cast<int>(expected.size()));
   for (int i = 0; i < area.GetBorderCount(); ++i) {
     SCOPED_TRACE(testing::Message() << "border " << i);
     const CGeBorder& actual = *area.GetBorderPtr(i);
-    ExpectPoint(actual.GetPointBegin(), expected[static_cast<std::size_t>(i)].GetPointBegin(), tol);
-    ExpectPoint(actual.GetPointEnd(), expected[static_cast<std::size_t>(i)].GetPointEnd(), tol);
+    quoin::test::ExpectNear(actual.GetPointBegin(), expected[static_cast<std::size_t>(i)].GetPointBegin(),
+                            tol);
+    quoin::test::ExpectNear(actual.GetPointEnd(), expected[static_cast<std::size_t>(i)].GetPointEnd(), tol);
     EXPECT_NEAR(actual.GetBulge(), expected[static_cast<std::size_t>(i)].GetBulge(), tol);
   }
 }

@@ -1,5 +1,6 @@
-// Arcs described by their circle, and the variants of one case that geometry faults hide in:
-// reversed, turned about the origin, and moved far from it.
+// Borders for border tests: plain ones in z = 0, arcs described by their circle, and the variants
+// of one arc case that geometry faults hide in: reversed, turned about the origin, and moved far
+// from it.
 #pragma once
 
 #include <quoin/planar/CGeBorder.h>
@@ -16,6 +17,16 @@ inline constexpr double kPi = std::numbers::pi;
 
 inline double Degrees(double degrees) {
   return degrees * kPi / 180.0;
+}
+
+/// The border from (x1, y1) to (x2, y2) in z = 0.
+inline CGeBorder Border(double x1, double y1, double x2, double y2, double bulge = 0.0) {
+  return CGeBorder(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0), bulge);
+}
+
+/// The upper half of the circle of radius 10 about the origin, counter-clockwise from (10, 0).
+inline CGeBorder H10() {
+  return Border(10, 0, -10, 0, 1);
 }
 
 /// An arc of the circle about (cx, cy) with `radius`, starting at the polar angle `start` and

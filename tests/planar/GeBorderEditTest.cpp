@@ -9,28 +9,22 @@
 #include <vector>
 
 #include "planar/GeBorderCases.h"
+#include "support/PointCompare.h"
 
 namespace {
 
 using border_cases::ArcCase;
+using border_cases::Border;
 using border_cases::Degrees;
+using border_cases::H10;
 
 constexpr double kPi = std::numbers::pi;
 const double kEighth = std::tan(kPi / 8);            // bulge of a quarter turn
 const double kThreeEighths = std::tan(3 * kPi / 8);  // bulge of three quarter turns
 
-CGeBorder Border(double x1, double y1, double x2, double y2, double bulge = 0.0) {
-  return CGeBorder(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0), bulge);
-}
-
 /// The half circle below the chord (0,0) -> (2,0): centre (1,0), middle (1,-1).
 CGeBorder HalfCircle() {
   return Border(0, 0, 2, 0, 1);
-}
-
-/// The upper half of the circle of radius 10 about the origin, counter-clockwise from (10, 0).
-CGeBorder H10() {
-  return Border(10, 0, -10, 0, 1);
 }
 
 /// How closely a result must match. Far from the origin every coordinate carries a rounding of
@@ -48,9 +42,8 @@ Tolerance ToleranceFor(const ArcCase& c) {
 
 void ExpectPoint(const AcGePoint3d& actual, const AcGePoint3d& expected, double tol,
                  const std::string& where) {
-  EXPECT_NEAR(actual.x, expected.x, tol) << where;
-  EXPECT_NEAR(actual.y, expected.y, tol) << where;
-  EXPECT_NEAR(actual.z, expected.z, tol) << where;
+  SCOPED_TRACE(where);
+  quoin::test::ExpectNear(actual, expected, tol);
 }
 
 void ExpectBorder(const CGeBorder& actual, const CGeBorder& expected, double tol, const std::string& where,

@@ -11,21 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "planar/GeBorderCases.h"
 #include "planar/GeBorderTestPeer.h"
+
+using border_cases::Border;
+using border_cases::H10;
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 const double kRoot75 = std::sqrt(75.0);
-
-CGeBorder Border(double x1, double y1, double x2, double y2, double bulge = 0.0) {
-  return CGeBorder(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0), bulge);
-}
-
-/// The upper half of the circle of radius 10 about the origin, counter-clockwise from (10, 0).
-CGeBorder H10() {
-  return Border(10, 0, -10, 0, 1);
-}
 
 /// The arc of the circle about (cx, cy) with `radius` from polar angle `from` sweeping `sweep`
 /// (negative clockwise), angles in degrees.

@@ -3,6 +3,7 @@
 #include <quoin/planar/CGeBorder.h>
 
 #include "planar/GeBorderCases.h"
+#include "support/PointCompare.h"
 
 #include <cmath>
 #include <limits>
@@ -10,6 +11,7 @@
 using border_cases::ArcCase;
 using border_cases::Degrees;
 using border_cases::kPi;
+using quoin::test::ExpectNear;
 
 namespace {
 
@@ -18,12 +20,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 /// Points far from the origin carry rounding of a few ulps of 5e8 (6e-8 each).
 constexpr double kPointTol = 2e-6;
 constexpr double kParamTol = 1e-7;
-
-void ExpectNear(const AcGePoint3d& actual, const AcGePoint3d& expected, double tol = kPointTol) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 const CGeBorder kSegment(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), 0.0);
 /// The half circle (10,0) -> (-10,0) through (0,10).
@@ -49,18 +45,18 @@ TEST(GeBorderParam, ArcsInEveryPosition) {
         EXPECT_NEAR(t, f, kParamTol);
         AcGePoint3d at;
         ASSERT_EQ(border.GetPointAtParam(f, at), 1);
-        ExpectNear(at, on);
+        ExpectNear(at, on, kPointTol);
         double d = -1.0;
         ASSERT_EQ(border.GetDistAtPoint(on, d), 1);
         EXPECT_NEAR(d, f * arc.Length(), 1e-6 * arc.Length());
         ASSERT_EQ(border.GetPointAtDist(f * length, at), 1);
-        ExpectNear(at, on);
+        ExpectNear(at, on, kPointTol);
         // Off the arc, inwards and outwards: the nearest point lies on the radius.
         AcGePoint3d closest;
         border.GetClosestPoint(arc.AtOffset(f, 0.4), closest);
-        ExpectNear(closest, AcGePoint3d(on.x, on.y, 0.0));
+        ExpectNear(closest, AcGePoint3d(on.x, on.y, 0.0), kPointTol);
         border.GetClosestPoint(arc.AtOffset(f, -0.4), closest);
-        ExpectNear(closest, AcGePoint3d(on.x, on.y, 0.0));
+        ExpectNear(closest, AcGePoint3d(on.x, on.y, 0.0), kPointTol);
         EXPECT_EQ(border.IsPtOn(arc.AtOffset(f, 0.5), 1.0), 1);
         EXPECT_EQ(border.IsPtOn(arc.AtOffset(f, 1.5), 1.0), 0);
         EXPECT_NEAR(border.GetParamAtExtend(arc.AtOffset(f, 3.0), 99.0, 1), f, kParamTol);

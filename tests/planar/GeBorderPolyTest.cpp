@@ -1,4 +1,5 @@
 #include "planar/ZrDbPLineTestSupport.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,12 @@
 #include <string>
 #include <vector>
 
-using quoin::test::ExpectPoint;
-using quoin::test::ExpectVector;
+using quoin::test::ExpectNear;
+using quoin::test::ExpectPoints;
 using quoin::test::ExpectVertices;
 using quoin::test::MakePolyline;
 
 namespace {
-
-void ExpectPoints(const AcArray<AcGePoint3d>& actual, const std::vector<AcGePoint3d>& expected) {
-  ASSERT_EQ(actual.length(), static_cast<int>(expected.size()));
-  for (int i = 0; i < actual.length(); ++i) ExpectPoint(actual[i], expected[i], 1e-9);
-}
 
 const ZrDbPLine kSquare = MakePolyline({{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0}}}, 1);
 
@@ -28,13 +24,13 @@ const ZrDbPLine kSquare = MakePolyline({{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}
 TEST(GeBorderPoly, SetFromPolyTakesTheFirstSegmentIn3D) {
   CGeBorder border(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6), 0.25);
   EXPECT_EQ(border.SetFromPoly(MakePolyline({{{7, 7, 7}, 0.5}})), 0);
-  ExpectPoint(border.GetPointBegin(), AcGePoint3d(1, 2, 3));
-  ExpectPoint(border.GetPointEnd(), AcGePoint3d(4, 5, 6));
+  ExpectNear(border.GetPointBegin(), AcGePoint3d(1, 2, 3), 0.0);
+  ExpectNear(border.GetPointEnd(), AcGePoint3d(4, 5, 6), 0.0);
   EXPECT_EQ(border.GetBulge(), 0.25);
 
   EXPECT_EQ(border.SetFromPoly(MakePolyline({{{0, 0, 3}, -0.5}, {{10, 0, 4}, 1.0}, {{10, 10, 5}}})), 1);
-  ExpectPoint(border.GetPointBegin(), AcGePoint3d(0, 0, 3));
-  ExpectPoint(border.GetPointEnd(), AcGePoint3d(10, 0, 4));
+  ExpectNear(border.GetPointBegin(), AcGePoint3d(0, 0, 3), 0.0);
+  ExpectNear(border.GetPointEnd(), AcGePoint3d(10, 0, 4), 0.0);
   EXPECT_EQ(border.GetBulge(), -0.5);
 }
 
@@ -44,7 +40,7 @@ TEST(GeBorderPoly, GetPolyAndCreatePolyWriteTwoVerticesInXY) {
   border.GetPoly(polyline);
   ExpectVertices(polyline, {{{0, 0, 0}, -0.5}, {{10, 0, 0}, 0.0}});
   EXPECT_EQ(polyline.isClosed(), 0);
-  ExpectVector(polyline.normal(), AcGeVector3d(0, -1, 0));
+  ExpectNear(polyline.normal(), AcGeVector3d(0, -1, 0), 0.0);
 
   ZrDbPLine* created = border.CreatePoly();
   ExpectVertices(*created, {{{0, 0, 0}, -0.5}, {{10, 0, 0}, 0.0}});
@@ -71,7 +67,7 @@ TEST(GeBorderPoly, CrossingsWithAPolylineAreReportedOnce) {
     int n = -1;
     EXPECT_EQ(c.border.IntersectWith(&kSquare, n, pts, 0.1), c.expected.empty() ? 0 : 1);
     EXPECT_EQ(n, static_cast<int>(c.expected.size()));
-    ExpectPoints(pts, c.expected);
+    ExpectPoints(pts, c.expected, 1e-9);
   }
 
   // A null border empties pts and leaves n alone; a null polyline has nothing to cross.
@@ -139,6 +135,6 @@ TEST(GeBorderPoly, ProlongedCrossingsExtendOnlyThePolylinesEnds) {
     SCOPED_TRACE(c.name);
     AcArray<AcGePoint3d> pts{AcGePoint3d(9, 9, 9)};
     EXPECT_EQ(c.border.IntersectWith(c.polyline, pts, c.own, c.polySide, 0.1), c.expected.empty() ? 0 : 1);
-    ExpectPoints(pts, c.expected);
+    ExpectPoints(pts, c.expected, 1e-9);
   }
 }

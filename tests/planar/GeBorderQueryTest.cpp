@@ -3,6 +3,7 @@
 #include <quoin/planar/CGeBorder.h>
 
 #include "planar/GeBorderCases.h"
+#include "support/PointCompare.h"
 
 #include <cmath>
 #include <limits>
@@ -10,20 +11,9 @@
 using border_cases::ArcCase;
 using border_cases::Degrees;
 using border_cases::kPi;
+using quoin::test::ExpectNear;
 
 namespace {
-
-void ExpectNear(const AcGePoint3d& actual, const AcGePoint3d& expected, double tol) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
-
-void ExpectNear(const AcGeVector3d& actual, const AcGeVector3d& expected, double tol) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 const CGeBorder kSegment(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), 0.0);
 /// The half circle (0,0) -> (20,0) below its chord: centre (10,0), radius 10.

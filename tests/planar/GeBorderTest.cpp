@@ -12,6 +12,7 @@
 
 #include "planar/GeBorderCases.h"
 #include "planar/GeBorderTestPeer.h"
+#include "support/PointCompare.h"
 
 #include <cmath>
 #include <functional>
@@ -20,14 +21,9 @@
 using border_cases::ArcCase;
 using border_cases::Degrees;
 using border_cases::kPi;
+using quoin::test::ExpectNear;
 
 namespace {
-
-void ExpectNear(const AcGePoint3d& actual, const AcGePoint3d& expected, double tol) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 /// The box of an arc case by brute force: its ends and every point of a fine walk along it.
 void WalkedBox(const ArcCase& arc, AcGePoint3d& min, AcGePoint3d& max) {

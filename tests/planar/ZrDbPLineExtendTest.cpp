@@ -1,4 +1,6 @@
 #include "planar/ZrDbPLinePlacements.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +10,11 @@
 #include <limits>
 #include <numbers>
 
+using quoin::test::ExpectNear;
 using quoin::test::ExpectVertices;
 using quoin::test::MakePolyline;
 using quoin::test::Placed;
+using quoin::test::PlacedVertices;
 using quoin::test::Placement;
 using quoin::test::PolylinePlacements;
 using quoin::test::TolFor;
@@ -55,12 +59,6 @@ Acad::ErrorStatus Apply(ZrDbPLine& polyline, const Case& c, const Placement& pla
       return polyline.extendDeep(c.side, placement(c.pt));
   }
   return Acad::kStatusNoResult;
-}
-
-VertexList PlacedVertices(const VertexList& vertices, const Placement& placement) {
-  VertexList moved;
-  for (const Vertex& v : vertices) moved.push_back({placement(v.point), v.bulge});
-  return moved;
 }
 
 bool IsOnXYPlane(const Placement& placement) {
@@ -137,7 +135,7 @@ TEST(ZrDbPLineExtend, EndsMoveAsAskedInEveryPlacement) {
       const VertexList& after = c.expected.empty() ? c.shape : c.expected;
       ExpectVertices(polyline, PlacedVertices(after, placement), TolFor(placement));
       EXPECT_EQ(polyline.isClosed(), 0);
-      quoin::test::ExpectVector(polyline.normal(), placement(AcGeVector3d::kZAxis), 1e-12);
+      ExpectNear(polyline.normal(), placement(AcGeVector3d::kZAxis), 1e-12);
     }
   }
 }

@@ -1,4 +1,5 @@
 #include "planar/ZrDbPLineTestSupport.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-using quoin::test::ExpectVector;
+using quoin::test::ExpectNear;
 using quoin::test::ExpectVertices;
 using quoin::test::MakePolyline;
 using quoin::test::VertexList;
@@ -45,13 +46,13 @@ Built Build(Heap heapForm, Into intoForm) {
     built.out = quoin::test::VerticesOf(out);
     EXPECT_EQ(out.isClosed(), built.closed);
     if (built.normal) {
-      ExpectVector(out.normal(), *built.normal);
+      ExpectNear(out.normal(), *built.normal, 0.0);
     }
   } else {
     EXPECT_EQ(result, 0);
     ExpectVertices(out, kHeld);
     EXPECT_EQ(out.isClosed(), 5);
-    ExpectVector(out.normal(), AcGeVector3d(1, 0, 0));
+    ExpectNear(out.normal(), AcGeVector3d(1, 0, 0), 0.0);
   }
   EXPECT_EQ(built.heap.has_value(), built.out.has_value()) << "the two forms agree on refusing";
   return built;
@@ -94,7 +95,7 @@ TEST(Zr3DOpr, PointsWithBulges) {
     VertexList expected;
     for (int i = 0; i < 3; ++i) expected.push_back({kPoints[i], (*c.stored)[static_cast<std::size_t>(i)]});
     EXPECT_EQ(built.closed, c.closed);
-    ExpectVector(*built.normal, AcGeVector3d(0, 0, -1));
+    ExpectNear(*built.normal, AcGeVector3d(0, 0, -1), 0.0);
     ZrDbPLine heap = MakePolyline(*built.heap);
     ZrDbPLine out = MakePolyline(*built.out);
     ExpectVertices(heap, expected);
@@ -120,7 +121,7 @@ TEST(Zr3DOpr, PointsOnly) {
     ExpectVertices(MakePolyline(*built.heap), expected);
     ExpectVertices(MakePolyline(*built.out), WithHeld(expected));
     EXPECT_EQ(built.closed, closed);
-    ExpectVector(*built.normal, AcGeVector3d(0, 1, 0));
+    ExpectNear(*built.normal, AcGeVector3d(0, 1, 0), 0.0);
   }
   const AcArray<AcGePoint3d> one = {{0, 0, 0}};
   const Built refused =

@@ -1,5 +1,7 @@
-#include "planar/SegmentBoxPairs.h"
+#include "planar/BoxPairs.h"
 #include "planar/ZrDbPLinePlacements.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +18,13 @@
 #include <random>
 #include <vector>
 
+using quoin::planar::BoxXY;
 using quoin::planar::OverlappingColumns;
-using quoin::planar::XYBox;
+using quoin::test::ExpectPoints;
 using quoin::test::MakePolyline;
 using quoin::test::Placed;
 using quoin::test::Placement;
+using quoin::test::Placements;
 using quoin::test::VertexList;
 
 namespace {
@@ -29,14 +33,6 @@ constexpr double kPi = std::numbers::pi;
 
 std::vector<AcGePoint3d> PointsOf(const AcArray<AcGePoint3d>& pts) {
   return std::vector<AcGePoint3d>(pts.begin(), pts.end());
-}
-
-void ExpectPoints(const AcArray<AcGePoint3d>& actual, const std::vector<AcGePoint3d>& expected, double tol) {
-  ASSERT_EQ(actual.length(), static_cast<int>(expected.size()));
-  for (int i = 0; i < actual.length(); ++i) {
-    SCOPED_TRACE(testing::Message() << "point " << i);
-    zrgefun_test::ExpectNear(actual[i], expected[static_cast<std::size_t>(i)], tol);
-  }
 }
 
 /// The crossings as the loop over every pair of segments finds them: the segments that have a
@@ -181,7 +177,7 @@ TEST(ZrDbPLineIntersect, AgreesWithTheLoopOverEveryPair) {
     }
     return Placed(vertices, static_cast<int>(random() % 2), placement);
   };
-  const Placement placements[] = {zrgefun_test::Placements()[0], zrgefun_test::Placements()[3]};
+  const Placement placements[] = {Placements()[0], Placements()[3]};
   for (const Placement& placement : placements) {
     for (int trial = 0; trial < 24; ++trial) {
       const ZrDbPLine a = randomPolyline(1 + static_cast<int>(random() % 40), placement);
@@ -261,7 +257,7 @@ TEST(ZrDbPLineIntersect, BoxSweepPairsWhatTheLoopPairs) {
   std::uniform_real_distribution<double> size(0.0, 8.0);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const auto randomBoxes = [&](int count) {
-    std::vector<XYBox> boxes;
+    std::vector<BoxXY> boxes;
     for (int k = 0; k < count; ++k) {
       // Integer corners make touching boxes common.
       const double x = std::floor(corner(random));
@@ -271,8 +267,8 @@ TEST(ZrDbPLineIntersect, BoxSweepPairsWhatTheLoopPairs) {
     return boxes;
   };
   for (int trial = 0; trial < 20; ++trial) {
-    std::vector<XYBox> rows = randomBoxes(1 + trial * 7);
-    std::vector<XYBox> columns = randomBoxes(1 + trial * 5);
+    std::vector<BoxXY> rows = randomBoxes(1 + trial * 7);
+    std::vector<BoxXY> columns = randomBoxes(1 + trial * 5);
     std::vector<bool> rowWide(rows.size());
     std::vector<bool> columnWide;  // none flagged
     rowWide[0] = trial % 2 == 0;
@@ -282,8 +278,8 @@ TEST(ZrDbPLineIntersect, BoxSweepPairsWhatTheLoopPairs) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
       std::vector<int> expected;
       for (std::size_t j = 0; j < columns.size(); ++j) {
-        const XYBox& r = rows[i];
-        const XYBox& c = columns[j];
+        const BoxXY& r = rows[i];
+        const BoxXY& c = columns[j];
         const bool unknown = std::isnan(c.minY) || rowWide[i];
         if (unknown || (r.minX <= c.maxX && c.minX <= r.maxX && r.minY <= c.maxY && c.minY <= r.maxY)) {
           expected.push_back(static_cast<int>(j));

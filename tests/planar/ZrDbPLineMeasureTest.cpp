@@ -1,4 +1,6 @@
 #include "planar/ZrDbPLinePlacements.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+using quoin::test::ExpectNear;
 using quoin::test::IsFar;
 using quoin::test::MakePolyline;
 using quoin::test::Placed;
@@ -88,8 +91,8 @@ TEST(ZrDbPLineMeasure, BoxOnTheXYPlaneHoldsArcsAndHasNoHeight) {
     SCOPED_TRACE(c.name);
     CZrGeExtents box;
     ASSERT_EQ(MakePolyline(c.shape, c.closed).getGeomExtents(box), Acad::kStatusOk);
-    zrgefun_test::ExpectNear(box.minPoint(), c.min, 1e-12);
-    zrgefun_test::ExpectNear(box.maxPoint(), c.max, 1e-12);
+    ExpectNear(box.minPoint(), c.min, 1e-12);
+    ExpectNear(box.maxPoint(), c.max, 1e-12);
   }
 }
 
@@ -98,8 +101,8 @@ TEST(ZrDbPLineMeasure, BoxOnTheXYPlaneHoldsArcsAndHasNoHeight) {
 TEST(ZrDbPLineMeasure, BoxOffThePlaneIsUpright) {
   CZrGeExtents box;
   ASSERT_EQ(MakePolyline(Square(0.0), 1, -AcGeVector3d::kZAxis).getGeomExtents(box), Acad::kStatusOk);
-  zrgefun_test::ExpectNear(box.minPoint(), {0, 0, 0}, 1e-12);
-  zrgefun_test::ExpectNear(box.maxPoint(), {10, 10, 0}, 1e-12);
+  ExpectNear(box.minPoint(), {0, 0, 0}, 1e-12);
+  ExpectNear(box.maxPoint(), {10, 10, 0}, 1e-12);
 }
 
 TEST(ZrDbPLineMeasure, BoxHoldsThePolylineInEveryPlacement) {

@@ -1,4 +1,6 @@
 #include "planar/ZrDbPLinePlacements.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include <limits>
 #include <numbers>
 
+using quoin::test::ExpectNear;
 using quoin::test::IsFar;
 using quoin::test::MakePolyline;
 using quoin::test::Placed;
@@ -125,7 +128,7 @@ TEST(ZrDbPLineParam, PointsAtParametersAndDistancesInEveryPlacement) {
       const ZrDbPLine polyline = Placed(c.shape, c.closed, placement);
       AcGePoint3d pt(-123, -456, -789);
       ASSERT_EQ(Ask(polyline, c.query, c.argument, pt), c.status);
-      if (c.status == Acad::kStatusOk) zrgefun_test::ExpectNear(pt, placement(c.expected), TolFor(placement));
+      if (c.status == Acad::kStatusOk) ExpectNear(pt, placement(c.expected), TolFor(placement));
     }
   }
 }
@@ -238,9 +241,9 @@ TEST(ZrDbPLineParam, ArcsOfADownwardPolylineTurnAboutItsNormal) {
   const ZrDbPLine polyline = MakePolyline(kHalfCircle, 0, -AcGeVector3d::kZAxis);
   AcGePoint3d pt;
   ASSERT_EQ(polyline.getPointAtParam(0.5, pt), Acad::kStatusOk);
-  zrgefun_test::ExpectNear(pt, {5, 5, 0}, 1e-12);
+  ExpectNear(pt, {5, 5, 0}, 1e-12);
   ASSERT_EQ(polyline.getPointAtDist(2.5 * kPi, pt), Acad::kStatusOk);
-  zrgefun_test::ExpectNear(pt, {5, 5, 0}, 1e-12);
+  ExpectNear(pt, {5, 5, 0}, 1e-12);
 }
 
 TEST(ZrDbPLineParam, OneVariableMayHoldTheArgumentAndTheResult) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "planar/ZrDbPLineTestSupport.h"
-#include "planar/ZrGeFunPlacements.h"
+#include "support/Placements.h"
 
 #include <quoin/planar/ZrDbPLine.h>
 
@@ -12,10 +12,9 @@
 
 namespace quoin::test {
 
-using zrgefun_test::Placement;
-
+/// The rigid placements of `Placements`, and tilted out of the XY plane, as given and moved.
 inline std::vector<Placement> PolylinePlacements() {
-  std::vector<Placement> placements = zrgefun_test::Placements();
+  std::vector<Placement> placements = Placements();
   AcGeMatrix3d tilted;
   tilted.setToRotation(0.5, AcGeVector3d(1.0, 1.0, 0.0).normal(), AcGePoint3d(3.0, -2.0, 1.0));
   AcGeMatrix3d moved;
@@ -25,23 +24,17 @@ inline std::vector<Placement> PolylinePlacements() {
   return placements;
 }
 
-/// Whether a placement takes the case to site coordinates, where coordinates carry rounding
-/// errors of their magnitude.
-inline bool IsFar(const Placement& placement) {
-  return placement.name.find("moved") != std::string::npos;
-}
-
-/// Tolerance for coordinates and measures of a case of size about 100 under `placement`.
-inline double TolFor(const Placement& placement) {
-  return IsFar(placement) ? zrgefun_test::kSiteTol : 1e-9;
+/// The vertices moved by `placement`, bulges kept.
+inline VertexList PlacedVertices(const VertexList& vertices, const Placement& placement) {
+  VertexList moved;
+  for (const Vertex& v : vertices) moved.push_back({placement(v.point), v.bulge});
+  return moved;
 }
 
 /// The polyline with every vertex and its normal moved by `placement`; bulges stay, since a
 /// rigid motion keeps the turning sense about the moved normal.
 inline ZrDbPLine Placed(const VertexList& vertices, int closed, const Placement& placement) {
-  VertexList moved;
-  for (const Vertex& v : vertices) moved.push_back({placement(v.point), v.bulge});
-  return MakePolyline(moved, closed, placement(AcGeVector3d::kZAxis));
+  return MakePolyline(PlacedVertices(vertices, placement), closed, placement(AcGeVector3d::kZAxis));
 }
 
 }  // namespace quoin::test

@@ -1,4 +1,5 @@
 #include "planar/ZrDbPLineTestSupport.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,7 @@
 #include <sstream>
 #include <string>
 
-using quoin::test::ExpectPoint;
-using quoin::test::ExpectVector;
+using quoin::test::ExpectNear;
 using quoin::test::ExpectVertices;
 using quoin::test::MakePolyline;
 using quoin::test::VertexList;
@@ -28,7 +28,7 @@ void ExpectMap(const AcGeMatrix3d& matrix, const PointMap& expected) {
   const AcGePoint3d probes[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {3, -4, 5}};
   for (const AcGePoint3d& probe : probes) {
     SCOPED_TRACE(testing::Message() << "probe " << probe.x << "," << probe.y << "," << probe.z);
-    ExpectPoint(matrix * probe, expected(probe), 1e-12);
+    ExpectNear(matrix * probe, expected(probe), 1e-12);
   }
 }
 
@@ -135,7 +135,7 @@ TEST(ZrDbPLinePlane, PlaneCopyLiesOnTheXYPlaneAndKeepsTheBulges) {
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy, downward.GetPLineOnPlane()) << "built once per state";
   ExpectVertices(*copy, {{{1, 2, 0}, 0.5}, {{4, 2, 0}, -0.25}, {{4, -2, 0}, 0}}, 1e-12);
-  ExpectVector(copy->normal(), AcGeVector3d(0, 0, 1));
+  ExpectNear(copy->normal(), AcGeVector3d(0, 0, 1), 0.0);
   EXPECT_EQ(copy->isClosed(), 1);
   EXPECT_EQ(copy->IsOnXYPlane(), 1);
 
@@ -150,7 +150,7 @@ TEST(ZrDbPLinePlane, PlaneCopyLiesOnTheXYPlaneAndKeepsTheBulges) {
   AcGeMatrix3d m;
   moved.Plane(m);
   ExpectVertices(moved, VerticesOf(*copy), 1e-12);
-  ExpectVector(moved.normal(), AcGeVector3d(0, 0, 1));
+  ExpectNear(moved.normal(), AcGeVector3d(0, 0, 1), 0.0);
   ExpectMap(moved.GetMatrixToPlane(), [](const AcGePoint3d& p) { return p; });
 }
 
@@ -203,13 +203,13 @@ TEST(ZrDbPLinePlane, TransformKeepsAUnitNormal) {
   ZrDbPLine flat = MakePolyline({{{1, 0, 0}, 0.5}, {{3, 0, 0}, 0}});
   flat.transformBy(doubling);
   ExpectVertices(flat, {{{2, 0, 0}, 0.5}, {{6, 0, 0}, 0}});
-  ExpectVector(flat.normal(), AcGeVector3d(0, 0, 1));
+  ExpectNear(flat.normal(), AcGeVector3d(0, 0, 1), 0.0);
   EXPECT_EQ(flat.IsOnXYPlane(), 1);
 
   // Downward and scaled: still turned over about X, through the moved vertex 0.
   ZrDbPLine downward = MakePolyline({{{1, 2, 0}, 0.5}, {{3, 2, 0}, 0}}, 0, AcGeVector3d(0, 0, -1));
   downward.transformBy(doubling);
-  ExpectVector(downward.normal(), AcGeVector3d(0, 0, -1));
+  ExpectNear(downward.normal(), AcGeVector3d(0, 0, -1), 0.0);
   ExpectMap(downward.GetMatrixToPlane(),
             [](const AcGePoint3d& p) { return AcGePoint3d(p.x, 8 - p.y, -p.z); });
 
@@ -217,7 +217,7 @@ TEST(ZrDbPLinePlane, TransformKeepsAUnitNormal) {
   AcGeMatrix3d squash;
   squash.entry[2][2] = 0.0;
   flat.transformBy(squash);
-  ExpectVector(flat.normal(), AcGeVector3d(0, 0, 0));
+  ExpectNear(flat.normal(), AcGeVector3d(0, 0, 0), 0.0);
 }
 
 // Bulges follow the handedness of the whole 3D map: a mirror negates them, while a half turn about
@@ -246,7 +246,7 @@ TEST(ZrDbPLinePlane, TransformNegatesBulgesOnlyForMirrors) {
     ZrDbPLine polyline = MakePolyline(vertices);
     polyline.transformBy(c.matrix);
     ExpectVertices(polyline, c.expected, 1e-15);
-    ExpectVector(polyline.normal(), c.normal, 1e-15);
+    ExpectNear(polyline.normal(), c.normal, 1e-15);
   }
 
   ZrDbPLine forced = MakePolyline(vertices);

@@ -1,4 +1,6 @@
 #include "planar/ZrDbPLinePlacements.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +8,9 @@
 
 #include <cmath>
 
-using quoin::test::ExpectVector;
+using quoin::test::ExpectNear;
 using quoin::test::ExpectVertices;
+using quoin::test::IsFar;
 using quoin::test::MakePolyline;
 using quoin::test::Placed;
 using quoin::test::Placement;
@@ -79,7 +82,7 @@ TEST(ZrDbPLineSegments, ClosestPointIsOnTheNearestSegmentInEveryPlacement) {
       const ZrDbPLine polyline = Placed(c.shape, c.closed, placement);
       AcGePoint3d closest;
       EXPECT_EQ(polyline.getClosestPt(placement(c.pt), closest), c.segment);
-      zrgefun_test::ExpectNear(closest, placement(c.closest), TolFor(placement));
+      ExpectNear(closest, placement(c.closest), TolFor(placement));
       AcGePoint3d viaStatus;
       ASSERT_EQ(polyline.getClosestPointTo(placement(c.pt), viaStatus), Acad::kStatusOk);
       EXPECT_EQ(viaStatus, closest);
@@ -143,7 +146,7 @@ TEST(ZrDbPLineSegments, TangentsFollowTheDirectionOfTravelInEveryPlacement) {
       } else {
         v = c.query == Query::kStart ? polyline.GetStartDeriv() : polyline.GetEndDeriv();
       }
-      ExpectVector(v, placement(c.expected), quoin::test::IsFar(placement) ? 1e-7 : 1e-12);
+      ExpectNear(v, placement(c.expected), IsFar(placement) ? 1e-7 : 1e-12);
     }
   }
 }
@@ -185,7 +188,7 @@ TEST(ZrDbPLineSegments, ReversedPointAtParameterIsTheMirroredParameter) {
         AcGePoint3d back;
         ASSERT_EQ(forward.getPointAtParam(p, there), Acad::kStatusOk);
         ASSERT_EQ(backward.getPointAtParam(mirrored, back), Acad::kStatusOk);
-        zrgefun_test::ExpectNear(back, there, TolFor(placement));
+        ExpectNear(back, there, TolFor(placement));
       }
     }
   }

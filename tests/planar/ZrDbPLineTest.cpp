@@ -1,4 +1,5 @@
 #include "planar/ZrDbPLineTestSupport.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,7 @@
 #include <functional>
 #include <string>
 
-using quoin::test::ExpectPoint;
-using quoin::test::ExpectVector;
+using quoin::test::ExpectNear;
 using quoin::test::ExpectVertices;
 using quoin::test::MakePolyline;
 using quoin::test::VertexList;
@@ -29,13 +29,13 @@ TEST(ZrDbPLine, DefaultIsAnEmptyOpenPolylineOnTheXYPlane) {
   const ZrDbPLine polyline;
   EXPECT_EQ(polyline.numVerts(), 0);
   EXPECT_EQ(polyline.isClosed(), 0);
-  ExpectVector(polyline.normal(), AcGeVector3d(0, 0, 1));
+  ExpectNear(polyline.normal(), AcGeVector3d(0, 0, 1), 0.0);
   EXPECT_EQ(polyline.IsOnXYPlane(), 1);
   EXPECT_EQ(polyline.isOnlyLines(), 1);
   AcGePoint3d untouched(7, 8, 9);
   EXPECT_EQ(polyline.getStartPoint(untouched), Acad::kStatusBadIndex);
   EXPECT_EQ(polyline.getEndPoint(untouched), Acad::kStatusBadIndex);
-  ExpectPoint(untouched, AcGePoint3d(7, 8, 9));
+  ExpectNear(untouched, AcGePoint3d(7, 8, 9), 0.0);
 }
 
 // Every index member refuses an index outside its range, the 64-bit ones that a narrowing to int
@@ -66,7 +66,7 @@ TEST(ZrDbPLine, VertexIndexesOutOfRangeAreRefusedWithoutChange) {
          AcGePoint3d out(-7, -7, -7);
          const Acad::ErrorStatus status = p.getPointAt(i, out);
          if (status != Acad::kStatusOk) {
-           ExpectPoint(out, AcGePoint3d(-7, -7, -7));
+           ExpectNear(out, AcGePoint3d(-7, -7, -7), 0.0);
          }
          return status;
        },
@@ -140,8 +140,8 @@ TEST(ZrDbPLine, VerticesAreInsertedMovedAndRemovedInPlace) {
   EXPECT_EQ(polyline.getStartPoint(start), Acad::kStatusOk);
   EXPECT_EQ(polyline.getEndPoint(end), Acad::kStatusOk);
   EXPECT_EQ(polyline.getPointAt(1, end2d), Acad::kStatusOk);
-  ExpectPoint(start, AcGePoint3d(1, 1, 0));
-  ExpectPoint(end, AcGePoint3d(3, 0, 0));
+  ExpectNear(start, AcGePoint3d(1, 1, 0), 0.0);
+  ExpectNear(end, AcGePoint3d(3, 0, 0), 0.0);
   EXPECT_TRUE(end2d.x == 3 && end2d.y == 0);
   EXPECT_EQ(LiveObjects(), 2u) << "one registered record per vertex";
 }
@@ -161,7 +161,7 @@ TEST(ZrDbPLine, ResetKeepsTheLeadingVerticesAndOpensThePolyline) {
     ExpectVertices(polyline,
                    VertexList(five.begin(), five.begin() + static_cast<std::ptrdiff_t>(c.remaining)));
     EXPECT_EQ(polyline.isClosed(), 0);
-    ExpectVector(polyline.normal(), AcGeVector3d(0, 0, -1));
+    ExpectNear(polyline.normal(), AcGeVector3d(0, 0, -1), 0.0);
     EXPECT_EQ(LiveObjects(), c.remaining);
   }
 }
@@ -172,7 +172,7 @@ TEST(ZrDbPLine, SetPolyTakesAsManyVerticesAsTheShorterArrayAndGetPolyReadsThemBa
   polyline.SetPoly(points, AcArray<double>{0.1, 0.2, 0.3}, 7);
   ExpectVertices(polyline, {{{0, 0, 1}, 0.1}, {{1, 0, 2}, 0.2}, {{1, 1, 3}, 0.3}});
   EXPECT_EQ(polyline.isClosed(), 7);
-  ExpectVector(polyline.normal(), AcGeVector3d(0, 0, -1));
+  ExpectNear(polyline.normal(), AcGeVector3d(0, 0, -1), 0.0);
 
   polyline.SetPoly(AcArray<AcGePoint2d>{{5, 6}, {7, 8}}, AcArray<double>{0.5, 0.6, 0.7}, 0);
   ExpectVertices(polyline, {{{5, 6, 0}, 0.5}, {{7, 8, 0}, 0.6}});
@@ -200,11 +200,11 @@ TEST(ZrDbPLine, FlagsAndNormalAreStoredAsTheContractSays) {
   polyline.setClosed(5);
   EXPECT_EQ(polyline.isClosed(), 5);
   polyline.setNormal(AcGeVector3d(0, 0, 2));
-  ExpectVector(polyline.normal(), AcGeVector3d(0, 0, 1));
+  ExpectNear(polyline.normal(), AcGeVector3d(0, 0, 1), 0.0);
   polyline.setNormal(AcGeVector3d(3, 0, -4));
-  ExpectVector(polyline.normal(), AcGeVector3d(0.6, 0, -0.8), 1e-15);
+  ExpectNear(polyline.normal(), AcGeVector3d(0.6, 0, -0.8), 1e-15);
   polyline.setNormal(AcGeVector3d(0, 0, 0));
-  ExpectVector(polyline.normal(), AcGeVector3d(0, 0, 0));
+  ExpectNear(polyline.normal(), AcGeVector3d(0, 0, 0), 0.0);
 }
 
 // isOnlyLines reads every stored bulge, the last one of an open polyline included, within the
@@ -234,7 +234,7 @@ TEST(ZrDbPLine, CopiesAreIndependentAndCarryNoPlaneCopy) {
   ZrDbPLine copy(source);
   ExpectVertices(copy, kThree);
   EXPECT_EQ(copy.isClosed(), 3);
-  ExpectVector(copy.normal(), AcGeVector3d(0, 0, -1));
+  ExpectNear(copy.normal(), AcGeVector3d(0, 0, -1), 0.0);
 
   // Assignment over longer and shorter targets alike.
   ZrDbPLine longer =
@@ -245,7 +245,7 @@ TEST(ZrDbPLine, CopiesAreIndependentAndCarryNoPlaneCopy) {
   ExpectVertices(longer, kThree);
   ExpectVertices(shorter, kThree);
   EXPECT_EQ(shorter.isClosed(), 3);
-  ExpectVector(shorter.normal(), AcGeVector3d(0, 0, -1));
+  ExpectNear(shorter.normal(), AcGeVector3d(0, 0, -1), 0.0);
 
   copy.setPointAt(0, AcGePoint3d(-1, -1, -1));
   copy.setBulgeAt(1, 9);
@@ -259,7 +259,7 @@ TEST(ZrDbPLine, CopiesAreIndependentAndCarryNoPlaneCopy) {
   ExpectVertices(*clone, kThree);
   ExpectVertices(*virtualClone, kThree);
   EXPECT_EQ(clone->isClosed(), 3);
-  ExpectVector(virtualClone->normal(), AcGeVector3d(0, 0, -1));
+  ExpectNear(virtualClone->normal(), AcGeVector3d(0, 0, -1), 0.0);
   ZrPoly::DeletePolyline(clone);
   ZrPoly::DeletePolyline(virtualClone);
   EXPECT_EQ(clone, nullptr);
@@ -310,7 +310,7 @@ TEST(ZrDbPLine, VertexRecordsStartWithFlagOne) {
   EXPECT_EQ(origin.GetFlag(), 1);
   EXPECT_EQ(spatial.GetFlag(), 1);
   EXPECT_EQ(planar.GetFlag(), 1);
-  ExpectPoint(origin.GetPoint(), AcGePoint3d(0, 0, 0));
-  ExpectPoint(planar.GetPoint(), AcGePoint3d(4, 5, 0));
+  ExpectNear(origin.GetPoint(), AcGePoint3d(0, 0, 0), 0.0);
+  ExpectNear(planar.GetPoint(), AcGePoint3d(4, 5, 0), 0.0);
   EXPECT_EQ(spatial.GetBulge(), 0.5);
 }

@@ -1,6 +1,8 @@
 // Building and reading polylines in tests.
 #pragma once
 
+#include "support/PointCompare.h"
+
 #include <gtest/gtest.h>
 
 #include <quoin/planar/ZrDbPLine.h>
@@ -49,21 +51,9 @@ inline void ExpectVertices(const ZrDbPLine& polyline, const VertexList& expected
   ASSERT_EQ(actual.size(), expected.size());
   for (std::size_t i = 0; i < actual.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "vertex " << i << ": " << actual[i] << ", expected " << expected[i]);
-    EXPECT_NEAR(actual[i].point.x, expected[i].point.x, tol);
-    EXPECT_NEAR(actual[i].point.y, expected[i].point.y, tol);
-    EXPECT_NEAR(actual[i].point.z, expected[i].point.z, tol);
+    ExpectNear(actual[i].point, expected[i].point, tol);
     EXPECT_NEAR(actual[i].bulge, expected[i].bulge, tol);
   }
-}
-
-inline void ExpectVector(const AcGeVector3d& actual, const AcGeVector3d& expected, double tol = 0.0) {
-  EXPECT_NEAR(actual.x, expected.x, tol) << "x";
-  EXPECT_NEAR(actual.y, expected.y, tol) << "y";
-  EXPECT_NEAR(actual.z, expected.z, tol) << "z";
-}
-
-inline void ExpectPoint(const AcGePoint3d& actual, const AcGePoint3d& expected, double tol = 0.0) {
-  ExpectVector(actual.asVector(), expected.asVector(), tol);
 }
 
 }  // namespace quoin::test

@@ -9,15 +9,17 @@
 #include <quoin/platform/ge/AcGeLineSeg3d.h>
 #include <quoin/platform/ge/AcGeRay2d.h>
 
-#include "planar/ZrGeFunPlacements.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <cmath>
 #include <limits>
 #include <numbers>
 
 using namespace ZrGeFun;
-using zrgefun_test::ExpectNear;
-using zrgefun_test::Placements;
+using quoin::test::ExpectNear;
+using quoin::test::kSiteTol;
+using quoin::test::Placements;
 
 namespace {
 constexpr double kPi = std::numbers::pi;
@@ -81,9 +83,9 @@ TEST(ZrGeFunArc, CentreAndMiddleOfBulgeArcs) {
         const double bulge = reversed ? -c.bulge : c.bulge;
         AcGePoint3d found(1, 2, 3);
         ASSERT_EQ(GetOrigin(from, to, bulge, found), 1);
-        ExpectNear(found, AcGePoint3d(centre.x, centre.y, 0));
+        ExpectNear(found, AcGePoint3d(centre.x, centre.y, 0), kSiteTol);
         ASSERT_EQ(GetLineCent(AcGePoint3d(from.x, from.y, 7), AcGePoint3d(to.x, to.y, 7), bulge, found), 1);
-        ExpectNear(found, AcGePoint3d(middle.x, middle.y, 0));
+        ExpectNear(found, AcGePoint3d(middle.x, middle.y, 0), kSiteTol);
       }
       // Every case turns counter-clockwise, as the arc about a centre does.
       AcGePoint3d mid;
@@ -184,14 +186,14 @@ TEST(ZrGeFunArc, CreateArcStartsAtStartAndTurnsAboutTheNormal) {
       const AcGePoint3d end = placement(c.end);
       AcGeCircArc3d* arc = CreateArc(start, end, c.bulge, placement(c.normal));
       ASSERT_NE(arc, nullptr);
-      ExpectNear(arc->center(), placement(c.centre));
+      ExpectNear(arc->center(), placement(c.centre), kSiteTol);
       EXPECT_NEAR(arc->radius(), c.radius, 1e-6);
-      ExpectNear(arc->startPoint(), start);
-      ExpectNear(arc->endPoint(), end);
+      ExpectNear(arc->startPoint(), start, kSiteTol);
+      ExpectNear(arc->endPoint(), end, kSiteTol);
       EXPECT_NEAR(arc->endAng() - arc->startAng(), 4 * std::atan(std::abs(c.bulge)), 1e-12);
       AcGePoint3d mid;
       ASSERT_EQ(GetLineCent(arc, mid), 1);
-      ExpectNear(mid, placement(c.middle));
+      ExpectNear(mid, placement(c.middle), kSiteTol);
       ZrHeap::Delete(arc);
     }
   }

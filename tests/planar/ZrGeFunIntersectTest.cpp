@@ -8,7 +8,8 @@
 #include <quoin/platform/ge/AcGeRay2d.h>
 #include <quoin/platform/services/CZRMemoryManager.h>
 
-#include "planar/ZrGeFunPlacements.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <cmath>
 #include <numbers>
@@ -16,8 +17,10 @@
 #include <vector>
 
 using namespace ZrGeFun;
-using zrgefun_test::Placement;
-using zrgefun_test::Placements;
+using quoin::test::ExpectNear;
+using quoin::test::kSiteTol;
+using quoin::test::Placement;
+using quoin::test::Placements;
 
 namespace {
 
@@ -63,7 +66,7 @@ void ExpectPoints(const AcArray<AcGePoint2d>& actual, const std::vector<AcGePoin
                           actual[i].distanceTo(placement(expected[static_cast<std::size_t>(i)])) > 1e-6
                       ? 1 - i
                       : i;
-    zrgefun_test::ExpectNear(actual[i], placement(expected[static_cast<std::size_t>(j)]));
+    ExpectNear(actual[i], placement(expected[static_cast<std::size_t>(j)]), kSiteTol);
   }
 }
 

@@ -3,13 +3,13 @@
 #include <quoin/planar/ZrGeFun.h>
 #include <quoin/platform/ge/AcGePlane.h>
 
-#include "planar/ZrGeFunPlacements.h"
+#include "support/PointCompare.h"
 
 #include <cmath>
 #include <numbers>
 
 using namespace ZrGeFun;
-using zrgefun_test::ExpectNear;
+using quoin::test::ExpectNear;
 
 namespace {
 AcArray<AcGePoint3d> Points(std::initializer_list<AcGePoint3d> points) {

@@ -2,7 +2,7 @@
 
 #include <quoin/planar/ZrGeFun.h>
 
-#include "planar/ZrGeFunPlacements.h"
+#include "support/Placements.h"
 
 #include <cmath>
 #include <limits>
@@ -11,7 +11,7 @@
 #include <vector>
 
 using namespace ZrGeFun;
-using zrgefun_test::Placements;
+using quoin::test::Placements;
 
 namespace {
 

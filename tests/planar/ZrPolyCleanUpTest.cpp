@@ -1,5 +1,5 @@
-#include "planar/ZrDbPLineTestSupport.h"
-#include "planar/ZrGeFunPlacements.h"
+#include "planar/ZrDbPLinePlacements.h"
+#include "support/Placements.h"
 
 #include <gtest/gtest.h>
 
@@ -14,39 +14,17 @@
 
 using quoin::test::ExpectVertices;
 using quoin::test::MakePolyline;
-using quoin::test::Vertex;
+using quoin::test::PlacedVertices;
+using quoin::test::Placement;
+using quoin::test::Placements;
+using quoin::test::Replay;
+using quoin::test::Replays;
+using quoin::test::StartedAt;
 using quoin::test::VertexList;
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-/// Each vertex moved by `placement`; turns about Z keep the bulges.
-VertexList Placed(const VertexList& vertices, const zrgefun_test::Placement& placement) {
-  VertexList placed;
-  for (const Vertex& v : vertices) placed.push_back({placement(v.point), v.bulge});
-  return placed;
-}
-
-/// The same closed ring travelled the other way: vertex order reversed, each segment's bulge
-/// negated and carried by its new start vertex.
-VertexList Reversed(const VertexList& ring) {
-  const std::size_t n = ring.size();
-  VertexList reversed;
-  for (std::size_t k = 0; k < n; ++k) {
-    const std::size_t from = n - 1 - k;
-    const std::size_t segment = (from + n - 1) % n;  // the segment that arrives at `from`
-    reversed.push_back({ring[from].point, -ring[segment].bulge});
-  }
-  return reversed;
-}
-
-/// The same closed ring started at vertex `start`.
-VertexList StartedAt(const VertexList& ring, std::size_t start) {
-  VertexList rotated;
-  for (std::size_t k = 0; k < ring.size(); ++k) rotated.push_back(ring[(start + k) % ring.size()]);
-  return rotated;
-}
 
 std::vector<int> ListOf(const AcArray<int>& indexes) {
   return {indexes.begin(), indexes.end()};
@@ -227,13 +205,13 @@ TEST(ZrPolyRemoveVertexNotNeed, RemovesRepeatsStraightRunsAndArcsOfOneCircle) {
        {}},
   };
   for (const Case& c : cases) {
-    for (const zrgefun_test::Placement& placement : zrgefun_test::Placements()) {
+    for (const Placement& placement : Placements()) {
       SCOPED_TRACE(c.name + ", " + placement.name);
-      ZrDbPLine polyline = MakePolyline(Placed(c.input, placement), c.closed);
+      ZrDbPLine polyline = MakePolyline(PlacedVertices(c.input, placement), c.closed);
       AcArray<int> removed;
       removed.append(99);
       EXPECT_EQ(ZrPoly::RemoveVertexNotNeed(polyline, removed, c.passes), 1);
-      ExpectVertices(polyline, Placed(c.expected, placement), 1e-6);
+      ExpectVertices(polyline, PlacedVertices(c.expected, placement), 1e-6);
       EXPECT_EQ(polyline.isClosed(), c.expectedClosed);
       std::vector<int> expectedRemoved{99};
       expectedRemoved.insert(expectedRemoved.end(), c.removed.begin(), c.removed.end());
@@ -353,13 +331,13 @@ TEST(ZrPolyRemoveVertexNotNeedWithWidth, KeepsTheWidthsInStep) {
        {1, 2, 3, 4}},
   };
   for (const Case& c : cases) {
-    for (const zrgefun_test::Placement& placement : zrgefun_test::Placements()) {
+    for (const Placement& placement : Placements()) {
       SCOPED_TRACE(c.name + ", " + placement.name);
-      ZrDbPLine polyline = MakePolyline(Placed(c.input, placement), c.closed);
+      ZrDbPLine polyline = MakePolyline(PlacedVertices(c.input, placement), c.closed);
       AcArray<double> widths;
       for (double w : c.widths) widths.append(w);
       EXPECT_EQ(ZrPoly::RemoveVertexNotNeedWithWidth(polyline, widths), 1);
-      ExpectVertices(polyline, Placed(c.expected, placement), 1e-6);
+      ExpectVertices(polyline, PlacedVertices(c.expected, placement), 1e-6);
       EXPECT_EQ(polyline.isClosed(), c.expectedClosed);
       EXPECT_EQ(ListOf(widths), c.expectedWidths);
     }
@@ -414,15 +392,10 @@ TEST(ZrPolyIsConterClock, SignOfTheExactAreaOfTheCleanedRing) {
       {"raised vertices", {{{0, 0, 30}}, {{10, 0, 30}}, {{0, 10, 30}}}, true},
   };
   for (const Case& c : cases) {
-    for (const zrgefun_test::Placement& placement : zrgefun_test::Placements()) {
-      for (std::size_t start = 0; start < c.ring.size(); ++start) {
-        SCOPED_TRACE(c.name + ", " + placement.name + ", start " + std::to_string(start));
-        const VertexList ring = Placed(StartedAt(c.ring, start), placement);
-        const ZrDbPLine forward = MakePolyline(ring, 1);
-        const ZrDbPLine backward = MakePolyline(Reversed(ring), 1);
-        EXPECT_EQ(ZrPoly::IsConterClock(&forward), c.counterClockwise);
-        EXPECT_EQ(ZrPoly::IsConterClock(&backward), !c.counterClockwise);
-      }
+    for (const Replay<VertexList>& replay : Replays(c.ring)) {
+      SCOPED_TRACE(c.name + ", " + replay.name);
+      const ZrDbPLine polyline = MakePolyline(PlacedVertices(replay.ring, replay.place), 1);
+      EXPECT_EQ(ZrPoly::IsConterClock(&polyline), replay.sameWay ? c.counterClockwise : !c.counterClockwise);
     }
   }
 }

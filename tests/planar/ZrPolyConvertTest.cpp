@@ -1,4 +1,5 @@
 #include "planar/ZrDbPLineTestSupport.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,7 @@
 #include <string>
 #include <vector>
 
-using quoin::test::ExpectPoint;
-using quoin::test::ExpectVector;
+using quoin::test::ExpectNear;
 using quoin::test::ExpectVertices;
 using quoin::test::MakePolyline;
 using quoin::test::Vertex;
@@ -57,8 +57,8 @@ struct BorderValue {
 };
 
 void ExpectBorder(const CGeBorder& border, const BorderValue& expected) {
-  ExpectPoint(border.GetPointBegin(), expected.begin);
-  ExpectPoint(border.GetPointEnd(), expected.end);
+  ExpectNear(border.GetPointBegin(), expected.begin, 0.0);
+  ExpectNear(border.GetPointEnd(), expected.end, 0.0);
   EXPECT_EQ(border.GetBulge(), expected.bulge);
 }
 
@@ -80,7 +80,7 @@ TEST(ZrPolyCreatePoly, BuildsInXYOrRefusesAndLeavesTheOutputEmpty) {
     EXPECT_EQ(create(kRaised, 3, -1, out), 1);
     ExpectVertices(out, Flattened(kRaised));
     EXPECT_EQ(out.isClosed(), -1);
-    ExpectVector(out.normal(), AcGeVector3d(0, -1, 0));
+    ExpectNear(out.normal(), AcGeVector3d(0, -1, 0), 0.0);
 
     struct Refusal {
       std::string name;
@@ -144,7 +144,7 @@ TEST(ZrPolyGetPlPtAndBugle, ReadsEveryVertexFlatAndReplacesTheArrays) {
   ASSERT_EQ(points3d.length(), 3);
   ASSERT_EQ(bulges.length(), 3);
   for (int i = 0; i < 3; ++i) {
-    ExpectPoint(points3d[i], flat[i].point);
+    ExpectNear(points3d[i], flat[i].point, 0.0);
     EXPECT_EQ(bulges[i], flat[i].bulge);
   }
   points3d = {AcGePoint3d(9, 9, 9)};
@@ -194,7 +194,7 @@ TEST(ZrPolyResetPlPtAndBugle, ReplacesTheVerticesInXY) {
     EXPECT_EQ(reset(&occupied, bulges), 1);
     ExpectVertices(occupied, Flattened(kRaised));
     EXPECT_EQ(occupied.isClosed(), 0);
-    ExpectVector(occupied.normal(), AcGeVector3d(0, -1, 0));
+    ExpectNear(occupied.normal(), AcGeVector3d(0, -1, 0), 0.0);
 
     ZrDbPLine emptyClosed = MakePolyline({}, 1);
     EXPECT_EQ(reset(&emptyClosed, bulges), 1);
@@ -227,7 +227,7 @@ TEST(ZrPolyCopies, CopyIn3DWithNormalOrInXYKeepingTheNormal) {
     copy(source, out);
     ExpectVertices(out, kRaised);
     EXPECT_EQ(out.isClosed(), 1);
-    ExpectVector(out.normal(), AcGeVector3d(0, -1, 0));
+    ExpectNear(out.normal(), AcGeVector3d(0, -1, 0), 0.0);
 
     // The source may be the destination itself, or its plane copy.
     ZrDbPLine self = source;
@@ -236,14 +236,14 @@ TEST(ZrPolyCopies, CopyIn3DWithNormalOrInXYKeepingTheNormal) {
     const VertexList onPlane = quoin::test::VerticesOf(*self.GetPLineOnPlane());
     copy(*self.GetPLineOnPlane(), self);
     ExpectVertices(self, onPlane);
-    ExpectVector(self.normal(), AcGeVector3d(0, 0, 1));
+    ExpectNear(self.normal(), AcGeVector3d(0, 0, 1), 0.0);
   }
 
   ZrDbPLine out = MakePolyline({{{1, 1, 1}}}, 0, AcGeVector3d(1, 0, 0));
   ZrPoly::CopyPolyNoWidth(source, out);
   ExpectVertices(out, Flattened(kRaised));
   EXPECT_EQ(out.isClosed(), 1);
-  ExpectVector(out.normal(), AcGeVector3d(1, 0, 0));
+  ExpectNear(out.normal(), AcGeVector3d(1, 0, 0), 0.0);
 
   ZrDbPLine self = source;
   ZrPoly::CopyPolyNoWidth(self, self);

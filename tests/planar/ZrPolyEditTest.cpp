@@ -1,4 +1,6 @@
 #include "planar/ZrDbPLinePlacements.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +13,11 @@
 #include <numbers>
 #include <vector>
 
-using quoin::test::ExpectPoint;
-using quoin::test::ExpectVector;
+using quoin::test::ExpectNear;
 using quoin::test::ExpectVertices;
 using quoin::test::MakePolyline;
 using quoin::test::Placed;
+using quoin::test::PlacedVertices;
 using quoin::test::Placement;
 using quoin::test::PolylinePlacements;
 using quoin::test::TolFor;
@@ -27,13 +29,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 const VertexList kElbow = {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}};
-
-/// The vertices with every point moved by `placement`.
-VertexList PlacedVertices(const VertexList& vertices, const Placement& placement) {
-  VertexList moved;
-  for (const Vertex& v : vertices) moved.push_back({placement(v.point), v.bulge});
-  return moved;
-}
 
 /// The centre of the arc of segment `index`.
 AcGePoint3d CentreOf(const ZrDbPLine& polyline, int index) {
@@ -72,7 +67,7 @@ TEST(ZrPolyReservePlStartPt, ReversesInPlaceInXYKeepingEveryArc) {
     EXPECT_EQ(ZrPoly::ReservePlStartPt(&polyline), 1);
     ExpectVertices(polyline, c.expected);
     EXPECT_EQ(polyline.isClosed(), c.closed);
-    ExpectVector(polyline.normal(), AcGeVector3d(0, -1, 0));
+    ExpectNear(polyline.normal(), AcGeVector3d(0, -1, 0), 0.0);
   }
   EXPECT_EQ(ZrPoly::ReservePlStartPt(nullptr), 0);
 }
@@ -88,8 +83,8 @@ TEST(ZrPolyReservePlStartPt, ReversesArraysIntoThemselvesAndRefusesUnequalCounts
   bulges.append(0.3);
   ASSERT_EQ(ZrPoly::ReservePlStartPt(points, bulges, points, bulges), 1);
   ASSERT_EQ(points.length(), 3);
-  ExpectPoint(points[0], AcGePoint3d(10, 10, 6));
-  ExpectPoint(points[2], AcGePoint3d(0, 0, 4));
+  ExpectNear(points[0], AcGePoint3d(10, 10, 6), 0.0);
+  ExpectNear(points[2], AcGePoint3d(0, 0, 4), 0.0);
   EXPECT_EQ(bulges[0], -0.2);
   EXPECT_EQ(bulges[1], -0.1);
   EXPECT_EQ(bulges[2], -0.3);
@@ -216,7 +211,7 @@ TEST(ZrPolyAppendPoly, MergesTheJoiningVertexOnlyWithinOneUnitOnEveryAxis) {
     ZrPoly::AppendPoly(polyline, MakePolyline(c.other, 1));
     ExpectVertices(polyline, c.expected);
     EXPECT_EQ(polyline.isClosed(), 0);
-    ExpectVector(polyline.normal(), AcGeVector3d(0, -1, 0));
+    ExpectNear(polyline.normal(), AcGeVector3d(0, -1, 0), 0.0);
   }
 }
 
@@ -226,7 +221,7 @@ TEST(ZrPolyAppendPoly, AnEmptyLineCopiesAndALineMayAppendItself) {
   ZrPoly::AppendPoly(empty, MakePolyline(other, 1, AcGeVector3d(0, -1, 0)));
   ExpectVertices(empty, other);
   EXPECT_EQ(empty.isClosed(), 1);
-  ExpectVector(empty.normal(), AcGeVector3d(0, -1, 0));
+  ExpectNear(empty.normal(), AcGeVector3d(0, -1, 0), 0.0);
 
   ZrDbPLine twice = MakePolyline(other);
   ZrPoly::AppendPoly(twice, twice);
@@ -255,9 +250,9 @@ TEST(ZrPolyInsertGripPt, CutsTheSegmentOnItsOwnTrackAndKeepsTheHeight) {
     const double half = std::tan(std::atan(bulge) / 2.0);
     EXPECT_NEAR(polyline.getBulgeAt(2), half, 1e-12);
     EXPECT_NEAR(polyline.getBulgeAt(3), half, 1e-12);
-    ExpectPoint(VerticesOf(polyline)[3].point, AcGePoint3d(middle.x, middle.y, 3000), 1e-9);
-    ExpectPoint(CentreOf(polyline, 2), centre, 1e-9);
-    ExpectPoint(CentreOf(polyline, 3), centre, 1e-9);
+    ExpectNear(VerticesOf(polyline)[3].point, AcGePoint3d(middle.x, middle.y, 3000), 1e-9);
+    ExpectNear(CentreOf(polyline, 2), centre, 1e-9);
+    ExpectNear(CentreOf(polyline, 3), centre, 1e-9);
 
     // Within 1.0 of a vertex: that vertex is reported and nothing is inserted.
     EXPECT_EQ(ZrPoly::InsertGripPt({99.6, 100.3, 3000}, polyline, index), 1);
@@ -271,7 +266,7 @@ TEST(ZrPolyInsertGripPt, PlacesOnTheClosingSegmentAndRefusesPointsOffThePolyline
   int index = -1;
   EXPECT_EQ(ZrPoly::InsertGripPt({0, 5, 0}, square, index), 1);
   EXPECT_EQ(index, 4);
-  ExpectPoint(VerticesOf(square)[4].point, AcGePoint3d(0, 5, 0));
+  ExpectNear(VerticesOf(square)[4].point, AcGePoint3d(0, 5, 0), 0.0);
 
   const VertexList before = VerticesOf(square);
   index = -1;

@@ -1,6 +1,6 @@
 #include "planar/SignedRingArea.h"
-#include "planar/ZrDbPLineTestSupport.h"
-#include "planar/ZrGeFunPlacements.h"
+#include "planar/ZrDbPLinePlacements.h"
+#include "support/Placements.h"
 
 #include <gtest/gtest.h>
 
@@ -15,43 +15,21 @@
 #include <vector>
 
 using quoin::test::ExpectVertices;
+using quoin::test::IsFar;
 using quoin::test::MakePolyline;
+using quoin::test::PlacedVertices;
+using quoin::test::Placement;
+using quoin::test::Placements;
+using quoin::test::Replay;
+using quoin::test::Replays;
+using quoin::test::TolFor;
 using quoin::test::Vertex;
 using quoin::test::VertexList;
-using zrgefun_test::Placement;
-using zrgefun_test::Placements;
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 const double kQuarter = std::tan(kPi / 8);  // bulge of a quarter circle
-
-bool IsFar(const Placement& placement) {
-  return placement.name.find("moved") != std::string::npos;
-}
-
-VertexList Placed(const VertexList& vertices, const Placement& placement) {
-  VertexList placed;
-  for (const Vertex& v : vertices) placed.push_back({placement(v.point), v.bulge});
-  return placed;
-}
-
-/// The same closed ring travelled the other way: each segment reversed, its bulge negated.
-VertexList Reversed(const VertexList& ring) {
-  const std::size_t n = ring.size();
-  VertexList reversed;
-  for (std::size_t k = 0; k < n; ++k) {
-    const std::size_t from = n - 1 - k;
-    reversed.push_back({ring[from].point, -ring[(from + n - 1) % n].bulge});
-  }
-  return reversed;
-}
-
-VertexList StartedAt(const VertexList& ring, std::size_t start) {
-  VertexList rotated;
-  for (std::size_t k = 0; k < ring.size(); ++k) rotated.push_back(ring[(start + k) % ring.size()]);
-  return rotated;
-}
 
 double SignedArea(const ZrDbPLine& polyline) {
   return quoin::SignedRingArea(
@@ -137,21 +115,15 @@ TEST(ZrPolyOffset, ConvexOutlinesGrowAndShrinkByTheirArea) {
   for (const ConvexCase& c : ConvexCases()) {
     for (const double d : c.distances) {
       const double expected = c.area + c.perimeter * d + c.k * d * d;
-      for (const Placement& placement : Placements()) {
-        for (const bool reversed : {false, true}) {
-          for (std::size_t start = 0; start < c.ring.size(); ++start) {
-            const VertexList ring = StartedAt(reversed ? Reversed(c.ring) : c.ring, start);
-            SCOPED_TRACE(testing::Message() << c.name << ", d " << d << ", " << placement.name
-                                            << (reversed ? ", reversed" : "") << ", from vertex " << start);
-            const ZrDbPLine polyline = MakePolyline(Placed(ring, placement), 1);
-            ZrDbPLine out;
-            ASSERT_EQ(ZrPoly::MoveSimplePoly_Spec(polyline, d, out), 1);
-            EXPECT_NE(out.isClosed(), 0);
-            EXPECT_EQ(out.numVerts(), polyline.numVerts());
-            const double tol = IsFar(placement) ? 1e-3 : 1e-7;
-            EXPECT_NEAR(SignedArea(out), reversed ? -expected : expected, tol);
-          }
-        }
+      for (const Replay<VertexList>& replay : Replays(c.ring)) {
+        SCOPED_TRACE(testing::Message() << c.name << ", d " << d << ", " << replay.name);
+        const ZrDbPLine polyline = MakePolyline(PlacedVertices(replay.ring, replay.place), 1);
+        ZrDbPLine out;
+        ASSERT_EQ(ZrPoly::MoveSimplePoly_Spec(polyline, d, out), 1);
+        EXPECT_NE(out.isClosed(), 0);
+        EXPECT_EQ(out.numVerts(), polyline.numVerts());
+        const double tol = IsFar(replay.place) ? 1e-3 : 1e-7;
+        EXPECT_NEAR(SignedArea(out), replay.sameWay ? expected : -expected, tol);
       }
     }
   }
@@ -335,7 +307,7 @@ TEST(ZrPolyOffset, OffsetsAndFailures) {
   for (const OffsetCase& c : OffsetCases()) {
     for (const Placement& placement : Placements()) {
       SCOPED_TRACE(testing::Message() << c.name << ", " << placement.name);
-      const ZrDbPLine polyline = MakePolyline(Placed(c.vertices, placement), c.closed);
+      const ZrDbPLine polyline = MakePolyline(PlacedVertices(c.vertices, placement), c.closed);
       ZrDbPLine out = MakePolyline(Sentinel());
       ASSERT_EQ(Offset(c, polyline, out), c.result);
       if (c.result == 0) {
@@ -344,7 +316,7 @@ TEST(ZrPolyOffset, OffsetsAndFailures) {
         continue;
       }
       EXPECT_EQ(out.isClosed(), c.closed);
-      ExpectVertices(out, Placed(c.expected, placement), IsFar(placement) ? zrgefun_test::kSiteTol : 1e-9);
+      ExpectVertices(out, PlacedVertices(c.expected, placement), TolFor(placement));
     }
   }
 }
@@ -379,12 +351,13 @@ TEST(ZrPolyOffset, CrossedCornersOfAShortArcRunTheShortWayBack) {
   for (const Placement& placement : Placements()) {
     SCOPED_TRACE(placement.name);
     const ZrDbPLine polyline = MakePolyline(
-        Placed({{{0, 0, 0}}, {{990, 0, 0}, bulge}, {{1000, 10, 0}}, {{1000, 1000, 0}}, {{0, 1000, 0}}},
-               placement),
+        PlacedVertices(
+            {{{0, 0, 0}}, {{990, 0, 0}, bulge}, {{1000, 10, 0}}, {{1000, 1000, 0}}, {{0, 1000, 0}}},
+            placement),
         1);
     ZrDbPLine out;
     ASSERT_EQ(ZrPoly::MoveSimplePoly(polyline, 30, out), 1);
-    ExpectVertices(out, Placed(expected, placement), IsFar(placement) ? zrgefun_test::kSiteTol : 1e-9);
+    ExpectVertices(out, PlacedVertices(expected, placement), TolFor(placement));
     EXPECT_NEAR(SignedArea(out), polygon - sliver, IsFar(placement) ? 1e-3 : 1e-6);
     EXPECT_NEAR(polygon - sliver, 883571, 0.5);
   }
@@ -443,9 +416,9 @@ TEST(ZrPolyOffset, BandsOfABorder) {
       }
       ASSERT_EQ(built, 1);
       EXPECT_NE(out.isClosed(), 0);
-      VertexList expected = Placed(c.expected, placement);
+      VertexList expected = PlacedVertices(c.expected, placement);
       for (Vertex& v : expected) v.point.z = 0;
-      ExpectVertices(out, expected, IsFar(placement) ? zrgefun_test::kSiteTol : 1e-9);
+      ExpectVertices(out, expected, TolFor(placement));
     }
   }
 }

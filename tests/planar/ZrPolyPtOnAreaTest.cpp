@@ -1,5 +1,7 @@
 // A point inside a closed outline, from the mid-lines of its box.
 #include "GeAreaTestSupport.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,8 @@
 #include <vector>
 
 using namespace area_test;
+using quoin::test::ExpectNear;
+using quoin::test::kSiteTol;
 
 namespace {
 
@@ -68,7 +72,7 @@ TEST(ZrPolyPtOnArea, FirstWideEnoughPairOfNeighbouringCrossingsWithAnInsideMidpo
       AcGePoint3d out(-1, -1, -1);
       EXPECT_EQ(ZrPoly::GetPtOnArea(Shifted(c.ring, shift), out, c.minWidth), c.found ? 1 : 0);
       if (c.found) {
-        ExpectPoint(out, c.point + shift, zrgefun_test::kSiteTol);
+        ExpectNear(out, c.point + shift, kSiteTol);
       } else {
         EXPECT_EQ(out, AcGePoint3d(-1, -1, -1));
       }
@@ -94,14 +98,14 @@ TEST(ZrPolyPtOnArea, AreaFormProbesTheOutlineWithTheWidthTen) {
     ASSERT_EQ(AreaOpr::GetPtOnArea(
                   AreaOpr::GetRect(AcGePoint3d(0, 0, 4) + shift, AcGePoint3d(100, 20, 4) + shift), out),
               1);
-    ExpectPoint(out, AcGePoint3d(50, 10, 0) + shift, zrgefun_test::kSiteTol);
+    ExpectNear(out, AcGePoint3d(50, 10, 0) + shift, kSiteTol);
     ASSERT_EQ(AreaOpr::GetPtOnArea(AreaOpr::GetCircle(AcGePoint3d(0, 0, 0) + shift, 6.0), out), 1);
-    ExpectPoint(out, AcGePoint3d(0, 0, 0) + shift, zrgefun_test::kSiteTol);
+    ExpectNear(out, AcGePoint3d(0, 0, 0) + shift, kSiteTol);
   }
   // Chords of exactly 10 are not wide enough (at the origin, where the crossings are exact).
   AcGePoint3d out(-1, -1, -1);
   EXPECT_EQ(AreaOpr::GetPtOnArea(AreaOpr::GetRect(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 10, 0)), out), 0);
   EXPECT_EQ(out, AcGePoint3d(-1, -1, -1));
   ASSERT_EQ(AreaOpr::GetPtOnArea(AreaOpr::GetRect(AcGePoint3d(0, 0, 0), AcGePoint3d(10.001, 10, 0)), out), 1);
-  ExpectPoint(out, AcGePoint3d(5.0005, 5, 0));
+  ExpectNear(out, AcGePoint3d(5.0005, 5, 0), 1e-9);
 }

@@ -1,4 +1,6 @@
 #include "planar/ZrDbPLinePlacements.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +11,7 @@
 #include <cmath>
 #include <vector>
 
-using quoin::test::ExpectPoint;
-using quoin::test::ExpectVector;
+using quoin::test::ExpectNear;
 using quoin::test::ExpectVertices;
 using quoin::test::MakePolyline;
 using quoin::test::Placed;
@@ -107,7 +108,7 @@ TEST(ZrPolyGetPtIndex, GivesTheSegmentOfAPointOrOfItsClosestPoint) {
       EXPECT_EQ(ZrPoly::GetPtIndexStrict(polyline, placement(c.pt)), c.strict);
       AcGePoint3d onPt;
       EXPECT_EQ(ZrPoly::GetPtIndex(polyline, placement(c.pt), onPt), c.strict < 0 ? 0 : c.strict);
-      ExpectPoint(onPt, placement(c.onPt), 1e-6);
+      ExpectNear(onPt, placement(c.onPt), 1e-6);
     }
   }
 }
@@ -152,7 +153,7 @@ TEST(ZrPolyProjectZrPoly, ProjectsEveryVertexAlongTheDirectionAndKeepsBulges) {
     ZrPoly::ProjectZrPoly(MakePolyline(shape, -1), c.plane, c.dir, out);
     ExpectVertices(out, c.expected, 1e-12);
     EXPECT_EQ(out.isClosed(), -1);
-    ExpectVector(out.normal(), c.normal, 1e-12);
+    ExpectNear(out.normal(), c.normal, 1e-12);
 
     // Into the polyline itself, by both forms.
     ZrDbPLine self = MakePolyline(shape, -1);
@@ -183,9 +184,9 @@ TEST(ZrPolyGetMatrixToPlane, BringsThePlaneOntoXYAboutVertexZero) {
     const ZrDbPLine polyline = MakePolyline({{base}, {base + u * 10}, {base + u * 10 + v * 10}}, 0, c.normal);
     const AcGeMatrix3d m = ZrPoly::GetMatrixToPlane(polyline);
     for (const Vertex& vertex : VerticesOf(polyline)) EXPECT_NEAR((m * vertex.point).z, 0.0, 1e-12);
-    ExpectPoint(m * base, AcGePoint3d(3, 4, 0), 1e-12);
+    ExpectNear(m * base, AcGePoint3d(3, 4, 0), 1e-12);
     const AcGeVector3d up = c.normal.z < 0 ? -c.normal : c.normal;
-    ExpectVector(m * up, AcGeVector3d::kZAxis, 1e-12);
+    ExpectNear(m * up, AcGeVector3d::kZAxis, 1e-12);
   }
   // A normal of exactly -Z is not turned: only the shift remains.
   const ZrDbPLine down = MakePolyline({{{1, 2, 5}}, {{10, 2, 5}}}, 0, AcGeVector3d(0, 0, -1));
@@ -198,13 +199,13 @@ TEST(ZrPolyTransformToNorm, TurnsAboutVertexZeroUnlessTheNormalIsParallel) {
   const VertexList shape = {{{1, 2, 3}, 0.5}, {{11, 2, 3}}, {{11, 12, 3}}};
   ZrDbPLine polyline = MakePolyline(shape);
   const AcGeMatrix3d m = ZrPoly::TransformToNorm(polyline, AcGeVector3d(0, -2, 0));
-  ExpectVector(polyline.normal(), AcGeVector3d(0, -1, 0), 1e-12);
+  ExpectNear(polyline.normal(), AcGeVector3d(0, -1, 0), 1e-12);
   const VertexList turned = VerticesOf(polyline);
-  ExpectPoint(turned[0].point, shape[0].point, 1e-12);
-  ExpectPoint(turned[1].point, AcGePoint3d(11, 2, 3), 1e-12);
-  ExpectPoint(turned[2].point, AcGePoint3d(11, 2, 13), 1e-12);
+  ExpectNear(turned[0].point, shape[0].point, 1e-12);
+  ExpectNear(turned[1].point, AcGePoint3d(11, 2, 3), 1e-12);
+  ExpectNear(turned[2].point, AcGePoint3d(11, 2, 13), 1e-12);
   EXPECT_EQ(turned[0].bulge, 0.5);
-  ExpectPoint(m * shape[2].point, turned[2].point, 1e-12);
+  ExpectNear(m * shape[2].point, turned[2].point, 1e-12);
 
   for (const AcGeVector3d& v : {AcGeVector3d(0, 0, 3), AcGeVector3d(0, 0, -1)}) {
     ZrDbPLine same = MakePolyline(shape);

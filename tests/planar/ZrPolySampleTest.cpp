@@ -1,4 +1,6 @@
 #include "planar/ZrDbPLinePlacements.h"
+#include "support/Placements.h"
+#include "support/PointCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +13,7 @@
 #include <utility>
 #include <vector>
 
-using quoin::test::ExpectPoint;
-using quoin::test::ExpectVector;
+using quoin::test::ExpectNear;
 using quoin::test::MakePolyline;
 using quoin::test::Placed;
 using quoin::test::Placement;
@@ -62,7 +63,7 @@ TEST(ZrPolyGetNearPLine, ChainsTheCornersOfStraightSegmentsOnce) {
     // A tolerance below 1.0 samples as 1.0 does.
     const std::vector<AcGePoint3d> points = Sampled(MakePolyline(c.shape, c.closed), 0.5);
     ASSERT_EQ(points.size(), c.expected.size());
-    for (std::size_t i = 0; i < points.size(); ++i) ExpectPoint(points[i], c.expected[i]);
+    for (std::size_t i = 0; i < points.size(); ++i) ExpectNear(points[i], c.expected[i], 0.0);
   }
 }
 
@@ -72,8 +73,8 @@ TEST(ZrPolyGetNearPLine, FollowsArcsWithinTheToleranceRaisedToOne) {
     const double effective = std::max(tol, 1.0);
     const std::vector<AcGePoint3d> points = Sampled(MakePolyline(kArcAndLine), tol);
     ASSERT_GE(points.size(), 4u);
-    ExpectPoint(points.front(), AcGePoint3d(100, 0, 0), 1e-9);
-    ExpectPoint(points.back(), AcGePoint3d(-100, -50, 0), 1e-9);
+    ExpectNear(points.front(), AcGePoint3d(100, 0, 0), 1e-9);
+    ExpectNear(points.back(), AcGePoint3d(-100, -50, 0), 1e-9);
     // Every point up to the arc's end lies on the circle, and no chord strays from it by more than
     // the tolerance: its middle lies within that of the circle.
     for (std::size_t i = 0; i + 2 < points.size(); ++i) {
@@ -94,7 +95,7 @@ TEST(ZrPolyGetNearPLine, SamplesInTheOwnPlaneAndMovesBack) {
     ZrPoly::GetNearPLine(polyline, points, 2.0);
     ASSERT_EQ(points.length(), static_cast<int>(flat.size()));
     for (int i = 0; i < points.length(); ++i)
-      ExpectPoint(points[i], placement(flat[static_cast<std::size_t>(i)]), 100 * TolFor(placement));
+      ExpectNear(points[i], placement(flat[static_cast<std::size_t>(i)]), 100 * TolFor(placement));
   }
 }
 
@@ -118,11 +119,11 @@ TEST(ZrPolyGetNearPLine, BuildsAStraightCopyWithTheInputsFlagAndNormal) {
         const VertexList vertices = VerticesOf(out);
         ASSERT_EQ(vertices.size(), flat.size());
         for (std::size_t i = 0; i < vertices.size(); ++i) {
-          ExpectPoint(vertices[i].point, placement(flat[i]), 100 * TolFor(placement));
+          ExpectNear(vertices[i].point, placement(flat[i]), 100 * TolFor(placement));
           EXPECT_EQ(vertices[i].bulge, 0.0);
         }
         EXPECT_EQ(out.isClosed(), -1);
-        ExpectVector(out.normal(), placement(AcGeVector3d::kZAxis), 1e-12);
+        ExpectNear(out.normal(), placement(AcGeVector3d::kZAxis), 1e-12);
       }
       // Into the polyline itself.
       ZrDbPLine self = polyline;

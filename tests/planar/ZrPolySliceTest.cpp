@@ -1,4 +1,5 @@
 #include "planar/ZrDbPLinePlacements.h"
+#include "support/Placements.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,12 @@
 using quoin::test::ExpectVertices;
 using quoin::test::MakePolyline;
 using quoin::test::Placed;
+using quoin::test::PlacedVertices;
 using quoin::test::Placement;
+using quoin::test::Placements;
 using quoin::test::TolFor;
 using quoin::test::Vertex;
 using quoin::test::VertexList;
-using zrgefun_test::Placements;
 
 namespace {
 
@@ -27,12 +29,6 @@ const VertexList kSquare = {{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0
 const VertexList kUpperHalfCircle = {{{100, 0, 0}, 1.0}, {{-100, 0, 0}}};
 /// A marker vertex that an output held before the call.
 const Vertex kHeld = {{-7, -7, 0}, 0.5};
-
-VertexList PlacedVertices(const VertexList& vertices, const Placement& placement) {
-  VertexList moved;
-  for (const Vertex& v : vertices) moved.push_back({placement(v.point), v.bulge});
-  return moved;
-}
 
 /// The bulge of the counter-clockwise arc about the origin from polar angle `from` to `to`.
 double ArcBulge(const AcGePoint3d& from, const AcGePoint3d& to) {

@@ -1,4 +1,5 @@
 #include "planar/ZrDbPLinePlacements.h"
+#include "support/Placements.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "planar/ZrDbPLinePlacements.h"
+#include "support/Placements.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,16 @@
 #include <vector>
 
 using quoin::test::ExpectVertices;
+using quoin::test::IsFar;
 using quoin::test::MakePolyline;
 using quoin::test::Placed;
+using quoin::test::PlacedVertices;
 using quoin::test::Placement;
+using quoin::test::Placements;
 using quoin::test::TolFor;
 using quoin::test::Vertex;
 using quoin::test::VertexList;
 using quoin::test::VerticesOf;
-using zrgefun_test::Placements;
 
 namespace {
 
@@ -35,12 +38,6 @@ struct Pieces {
   ZrArray<ZrDbPLine*> list;
   ~Pieces() { list.DeleteAllItems(); }
 };
-
-VertexList PlacedVertices(const VertexList& vertices, const Placement& placement) {
-  VertexList moved;
-  for (const Vertex& v : vertices) moved.push_back({placement(v.point), v.bulge});
-  return moved;
-}
 
 AcArray<AcGePoint3d> PointList(const std::vector<AcGePoint3d>& points, const Placement& placement) {
   AcArray<AcGePoint3d> list;
@@ -218,7 +215,7 @@ TEST(ZrPolySplitBoundByPtArr, ThePiecesAddUpToTheWholeAndMeetAtTheirEnds) {
                      << placement.name << (closed != 0 ? ", closed" : ", open") << ", round " << round);
         Pieces made;
         ASSERT_EQ(ZrPoly::SplitBoundByPtArr(polyline, cuts, made.list), 1);
-        EXPECT_NEAR(TotalLength(made.list), polyline.getLenth(), quoin::test::IsFar(placement) ? 1e-5 : 1e-9);
+        EXPECT_NEAR(TotalLength(made.list), polyline.getLenth(), IsFar(placement) ? 1e-5 : 1e-9);
         for (int i = 0; i + 1 < made.list.length(); ++i) {
           AcGePoint3d end;
           AcGePoint3d start;

@@ -1,34 +1,24 @@
 // The pairs of boxes of two lists that overlap, found by a sweep along x instead of trying every
-// pair, and listed in the order a loop over every pair would meet them.
+// pair, and listed in the order a loop over every pair would meet them. Every pair loop of the
+// layer that skips pairs by their boxes goes through here.
 #pragma once
 
+#include "planar/BoxXY.h"
+
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <numeric>
 #include <vector>
 
 namespace quoin::planar {
 
-/// An axis-aligned box in XY. A box with a NaN bound has no known extent.
-struct XYBox {
-  double minX = 0.0;
-  double minY = 0.0;
-  double maxX = 0.0;
-  double maxY = 0.0;
-};
-
 namespace box_sweep {
-
-inline bool HasNaN(const XYBox& box) {
-  return std::isnan(box.minX) || std::isnan(box.minY) || std::isnan(box.maxX) || std::isnan(box.maxY);
-}
 
 inline bool IsFlagged(const std::vector<bool>& flags, std::size_t index) {
   return index < flags.size() && flags[index];
 }
 
-inline bool OverlapInY(const XYBox& a, const XYBox& b) {
+inline bool OverlapInY(const BoxXY& a, const BoxXY& b) {
   return a.minY <= b.maxY && b.minY <= a.maxY;
 }
 
@@ -42,10 +32,10 @@ struct Entry {
 /// behind (they end before `box` begins, so before every box still to come), and reports each
 /// overlap.
 template <class Report>
-inline void MeetActive(const XYBox& box, const std::vector<XYBox>& boxes, std::vector<int>& active,
+inline void MeetActive(const BoxXY& box, const std::vector<BoxXY>& boxes, std::vector<int>& active,
                        Report report) {
   for (std::size_t k = 0; k < active.size();) {
-    const XYBox& other = boxes[static_cast<std::size_t>(active[k])];
+    const BoxXY& other = boxes[static_cast<std::size_t>(active[k])];
     if (other.maxX < box.minX) {
       active[k] = active.back();
       active.pop_back();
@@ -63,9 +53,9 @@ inline void MeetActive(const XYBox& box, const std::vector<XYBox>& boxes, std::v
 /// in `rowWide` or `columnWide` (sized like its list, or empty for none), and any box with a NaN
 /// bound, is paired with every box of the other list, as the plain loop over all pairs would.
 /// The result holds one list per row.
-inline std::vector<std::vector<int>> OverlappingColumns(const std::vector<XYBox>& rows,
+inline std::vector<std::vector<int>> OverlappingColumns(const std::vector<BoxXY>& rows,
                                                         const std::vector<bool>& rowWide,
-                                                        const std::vector<XYBox>& columns,
+                                                        const std::vector<BoxXY>& columns,
                                                         const std::vector<bool>& columnWide) {
   using namespace box_sweep;
   std::vector<std::vector<int>> found(rows.size());
@@ -74,18 +64,18 @@ inline std::vector<std::vector<int>> OverlappingColumns(const std::vector<XYBox>
   std::vector<Entry> entries;
   entries.reserve(rows.size() + columns.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    wideRow[i] = IsFlagged(rowWide, i) || HasNaN(rows[i]);
+    wideRow[i] = IsFlagged(rowWide, i) || rows[i].HasNaN();
     if (!wideRow[i]) entries.push_back({true, static_cast<int>(i)});
   }
   for (std::size_t j = 0; j < columns.size(); ++j) {
-    if (IsFlagged(columnWide, j) || HasNaN(columns[j])) {
+    if (IsFlagged(columnWide, j) || columns[j].HasNaN()) {
       wideColumns.push_back(static_cast<int>(j));
     } else {
       entries.push_back({false, static_cast<int>(j)});
     }
   }
 
-  const auto boxOf = [&](const Entry& e) -> const XYBox& {
+  const auto boxOf = [&](const Entry& e) -> const BoxXY& {
     return e.isRow ? rows[static_cast<std::size_t>(e.index)] : columns[static_cast<std::size_t>(e.index)];
   };
   std::sort(entries.begin(), entries.end(),
@@ -94,7 +84,7 @@ inline std::vector<std::vector<int>> OverlappingColumns(const std::vector<XYBox>
   std::vector<int> activeRows;
   std::vector<int> activeColumns;
   for (const Entry& entry : entries) {
-    const XYBox& box = boxOf(entry);
+    const BoxXY& box = boxOf(entry);
     if (entry.isRow) {
       MeetActive(box, columns, activeColumns,
                  [&](int column) { found[static_cast<std::size_t>(entry.index)].push_back(column); });

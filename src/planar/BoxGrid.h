@@ -1,0 +1,182 @@
+// The window index of the layer: which boxes of a fixed list meet a box or hold a point. It
+// lives in its header so that tests can hold it against a test of every box.
+#pragma once
+
+#include "planar/BoxXY.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace quoin::planar {
+
+/// Which boxes of a fixed list meet a query box or hold a point, answered as a test of every box
+/// would answer it, lowest index first. Boxes are filed in a uniform grid of square cells counted
+/// from the lowest corner; cells are about as large as the boxes usually are, so that a few long
+/// boxes do not coarsen the grid for all others. Those few, and boxes with a bound that is not
+/// finite, are kept aside and tested by every query; a box that is not finite is named by every
+/// query.
+class BoxGrid {
+ public:
+  BoxGrid() = default;
+  explicit BoxGrid(std::vector<BoxXY> boxes);
+
+  /// Replaces `out` by the indexes, ascending, of the boxes that meet `query` and of those that
+  /// are not finite. A query that is not finite names every box.
+  void Query(const BoxXY& query, std::vector<int>& out) const;
+  /// Replaces `out` by the indexes, ascending, of the boxes that hold (x, y) and of those that are
+  /// not finite. A point that is not finite lies in no finite box.
+  void Find(double x, double y, std::vector<int>& out) const;
+
+  int Size() const { return static_cast<int>(m_boxes.size()); }
+
+ private:
+  struct Entry {
+    std::int64_t row;
+    std::int64_t column;
+    int box;
+  };
+
+  std::int64_t CellOf(double coordinate, double origin) const;
+  /// Whether the box covers too many cells to be filed in each.
+  bool IsWide(const BoxXY& box) const;
+  double CountWide() const;
+  /// Appends the filed boxes that meet the finite `query`, in no order and perhaps repeated.
+  void CollectFiled(const BoxXY& query, std::vector<int>& out) const;
+
+  std::vector<BoxXY> m_boxes;
+  std::vector<Entry> m_entries;  ///< By row, then column, then box.
+  std::vector<int> m_aside;      ///< Ascending.
+  double m_originX = 0.0;
+  double m_originY = 0.0;
+  double m_cell = 1.0;
+};
+
+// ---- Bodies ----
+
+namespace box_grid {
+
+/// A box covering more grid cells than this is kept aside and tested by every query, as long as
+/// such boxes are no more than this few, or the square root of the count of boxes.
+inline constexpr double kMaxCellsPerBox = 256.0;
+inline constexpr double kFewAside = 64.0;
+/// Cell numbers stay within this, so that they convert to integers exactly.
+inline constexpr double kMaxCell = 1e15;
+
+inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+}  // namespace box_grid
+
+inline BoxGrid::BoxGrid(std::vector<BoxXY> boxes) : m_boxes(std::move(boxes)) {
+  std::vector<double> sizes;
+  sizes.reserve(m_boxes.size());
+  double lowX = box_grid::kInfinity;
+  double lowY = box_grid::kInfinity;
+  for (const BoxXY& box : m_boxes) {
+    if (!box.IsFinite()) continue;
+    lowX = std::min(lowX, box.minX);
+    lowY = std::min(lowY, box.minY);
+    sizes.push_back(std::max(box.maxX - box.minX, box.maxY - box.minY));
+  }
+  if (!sizes.empty()) {
+    // Cells of the median size keep a few long boxes from coarsening the grid for all others;
+    // those few are kept aside. When they are more than a few, the cells grow until they are not.
+    const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
+    std::nth_element(sizes.begin(), middle, sizes.end());
+    m_originX = lowX;
+    m_originY = lowY;
+    m_cell = *middle > 0.0 && std::isfinite(*middle) ? *middle : 1.0;
+    const double fewAside = std::max(box_grid::kFewAside, std::sqrt(static_cast<double>(sizes.size())));
+    while (CountWide() > fewAside) m_cell *= 2.0;
+  }
+  for (int i = 0; i < Size(); ++i) {
+    const BoxXY& box = m_boxes[static_cast<std::size_t>(i)];
+    if (!box.IsFinite() || IsWide(box)) {
+      m_aside.push_back(i);
+      continue;
+    }
+    for (std::int64_t row = CellOf(box.minY, m_originY); row <= CellOf(box.maxY, m_originY); ++row)
+      for (std::int64_t column = CellOf(box.minX, m_originX); column <= CellOf(box.maxX, m_originX); ++column)
+        m_entries.push_back({row, column, i});
+  }
+  std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+    return std::tie(a.row, a.column, a.box) < std::tie(b.row, b.column, b.box);
+  });
+}
+
+inline bool BoxGrid::IsWide(const BoxXY& box) const {
+  const double across = static_cast<double>(CellOf(box.maxX, m_originX) - CellOf(box.minX, m_originX)) + 1.0;
+  const double up = static_cast<double>(CellOf(box.maxY, m_originY) - CellOf(box.minY, m_originY)) + 1.0;
+  return across * up > box_grid::kMaxCellsPerBox;
+}
+
+inline double BoxGrid::CountWide() const {
+  double wide = 0.0;
+  for (const BoxXY& box : m_boxes)
+    if (box.IsFinite() && IsWide(box)) ++wide;
+  return wide;
+}
+
+inline std::int64_t BoxGrid::CellOf(double coordinate, double origin) const {
+  // Monotonic in the coordinate, so a box's cells always include those of the points it holds.
+  const double cell = std::floor((coordinate - origin) / m_cell);
+  return static_cast<std::int64_t>(std::clamp(cell, -box_grid::kMaxCell, box_grid::kMaxCell));
+}
+
+inline void BoxGrid::CollectFiled(const BoxXY& query, std::vector<int>& out) const {
+  const std::int64_t lastRow = CellOf(query.maxY, m_originY);
+  const std::int64_t firstColumn = CellOf(query.minX, m_originX);
+  const std::int64_t lastColumn = CellOf(query.maxX, m_originX);
+  const auto from = [&](auto first, std::int64_t row) {
+    return std::lower_bound(first, m_entries.end(), std::pair(row, firstColumn),
+                            [](const Entry& e, const std::pair<std::int64_t, std::int64_t>& cell) {
+                              return std::tie(e.row, e.column) < std::tie(cell.first, cell.second);
+                            });
+  };
+  // Walk the occupied rows of the query's band, skipping in each to the query's first column.
+  auto entry = from(m_entries.begin(), CellOf(query.minY, m_originY));
+  while (entry != m_entries.end() && entry->row <= lastRow) {
+    if (entry->column < firstColumn) {
+      entry = from(entry, entry->row);
+    } else if (entry->column > lastColumn) {
+      entry = from(entry, entry->row + 1);
+    } else {
+      if (m_boxes[static_cast<std::size_t>(entry->box)].Meets(query)) out.push_back(entry->box);
+      ++entry;
+    }
+  }
+}
+
+inline void BoxGrid::Query(const BoxXY& query, std::vector<int>& out) const {
+  out.clear();
+  if (!query.IsFinite()) {
+    out.resize(m_boxes.size());
+    std::iota(out.begin(), out.end(), 0);
+    return;
+  }
+  CollectFiled(query, out);
+  for (const int index : m_aside) {
+    const BoxXY& box = m_boxes[static_cast<std::size_t>(index)];
+    if (!box.IsFinite() || box.Meets(query)) out.push_back(index);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+inline void BoxGrid::Find(double x, double y, std::vector<int>& out) const {
+  if (std::isfinite(x) && std::isfinite(y)) {
+    Query({x, y, x, y}, out);
+    return;
+  }
+  out.clear();
+  for (const int index : m_aside) {
+    if (!m_boxes[static_cast<std::size_t>(index)].IsFinite()) out.push_back(index);
+  }
+}
+
+}  // namespace quoin::planar

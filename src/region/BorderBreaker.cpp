@@ -1,0 +1,308 @@
+// The border breaker: queued inputs exploded into borders, ends snapped onto shared nodes,
+// overlaps merged, borders split at their crossings.
+#include <quoin/region/CBorderBreaker.h>
+
+#include "region/MergeDetail.h"
+
+#include <quoin/foundation/ZrCommonFun.h>
+#include <quoin/foundation/ZrHeap.h>
+#include <quoin/index/BoundInOpr.h>
+#include <quoin/planar/AreaOpr.h>
+#include <quoin/planar/ZrDbPLine.h>
+#include <quoin/planar/ZrGeFun.h>
+#include <quoin/platform/services/ZrCast.h>
+#include <quoin/region/CAreaAnalyse.h>
+
+#include <map>
+
+using quoin::region::CandidateMap;
+
+namespace {
+
+/// The border moved onto z = 0, as the segments of a polyline come.
+CGeBorder Flattened(const CGeBorder& border) {
+  CGeBorder flat(border);
+  AcGePoint3d begin = flat.GetPointBegin();
+  AcGePoint3d end = flat.GetPointEnd();
+  if (begin.z != 0.0 || end.z != 0.0) {
+    begin.z = 0.0;
+    end.z = 0.0;
+    flat.SetPointBegin(begin);
+    flat.SetPointEnd(end);
+  }
+  return flat;
+}
+
+/// Where the other borders meet one border: the cut points, and whether a meeting lies within
+/// the tolerance of either end.
+struct Meetings {
+  AcArray<AcGePoint3d> cuts;
+  bool beginTouched = false;
+  bool endTouched = false;
+};
+
+Meetings FindMeetings(const BorderList& borders, int index, const CandidateMap& candidates, double tol) {
+  Meetings meetings;
+  const CGeBorder& border = borders[index];
+  const auto entry = candidates.find(index);
+  if (entry == candidates.end()) return meetings;
+  const AcGePoint3d begin = border.GetPointBegin();
+  const AcGePoint3d end = border.GetPointEnd();
+  const auto touch = [&](const AcGePoint3d& p) {
+    const bool atBegin = p.distanceTo(begin) < tol;
+    const bool atEnd = p.distanceTo(end) < tol;
+    meetings.beginTouched = meetings.beginTouched || atBegin;
+    meetings.endTouched = meetings.endTouched || atEnd;
+    return atBegin || atEnd;
+  };
+  for (int other : entry->second) {
+    if (other == index || other < 0 || other >= ZrCast::ToInt(borders.GetSize())) continue;
+    int n = 0;
+    AcGePoint3d p1;
+    AcGePoint3d p2;
+    if (border.IntersectWith(borders[other], n, p1, p2, tol) == 0) continue;
+    if (n == 1) {
+      if (!touch(p1)) meetings.cuts.append(p1);
+    } else if (n == 2) {
+      // Two crossings, or the ends of a common stretch: both cut, wherever they lie.
+      touch(p1);
+      touch(p2);
+      meetings.cuts.append(p1);
+      meetings.cuts.append(p2);
+    }
+  }
+  return meetings;
+}
+
+/// The pieces of `border` at the meetings, appended to `pieces`; with `trim`, the piece from an
+/// untouched end to the first cut is dropped, and a border without cuts is kept only when both
+/// its ends are touched.
+void PiecesAt(const CGeBorder& border, Meetings& meetings, int trim, double tol, BorderList& pieces) {
+  ZrGeFun::MoveSamePoints(meetings.cuts, tol);
+  if (meetings.cuts.isEmpty()) {
+    if (trim == 0 || (meetings.beginTouched && meetings.endTouched)) pieces.Add(border);
+    return;
+  }
+  if (border.IsNull() == 0) {
+    for (AcGePoint3d& cut : meetings.cuts) {
+      AcGePoint3d nearest;
+      border.GetClosestPoint(cut, nearest);
+      cut = nearest;
+    }
+  }
+  BorderList split;
+  border.Split(meetings.cuts, split);
+  INT_PTR first = 0;
+  INT_PTR last = split.GetSize();
+  if (trim != 0) {
+    if (!meetings.beginTouched && first < last) ++first;
+    if (!meetings.endTouched && first < last) --last;
+  }
+  for (INT_PTR i = first; i < last; ++i) pieces.Add(split[i]);
+}
+
+}  // namespace
+
+/// The node snapping of one graph build: the first node within the tolerance takes a point.
+class CBorderBreaker::NodeSnap {
+ public:
+  NodeSnap(SegNodeList& nodes, double tol, INT_PTR expected) : m_nodes(nodes) {
+    m_engine.SetTol(tol);
+    m_nodes.SetSize(expected > 0 ? expected : 0);
+  }
+  NodeSnap(const NodeSnap&) = delete;
+  NodeSnap& operator=(const NodeSnap&) = delete;
+  /// Drops the slots left empty.
+  ~NodeSnap() { m_nodes.SetSize(m_count); }
+
+  CSegNode* Insert(const AcGePoint3d& pt) {
+    if (m_count >= m_nodes.GetSize()) m_nodes.SetSize(2 * m_nodes.GetSize() + 2);
+    return m_engine.InsertCnn(m_nodes, m_count, pt);
+  }
+
+ private:
+  SegNodeList& m_nodes;
+  int m_count = 0;
+  CAreaAnalyse m_engine;
+};
+
+// ---- Inputs, graph and reset ---------------------------------------------------------------
+
+CBorderBreaker::~CBorderBreaker() {
+  CBorderBreaker::Release();
+}
+
+void CBorderBreaker::append(ZrDbPLine* polyline) {
+  m_polylines.Add(polyline);
+}
+
+void CBorderBreaker::append(const CArray<ZrDbPLine*, ZrDbPLine*>& polylines) {
+  m_polylines.Append(polylines);
+}
+
+void CBorderBreaker::append(const CGeArea& area) {
+  m_areas.Add(area);
+}
+
+void CBorderBreaker::append(const CArray<CGeArea, CGeArea&>& areas) {
+  m_areas.Append(areas);
+}
+
+void CBorderBreaker::append(const CGeBorder& border) {
+  m_borders.Add(border);
+}
+
+void CBorderBreaker::append(const BorderList& borders) {
+  m_borders.Append(borders);
+}
+
+void CBorderBreaker::append(const ZrArray<CGeBorder*>& borders) {
+  for (int i = 0; i < borders.length(); ++i) {
+    if (borders[i] != nullptr) m_borders.Add(*borders[i]);
+  }
+}
+
+void CBorderBreaker::GetBreakItem(SegNodeList& nodes, SegList& segs) const {
+  nodes.Copy(m_nodes);
+  segs.Append(m_segs);
+}
+
+void CBorderBreaker::Reset() {
+  Release();
+}
+
+void CBorderBreaker::Release() {
+  m_polylines.RemoveAll();
+  m_areas.RemoveAll();
+  m_borders.RemoveAll();
+  ReleaseSegNode();
+}
+
+void CBorderBreaker::ReleaseSegNode() {
+  FreeMem_PtrCArray(m_nodes);
+  FreeMem_PtrCArray(m_segs);
+}
+
+void CBorderBreaker::ExplodeBeforeBreak(BorderList& out) const {
+  BorderList segments;  // `AreaOpr::GetBorderFrom` empties its output
+  for (const ZrDbPLine* polyline : m_polylines) {
+    if (polyline == nullptr) continue;
+    AreaOpr::GetBorderFrom(*polyline, segments);
+    out.Append(segments);
+  }
+  for (const CGeArea& area : m_areas) {
+    for (int i = 0; i < area.GetBorderCount(); ++i) out.Add(Flattened(area.GetBorderAt(i)));
+  }
+  for (const CGeBorder& border : m_borders) out.Add(Flattened(border));
+}
+
+// ---- Breaking ------------------------------------------------------------------------------
+
+void CBorderBreaker::BreakAll(BorderList& out, int trim) {
+  BorderList working;
+  ExplodeBeforeBreak(working);
+  AppendToCorrect(working);
+  CorrectTol(working);
+  CandidateMap candidates;
+  BoundInOpr::GetBorderInBound(working, candidates);
+  BorderList merged;
+  if (quoin::region::MergeBorders(working, candidates, merged, m_tol, m_angleTol)) {
+    // Nothing was merged: the pairs found for the snapped borders hold for the merged ones.
+    SplitAt(merged, candidates, out, trim);
+  } else {
+    SplitByIntersectPt(merged, out, trim);
+  }
+}
+
+void CBorderBreaker::BreakAll(BorderList& out) {
+  BreakAll(out, 0);
+}
+
+void CBorderBreaker::AppendToCorrect(BorderList& borders) {
+  // A second break starts from a fresh graph; the old one would leak and come back in.
+  ReleaseSegNode();
+  NodeSnap snap(m_nodes, m_tol, 2 * borders.GetSize());
+  m_segs.SetSize(0, borders.GetSize());
+  for (const CGeBorder& border : borders) {
+    CSegNode* begin = InsertCnn(snap, border.GetPointBegin());
+    CSegNode* end = InsertCnn(snap, border.GetPointEnd());
+    m_segs.Add(ZrHeap::Track(new CSeg(border, begin, end)));
+  }
+}
+
+void CBorderBreaker::CorrectTol(BorderList& borders) const {
+  borders.RemoveAll();
+  borders.SetSize(0, m_segs.GetSize());
+  for (const CSeg* seg : m_segs) {
+    CGeBorder border;
+    if (seg == nullptr) {
+      border.SetNull();
+    } else {
+      border = seg->GetBeginBorder();
+      if (seg->GetCnnBegin() != nullptr) border.SetPointBegin(seg->GetCnnBegin()->GetPt());
+      if (seg->GetCnnEnd() != nullptr) border.SetPointEnd(seg->GetCnnEnd()->GetPt());
+    }
+    borders.Add(border);
+  }
+}
+
+void CBorderBreaker::SplitByIntersectPt(const BorderList& in, BorderList& out, int trim) {
+  CandidateMap candidates;
+  BoundInOpr::GetBorderInBound(in, candidates);
+  SplitAt(in, candidates, out, trim);
+}
+
+void CBorderBreaker::SplitAt(const BorderList& in, const std::map<int, AcArray<int>>& candidates,
+                             BorderList& out, int trim) {
+  ReleaseSegNode();
+  NodeSnap snap(m_nodes, m_tol, 2 * in.GetSize());
+  BorderList pieces;
+  for (int i = 0; i < ZrCast::ToInt(in.GetSize()); ++i) {
+    Meetings meetings = FindMeetings(in, i, candidates, m_tol);
+    pieces.SetSize(0);
+    PiecesAt(in[i], meetings, trim, m_tol, pieces);
+    for (const CGeBorder& piece : pieces) {
+      AppendSegAndNode(piece, snap);
+      out.Add(piece);
+    }
+  }
+}
+
+CSeg* CBorderBreaker::AppendSegAndNode(const CGeBorder& border, NodeSnap& snap) {
+  CSegNode* begin = InsertCnn(snap, border.GetPointBegin());
+  CSegNode* end = InsertCnn(snap, border.GetPointEnd());
+  CSeg* seg = ZrHeap::Track(new CSeg(border, begin, end));
+  m_segs.Add(seg);
+  begin->AddSeg(seg);
+  end->AddSeg(seg);
+  return seg;
+}
+
+CSegNode* CBorderBreaker::InsertCnn(NodeSnap& snap, const AcGePoint3d& pt) const {
+  return snap.Insert(pt);
+}
+
+void CBorderBreaker::FilterIllegalObj(BorderList& borders) {
+  bool removed = true;
+  while (removed) {
+    removed = false;
+    for (INT_PTR i = borders.GetSize() - 1; i >= 0; --i) {
+      AcArray<AcGePoint3d> meetings;
+      for (INT_PTR j = 0; j < borders.GetSize(); ++j) {
+        if (j == i) continue;
+        int n = 0;
+        AcArray<AcGePoint3d> crossings;
+        if (borders[i].IntersectWith(borders[j], n, crossings, m_tol) != 0) {
+          meetings.append(crossings);
+        } else {
+          borders[i].IsJoinWith(borders[j], meetings, m_tol);
+        }
+      }
+      ZrGeFun::MoveSamePoints(meetings, m_tol);
+      if (meetings.length() < 2) {
+        borders.RemoveAt(i);
+        removed = true;
+      }
+    }
+  }
+}
