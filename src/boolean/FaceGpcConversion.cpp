@@ -1,6 +1,6 @@
 #include "boolean/FaceGpcConversion.h"
 
-#include "planar/SegmentBoxPairs.h"
+#include "planar/BoxGrid.h"
 
 #include <quoin/calc/CGeoBaseCalculate.h>
 #include <quoin/calc/CUniteLine.h>
@@ -80,22 +80,18 @@ std::vector<int> AssignHoles(const std::vector<Ring>& outers, const std::vector<
     std::fill(owner.begin(), owner.end(), 0);
     return owner;
   }
-  constexpr double grow = CGeoBaseCalculate::kLoopOnTolerance;
-  std::vector<quoin::planar::XYBox> firstPoints;
-  for (const Ring& hole : holes) {
-    const AcGePoint3d& p = hole.points[0];
-    firstPoints.push_back({p.x, p.y, p.x, p.y});
-  }
-  std::vector<quoin::planar::XYBox> outerBoxes;
+  std::vector<quoin::planar::BoxXY> outerBoxes;
   for (const Ring& outer : outers) {
     const AcGePoint3d lo = outer.box.minPoint();
     const AcGePoint3d hi = outer.box.maxPoint();
-    outerBoxes.push_back({lo.x - grow, lo.y - grow, hi.x + grow, hi.y + grow});
+    outerBoxes.push_back(
+        quoin::planar::BoxXY{lo.x, lo.y, hi.x, hi.y}.Grown(CGeoBaseCalculate::kLoopOnTolerance));
   }
-  const std::vector<std::vector<int>> candidates =
-      quoin::planar::OverlappingColumns(firstPoints, {}, outerBoxes, {});
+  const quoin::planar::BoxGrid index(std::move(outerBoxes));
+  std::vector<int> candidates;
   for (std::size_t h = 0; h < holes.size(); ++h) {
-    for (const int o : candidates[h]) {
+    index.Find(holes[h].points[0].x, holes[h].points[0].y, candidates);
+    for (const int o : candidates) {
       const std::size_t outer = static_cast<std::size_t>(o);
       if (owner[h] >= 0 && !(outers[outer].area < outers[static_cast<std::size_t>(owner[h])].area)) continue;
       if (LiesIn(holes[h], outers[outer])) owner[h] = o;

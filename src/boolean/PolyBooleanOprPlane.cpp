@@ -96,8 +96,9 @@ class PlaneBuckets {
       std::sort(entries.begin(), entries.end(),
                 [](const PlaneEntry& a, const PlaneEntry& b) { return a.offset < b.offset; });
     }
-    // Twice the bound, for the rounding of the offsets themselves.
-    m_slack = kCoplanarDistance + 2.0 * (kNormalCell * std::sqrt(3.0)) * extent + 1e-9 * extent;
+    // Partners' unit normals differ by at most the parallel sine (and its rounding), which moves
+    // an offset by at most that much per unit of extent; the rest covers the offsets' rounding.
+    m_slack = kCoplanarDistance + 1.001 * kParallelSine * extent + 1e-9 * extent;
   }
 
   /// The faces after `face` that may share its plane, ascending.

@@ -1,6 +1,6 @@
 #include <quoin/boolean/CXYPlanePolyBooleanOpr.h>
 
-#include "planar/SegmentBoxPairs.h"
+#include "planar/BoxGrid.h"
 
 #include <quoin/calc/CGeoBaseCalculate.h>
 #include <quoin/calc/CXYPlaneAngleCal.h>
@@ -9,13 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
-using quoin::planar::XYBox;
+using quoin::planar::BoxGrid;
+using quoin::planar::BoxXY;
 
 /// A source arc that a result edge lies on: the loop it belongs to and its segment record.
 struct CXYPlanePolyBooleanOpr::SourceLink {
@@ -43,8 +42,8 @@ class CXYPlanePolyBooleanOpr::AdjustData {
 };
 
 /// Every arc chord of the operands, in search order: subjects before clips, within an operand
-/// the outline before the holes, then segment by segment and chord by chord. A grid of square
-/// cells over the chords' boxes, grown by the search distance, finds the chords near an edge.
+/// the outline before the holes, then segment by segment and chord by chord, with a window index
+/// over their boxes grown by the search distance.
 class CXYPlanePolyBooleanOpr::SourceChords {
  public:
   struct Chord {
@@ -54,41 +53,21 @@ class CXYPlanePolyBooleanOpr::SourceChords {
   };
 
   SourceChords(const OperandList& subjects, const OperandList& clips) {
+    std::vector<BoxXY> boxes;
     for (const OperandList* operands : {&subjects, &clips}) {
       for (int i = 0; i < operands->length(); ++i) {
         const MidBooleanData& operand = *(*operands)[i];
-        AddLoop(operand.m_outline);
-        for (int h = 0; h < operand.m_holes.length(); ++h) AddLoop(*operand.m_holes[h]);
+        AddLoop(operand.m_outline, boxes);
+        for (int h = 0; h < operand.m_holes.length(); ++h) AddLoop(*operand.m_holes[h], boxes);
       }
     }
-    BuildGrid();
+    m_index = BoxGrid(std::move(boxes));
   }
 
   /// The chords whose boxes lie within the search distance of `edge`, in search order.
-  std::vector<int> Near(const XYBox& edge) const {
+  std::vector<int> Near(const BoxXY& edge) const {
     std::vector<int> found;
-    if (m_chords.empty()) return found;
-    const auto [x0, y0] = CellOf(edge.minX, edge.minY);
-    const auto [x1, y1] = CellOf(edge.maxX, edge.maxY);
-    const double cells = (static_cast<double>(x1 - x0) + 1.0) * (static_cast<double>(y1 - y0) + 1.0);
-    if (cells > static_cast<double>(m_chords.size())) {
-      // An edge spanning more cells than there are chords: every chord is looked at once.
-      for (std::size_t i = 0; i < m_grownBoxes.size(); ++i) {
-        if (Overlap(edge, m_grownBoxes[i])) found.push_back(static_cast<int>(i));
-      }
-      return found;
-    }
-    for (std::int64_t x = x0; x <= x1; ++x) {
-      for (std::int64_t y = y0; y <= y1; ++y) {
-        const auto cell = m_cells.find(Key(x, y));
-        if (cell == m_cells.end()) continue;
-        for (const int i : cell->second) {
-          if (Overlap(edge, m_grownBoxes[static_cast<std::size_t>(i)])) found.push_back(i);
-        }
-      }
-    }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+    m_index.Query(edge, found);
     return found;
   }
 
@@ -98,22 +77,7 @@ class CXYPlanePolyBooleanOpr::SourceChords {
   /// Drawing units. Only chords whose boxes come this close to an edge's box are looked at.
   static constexpr double kSearchDistance = 5.0;
 
-  static bool Overlap(const XYBox& a, const XYBox& b) {
-    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
-  }
-
-  static std::uint64_t Key(std::int64_t x, std::int64_t y) {
-    return (static_cast<std::uint64_t>(x) << 32) ^ (static_cast<std::uint64_t>(y) & 0xffffffffu);
-  }
-
-  std::pair<std::int64_t, std::int64_t> CellOf(double x, double y) const {
-    // Clamped, so that an edge far outside the chords' box spans few cells.
-    const double cx = std::clamp((x - m_origin.x) / m_cell, -1.0, m_span.x + 1.0);
-    const double cy = std::clamp((y - m_origin.y) / m_cell, -1.0, m_span.y + 1.0);
-    return {static_cast<std::int64_t>(std::floor(cx)), static_cast<std::int64_t>(std::floor(cy))};
-  }
-
-  void AddLoop(const PolyLineArc& loop) {
+  void AddLoop(const PolyLineArc& loop, std::vector<BoxXY>& boxes) {
     for (int s = 0; s < loop.m_segPtrs.length(); ++s) {
       const PolySegData& segment = *loop.m_segPtrs[s];
       for (int c = 0; c < segment.m_chordPtrs.length(); ++c) {
@@ -121,41 +85,13 @@ class CXYPlanePolyBooleanOpr::SourceChords {
         m_chords.push_back({&loop, &segment, &chord});
         const AcGePoint3d lo = chord.m_extents.minPoint();
         const AcGePoint3d hi = chord.m_extents.maxPoint();
-        m_grownBoxes.push_back(
-            {lo.x - kSearchDistance, lo.y - kSearchDistance, hi.x + kSearchDistance, hi.y + kSearchDistance});
-      }
-    }
-  }
-
-  /// Cells as large as the grown boxes are on average, so that a box meets a few cells.
-  void BuildGrid() {
-    if (m_grownBoxes.empty()) return;
-    XYBox all = m_grownBoxes[0];
-    double size = 0.0;
-    for (const XYBox& box : m_grownBoxes) {
-      all = {std::min(all.minX, box.minX), std::min(all.minY, box.minY), std::max(all.maxX, box.maxX),
-             std::max(all.maxY, box.maxY)};
-      size += std::max(box.maxX - box.minX, box.maxY - box.minY);
-    }
-    m_origin.set(all.minX, all.minY);
-    m_cell = size / static_cast<double>(m_grownBoxes.size());
-    m_span.set((all.maxX - all.minX) / m_cell, (all.maxY - all.minY) / m_cell);
-    for (std::size_t i = 0; i < m_grownBoxes.size(); ++i) {
-      const XYBox& box = m_grownBoxes[i];
-      const auto [x0, y0] = CellOf(box.minX, box.minY);
-      const auto [x1, y1] = CellOf(box.maxX, box.maxY);
-      for (std::int64_t x = x0; x <= x1; ++x) {
-        for (std::int64_t y = y0; y <= y1; ++y) m_cells[Key(x, y)].push_back(static_cast<int>(i));
+        boxes.push_back(BoxXY{lo.x, lo.y, hi.x, hi.y}.Grown(kSearchDistance));
       }
     }
   }
 
   std::vector<Chord> m_chords;
-  std::vector<XYBox> m_grownBoxes;
-  AcGePoint2d m_origin;
-  AcGePoint2d m_span;
-  double m_cell = 1.0;
-  std::unordered_map<std::uint64_t, std::vector<int>> m_cells;
+  BoxGrid m_index;
 };
 
 namespace {
@@ -191,7 +127,7 @@ double AngleAbout(const AcGePoint2d& point, const AcGePoint2d& centre) {
   return CXYPlaneAngleCal::Get2PIXAngle(point - centre, kAngleSnap);
 }
 
-XYBox EdgeBox(const PolySegData& edge) {
+BoxXY EdgeBox(const PolySegData& edge) {
   const AcGePoint2d& a = edge.m_ptStart;
   const AcGePoint2d& b = edge.m_ptEnd;
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -228,7 +164,7 @@ void CXYPlanePolyBooleanOpr::AdjustToArc(const OperandList& subjects, const Oper
   }
 
   std::vector<ZrHeap::Owned<AdjustData>> edges;
-  std::vector<XYBox> edgeBoxes;
+  std::vector<BoxXY> edgeBoxes;
   for (ResultLoop& target : loops) {
     TransPolyline(*target.polyline, *target.loop);
     for (int s = 0; s < target.loop->m_segPtrs.length(); ++s) {

@@ -3,6 +3,7 @@
 
 #include "planar/SignedRingArea.h"
 #include "planar/ZrDbPLineTestSupport.h"
+#include "support/Placements.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@
 namespace boolean_test {
 
 using quoin::test::MakePolyline;
+using quoin::test::Reversed;
+using quoin::test::StartedAt;
 using quoin::test::Vertex;
 using quoin::test::VertexList;
 
@@ -41,28 +44,6 @@ inline VertexList Rect(double x0, double y0, double x1, double y1) {
 /// The circle as two half turns, counter-clockwise.
 inline VertexList Circle(double cx, double cy, double r) {
   return {{{cx - r, cy, 0}, 1.0}, {{cx + r, cy, 0}, 1.0}};
-}
-
-/// The same ring run the other way: the segment from v[i] to v[i+1] becomes the one from v[i+1]
-/// to v[i], its bulge negated.
-inline VertexList Reversed(const VertexList& ring) {
-  const int n = static_cast<int>(ring.size());
-  VertexList out;
-  for (int k = 0; k < n; ++k) {
-    const int from = n - 1 - k;
-    const int segment = ((n - 2 - k) % n + n) % n;
-    out.push_back(
-        {ring[static_cast<std::size_t>(from)].point, -ring[static_cast<std::size_t>(segment)].bulge});
-  }
-  return out;
-}
-
-/// The ring started at vertex `start`.
-inline VertexList StartingAt(const VertexList& ring, int start) {
-  VertexList out;
-  const std::size_t n = ring.size();
-  for (std::size_t k = 0; k < n; ++k) out.push_back(ring[(static_cast<std::size_t>(start) + k) % n]);
-  return out;
 }
 
 inline VertexList Moved(const VertexList& ring, const AcGeMatrix3d& motion) {

@@ -170,7 +170,8 @@ class Generator {
 
 /// The ring as the caller might give it: from another start vertex, maybe run the other way.
 VertexList AsGiven(const VertexList& ring, Generator& generator) {
-  const VertexList started = StartingAt(ring, generator.Pick(0, static_cast<int>(ring.size()) - 1));
+  const VertexList started =
+      StartedAt(ring, static_cast<std::size_t>(generator.Pick(0, static_cast<int>(ring.size()) - 1)));
   return generator.Chance(0.5) ? Reversed(started) : started;
 }
 

@@ -16,25 +16,12 @@ namespace {
 using namespace boolean_test;
 using Peer = CXYPlanePolyBooleanOprTestPeer;
 
-/// A rigid motion of the plane under which a case keeps its answer.
-struct Placement {
-  std::string name;
-  AcGeMatrix3d motion;
-};
-
-std::vector<Placement> Placements() {
-  AcGeMatrix3d turned;
-  turned.setToRotation(0.7, AcGeVector3d(0, 0, 1), AcGePoint3d(3, -2, 0));
-  const AcGeMatrix3d moved = Translation(5e8, 3e8);
-  return {{"as given", AcGeMatrix3d()},
-          {"turned", turned},
-          {"moved", moved},
-          {"turned and moved", moved * turned}};
-}
+using quoin::test::Placement;
+using quoin::test::Placements;
 
 /// Area tolerance at a placement: site coordinates keep about 1e-7 of a unit.
 double AreaTol(const Placement& placement, double perimeter) {
-  return placement.name.find("moved") != std::string::npos ? 1e-6 * perimeter : 1e-9 * perimeter;
+  return quoin::test::IsFar(placement) ? 1e-6 * perimeter : 1e-9 * perimeter;
 }
 
 RecordList Boolean(const Shape& a, const Shape& b, UlAx::BoolOperType op, bool* done = nullptr) {
@@ -235,15 +222,16 @@ TEST(XYPlanePolyBoolean, ASquareUnitedWithACircleOnItsCornerGetsOneThreeQuarterA
         SCOPED_TRACE(placement.name + (clockwise ? ", clockwise circle" : "") + ", square from " +
                      std::to_string(start));
         const VertexList circle = Circle(10, 10, 3);
-        const Shape square{Moved(StartingAt(Rect(0, 0, 10, 10), start), placement.motion), {}};
-        const Shape disc{Moved(clockwise ? Reversed(circle) : circle, placement.motion), {}};
+        const Shape square{
+            Moved(StartedAt(Rect(0, 0, 10, 10), static_cast<std::size_t>(start)), placement.matrix), {}};
+        const Shape disc{Moved(clockwise ? Reversed(circle) : circle, placement.matrix), {}};
         RecordList out = Boolean(square, disc, UlAx::kBoolUnion);
         ASSERT_EQ(out.size(), 1) << Describe(out.list);
         const std::vector<Segment> arcs = Arcs(out[0].m_outline);
         ASSERT_EQ(arcs.size(), 1u) << Describe(out.list);
         EXPECT_NEAR(arcs[0].bulge, std::tan(3 * kPi / 8), 1e-6);
         const AcGePoint2d centre = ArcCentre(arcs[0].start, arcs[0].end, arcs[0].bulge);
-        const AcGePoint3d expected = placement.motion * AcGePoint3d(10, 10, 0);
+        const AcGePoint3d expected = placement.matrix * AcGePoint3d(10, 10, 0);
         EXPECT_NEAR(centre.x, expected.x, 1e-5);
         EXPECT_NEAR(centre.y, expected.y, 1e-5);
         EXPECT_EQ(out[0].m_outline.numVerts(), 5);
@@ -259,13 +247,13 @@ TEST(XYPlanePolyBoolean, AWholeSourceCircleComesBackAsTheFullCircleCounterClockw
     for (const bool clockwise : {false, true}) {
       SCOPED_TRACE(placement.name + (clockwise ? ", clockwise circle" : ""));
       const VertexList circle = Circle(0, 0, 100);
-      const Shape disc{Moved(clockwise ? Reversed(circle) : circle, placement.motion), {}};
+      const Shape disc{Moved(clockwise ? Reversed(circle) : circle, placement.matrix), {}};
       RecordList out =
-          Boolean(disc, Shape{Moved(Rect(500, 0, 510, 10), placement.motion), {}}, UlAx::kBoolSubtract);
+          Boolean(disc, Shape{Moved(Rect(500, 0, 510, 10), placement.matrix), {}}, UlAx::kBoolSubtract);
       ASSERT_EQ(out.size(), 1);
       const VertexList vertices = quoin::test::VerticesOf(out[0].m_outline);
       ASSERT_EQ(vertices.size(), 2u) << Describe(out.list);
-      const AcGePoint3d centre = placement.motion * AcGePoint3d(0, 0, 0);
+      const AcGePoint3d centre = placement.matrix * AcGePoint3d(0, 0, 0);
       EXPECT_NEAR(vertices[0].point.x, centre.x - 100, 1e-5);
       EXPECT_NEAR(vertices[0].point.y, centre.y, 1e-5);
       EXPECT_NEAR(vertices[1].point.x, centre.x + 100, 1e-5);
@@ -277,7 +265,7 @@ TEST(XYPlanePolyBoolean, AWholeSourceCircleComesBackAsTheFullCircleCounterClockw
 
 TEST(XYPlanePolyBoolean, ACircleWithItselfGivesItselfOrNothing) {
   const Shape disc{Circle(0, 0, 100), {}};
-  const Shape backwards{Reversed(StartingAt(Circle(0, 0, 100), 1)), {}};
+  const Shape backwards{Reversed(StartedAt(Circle(0, 0, 100), 1)), {}};
   struct Case {
     UlAx::BoolOperType op;
     int results;
@@ -301,8 +289,8 @@ double Sagitta(double radius) {
 TEST(XYPlanePolyBoolean, TheLensOfTwoCirclesHasOneArcAboutEachCentre) {
   for (const Placement& placement : Placements()) {
     SCOPED_TRACE(placement.name);
-    RecordList out = Boolean(Shape{Moved(Circle(0, 0, 50), placement.motion), {}},
-                             Shape{Moved(Circle(60, 0, 50), placement.motion), {}}, UlAx::kBoolIntersect);
+    RecordList out = Boolean(Shape{Moved(Circle(0, 0, 50), placement.matrix), {}},
+                             Shape{Moved(Circle(60, 0, 50), placement.matrix), {}}, UlAx::kBoolIntersect);
     ASSERT_EQ(out.size(), 1);
     const std::vector<Segment> arcs = Arcs(out[0].m_outline);
     ASSERT_EQ(out[0].m_outline.numVerts(), 2) << Describe(out.list);
@@ -313,8 +301,8 @@ TEST(XYPlanePolyBoolean, TheLensOfTwoCirclesHasOneArcAboutEachCentre) {
     for (const Segment& arc : arcs) {
       EXPECT_GT(arc.bulge, 0.0);
       const AcGePoint2d centre = ArcCentre(arc.start, arc.end, arc.bulge);
-      const AcGePoint3d left = placement.motion * AcGePoint3d(0, 0, 0);
-      const AcGePoint3d right = placement.motion * AcGePoint3d(60, 0, 0);
+      const AcGePoint3d left = placement.matrix * AcGePoint3d(0, 0, 0);
+      const AcGePoint3d right = placement.matrix * AcGePoint3d(60, 0, 0);
       const double toLeft = std::hypot(centre.x - left.x, centre.y - left.y);
       const double toRight = std::hypot(centre.x - right.x, centre.y - right.y);
       EXPECT_LT(std::min(toLeft, toRight), 2 * sagitta / std::sin(half));
@@ -330,8 +318,8 @@ TEST(XYPlanePolyBoolean, ACircleLessAnOffsetCircleIsACrescentOfTwoArcs) {
   // runs counter-clockwise about one centre, its inner arc clockwise about the other.
   for (const Placement& placement : Placements()) {
     SCOPED_TRACE(placement.name);
-    RecordList out = Boolean(Shape{Moved(Circle(0, 0, 100), placement.motion), {}},
-                             Shape{Moved(Circle(3, 0, 100), placement.motion), {}}, UlAx::kBoolSubtract);
+    RecordList out = Boolean(Shape{Moved(Circle(0, 0, 100), placement.matrix), {}},
+                             Shape{Moved(Circle(3, 0, 100), placement.matrix), {}}, UlAx::kBoolSubtract);
     ASSERT_EQ(out.size(), 1) << Describe(out.list);
     const std::vector<Segment> arcs = Arcs(out[0].m_outline);
     ASSERT_EQ(arcs.size(), 2u) << Describe(out.list);
