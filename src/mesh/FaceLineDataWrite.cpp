@@ -6,7 +6,7 @@
 #include <quoin/mesh/CFaceHoleInfo.h>
 #include <quoin/mesh/CFaceLineData.h>
 
-#include "planar/SegmentBoxPairs.h"
+#include "planar/BoxPairs.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -39,7 +39,7 @@ bool LiesIn(const EntFaceData& hole, const EntFaceData& outer) {
   return true;
 }
 
-quoin::planar::XYBox BoxOf(const EntFaceData& face, double grow) {
+quoin::planar::BoxXY BoxOf(const EntFaceData& face, double grow) {
   CZrGeExtents box;
   for (const AcGePoint3d& point : face.m_ptArr) box.addPoint(point);
   return {box.minPoint().x - grow, box.minPoint().y - grow, box.maxPoint().x + grow, box.maxPoint().y + grow};
@@ -49,8 +49,8 @@ quoin::planar::XYBox BoxOf(const EntFaceData& face, double grow) {
 /// later of equal ones), or -1.
 template <class Face>
 std::vector<int> SmallestHolders(const ZrArray<Face*>& faces, const ZrArray<Face*>& outer) {
-  std::vector<quoin::planar::XYBox> faceBoxes;
-  std::vector<quoin::planar::XYBox> outerBoxes;
+  std::vector<quoin::planar::BoxXY> faceBoxes;
+  std::vector<quoin::planar::BoxXY> outerBoxes;
   std::vector<double> areas;
   for (int i = 0; i < faces.length(); ++i) faceBoxes.push_back(BoxOf(*faces[i], 0.0));
   for (int o = 0; o < outer.length(); ++o) {
