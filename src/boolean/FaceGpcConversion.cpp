@@ -1,6 +1,6 @@
 #include "boolean/FaceGpcConversion.h"
 
-#include "planar/SegmentBoxPairs.h"
+#include "planar/BoxGrid.h"
 
 #include <quoin/calc/CGeoBaseCalculate.h>
 #include <quoin/calc/CUniteLine.h>
@@ -46,7 +46,8 @@ double AbsoluteArea(const AcArray<AcGePoint3d>& points) {
 
 Ring MakeRing(const gpc_vertex_list& contour) {
   Ring ring;
-  for (int i = 0; i < contour.num_vertices; ++i) ring.points.append(AcGePoint3d(contour.vertex[i].x, contour.vertex[i].y, 0.0));
+  for (int i = 0; i < contour.num_vertices; ++i)
+    ring.points.append(AcGePoint3d(contour.vertex[i].x, contour.vertex[i].y, 0.0));
   CUniteLine::UniteLoopLine2d(ring.points, kRingCleanTolerance);
   for (int i = 0; i < ring.points.length(); ++i) ring.box.addPoint(ring.points[i]);
   if (ring.points.length() > 2) ring.area = AbsoluteArea(ring.points);
@@ -79,22 +80,18 @@ std::vector<int> AssignHoles(const std::vector<Ring>& outers, const std::vector<
     std::fill(owner.begin(), owner.end(), 0);
     return owner;
   }
-  constexpr double grow = CGeoBaseCalculate::kLoopOnTolerance;
-  std::vector<quoin::planar::XYBox> firstPoints;
-  for (const Ring& hole : holes) {
-    const AcGePoint3d& p = hole.points[0];
-    firstPoints.push_back({p.x, p.y, p.x, p.y});
-  }
-  std::vector<quoin::planar::XYBox> outerBoxes;
+  std::vector<quoin::planar::BoxXY> outerBoxes;
   for (const Ring& outer : outers) {
     const AcGePoint3d lo = outer.box.minPoint();
     const AcGePoint3d hi = outer.box.maxPoint();
-    outerBoxes.push_back({lo.x - grow, lo.y - grow, hi.x + grow, hi.y + grow});
+    outerBoxes.push_back(
+        quoin::planar::BoxXY{lo.x, lo.y, hi.x, hi.y}.Grown(CGeoBaseCalculate::kLoopOnTolerance));
   }
-  const std::vector<std::vector<int>> candidates =
-      quoin::planar::OverlappingColumns(firstPoints, {}, outerBoxes, {});
+  const quoin::planar::BoxGrid index(std::move(outerBoxes));
+  std::vector<int> candidates;
   for (std::size_t h = 0; h < holes.size(); ++h) {
-    for (const int o : candidates[h]) {
+    index.Find(holes[h].points[0].x, holes[h].points[0].y, candidates);
+    for (const int o : candidates) {
       const std::size_t outer = static_cast<std::size_t>(o);
       if (owner[h] >= 0 && !(outers[outer].area < outers[static_cast<std::size_t>(owner[h])].area)) continue;
       if (LiesIn(holes[h], outers[outer])) owner[h] = o;
@@ -176,9 +173,28 @@ void GpcPolygonToEnt3dData(const gpc_polygon* polygon, Ent3dData& data) {
 
 bool ClipInto(CPolyBooleanPolyline& current, const CPolyBooleanPolyline& other, UlAx::BoolOperType op) {
   CPolyBooleanPolyline outcome;
-  if (!gpc_polygon_clip(GpcOperation(op), &current.m_polygon, &other.m_polygon, &outcome.m_polygon)) return false;
+  if (!gpc_polygon_clip(GpcOperation(op), &current.m_polygon, &other.m_polygon, &outcome.m_polygon))
+    return false;
   gpc_free_polygon(&current.m_polygon);
   MoveGpcPolygon(&outcome.m_polygon, &current.m_polygon);
+  return true;
+}
+
+bool UniteInPairs(std::deque<CPolyBooleanPolyline>& polygons) {
+  std::vector<std::size_t> alive(polygons.size());
+  for (std::size_t i = 0; i < alive.size(); ++i) alive[i] = i;
+  while (alive.size() > 1) {
+    std::vector<std::size_t> next;
+    for (std::size_t k = 0; k < alive.size(); k += 2) {
+      if (k + 1 < alive.size()) {
+        CPolyBooleanPolyline& other = polygons[alive[k + 1]];
+        if (!ClipInto(polygons[alive[k]], other, UlAx::kBoolUnion)) return false;
+        gpc_free_polygon(&other.m_polygon);
+      }
+      next.push_back(alive[k]);
+    }
+    alive.swap(next);
+  }
   return true;
 }
 

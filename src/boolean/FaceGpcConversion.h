@@ -12,6 +12,8 @@
 #include <quoin/platform/ge/AcGePoint3d.h>
 #include <quoin/platform/ge/AcGeVector3d.h>
 
+#include <deque>
+
 namespace quoin::boolean {
 
 /// The x and y of the face's points in order, in a vertex array from malloc that `contour` now
@@ -37,6 +39,12 @@ void GpcPolygonToEnt3dData(const gpc_polygon* polygon, Ent3dData& data);
 /// `current` := `current` op `other`. False, `current` unchanged, when the engine cannot clip
 /// (coordinates not finite or beyond its range).
 bool ClipInto(CPolyBooleanPolyline& current, const CPolyBooleanPolyline& other, UlAx::BoolOperType op);
+
+/// Unites the polygons into the first one, pairwise and level by level, so that each level clips
+/// polygons of about equal size: the same region as uniting them one after the other, up to the
+/// snapping of coincident edges, in n log n instead of n squared. True, leaving nothing to do,
+/// for an empty list. False when the engine cannot clip; the polygons are then partly united.
+bool UniteInPairs(std::deque<CPolyBooleanPolyline>& polygons);
 
 /// The frame at `origin` whose x axis is `second`, y axis second x first and z axis `first` made
 /// square to `second`, all of unit length. It is left-handed: x cross y is -z.

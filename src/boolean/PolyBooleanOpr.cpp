@@ -8,15 +8,15 @@
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/mesh/CFaceLineData.h>
 
-#include <optional>
+#include <deque>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 using quoin::boolean::ClipInto;
 using quoin::boolean::FacesToGpcPolygon;
 using quoin::boolean::FaceToGpcPolygon;
 using quoin::boolean::GpcPolygonToEnt3dData;
+using quoin::boolean::UniteInPairs;
 
 namespace {
 
@@ -27,8 +27,8 @@ constexpr double kApartGap = 0.1;
 using Polygon = CPolyBooleanPolyline;
 
 /// subject op clip written to `out`; false, `out` unchanged, when the engine cannot clip.
-bool ClipFaceLists(const ZrArray<EntFaceData*>& subject, const ZrArray<EntFaceData*>& clip, UlAx::BoolOperType op,
-                   Ent3dData& out) {
+bool ClipFaceLists(const ZrArray<EntFaceData*>& subject, const ZrArray<EntFaceData*>& clip,
+                   UlAx::BoolOperType op, Ent3dData& out) {
   Polygon current;
   Polygon other;
   FacesToGpcPolygon(subject, &current.m_polygon);
@@ -66,7 +66,8 @@ struct PolylineFold {
   bool Meets(const Ent3dData& face) const {
     if (running.m_faceDefineArr.isEmpty()) return false;
     const CZrGeExtents faceBox = VertexBox(face);
-    return !CGeoBaseCalculate::IsOutExtents2d(VertexBox(running), faceBox, kApartGap) && !ApartInZ(firstBox, faceBox);
+    return !CGeoBaseCalculate::IsOutExtents2d(VertexBox(running), faceBox, kApartGap) &&
+           !ApartInZ(firstBox, faceBox);
   }
 };
 
@@ -101,47 +102,49 @@ std::vector<Ent3dData> PolylineFaces(const ZrArray<ZrDbPLine*>& polylines) {
   return faces;
 }
 
-/// The union fold of the polylines; a face apart from the union so far is dropped, or kept as a
-/// face of its own with `keepApart`. None when the engine cannot clip; an empty record with false
-/// when the first polyline makes no face.
-std::optional<std::pair<bool, Ent3dData>> UnitePolylines(const ZrArray<ZrDbPLine*>& polylines, bool keepApart) {
+/// The union fold of the polylines into `out`; a face apart from the union so far is dropped, or
+/// kept as a face of its own with `keepApart`. False with `out` unchanged for an empty list or
+/// when the engine cannot clip; false with `out` empty when the first polyline makes no face.
+bool UnitePolylines(const ZrArray<ZrDbPLine*>& polylines, bool keepApart, Ent3dData& out) {
   int first = 0;
   while (first < polylines.length() && polylines[first] == nullptr) ++first;
+  if (first == polylines.length()) return false;
   PolylineFold fold;
-  if (first == polylines.length() || !fold.running.SetOneFace(*polylines[first])) {
-    return std::make_pair(false, Ent3dData());
+  if (!fold.running.SetOneFace(*polylines[first])) {
+    out.Release();
+    return false;
   }
   fold.firstBox = VertexBox(fold.running);
   ZrArray<ZrDbPLine*> rest;
   for (int i = first + 1; i < polylines.length(); ++i) rest.append(polylines[i]);
   for (const Ent3dData& face : PolylineFaces(rest)) {
     if (fold.Meets(face)) {
-      if (!ClipRecords(fold.running, face, UlAx::kBoolUnion, fold.running)) return std::nullopt;
+      if (!ClipRecords(fold.running, face, UlAx::kBoolUnion, fold.running)) return false;
     } else if (keepApart) {
       fold.running.Add3dData(face);
     }
   }
-  return std::make_pair(true, fold.running);
+  out = fold.running;
+  return true;
 }
 
-bool UnitePolylinesInto(const ZrArray<ZrDbPLine*>& polylines, bool keepApart, Ent3dData& out) {
-  const auto united = UnitePolylines(polylines, keepApart);
-  if (!united) return false;
-  out = united->second;
-  return united->first;
-}
-
-/// The fold faces[0] op faces[1] op ..., each face one filled loop.
+/// The fold faces[0] op faces[1] op ..., each face one filled loop; a union in pairs.
 bool FoldFaces(const ZrArray<EntFaceData*>& faces, UlAx::BoolOperType op, Ent3dData& out) {
   if (faces.length() < 2) return false;
-  Polygon current;
-  FaceToGpcPolygon(*faces[0], &current.m_polygon);
-  for (int i = 1; i < faces.length(); ++i) {
-    Polygon next;
-    FaceToGpcPolygon(*faces[i], &next.m_polygon);
-    if (!ClipInto(current, next, op)) return false;
+  std::deque<Polygon> polygons(static_cast<std::size_t>(op == UlAx::kBoolUnion ? faces.length() : 1));
+  FaceToGpcPolygon(*faces[0], &polygons[0].m_polygon);
+  if (op == UlAx::kBoolUnion) {
+    for (int i = 1; i < faces.length(); ++i)
+      FaceToGpcPolygon(*faces[i], &polygons[static_cast<std::size_t>(i)].m_polygon);
+    if (!UniteInPairs(polygons)) return false;
+  } else {
+    for (int i = 1; i < faces.length(); ++i) {
+      Polygon next;
+      FaceToGpcPolygon(*faces[i], &next.m_polygon);
+      if (!ClipInto(polygons[0], next, op)) return false;
+    }
   }
-  GpcPolygonToEnt3dData(&current.m_polygon, out);
+  GpcPolygonToEnt3dData(&polygons[0].m_polygon, out);
   return true;
 }
 
@@ -151,7 +154,8 @@ using FaceList = ZrArray<EntFaceData*>;
 
 /// A topology's faces with, for each outer face, its holes in face-list order.
 struct FacesWithHoles {
-  explicit FacesWithHoles(const FaceList& list) : faces(list), holesOf(static_cast<std::size_t>(list.length())) {
+  explicit FacesWithHoles(const FaceList& list)
+      : faces(list), holesOf(static_cast<std::size_t>(list.length())) {
     for (int i = 0; i < faces.length(); ++i) positionOf.emplace(faces[i], i);
     for (int i = 0; i < faces.length(); ++i) {
       const auto outer = positionOf.find(faces[i]->m_pMainFace);
@@ -170,7 +174,8 @@ struct FacesWithHoles {
 
 /// The union of the group's outer faces, each with its holes, in the group's plane; false when
 /// the group cannot be carried onto the XY plane or the engine cannot clip.
-bool UniteGroup(const CPolyBooleanOpr::SameFaceToXYPlane& group, const FacesWithHoles& topology, Ent3dData& piece) {
+bool UniteGroup(const CPolyBooleanOpr::SameFaceToXYPlane& group, const FacesWithHoles& topology,
+                Ent3dData& piece) {
   std::vector<EntFaceData*> outers;
   for (int i = 0; i < group.m_entFacePtrs.length(); ++i) {
     if (group.m_entFacePtrs[i]->m_pMainFace == nullptr) outers.push_back(group.m_entFacePtrs[i]);
@@ -185,20 +190,15 @@ bool UniteGroup(const CPolyBooleanOpr::SameFaceToXYPlane& group, const FacesWith
   }
   if (!work.CalDataAndTransFormPlane()) return false;
 
-  Polygon current;
+  std::deque<Polygon> operands(outers.size());
   for (std::size_t n = 0; n < outers.size(); ++n) {
     FaceList operandFaces;
     operandFaces.append(outers[n]);
     operandFaces.append(topology.HolesOf(outers[n]));
-    Polygon operand;
-    FacesToGpcPolygon(operandFaces, &operand.m_polygon);
-    if (n == 0) {
-      MoveGpcPolygon(&operand.m_polygon, &current.m_polygon);
-    } else if (!ClipInto(current, operand, UlAx::kBoolUnion)) {
-      return false;
-    }
+    FacesToGpcPolygon(operandFaces, &operands[n].m_polygon);
   }
-  GpcPolygonToEnt3dData(&current.m_polygon, piece);
+  if (!UniteInPairs(operands)) return false;
+  GpcPolygonToEnt3dData(&operands[0].m_polygon, piece);
   CPolyBooleanOpr::TransFormToSourceFace(work, piece);
   return true;
 }
@@ -255,11 +255,11 @@ bool CPolyBooleanOpr::UnionFace(const FaceList& faces, Ent3dData& out) {
 }
 
 bool CPolyBooleanOpr::UnionFace(const PolylineList& polylines, Ent3dData& out) {
-  return UnitePolylinesInto(polylines, false, out);
+  return UnitePolylines(polylines, false, out);
 }
 
 bool CPolyBooleanOpr::UnionFaceForCj(const PolylineList& polylines, Ent3dData& out) {
-  return UnitePolylinesInto(polylines, true, out);
+  return UnitePolylines(polylines, true, out);
 }
 
 bool CPolyBooleanOpr::UnionFace(Ent3dData& data) {

@@ -84,7 +84,8 @@ class PlaneBuckets {
     m_units.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
       const EntFaceData& face = *faces[i];
-      extent = std::max({extent, FirstPoint(face).distanceTo(m_origin), face.m_plane.pointOnPlane().distanceTo(m_origin)});
+      extent = std::max(
+          {extent, FirstPoint(face).distanceTo(m_origin), face.m_plane.pointOnPlane().distanceTo(m_origin)});
       const AcGeVector3d normal = face.m_plane.normal();
       if (normal.isZeroLength()) continue;
       const AcGeVector3d unit = normal.normal();
@@ -95,8 +96,9 @@ class PlaneBuckets {
       std::sort(entries.begin(), entries.end(),
                 [](const PlaneEntry& a, const PlaneEntry& b) { return a.offset < b.offset; });
     }
-    // Twice the bound, for the rounding of the offsets themselves.
-    m_slack = kCoplanarDistance + 2.0 * (kNormalCell * std::sqrt(3.0)) * extent + 1e-9 * extent;
+    // Partners' unit normals differ by at most the parallel sine (and its rounding), which moves
+    // an offset by at most that much per unit of extent; the rest covers the offsets' rounding.
+    m_slack = kCoplanarDistance + 1.001 * kParallelSine * extent + 1e-9 * extent;
   }
 
   /// The faces after `face` that may share its plane, ascending.
@@ -123,7 +125,8 @@ class PlaneBuckets {
   }
 
  private:
-  void Collect(const std::vector<PlaneEntry>& entries, double offset, int face, std::vector<int>& found) const {
+  void Collect(const std::vector<PlaneEntry>& entries, double offset, int face,
+               std::vector<int>& found) const {
     auto it = std::lower_bound(entries.begin(), entries.end(), offset - m_slack,
                                [](const PlaneEntry& e, double value) { return e.offset < value; });
     for (; it != entries.end() && it->offset <= offset + m_slack; ++it) {
@@ -232,7 +235,7 @@ void CPolyBooleanOpr::TransFormToSourceFace(const SameFaceToXYPlane& group, Ent3
 
 void CPolyBooleanOpr::AddOneFaceToEnt(const EntFaceData& face, Ent3dData& data) {
   // Flags for the edges already there first, so that the record stays valid.
-  data.CreateEdgeVisArr();
+  if (data.m_edgeVisArr.isEmpty() && !data.m_faceDefineArr.isEmpty()) data.CreateEdgeVisArr();
   const int count = face.m_ptArr.length();
   data.m_faceDefineArr.append(face.m_pMainFace != nullptr ? -count : count);
   for (int i = 0; i < count; ++i) {

@@ -1,17 +1,20 @@
 #include <quoin/boolean/CXYPlanePolyBooleanOpr.h>
 
-#include "planar/SegmentBoxPairs.h"
+#include "planar/BoxGrid.h"
 
 #include <quoin/calc/CGeoBaseCalculate.h>
 #include <quoin/calc/CXYPlaneAngleCal.h>
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/platform/ge/AcGeTol.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
-using quoin::planar::XYBox;
+using quoin::planar::BoxGrid;
+using quoin::planar::BoxXY;
 
 /// A source arc that a result edge lies on: the loop it belongs to and its segment record.
 struct CXYPlanePolyBooleanOpr::SourceLink {
@@ -39,7 +42,8 @@ class CXYPlanePolyBooleanOpr::AdjustData {
 };
 
 /// Every arc chord of the operands, in search order: subjects before clips, within an operand
-/// the outline before the holes, then segment by segment and chord by chord.
+/// the outline before the holes, then segment by segment and chord by chord, with a window index
+/// over their boxes grown by the search distance.
 class CXYPlanePolyBooleanOpr::SourceChords {
  public:
   struct Chord {
@@ -49,25 +53,31 @@ class CXYPlanePolyBooleanOpr::SourceChords {
   };
 
   SourceChords(const OperandList& subjects, const OperandList& clips) {
+    std::vector<BoxXY> boxes;
     for (const OperandList* operands : {&subjects, &clips}) {
       for (int i = 0; i < operands->length(); ++i) {
         const MidBooleanData& operand = *(*operands)[i];
-        AddLoop(operand.m_outline);
-        for (int h = 0; h < operand.m_holes.length(); ++h) AddLoop(*operand.m_holes[h]);
+        AddLoop(operand.m_outline, boxes);
+        for (int h = 0; h < operand.m_holes.length(); ++h) AddLoop(*operand.m_holes[h], boxes);
       }
     }
+    m_index = BoxGrid(std::move(boxes));
   }
 
-  /// For each edge box, the chords whose boxes lie within the search distance of it, in search
-  /// order.
-  std::vector<std::vector<int>> Near(const std::vector<XYBox>& edges) const {
-    return quoin::planar::OverlappingColumns(edges, {}, m_grownBoxes, {});
+  /// The chords whose boxes lie within the search distance of `edge`, in search order.
+  std::vector<int> Near(const BoxXY& edge) const {
+    std::vector<int> found;
+    m_index.Query(edge, found);
+    return found;
   }
 
   const Chord& operator[](int index) const { return m_chords[static_cast<std::size_t>(index)]; }
 
  private:
-  void AddLoop(const PolyLineArc& loop) {
+  /// Drawing units. Only chords whose boxes come this close to an edge's box are looked at.
+  static constexpr double kSearchDistance = 5.0;
+
+  void AddLoop(const PolyLineArc& loop, std::vector<BoxXY>& boxes) {
     for (int s = 0; s < loop.m_segPtrs.length(); ++s) {
       const PolySegData& segment = *loop.m_segPtrs[s];
       for (int c = 0; c < segment.m_chordPtrs.length(); ++c) {
@@ -75,17 +85,13 @@ class CXYPlanePolyBooleanOpr::SourceChords {
         m_chords.push_back({&loop, &segment, &chord});
         const AcGePoint3d lo = chord.m_extents.minPoint();
         const AcGePoint3d hi = chord.m_extents.maxPoint();
-        m_grownBoxes.push_back({lo.x - kSearchDistance, lo.y - kSearchDistance, hi.x + kSearchDistance,
-                                hi.y + kSearchDistance});
+        boxes.push_back(BoxXY{lo.x, lo.y, hi.x, hi.y}.Grown(kSearchDistance));
       }
     }
   }
 
-  /// Drawing units. Only chords whose boxes come this close to an edge's box are looked at.
-  static constexpr double kSearchDistance = 5.0;
-
   std::vector<Chord> m_chords;
-  std::vector<XYBox> m_grownBoxes;
+  BoxGrid m_index;
 };
 
 namespace {
@@ -93,7 +99,7 @@ namespace {
 /// Drawing units. Arcs whose centres lie this close on each axis, and whose radii differ by less,
 /// continue one another.
 constexpr double kSameArcDistance = 5.0;
-/// Drawing units. An edge lies on a chord when one of its ends is this close to it and the two
+/// Drawing units. An edge lies on a chord when both its ends are this close to it and the two
 /// overlap by more than this.
 constexpr double kOnChordDistance = 0.1;
 /// The sine at which an edge runs parallel to a chord.
@@ -121,7 +127,7 @@ double AngleAbout(const AcGePoint2d& point, const AcGePoint2d& centre) {
   return CXYPlaneAngleCal::Get2PIXAngle(point - centre, kAngleSnap);
 }
 
-XYBox EdgeBox(const PolySegData& edge) {
+BoxXY EdgeBox(const PolySegData& edge) {
   const AcGePoint2d& a = edge.m_ptStart;
   const AcGePoint2d& b = edge.m_ptEnd;
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -144,8 +150,8 @@ struct ResultLoop {
 
 }  // namespace
 
-void CXYPlanePolyBooleanOpr::AdjustToArc(const OperandList& subjects, const OperandList& clips, ResultList& results,
-                                         int first) {
+void CXYPlanePolyBooleanOpr::AdjustToArc(const OperandList& subjects, const OperandList& clips,
+                                         ResultList& results, int first) {
   const SourceChords sources(subjects, clips);
 
   std::vector<ResultLoop> loops;
@@ -158,7 +164,7 @@ void CXYPlanePolyBooleanOpr::AdjustToArc(const OperandList& subjects, const Oper
   }
 
   std::vector<ZrHeap::Owned<AdjustData>> edges;
-  std::vector<XYBox> edgeBoxes;
+  std::vector<BoxXY> edgeBoxes;
   for (ResultLoop& target : loops) {
     TransPolyline(*target.polyline, *target.loop);
     for (int s = 0; s < target.loop->m_segPtrs.length(); ++s) {
@@ -168,22 +174,21 @@ void CXYPlanePolyBooleanOpr::AdjustToArc(const OperandList& subjects, const Oper
     }
   }
 
-  const std::vector<std::vector<int>> near = sources.Near(edgeBoxes);
   std::size_t next = 0;
   for (ResultLoop& target : loops) {
     AdjustList loopEdges;
     bool linked = false;
     for (int s = 0; s < target.loop->m_segPtrs.length(); ++s, ++next) {
       AdjustData* edge = edges[next].get();
-      linked = FindAllSourceLine(sources, near[next], edge) || linked;
+      linked = FindAllSourceLine(sources, sources.Near(edgeBoxes[next]), edge) || linked;
       loopEdges.push_back(edge);
     }
     if (linked) AdjustLineToArc(loopEdges, *target.polyline);
   }
 }
 
-bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources, const std::vector<int>& candidates,
-                                               AdjustData* edge) {
+bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,
+                                               const std::vector<int>& candidates, AdjustData* edge) {
   const AcGeTol tol = ChordTolerance();
   const AcGePoint2d start = edge->m_pChord->m_ptStart;
   const AcGePoint2d end = edge->m_pChord->m_ptEnd;
@@ -194,7 +199,8 @@ bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources, cons
     if (source.segment == lastLinked) continue;
     const AcGeLineSeg2d& chord = source.chord->m_lineSeg;
     if (!direction.isParallelTo(chord.endPoint() - chord.startPoint(), tol)) continue;
-    if (!chord.isOn(start, tol) && !chord.isOn(end, tol)) continue;
+    // Both ends: an edge that runs on past the chord's end along its line is no part of the arc.
+    if (!chord.isOn(start, tol) || !chord.isOn(end, tol)) continue;
     const AcGePoint2d nearStart = chord.closestPointTo(start);
     const AcGePoint2d nearEnd = chord.closestPointTo(end);
     if (CGeoBaseCalculate::IsEqualPoint(nearStart, nearEnd, kOnChordDistance)) continue;
@@ -226,7 +232,8 @@ bool CXYPlanePolyBooleanOpr::AdjustLineToArc(const AdjustList& edges, ZrDbPLine&
   }
 
   // A run that goes on past the loop's start continues the last run.
-  if (kept.size() > 1 && kept.back()->m_bArc && kept.front()->m_bArc && IsSameLine(kept.back(), kept.front())) {
+  if (kept.size() > 1 && kept.back()->m_bArc && kept.front()->m_bArc &&
+      IsSameLine(kept.back(), kept.front())) {
     kept.back()->m_ptEnd = kept.front()->m_ptEnd;
     kept.erase(kept.begin());
   }

@@ -7,11 +7,13 @@
 #include <quoin/mesh/CFaceLineData.h>
 
 #include <cstdlib>
+#include <deque>
 #include <vector>
 
 using quoin::boolean::ClipInto;
 using quoin::boolean::FacesToGpcPolygon;
 using quoin::boolean::GpcPolygonToEnt3dData;
+using quoin::boolean::UniteInPairs;
 
 namespace {
 
@@ -32,6 +34,25 @@ void RecordToPolygon(const Ent3dData& record, CPolyBooleanPolyline& polygon) {
   FacesToGpcPolygon(*topology.GetEntFacePtrs(), &polygon.m_polygon);
 }
 
+/// `current` := ((current op clip 1) op clip 2) op ... . A union or a difference applies the union
+/// of the clips, built in pairs, at once: the same region, without clipping a growing outcome once
+/// per clip. False when the engine cannot clip.
+bool ApplyClips(CPolyBooleanPolyline& current, const CXYPlanePolyBooleanOpr::OperandList& clips,
+                UlAx::BoolOperType op) {
+  if (op != UlAx::kBoolUnion && op != UlAx::kBoolSubtract) {
+    for (int i = 0; i < clips.length(); ++i) {
+      CPolyBooleanPolyline clip;
+      RecordToPolygon(clips[i]->m_flatData, clip);
+      if (!ClipInto(current, clip, op)) return false;
+    }
+    return true;
+  }
+  std::deque<CPolyBooleanPolyline> united(static_cast<std::size_t>(clips.length()));
+  for (int i = 0; i < clips.length(); ++i)
+    RecordToPolygon(clips[i]->m_flatData, united[static_cast<std::size_t>(i)]);
+  return UniteInPairs(united) && ClipInto(current, united[0], op);
+}
+
 }  // namespace
 
 bool CXYPlanePolyBooleanOpr::BooleanOperFace(const ZrDbPLine& a, const ZrDbPLine& b, UlAx::BoolOperType op,
@@ -43,13 +64,13 @@ bool CXYPlanePolyBooleanOpr::BooleanOperFace(const ZrDbPLine& a, const ZrDbPLine
   return BooleanOperFace(subject, clip, op, out);
 }
 
-bool CXYPlanePolyBooleanOpr::BooleanOperFace(const BooleanDbPoly& a, const BooleanDbPoly& b, UlAx::BoolOperType op,
-                                             ResultList& out) {
+bool CXYPlanePolyBooleanOpr::BooleanOperFace(const BooleanDbPoly& a, const BooleanDbPoly& b,
+                                             UlAx::BoolOperType op, ResultList& out) {
   return Run({&a}, {&b}, op, out);
 }
 
-bool CXYPlanePolyBooleanOpr::BooleanOperFace(const ResultList& subjects, const ZrDbPLine& clip, UlAx::BoolOperType op,
-                                             ResultList& out) {
+bool CXYPlanePolyBooleanOpr::BooleanOperFace(const ResultList& subjects, const ZrDbPLine& clip,
+                                             UlAx::BoolOperType op, ResultList& out) {
   BooleanDbPoly record;
   AssignPoly(clip, record.m_outline);
   return BooleanOperFace(subjects, record, op, out);
@@ -65,7 +86,8 @@ bool CXYPlanePolyBooleanOpr::BooleanOperFace(const ResultList& subjects, const R
   return Run(NonNull(subjects), NonNull(clips), op, out);
 }
 
-bool CXYPlanePolyBooleanOpr::UnitPolylineArr(const CArray<ZrDbPLine*, ZrDbPLine*>& in, ZrArray<ZrDbPLine*>& out) {
+bool CXYPlanePolyBooleanOpr::UnitPolylineArr(const CArray<ZrDbPLine*, ZrDbPLine*>& in,
+                                             ZrArray<ZrDbPLine*>& out) {
   std::vector<const ZrDbPLine*> polylines;
   for (int i = 0; i < in.GetSize(); ++i) {
     if (in[i] != nullptr) polylines.push_back(in[i]);
@@ -116,11 +138,7 @@ bool CXYPlanePolyBooleanOpr::BooleanExec(const OperandList& subjects, const Oper
 
   CPolyBooleanPolyline current;
   RecordToPolygon(record, current);
-  for (int i = 0; i < clips.length(); ++i) {
-    CPolyBooleanPolyline clip;
-    RecordToPolygon(clips[i]->m_flatData, clip);
-    if (!ClipInto(current, clip, op)) return false;
-  }
+  if (!ApplyClips(current, clips, op)) return false;
   GpcPolygonToEnt3dData(&current.m_polygon, record);
   TransResult(subjects, clips, record, out);
   return true;

@@ -1,13 +1,12 @@
 // The one file that knows the clipping engine. The operands are read and checked, the clip is
 // snapped onto the subject, both are put on the engine's integer grid about a local origin and
-// clipped with even-odd fill; the engine's nested outcome becomes outer contours each followed by
-// its holes, split where a contour touches itself, with the operands' exact coordinates back on
-// every vertex that survives.
+// clipped with even-odd fill. The engine's contours are then traced apart into one simple loop
+// per region boundary wherever they meet, nested by containment, and handed back as outer loops
+// each followed by its holes, with the operands' exact coordinates on every vertex that survives.
 #include <quoin/clip/GpcPolygon.h>
-#include <quoin/foundation/CPointGrid.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
-#include "planar/SegmentBoxPairs.h"
+#include "planar/BoxPairs.h"
 
 #include <clipper.hpp>
 
@@ -31,7 +30,7 @@ using ClipperLib::IntPoint;
 using ClipperLib::Path;
 using ClipperLib::Paths;
 using ClipperLib::PolyNode;
-using quoin::planar::XYBox;
+using quoin::planar::BoxXY;
 __extension__ using Int128 = __int128;
 
 /// Grid steps per drawing unit are a power of two of at least 2^20 (about 1e6): as many as let the
@@ -192,11 +191,11 @@ bool IsNearInterior(const Foot& foot) {
   return foot.distance < kGpcEpsilon && foot.t > 0 && foot.t < 1;
 }
 
-XYBox PointBox(const Node& node, double grow) {
+BoxXY PointBox(const Node& node, double grow) {
   return {node.localX - grow, node.localY - grow, node.localX + grow, node.localY + grow};
 }
 
-std::vector<EdgeRef> EdgesOf(const Rings& rings, std::vector<XYBox>& boxes) {
+std::vector<EdgeRef> EdgesOf(const Rings& rings, std::vector<BoxXY>& boxes) {
   std::vector<EdgeRef> edges;
   for (std::size_t r = 0; r < rings.size(); ++r) {
     const Ring& ring = rings[r];
@@ -209,6 +208,43 @@ std::vector<EdgeRef> EdgesOf(const Rings& rings, std::vector<XYBox>& boxes) {
     }
   }
   return edges;
+}
+
+BoxXY BoxOf(const Rings& rings) {
+  BoxXY box{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+            -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  for (const Ring& ring : rings) {
+    for (const Node& node : ring) box.Add(AcGePoint3d(node.localX, node.localY, 0.0));
+  }
+  return box;
+}
+
+/// The positions of the boxes that meet `region`, and those boxes: only they can take part.
+std::vector<int> Meeting(const std::vector<BoxXY>& boxes, const BoxXY& region, std::vector<BoxXY>& kept) {
+  std::vector<int> positions;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (!boxes[i].Meets(region)) continue;
+    positions.push_back(static_cast<int>(i));
+    kept.push_back(boxes[i]);
+  }
+  return positions;
+}
+
+/// For each box of `rows`, the positions of the boxes of `columns` it meets, ascending; boxes
+/// outside the other list's reach are left out of the sweep.
+std::vector<std::vector<int>> MeetingPairs(const std::vector<BoxXY>& rows, const BoxXY& rowReach,
+                                           const std::vector<BoxXY>& columns, const BoxXY& columnReach) {
+  std::vector<BoxXY> keptRows;
+  std::vector<BoxXY> keptColumns;
+  const std::vector<int> rowAt = Meeting(rows, columnReach, keptRows);
+  const std::vector<int> columnAt = Meeting(columns, rowReach, keptColumns);
+  const auto pairs = quoin::planar::OverlappingColumns(keptRows, {}, keptColumns, {});
+  std::vector<std::vector<int>> found(rows.size());
+  for (std::size_t r = 0; r < pairs.size(); ++r) {
+    std::vector<int>& list = found[static_cast<std::size_t>(rowAt[r])];
+    for (const int c : pairs[r]) list.push_back(columnAt[static_cast<std::size_t>(c)]);
+  }
+  return found;
 }
 
 const Node& EdgeStart(const Rings& rings, const EdgeRef& edge) {
@@ -244,53 +280,58 @@ void InsertIntoRings(Rings& rings, Insertions& insertions) {
   }
 }
 
-/// Clip vertices near a subject vertex take it over.
-std::vector<Node*> SnapToSubjectVertices(const Rings& subject, Rings& clip) {
-  CPointGrid grid(kGpcEpsilon, CPointGrid::Metric::kDistance, CPointGrid::Bound::kBelow,
-                  CPointGrid::Axes::kXY);
-  std::vector<const Node*> subjectNodes;
-  for (const Ring& ring : subject) {
-    for (const Node& node : ring) {
-      grid.Add(AcGePoint3d(node.localX, node.localY, 0.0));
-      subjectNodes.push_back(&node);
-    }
+/// Clip vertices near the subject move onto it: onto the lowest subject vertex nearer than the
+/// tolerance, otherwise onto the nearest subject edge, which gains the point as a vertex. The
+/// subject vertices near a point are ends of the subject edges whose boxes meet the point's.
+void SnapClipVertices(Rings& subject, Rings& clip, const Frame& frame) {
+  std::vector<BoxXY> edgeBoxes;
+  const std::vector<EdgeRef> edges = EdgesOf(subject, edgeBoxes);
+  // Edge k starts at subject vertex k, counted through the rings in order.
+  std::vector<std::size_t> endOf(edges.size());
+  for (std::size_t k = 0, first = 0; k < edges.size(); ++k) {
+    const std::size_t ringSize = subject[static_cast<std::size_t>(edges[k].ring)].size();
+    if (static_cast<std::size_t>(edges[k].index) == 0) first = k;
+    endOf[k] = static_cast<std::size_t>(edges[k].index) + 1 == ringSize ? first : k + 1;
   }
-  std::vector<Node*> loose;
+  std::vector<Node*> points;
+  std::vector<BoxXY> pointBoxes;
   for (Ring& ring : clip) {
     for (Node& node : ring) {
-      const int nearest = grid.FindLowest(AcGePoint3d(node.localX, node.localY, 0.0));
-      if (nearest >= 0) {
-        node = *subjectNodes[static_cast<std::size_t>(nearest)];
-      } else {
-        loose.push_back(&node);
-      }
+      points.push_back(&node);
+      pointBoxes.push_back(PointBox(node, kGpcEpsilon));
     }
   }
-  return loose;
-}
-
-/// The other clip vertices near a subject edge move onto it, and the edge gains them as vertices.
-void SnapToSubjectEdges(Rings& subject, const std::vector<Node*>& loose, const Frame& frame) {
-  std::vector<XYBox> edgeBoxes;
-  const std::vector<EdgeRef> edges = EdgesOf(subject, edgeBoxes);
-  std::vector<XYBox> pointBoxes;
-  pointBoxes.reserve(loose.size());
-  for (const Node* node : loose) pointBoxes.push_back(PointBox(*node, kGpcEpsilon));
-  const auto candidates = quoin::planar::OverlappingColumns(pointBoxes, {}, edgeBoxes, {});
+  const auto candidates =
+      MeetingPairs(pointBoxes, BoxOf(clip).Grown(kGpcEpsilon), edgeBoxes, BoxOf(subject).Grown(kGpcEpsilon));
+  const auto vertexAt = [&](std::size_t k) -> const Node& { return EdgeStart(subject, edges[k]); };
 
   Insertions insertions(edges.size());
   bool inserted = false;
-  for (std::size_t i = 0; i < loose.size(); ++i) {
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    Node& point = *points[i];
+    std::size_t vertex = edges.size();
+    for (const int e : candidates[i]) {
+      for (const std::size_t k : {static_cast<std::size_t>(e), endOf[static_cast<std::size_t>(e)]}) {
+        const Node& candidate = vertexAt(k);
+        if (k < vertex &&
+            std::hypot(point.localX - candidate.localX, point.localY - candidate.localY) < kGpcEpsilon) {
+          vertex = k;
+        }
+      }
+    }
+    if (vertex < edges.size()) {
+      point = vertexAt(vertex);
+      continue;
+    }
     std::optional<std::pair<int, Foot>> best;
     for (const int e : candidates[i]) {
       const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
-      const Foot foot = FootOn(*loose[i], EdgeStart(subject, edge), EdgeEnd(subject, edge));
+      const Foot foot = FootOn(point, EdgeStart(subject, edge), EdgeEnd(subject, edge));
       if (IsNearInterior(foot) && (!best || foot.distance < best->second.distance)) best.emplace(e, foot);
     }
     if (!best) continue;
-    const Node snapped = NodeAt(best->second.x, best->second.y, frame);
-    *loose[i] = snapped;
-    insertions[static_cast<std::size_t>(best->first)].emplace_back(best->second.t, snapped);
+    point = NodeAt(best->second.x, best->second.y, frame);
+    insertions[static_cast<std::size_t>(best->first)].emplace_back(best->second.t, point);
     inserted = true;
   }
   if (inserted) InsertIntoRings(subject, insertions);
@@ -298,17 +339,18 @@ void SnapToSubjectEdges(Rings& subject, const std::vector<Node*>& loose, const F
 
 /// Subject vertices near a clip edge become vertices of it.
 void InsertSubjectVerticesIntoClip(const Rings& subject, Rings& clip) {
-  std::vector<XYBox> edgeBoxes;
+  std::vector<BoxXY> edgeBoxes;
   const std::vector<EdgeRef> edges = EdgesOf(clip, edgeBoxes);
   std::vector<const Node*> points;
-  std::vector<XYBox> pointBoxes;
+  std::vector<BoxXY> pointBoxes;
   for (const Ring& ring : subject) {
     for (const Node& node : ring) {
       points.push_back(&node);
       pointBoxes.push_back(PointBox(node, kGpcEpsilon));
     }
   }
-  const auto candidates = quoin::planar::OverlappingColumns(pointBoxes, {}, edgeBoxes, {});
+  const auto candidates =
+      MeetingPairs(pointBoxes, BoxOf(subject).Grown(kGpcEpsilon), edgeBoxes, BoxOf(clip).Grown(kGpcEpsilon));
 
   Insertions insertions(edges.size());
   bool inserted = false;
@@ -330,8 +372,7 @@ void InsertSubjectVerticesIntoClip(const Rings& subject, Rings& clip) {
 
 void SnapClipOntoSubject(Rings& subject, Rings& clip, const Frame& frame) {
   if (subject.empty() || clip.empty()) return;
-  const std::vector<Node*> loose = SnapToSubjectVertices(subject, clip);
-  SnapToSubjectEdges(subject, loose, frame);
+  SnapClipVertices(subject, clip, frame);
   InsertSubjectVerticesIntoClip(subject, clip);
 }
 
@@ -406,8 +447,9 @@ std::vector<Path> SplitAtTouches(const Path& contour) {
   return loops;
 }
 
-/// Grid steps. Edges of one operand that were meant to coincide may reach the engine a rounding
-/// apart and come back as a spike this thin, which goes like a straight vertex.
+/// Grid steps. Vertices and edges meant to coincide can come out of the engine a rounding apart:
+/// outcome points this close are one point, a point this close to an edge lies on it, and a spike
+/// this thin goes like a straight vertex.
 constexpr double kNeedleWidth = 4.0;
 
 /// Whether `b` lies straight between `a` and `c`, or is the tip of a needle: the contour turns
@@ -481,7 +523,7 @@ struct Loop {
   Path path;
   double twiceArea = 0.0;  ///< signed, grid units squared; positive counter-clockwise
   double perimeter = 0.0;  ///< grid units
-  XYBox box;
+  BoxXY box;
   int parent = -1;  ///< the smallest loop around it
   int depth = 0;    ///< the loops around it: even for an outer loop, odd for a hole
 };
@@ -510,7 +552,7 @@ Loop MakeLoop(Path path) {
   return loop;
 }
 
-bool BoxHolds(const XYBox& outer, const XYBox& inner) {
+bool BoxHolds(const BoxXY& outer, const BoxXY& inner) {
   return outer.minX <= inner.minX && inner.maxX <= outer.maxX && outer.minY <= inner.minY &&
          inner.maxY <= outer.maxY;
 }
@@ -545,30 +587,51 @@ Paths TreeContours(const ClipperLib::PolyTree& tree) {
   return contours;
 }
 
-AcGePoint3d AsPoint(const IntPoint& point) {
-  return AcGePoint3d(static_cast<double>(point.X), static_cast<double>(point.Y), 0.0);
+BoxXY PointBox(const IntPoint& point, double grow) {
+  const double x = static_cast<double>(point.X);
+  const double y = static_cast<double>(point.Y);
+  return {x - grow, y - grow, x + grow, y + grow};
 }
 
-/// Moves outcome vertices within `kNeedleWidth` of each other onto one: points of one operand
-/// that were meant to coincide reach the engine a rounding apart. Vertices of the operands are
-/// kept in preference to new ones.
-void Weld(Paths& contours, const WorldPoints& world) {
-  CPointGrid grid(kNeedleWidth, CPointGrid::Metric::kDistance, CPointGrid::Bound::kUpTo,
-                  CPointGrid::Axes::kXY);
-  std::vector<IntPoint> kept;
-  for (const bool fromOperands : {true, false}) {
-    for (const Path& contour : contours) {
-      for (const IntPoint& point : contour) {
-        if ((world.count(point) != 0) != fromOperands) continue;
-        if (grid.FindOrAdd(AsPoint(point)) == static_cast<int>(kept.size())) kept.push_back(point);
+/// Moves each outcome vertex onto the first point within `kNeedleWidth` of it among the operands'
+/// vertices and then the outcome's own: the engine's crossings can land a rounding away from the
+/// vertex where edges meet, and points of one operand meant to coincide reach it a rounding
+/// apart. Operand vertices come first, so that they survive with their exact coordinates.
+void Weld(Paths& contours, const Paths& subject, const Paths& clip) {
+  std::vector<IntPoint> points;
+  std::vector<BoxXY> boxes;
+  for (const Paths* paths : {&subject, &clip, &std::as_const(contours)}) {
+    for (const Path& path : *paths) {
+      for (const IntPoint& point : path) {
+        points.push_back(point);
+        boxes.push_back(PointBox(point, 0.0));
       }
     }
   }
+  const std::size_t firstOutcome = points.size() - [&contours] {
+    std::size_t count = 0;
+    for (const Path& contour : contours) count += contour.size();
+    return count;
+  }();
+  std::vector<BoxXY> outcomeBoxes;
+  for (std::size_t i = firstOutcome; i < points.size(); ++i)
+    outcomeBoxes.push_back(PointBox(points[i], kNeedleWidth));
+  const auto near = quoin::planar::OverlappingColumns(outcomeBoxes, {}, boxes, {});
+
+  std::size_t at = 0;
   for (Path& contour : contours) {
     Path welded;
     welded.reserve(contour.size());
     for (const IntPoint& point : contour) {
-      const IntPoint& onto = kept[static_cast<std::size_t>(grid.FindLowest(AsPoint(point)))];
+      IntPoint onto = point;
+      for (const int j : near[at++]) {
+        const IntPoint& candidate = points[static_cast<std::size_t>(j)];
+        if (std::hypot(static_cast<double>(candidate.X - point.X),
+                       static_cast<double>(candidate.Y - point.Y)) <= kNeedleWidth) {
+          onto = candidate;
+          break;
+        }
+      }
       if (welded.empty() || welded.back() != onto) welded.push_back(onto);
     }
     while (welded.size() > 1 && welded.back() == welded.front()) welded.pop_back();
@@ -576,14 +639,78 @@ void Weld(Paths& contours, const WorldPoints& world) {
   }
 }
 
-/// The contours as simple loops: each split where it passes through one of its vertices again and
-/// cleaned of straight vertices and needles.
-std::vector<Loop> SimpleLoops(const Paths& contours) {
+/// A vertex of the outcome lying on an edge of it, not at the edge's ends, becomes a vertex of that
+/// edge too: the engine can leave a hole touching its outline there, and only shared vertices
+/// show where regions meet.
+void InsertTouchingVertices(Paths& contours) {
+  struct EdgeRef {
+    std::size_t contour;
+    std::size_t index;
+  };
+  std::vector<BoxXY> pointBoxes;
+  std::vector<const IntPoint*> points;
+  std::vector<BoxXY> edgeBoxes;
+  std::vector<EdgeRef> edges;
+  for (std::size_t c = 0; c < contours.size(); ++c) {
+    const Path& contour = contours[c];
+    for (std::size_t i = 0; i < contour.size(); ++i) {
+      const IntPoint& a = contour[i];
+      const IntPoint& b = contour[(i + 1) % contour.size()];
+      const double x = static_cast<double>(a.X);
+      const double y = static_cast<double>(a.Y);
+      points.push_back(&a);
+      pointBoxes.push_back({x - kNeedleWidth, y - kNeedleWidth, x + kNeedleWidth, y + kNeedleWidth});
+      edges.push_back({c, i});
+      edgeBoxes.push_back({std::min(x, static_cast<double>(b.X)), std::min(y, static_cast<double>(b.Y)),
+                           std::max(x, static_cast<double>(b.X)), std::max(y, static_cast<double>(b.Y))});
+    }
+  }
+  const auto candidates = quoin::planar::OverlappingColumns(pointBoxes, {}, edgeBoxes, {});
+  std::vector<std::vector<std::pair<double, IntPoint>>> insertions(edges.size());
+  bool inserted = false;
+  for (std::size_t p = 0; p < points.size(); ++p) {
+    const IntPoint& point = *points[p];
+    for (const int e : candidates[p]) {
+      const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
+      const Path& contour = contours[edge.contour];
+      const IntPoint& a = contour[edge.index];
+      const IntPoint& b = contour[(edge.index + 1) % contour.size()];
+      if (point == a || point == b || !IsNearSegment(point, a, b)) continue;
+      const double dx = static_cast<double>(b.X - a.X);
+      const double dy = static_cast<double>(b.Y - a.Y);
+      const double t = (static_cast<double>(point.X - a.X) * dx + static_cast<double>(point.Y - a.Y) * dy) /
+                       (dx * dx + dy * dy);
+      if (t <= 0 || t >= 1) continue;
+      insertions[static_cast<std::size_t>(e)].emplace_back(t, point);
+      inserted = true;
+    }
+  }
+  if (!inserted) return;
+  std::size_t e = 0;
+  for (Path& contour : contours) {
+    Path rebuilt;
+    for (const IntPoint& point : contour) {
+      if (rebuilt.empty() || rebuilt.back() != point) rebuilt.push_back(point);
+      auto& along = insertions[e++];
+      std::stable_sort(along.begin(), along.end(),
+                       [](const auto& l, const auto& r) { return l.first < r.first; });
+      for (const auto& [t, touching] : along) {
+        if (rebuilt.back() != touching) rebuilt.push_back(touching);
+      }
+    }
+    while (rebuilt.size() > 1 && rebuilt.back() == rebuilt.front()) rebuilt.pop_back();
+    contour = std::move(rebuilt);
+  }
+}
+
+/// The contours as simple loops, each split where it passes through one of its vertices again;
+/// with `clean` set, straight vertices and needles go too.
+std::vector<Loop> SimpleLoops(const Paths& contours, bool clean) {
   std::vector<Loop> loops;
   for (const Path& contour : contours) {
     for (Path& piece : SplitAtTouches(contour)) {
-      RemoveStraightVertices(piece);
-      if (!piece.empty()) loops.push_back(MakeLoop(std::move(piece)));
+      if (clean) RemoveStraightVertices(piece);
+      if (piece.size() >= 3) loops.push_back(MakeLoop(std::move(piece)));
     }
   }
   return loops;
@@ -593,7 +720,7 @@ std::vector<Loop> SimpleLoops(const Paths& contours) {
 /// used: it can misplace a contour after joining touching ones, and it names no parent for the
 /// pieces of a split contour.
 void Nest(std::vector<Loop>& loops) {
-  std::vector<XYBox> boxes;
+  std::vector<BoxXY> boxes;
   boxes.reserve(loops.size());
   for (const Loop& loop : loops) boxes.push_back(loop.box);
   const std::vector<std::vector<int>> overlapping = quoin::planar::OverlappingColumns(boxes, {}, boxes, {});
@@ -651,8 +778,8 @@ double ClockwiseTurn(const IntPoint& from, const IntPoint& to) {
 /// Where loops of the oriented outcome meet at a vertex, the boundary is traced anew so that each
 /// region gets its own loop: at such a vertex an edge arriving is followed by the first edge
 /// leaving clockwise from where it came. Regions touching at a point come apart, and a hole
-/// touching its outer loop at two points splits the region in two. None when no loops meet.
-std::optional<Paths> TraceAtJunctions(const std::vector<Loop>& loops) {
+/// touching its outer loop at two points splits the region in two.
+Paths TraceAtJunctions(const std::vector<Loop>& loops) {
   struct Edge {
     IntPoint from;
     IntPoint to;
@@ -660,9 +787,23 @@ std::optional<Paths> TraceAtJunctions(const std::vector<Loop>& loops) {
     std::size_t previous = 0;
     bool traced = false;
   };
+  // Most outcomes have no vertex shared by two loops: find those first.
+  std::unordered_map<IntPoint, int, GridHash> uses;
+  std::vector<IntPoint> junctions;
+  for (const Loop& loop : loops) {
+    for (const IntPoint& point : loop.path) {
+      if (++uses[point] == 2) junctions.push_back(point);
+    }
+  }
+  if (junctions.empty()) {
+    Paths unchanged;
+    for (const Loop& loop : loops) unchanged.push_back(loop.path);
+    return unchanged;
+  }
+
   std::vector<Edge> edges;
   std::unordered_map<IntPoint, std::vector<std::size_t>, GridHash> leaving;
-  std::vector<IntPoint> junctions;
+  for (const IntPoint& junction : junctions) leaving[junction];
   for (const Loop& loop : loops) {
     const std::size_t first = edges.size();
     const std::size_t count = loop.path.size();
@@ -672,13 +813,10 @@ std::optional<Paths> TraceAtJunctions(const std::vector<Loop>& loops) {
       edge.to = loop.path[(i + 1) % count];
       edge.next = first + (i + 1) % count;
       edge.previous = first + (i + count - 1) % count;
-      std::vector<std::size_t>& out = leaving[edge.from];
-      out.push_back(edges.size());
-      if (out.size() == 2) junctions.push_back(edge.from);
+      if (uses[edge.from] >= 2) leaving[edge.from].push_back(edges.size());
       edges.push_back(edge);
     }
   }
-  if (junctions.empty()) return std::nullopt;
 
   for (const IntPoint& junction : junctions) {
     const std::vector<std::size_t>& out = leaving[junction];
@@ -816,21 +954,24 @@ bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipP
   const Paths subjectPaths = ToPaths(subject, world);
   const Paths clipPaths = ToPaths(clip, world);
   ClipperLib::Clipper engine;
-  engine.AddPaths(subjectPaths, ClipperLib::ptSubject, true);
-  engine.AddPaths(clipPaths, ClipperLib::ptClip, true);
+  const bool subjectEdges = engine.AddPaths(subjectPaths, ClipperLib::ptSubject, true);
+  const bool clipEdges = engine.AddPaths(clipPaths, ClipperLib::ptClip, true);
+  // The engine reports failure for having no edge at all; that outcome is simply empty.
+  if (!subjectEdges && !clipEdges) return true;
   ClipperLib::PolyTree tree;
   if (!engine.Execute(EngineOperation(op), tree, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
     return false;
 
   Paths contours = TreeContours(tree);
-  Weld(contours, world);
-  std::vector<Loop> loops = SimpleLoops(contours);
+  Weld(contours, subjectPaths, clipPaths);
+  InsertTouchingVertices(contours);
+  // Nested once to orient every loop by its region, so that the boundary can be traced at the
+  // vertices where loops meet; nested again for the loops traced.
+  std::vector<Loop> loops = SimpleLoops(contours, false);
   Nest(loops);
   Orient(loops);
-  if (const std::optional<Paths> traced = TraceAtJunctions(loops)) {
-    loops = SimpleLoops(*traced);
-    Nest(loops);
-  }
+  loops = SimpleLoops(TraceAtJunctions(loops), true);
+  Nest(loops);
   outcome = BuildPolygon(Arrange(loops, *frame), world, *frame);
   return true;
 }

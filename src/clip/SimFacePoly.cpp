@@ -7,7 +7,7 @@
 #include <quoin/clip/CSimFacePoly.h>
 #include <quoin/planar/ZrDbPLine.h>
 
-#include "planar/SegmentBoxPairs.h"
+#include "planar/BoxPairs.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -44,7 +44,7 @@ AcArray<AcGePoint3d> ContourPoints(const gpc_vertex_list& contour) {
   return points;
 }
 
-quoin::planar::XYBox XYBoxOf(const CZrGeExtents& box, double grow) {
+quoin::planar::BoxXY XYBoxOf(const CZrGeExtents& box, double grow) {
   return {box.minPoint().x - grow, box.minPoint().y - grow, box.maxPoint().x + grow, box.maxPoint().y + grow};
 }
 
@@ -196,8 +196,8 @@ void CSimFacePoly::GetPolylineDivideInfo(ZrArray<ZrArray<CPolylineDivideTool*>*>
   }
 
   // Each hole goes to the smallest outer loop it lies in, the first of equal ones.
-  std::vector<quoin::planar::XYBox> holeBoxes;
-  std::vector<quoin::planar::XYBox> outerBoxes;
+  std::vector<quoin::planar::BoxXY> holeBoxes;
+  std::vector<quoin::planar::BoxXY> outerBoxes;
   for (const Loop& hole : holes) holeBoxes.push_back(XYBoxOf(hole.tool->getGeomExtents(), 0.0));
   for (const Loop& outer : outers) {
     outerBoxes.push_back(XYBoxOf(outer.tool->getGeomExtents(), CGeoBaseCalculate::kLoopOnTolerance));

@@ -5,7 +5,7 @@
 #include <quoin/mesh/CEntDataIntersect.h>
 #include <quoin/platform/ge/AcGeTol.h>
 
-#include "planar/SegmentBoxPairs.h"
+#include "planar/BoxPairs.h"
 
 #include <cmath>
 #include <vector>
@@ -20,7 +20,7 @@ constexpr double kParallelTolerance = 0.001;
 /// Drawing units. A crossing point must lie in the face's box grown by this.
 constexpr double kFaceBoxReach = 0.1;
 
-quoin::planar::XYBox Grown(const CZrGeExtents& box, double grow) {
+quoin::planar::BoxXY Grown(const CZrGeExtents& box, double grow) {
   return {box.minPoint().x - grow, box.minPoint().y - grow, box.maxPoint().x + grow, box.maxPoint().y + grow};
 }
 
@@ -62,8 +62,8 @@ void CEntDataIntersect::Intersect(const CFaceLineData* lines, const CFaceLineDat
 
   // Boxes in XY, a little wider than the exact test below, give each edge its candidate faces in
   // face order.
-  std::vector<quoin::planar::XYBox> edgeBoxes;
-  std::vector<quoin::planar::XYBox> faceBoxes;
+  std::vector<quoin::planar::BoxXY> edgeBoxes;
+  std::vector<quoin::planar::BoxXY> faceBoxes;
   for (int e = 0; e < edges.length(); ++e)
     edgeBoxes.push_back(Grown(edges[e]->m_extents, 2 * kCrossingTolerance));
   for (int f = 0; f < planes.length(); ++f) faceBoxes.push_back(Grown(planes[f]->m_extents, 0.0));

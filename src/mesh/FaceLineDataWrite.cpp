@@ -6,7 +6,7 @@
 #include <quoin/mesh/CFaceHoleInfo.h>
 #include <quoin/mesh/CFaceLineData.h>
 
-#include "planar/SegmentBoxPairs.h"
+#include "planar/BoxPairs.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -39,7 +39,7 @@ bool LiesIn(const EntFaceData& hole, const EntFaceData& outer) {
   return true;
 }
 
-quoin::planar::XYBox BoxOf(const EntFaceData& face, double grow) {
+quoin::planar::BoxXY BoxOf(const EntFaceData& face, double grow) {
   CZrGeExtents box;
   for (const AcGePoint3d& point : face.m_ptArr) box.addPoint(point);
   return {box.minPoint().x - grow, box.minPoint().y - grow, box.maxPoint().x + grow, box.maxPoint().y + grow};
@@ -49,8 +49,8 @@ quoin::planar::XYBox BoxOf(const EntFaceData& face, double grow) {
 /// later of equal ones), or -1.
 template <class Face>
 std::vector<int> SmallestHolders(const ZrArray<Face*>& faces, const ZrArray<Face*>& outer) {
-  std::vector<quoin::planar::XYBox> faceBoxes;
-  std::vector<quoin::planar::XYBox> outerBoxes;
+  std::vector<quoin::planar::BoxXY> faceBoxes;
+  std::vector<quoin::planar::BoxXY> outerBoxes;
   std::vector<double> areas;
   for (int i = 0; i < faces.length(); ++i) faceBoxes.push_back(BoxOf(*faces[i], 0.0));
   for (int o = 0; o < outer.length(); ++o) {
@@ -71,23 +71,24 @@ std::vector<int> SmallestHolders(const ZrArray<Face*>& faces, const ZrArray<Face
 }
 
 /// Moves the holes into `outer`, each right behind the outer face it belongs to with the others
-/// of that face in their order; holes in no outer face go behind the last one.
+/// of that face in their order; holes in no outer face go after all of them, belonging to the last.
 template <class Face>
 void PlaceHoles(ZrArray<Face*>& outer, ZrArray<Face*>& holes) {
   std::vector<int> holders(static_cast<std::size_t>(holes.length()), -1);
   if (outer.length() > 1) holders = SmallestHolders(holes, outer);
   std::vector<std::vector<Face*>> holesOf(static_cast<std::size_t>(outer.length()));
+  std::vector<Face*> homeless;
   for (int h = 0; h < holes.length(); ++h) {
-    const int holder =
-        holders[static_cast<std::size_t>(h)] >= 0 ? holders[static_cast<std::size_t>(h)] : outer.length() - 1;
-    holes[h]->m_pMainFace = outer[holder];
-    holesOf[static_cast<std::size_t>(holder)].push_back(holes[h]);
+    const int holder = holders[static_cast<std::size_t>(h)];
+    holes[h]->m_pMainFace = outer[holder >= 0 ? holder : outer.length() - 1];
+    (holder >= 0 ? holesOf[static_cast<std::size_t>(holder)] : homeless).push_back(holes[h]);
   }
   ZrArray<Face*> placed;
   for (int o = 0; o < outer.length(); ++o) {
     placed.append(outer[o]);
     for (Face* hole : holesOf[static_cast<std::size_t>(o)]) placed.append(hole);
   }
+  for (Face* hole : homeless) placed.append(hole);
   outer = placed;
   holes.setLogicalLength(0);
 }

@@ -3,6 +3,7 @@
 
 #include "planar/SignedRingArea.h"
 #include "planar/ZrDbPLineTestSupport.h"
+#include "support/Placements.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@
 namespace boolean_test {
 
 using quoin::test::MakePolyline;
+using quoin::test::Reversed;
+using quoin::test::StartedAt;
 using quoin::test::Vertex;
 using quoin::test::VertexList;
 
@@ -41,27 +44,6 @@ inline VertexList Rect(double x0, double y0, double x1, double y1) {
 /// The circle as two half turns, counter-clockwise.
 inline VertexList Circle(double cx, double cy, double r) {
   return {{{cx - r, cy, 0}, 1.0}, {{cx + r, cy, 0}, 1.0}};
-}
-
-/// The same ring run the other way: the segment from v[i] to v[i+1] becomes the one from v[i+1]
-/// to v[i], its bulge negated.
-inline VertexList Reversed(const VertexList& ring) {
-  const int n = static_cast<int>(ring.size());
-  VertexList out;
-  for (int k = 0; k < n; ++k) {
-    const int from = n - 1 - k;
-    const int segment = ((n - 2 - k) % n + n) % n;
-    out.push_back({ring[static_cast<std::size_t>(from)].point, -ring[static_cast<std::size_t>(segment)].bulge});
-  }
-  return out;
-}
-
-/// The ring started at vertex `start`.
-inline VertexList StartingAt(const VertexList& ring, int start) {
-  VertexList out;
-  const std::size_t n = ring.size();
-  for (std::size_t k = 0; k < n; ++k) out.push_back(ring[(static_cast<std::size_t>(start) + k) % n]);
-  return out;
 }
 
 inline VertexList Moved(const VertexList& ring, const AcGeMatrix3d& motion) {
@@ -107,7 +89,8 @@ inline double Area(const Shape& shape) {
 inline BooleanDbPoly* NewRecord(const Shape& shape) {
   BooleanDbPoly* record = ZrHeap::Track(new BooleanDbPoly);
   record->m_outline = Closed(shape.outline);
-  for (const VertexList& hole : shape.holes) record->m_holes.append(ZrHeap::Track(new ZrDbPLine(Closed(hole))));
+  for (const VertexList& hole : shape.holes)
+    record->m_holes.append(ZrHeap::Track(new ZrDbPLine(Closed(hole))));
   return record;
 }
 
@@ -130,7 +113,8 @@ inline double Area(const ZrArray<BooleanDbPoly*>& results) {
   double area = 0.0;
   for (int i = 0; i < results.length(); ++i) {
     area += std::abs(SignedArea(results[i]->m_outline));
-    for (int h = 0; h < results[i]->m_holes.length(); ++h) area -= std::abs(SignedArea(*results[i]->m_holes[h]));
+    for (int h = 0; h < results[i]->m_holes.length(); ++h)
+      area -= std::abs(SignedArea(*results[i]->m_holes[h]));
   }
   return area;
 }
@@ -167,7 +151,8 @@ inline std::vector<AcGePoint3d> FacePoints(const Ent3dData& data, int index) {
   int k = 0;
   for (int f = 0; f < index; ++f) k += std::abs(data.m_faceDefineArr[k]) + 1;
   std::vector<AcGePoint3d> points;
-  for (int i = 1; i <= std::abs(data.m_faceDefineArr[k]); ++i) points.push_back(data.m_ptArr[data.m_faceDefineArr[k + i]]);
+  for (int i = 1; i <= std::abs(data.m_faceDefineArr[k]); ++i)
+    points.push_back(data.m_ptArr[data.m_faceDefineArr[k + i]]);
   return points;
 }
 
@@ -187,7 +172,8 @@ inline std::string Describe(const Shape& shape) {
 inline std::string Describe(const ZrArray<BooleanDbPoly*>& results) {
   std::string text;
   for (int i = 0; i < results.length(); ++i) {
-    text += "result " + std::to_string(i) + ": " + Describe(quoin::test::VerticesOf(results[i]->m_outline)) + "\n";
+    text += "result " + std::to_string(i) + ": " + Describe(quoin::test::VerticesOf(results[i]->m_outline)) +
+            "\n";
     for (int h = 0; h < results[i]->m_holes.length(); ++h) {
       text += "  hole " + Describe(quoin::test::VerticesOf(*results[i]->m_holes[h])) + "\n";
     }
@@ -228,7 +214,8 @@ inline std::vector<AcGePoint3d> Densified(const VertexList& ring, double step) {
     points.push_back(v.point);
     if (v.bulge == 0.0) continue;
     const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(4.0 * std::atan(v.bulge)) / step)));
-    for (int k = 1; k < steps; ++k) points.push_back(ArcPoint(v.point, next, v.bulge, static_cast<double>(k) / steps));
+    for (int k = 1; k < steps; ++k)
+      points.push_back(ArcPoint(v.point, next, v.bulge, static_cast<double>(k) / steps));
   }
   return points;
 }

@@ -78,7 +78,8 @@ TEST(PolyBooleanOpr, SubtractingAnInnerSquareGivesAFaceWithAHoleAtZeroHeight) {
 
 TEST(PolyBooleanOpr, RecordsMoreThanTheGapApartDoNotMeetWhateverTheOperation) {
   const Ent3dData left = OneFace(Points(Rect(0, 0, 10, 10)));
-  for (const UlAx::BoolOperType op : {UlAx::kBoolUnion, UlAx::kBoolIntersect, UlAx::kBoolSubtract, UlAx::kBoolXor}) {
+  for (const UlAx::BoolOperType op :
+       {UlAx::kBoolUnion, UlAx::kBoolIntersect, UlAx::kBoolSubtract, UlAx::kBoolXor}) {
     SCOPED_TRACE(op);
     Ent3dData out = OneFace(Points(Rect(0, 0, 1, 1)));
     EXPECT_FALSE(CPolyBooleanOpr::BooleanOperFace(left, OneFace(Points(Rect(10.2, 0, 20, 10))), op, out));
@@ -86,7 +87,8 @@ TEST(PolyBooleanOpr, RecordsMoreThanTheGapApartDoNotMeetWhateverTheOperation) {
   }
   // 0.05 apart the boxes meet: the intersection runs and is empty.
   Ent3dData out = OneFace(Points(Rect(0, 0, 1, 1)));
-  EXPECT_TRUE(CPolyBooleanOpr::BooleanOperFace(left, OneFace(Points(Rect(10.05, 0, 20, 10))), UlAx::kBoolIntersect, out));
+  EXPECT_TRUE(CPolyBooleanOpr::BooleanOperFace(left, OneFace(Points(Rect(10.05, 0, 20, 10))),
+                                               UlAx::kBoolIntersect, out));
   EXPECT_TRUE(out.m_faceDefineArr.isEmpty());
   EXPECT_TRUE(out.m_ptArr.isEmpty());
 }
@@ -213,7 +215,8 @@ TEST(PolyBooleanOpr, APolylineApartFromTheRunningResultActsAsAnEmptyMeeting) {
 
   const ZrArray<ZrDbPLine*> none;
   out = base;
-  EXPECT_FALSE(CPolyBooleanOpr::BooleanOperFace(OneFace(Points(Rect(0, 0, 1, 1))), none, UlAx::kBoolUnion, out));
+  EXPECT_FALSE(
+      CPolyBooleanOpr::BooleanOperFace(OneFace(Points(Rect(0, 0, 1, 1))), none, UlAx::kBoolUnion, out));
   EXPECT_NEAR(Area(out), 100.0, 1e-12);
 }
 
@@ -243,6 +246,10 @@ TEST(PolyBooleanOpr, TheUnionOfPolylinesLeavesOutOrKeepsAFaceLyingApart) {
   EXPECT_NEAR(Area(kept), 150.0, 1e-9);
   EXPECT_EQ(FaceCounts(kept), (std::vector<int>{4}));
 
+  const ZrArray<ZrDbPLine*> none;
+  EXPECT_FALSE(CPolyBooleanOpr::UnionFace(none, united));
+  EXPECT_NEAR(Area(united), 175.0, 1e-9);
+
   ZrDbPLine two = Closed({{{0, 0, 0}}, {{1, 0, 0}}});
   ZrArray<ZrDbPLine*> bad;
   bad.append(&two);
@@ -271,7 +278,8 @@ TEST(PolyBooleanOpr, UnionFaceUnitesAdjacentCoplanarFacesInTheirPlane) {
     ASSERT_EQ(FaceCounts(data), (std::vector<int>{4}));
     EXPECT_NEAR(SpatialArea(data), 200.0, 1e-4);
     const AcGePlane plane(place * AcGePoint3d(0, 0, 2), (place * AcGeVector3d(0, 0, 1)).normal());
-    for (int i = 0; i < data.m_ptArr.length(); ++i) EXPECT_NEAR(plane.signedDistanceTo(data.m_ptArr[i]), 0.0, 1e-5);
+    for (int i = 0; i < data.m_ptArr.length(); ++i)
+      EXPECT_NEAR(plane.signedDistanceTo(data.m_ptArr[i]), 0.0, 1e-5);
   }
 }
 
@@ -293,9 +301,9 @@ TEST(PolyBooleanOpr, UnionFaceRefusesARecordWithoutCoplanarFaces) {
     box.m_ptArr.append(AcGePoint3d(i & 1, (i >> 1) & 1, (i >> 2) & 1));
     box.m_isEndPtArr.append(true);
   }
-  for (const std::array<int, 4>& f : {std::array<int, 4>{0, 2, 3, 1}, std::array<int, 4>{4, 5, 7, 6},
-                                      std::array<int, 4>{0, 1, 5, 4}, std::array<int, 4>{2, 6, 7, 3},
-                                      std::array<int, 4>{0, 4, 6, 2}, std::array<int, 4>{1, 3, 7, 5}}) {
+  for (const std::array<int, 4>& f :
+       {std::array<int, 4>{0, 2, 3, 1}, std::array<int, 4>{4, 5, 7, 6}, std::array<int, 4>{0, 1, 5, 4},
+        std::array<int, 4>{2, 6, 7, 3}, std::array<int, 4>{0, 4, 6, 2}, std::array<int, 4>{1, 3, 7, 5}}) {
     box.m_faceDefineArr.append(4);
     for (const int index : f) box.m_faceDefineArr.append(index);
   }
@@ -389,16 +397,19 @@ TEST(PolyBooleanOpr, DivideSameFaceAgreesWithTheTestOfEveryPair) {
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
   Faces faces;
   // Many parallel planes, normals near the parallel limit, opposite senses, site coordinates.
-  const AcGeVector3d directions[] = {AcGeVector3d(0, 0, 1), AcGeVector3d(1, 2, 3).normal(), AcGeVector3d(1, 0, 0)};
+  const AcGeVector3d directions[] = {AcGeVector3d(0, 0, 1), AcGeVector3d(1, 2, 3).normal(),
+                                     AcGeVector3d(1, 0, 0)};
   for (int i = 0; i < 400; ++i) {
     AcGeVector3d normal = directions[i % 3];
     normal.rotateBy(unit(random) * 1.6e-4, AcGeVector3d(normal.y + 0.1, -normal.x, 0.3).normal());
     if (i % 5 == 0) normal.negate();
     const double offset = std::round(unit(random) * 3) * 0.07;
-    const AcGePoint3d origin = AcGePoint3d(5e6, 3e6, 0) + normal * offset +
-                               AcGeVector3d(unit(random), unit(random), unit(random)).crossProduct(normal) * 50;
+    const AcGePoint3d origin =
+        AcGePoint3d(5e6, 3e6, 0) + normal * offset +
+        AcGeVector3d(unit(random), unit(random), unit(random)).crossProduct(normal) * 50;
     const AcGeVector3d u =
-        normal.crossProduct(std::abs(normal.x) < 0.9 ? AcGeVector3d(1, 0, 0) : AcGeVector3d(0, 1, 0)).normal();
+        normal.crossProduct(std::abs(normal.x) < 0.9 ? AcGeVector3d(1, 0, 0) : AcGeVector3d(0, 1, 0))
+            .normal();
     const AcGeVector3d v = normal.crossProduct(u);
     AcArray<AcGePoint3d> points;
     points.append(origin);
@@ -417,7 +428,8 @@ TEST(PolyBooleanOpr, DivideSameFaceAgreesWithTheTestOfEveryPair) {
     for (int j = i + 1; j < faces.list.length(); ++j) {
       const EntFaceData& a = *faces.list[i];
       const EntFaceData& b = *faces.list[j];
-      if (!taken[j] && b.m_plane.isParallelTo(a.m_plane, tol) && std::abs(b.m_plane.signedDistanceTo(a.m_ptArr[0])) < 0.1) {
+      if (!taken[j] && b.m_plane.isParallelTo(a.m_plane, tol) &&
+          std::abs(b.m_plane.signedDistanceTo(a.m_ptArr[0])) < 0.1) {
         taken[j] = true;
         expected.back().push_back(faces.list[j]);
       }
@@ -427,8 +439,9 @@ TEST(PolyBooleanOpr, DivideSameFaceAgreesWithTheTestOfEveryPair) {
   CPolyBooleanOpr::DivideSameFace(faces.list, groups);
   ASSERT_EQ(static_cast<std::size_t>(groups.length()), expected.size());
   for (int g = 0; g < groups.length(); ++g) {
-    const std::vector<EntFaceData*> actual(groups[g]->m_entFacePtrs.asArrayPtr(),
-                                           groups[g]->m_entFacePtrs.asArrayPtr() + groups[g]->m_entFacePtrs.length());
+    const std::vector<EntFaceData*> actual(
+        groups[g]->m_entFacePtrs.asArrayPtr(),
+        groups[g]->m_entFacePtrs.asArrayPtr() + groups[g]->m_entFacePtrs.length());
     EXPECT_EQ(actual, expected[static_cast<std::size_t>(g)]) << "group " << g;
   }
   groups.DeleteAllItems();

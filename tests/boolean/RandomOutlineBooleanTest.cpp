@@ -17,13 +17,13 @@ namespace {
 
 using namespace boolean_test;
 
-/// A circle that an operand's arc lies on, with the largest gap between it and the chords that
-/// replace its arc.
+/// A circle that an operand's arc lies on, with the chords that replace the arc and the largest
+/// gap between them and the circle.
 struct SourceCircle {
   AcGePoint2d centre;
   double radius;
   double sagitta;
-  double chord;
+  std::vector<std::pair<AcGePoint3d, AcGePoint3d>> chords;
 };
 
 std::vector<SourceCircle> CirclesOf(const VertexList& ring) {
@@ -37,8 +37,12 @@ std::vector<SourceCircle> CirclesOf(const VertexList& ring) {
     const double step = std::min(10.0 * kPi / 180.0, 200.0 / radius);
     const int chords = std::clamp(static_cast<int>(std::ceil(sweep / step - 0.001)), 3, 100);
     const double angle = sweep / chords;
-    circles.push_back({ArcCentre(v.point, next, v.bulge), radius, radius * (1 - std::cos(angle / 2)),
-                       2 * radius * std::sin(angle / 2)});
+    SourceCircle circle{ArcCentre(v.point, next, v.bulge), radius, radius * (1 - std::cos(angle / 2)), {}};
+    for (int k = 0; k < chords; ++k) {
+      circle.chords.emplace_back(ArcPoint(v.point, next, v.bulge, static_cast<double>(k) / chords),
+                                 ArcPoint(v.point, next, v.bulge, static_cast<double>(k + 1) / chords));
+    }
+    circles.push_back(circle);
   }
   return circles;
 }
@@ -95,7 +99,8 @@ class Generator {
       Shape shape{Star(centre, 60, 110, Pick(5, 9), 0.5), {}};
       if (Chance(0.6)) {
         const AcGePoint2d at(centre.x + Uniform(-8, 8), centre.y + Uniform(-8, 8));
-        shape.holes.push_back(Chance(0.5) ? Circle(at.x, at.y, Uniform(8, 25)) : Star(at, 12, 25, Pick(3, 6), 0.5));
+        shape.holes.push_back(Chance(0.5) ? Circle(at.x, at.y, Uniform(8, 25))
+                                          : Star(at, 12, 25, Pick(3, 6), 0.5));
       }
       if (IsUsable(shape)) return shape;
     }
@@ -155,7 +160,9 @@ class Generator {
     return circles;
   }
 
-  bool IsUsable(const Shape& shape) const { return m_geos.IsValid(shape) && !HasNearCircles(CirclesOf(shape)); }
+  bool IsUsable(const Shape& shape) const {
+    return m_geos.IsValid(shape) && !HasNearCircles(CirclesOf(shape));
+  }
 
   std::mt19937 m_random;
   const Geos& m_geos;
@@ -163,7 +170,8 @@ class Generator {
 
 /// The ring as the caller might give it: from another start vertex, maybe run the other way.
 VertexList AsGiven(const VertexList& ring, Generator& generator) {
-  const VertexList started = StartingAt(ring, generator.Pick(0, static_cast<int>(ring.size()) - 1));
+  const VertexList started =
+      StartedAt(ring, static_cast<std::size_t>(generator.Pick(0, static_cast<int>(ring.size()) - 1)));
   return generator.Chance(0.5) ? Reversed(started) : started;
 }
 
@@ -179,8 +187,8 @@ struct Outcome {
   std::string text;
 };
 
-Outcome RunCase(const Shape& a, const Shape& b, UlAx::BoolOperType op, const std::vector<SourceCircle>& circles,
-            double scale) {
+Outcome RunCase(const Shape& a, const Shape& b, UlAx::BoolOperType op,
+                const std::vector<SourceCircle>& circles, double scale) {
   RecordList out;
   BooleanDbPoly* first = NewRecord(a);
   BooleanDbPoly* second = NewRecord(b);
@@ -191,20 +199,30 @@ Outcome RunCase(const Shape& a, const Shape& b, UlAx::BoolOperType op, const std
   outcome.area = Area(out);
   outcome.text = Describe(out.list);
 
-  // Where a point lies against the nearest source circle: the depth inside it, in units of that
-  // circle's sagitta.
-  const double slack = 1e-6 * scale;
+  // A point lies on a source circle when it is no farther out than rounding and no deeper inside
+  // than the circle's sagitta.
+  const double slack = std::max(1e-6, 1e-12 * scale);
   const auto onCircle = [&](const AcGePoint3d& p, const SourceCircle& c) {
     const double off = std::hypot(p.x - c.centre.x, p.y - c.centre.y) - c.radius;
     return off <= slack && off >= -c.sagitta - slack;
   };
-  const auto alongCircle = [&](const AcGePoint3d& s, const AcGePoint3d& e, const SourceCircle& c) {
-    return onCircle(s, c) && onCircle(e, c) && s.distanceTo(e) <= c.chord + slack;
+  const auto onSegment = [&](const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
+    const AcGeVector3d ab = b - a;
+    const double t = std::clamp((p - a).dotProduct(ab) / ab.lengthSqrd(), 0.0, 1.0);
+    return p.distanceTo(a + ab * t) <= slack;
+  };
+  // A straight result edge on a chord of the circle, over more than the linking tolerance.
+  const auto onChordOf = [&](const AcGePoint3d& s, const AcGePoint3d& e, const SourceCircle& c) {
+    return s.distanceTo(e) > 0.1 && std::any_of(c.chords.begin(), c.chords.end(), [&](const auto& chord) {
+             return onSegment(s, chord.first, chord.second) && onSegment(e, chord.first, chord.second);
+           });
+  };
+  const auto sameCircle = [&](const SourceCircle& a, const SourceCircle& b) {
+    return a.centre.distanceTo(b.centre) <= slack && std::abs(a.radius - b.radius) <= slack;
   };
   const auto check = [&](const ZrDbPLine& loop) {
     const VertexList v = quoin::test::VerticesOf(loop);
-    bool previousAlong = false;
-    const SourceCircle* previousCircle = nullptr;
+    const SourceCircle* previous = nullptr;
     for (std::size_t i = 0; i <= v.size(); ++i) {
       const Vertex& here = v[i % v.size()];
       const AcGePoint3d& next = v[(i + 1) % v.size()].point;
@@ -213,18 +231,18 @@ Outcome RunCase(const Shape& a, const Shape& b, UlAx::BoolOperType op, const std
         const bool onSource = std::any_of(circles.begin(), circles.end(), [&](const SourceCircle& c) {
           return onCircle(here.point, c) && onCircle(next, c) && onCircle(middle, c);
         });
-        EXPECT_TRUE(onSource) << "arc " << i % v.size() << " on no source circle";
-        previousAlong = false;
+        EXPECT_TRUE(onSource) << "arc " << i % v.size() << " on no source circle in " << Describe(v);
+        previous = nullptr;
         continue;
       }
-      const SourceCircle* along = nullptr;
+      const SourceCircle* on = nullptr;
       for (const SourceCircle& c : circles) {
-        if (alongCircle(here.point, next, c)) along = &c;
+        if (onChordOf(here.point, next, c)) on = &c;
       }
-      EXPECT_FALSE(previousAlong && along != nullptr && along == previousCircle)
-          << "edges " << (i + v.size() - 1) % v.size() << " and " << i % v.size() << " stayed chords of one arc";
-      previousAlong = along != nullptr;
-      previousCircle = along;
+      EXPECT_FALSE(previous != nullptr && on != nullptr && sameCircle(*on, *previous))
+          << "edges " << (i + v.size() - 1) % v.size() << " and " << i % v.size()
+          << " stayed chords of one arc in " << Describe(v);
+      previous = on;
     }
   };
   for (int r = 0; r < out.size(); ++r) {
@@ -248,34 +266,29 @@ TEST(RandomOutlineBoolean, FourOperationsAgreeWithAnIndependentEngineAndAddUp) {
     const Shape& b = *partner;
     const Shape givenA = AsGiven(a, generator);
     const Shape givenB = AsGiven(b, generator);
-    const std::vector<SourceCircle> circles = [&] {
-      std::vector<SourceCircle> all = CirclesOf(a);
-      const std::vector<SourceCircle> more = CirclesOf(b);
-      all.insert(all.end(), more.begin(), more.end());
-      return all;
-    }();
-
     const double areaA = Area(a);
     const double areaB = Area(b);
     // A rebuilt arc runs through run ends that lie on the chords, at most a sagitta inside its
     // circle: the area it misses is at most one and a half times the chord error of its arc.
     const double tol = 2.0 * (ChordError(a) + ChordError(b)) + 1e-3;
-    const UlAx::BoolOperType ops[] = {UlAx::kBoolUnion, UlAx::kBoolIntersect, UlAx::kBoolSubtract, UlAx::kBoolXor};
+    const UlAx::BoolOperType ops[] = {UlAx::kBoolUnion, UlAx::kBoolIntersect, UlAx::kBoolSubtract,
+                                      UlAx::kBoolXor};
 
     for (const bool far : {false, true}) {
       SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << how << (far ? ", at (5e8, 3e8)" : "")
                                       << "\nA: " << Describe(givenA) << "\nB: " << Describe(givenB));
       const AcGeMatrix3d motion = far ? Translation(5e8, 3e8) : AcGeMatrix3d();
-      std::vector<SourceCircle> placedCircles = circles;
-      for (SourceCircle& c : placedCircles) {
-        const AcGePoint3d moved = motion * AcGePoint3d(c.centre.x, c.centre.y, 0);
-        c.centre.set(moved.x, moved.y);
-      }
+      const Shape placedA = Moved(givenA, motion);
+      const Shape placedB = Moved(givenB, motion);
+      std::vector<SourceCircle> circles = CirclesOf(placedA);
+      const std::vector<SourceCircle> more = CirclesOf(placedB);
+      circles.insert(circles.end(), more.begin(), more.end());
+      // The magnitude of the coordinates, for their rounding.
       const double scale = far ? 6e8 : 300;
       Outcome results[4];
       for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(testing::Message() << "operation " << ops[k]);
-        results[k] = RunCase(Moved(givenA, motion), Moved(givenB, motion), ops[k], placedCircles, scale);
+        results[k] = RunCase(placedA, placedB, ops[k], circles, scale);
         ASSERT_TRUE(results[k].done);
         EXPECT_NEAR(results[k].area, geos.Area(a, b, ops[k]), tol) << results[k].text;
       }

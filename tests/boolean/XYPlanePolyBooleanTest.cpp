@@ -1,5 +1,6 @@
 // Booleans of outlines with holes and arcs, and the arcs they get back.
 #include "boolean/BooleanTestSupport.h"
+#include "boolean/GeosReference.h"
 #include "boolean/XYPlanePolyBooleanTestPeer.h"
 
 #include <gtest/gtest.h>
@@ -15,22 +16,12 @@ namespace {
 using namespace boolean_test;
 using Peer = CXYPlanePolyBooleanOprTestPeer;
 
-/// A rigid motion of the plane under which a case keeps its answer.
-struct Placement {
-  std::string name;
-  AcGeMatrix3d motion;
-};
-
-std::vector<Placement> Placements() {
-  AcGeMatrix3d turned;
-  turned.setToRotation(0.7, AcGeVector3d(0, 0, 1), AcGePoint3d(3, -2, 0));
-  const AcGeMatrix3d moved = Translation(5e8, 3e8);
-  return {{"as given", AcGeMatrix3d()}, {"turned", turned}, {"moved", moved}, {"turned and moved", moved * turned}};
-}
+using quoin::test::Placement;
+using quoin::test::Placements;
 
 /// Area tolerance at a placement: site coordinates keep about 1e-7 of a unit.
 double AreaTol(const Placement& placement, double perimeter) {
-  return placement.name.find("moved") != std::string::npos ? 1e-6 * perimeter : 1e-9 * perimeter;
+  return quoin::test::IsFar(placement) ? 1e-6 * perimeter : 1e-9 * perimeter;
 }
 
 RecordList Boolean(const Shape& a, const Shape& b, UlAx::BoolOperType op, bool* done = nullptr) {
@@ -124,6 +115,34 @@ TEST(XYPlanePolyBoolean, SubjectsOverlappingEachOtherCountOnceEach) {
   EXPECT_NEAR(Area(out), 100.0, 1e-9);
 }
 
+TEST(XYPlanePolyBoolean, ClipsApplyOneAfterTheOther) {
+  RecordList subjects;
+  subjects.list.append(NewRecord(Shape{Rect(0, 0, 10, 10), {}}));
+  struct Case {
+    UlAx::BoolOperType op;
+    std::vector<VertexList> clips;
+    double area;
+  };
+  const std::vector<Case> cases = {
+      // Overlapping clips: 100 - (4 + 4 - 1).
+      {UlAx::kBoolSubtract, {Rect(2, 2, 4, 4), Rect(3, 3, 5, 5)}, 93.0},
+      {UlAx::kBoolUnion,
+       {Rect(10, 0, 20, 10), Rect(15, 5, 25, 15), Rect(-5, -5, 1, 1)},
+       100.0 + 100 + 75 + 36 - 1},
+      {UlAx::kBoolIntersect, {Rect(5, 0, 15, 10), Rect(0, 5, 10, 15)}, 25.0},
+      // ((S xor C1) xor C2): the square's corner quarter and C2's outside part.
+      {UlAx::kBoolXor, {Rect(0, 0, 5, 5), Rect(8, 8, 12, 12)}, 75.0 - 4 + 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.op);
+    RecordList clips;
+    for (const VertexList& clip : c.clips) clips.list.append(NewRecord(Shape{clip, {}}));
+    RecordList out;
+    ASSERT_TRUE(CXYPlanePolyBooleanOpr::BooleanOperFace(subjects.list, clips.list, c.op, out.list));
+    EXPECT_NEAR(Area(out), c.area, 1e-9) << Describe(out.list);
+  }
+}
+
 TEST(XYPlanePolyBoolean, AnOperandListWithoutAnOperandRunsNoBoolean) {
   RecordList none;
   RecordList some;
@@ -135,10 +154,21 @@ TEST(XYPlanePolyBoolean, AnOperandListWithoutAnOperandRunsNoBoolean) {
   out.list.append(NewRecord(Shape{Rect(0, 0, 1, 1), {}}));
   EXPECT_FALSE(CXYPlanePolyBooleanOpr::BooleanOperFace(none.list, some.list, UlAx::kBoolUnion, out.list));
   EXPECT_FALSE(CXYPlanePolyBooleanOpr::BooleanOperFace(some.list, none.list, UlAx::kBoolUnion, out.list));
-  EXPECT_FALSE(CXYPlanePolyBooleanOpr::BooleanOperFace(some.list, unflattened.list, UlAx::kBoolUnion, out.list));
+  EXPECT_FALSE(
+      CXYPlanePolyBooleanOpr::BooleanOperFace(some.list, unflattened.list, UlAx::kBoolUnion, out.list));
   EXPECT_EQ(out.size(), 1);
   EXPECT_TRUE(CXYPlanePolyBooleanOpr::BooleanOperFace(some.list, some.list, UlAx::kBoolSubtract, out.list));
   EXPECT_EQ(out.size(), 1);
+}
+
+TEST(XYPlanePolyBoolean, AnOutlineOfTwoPointsAddsNothingAndNeitherDoItsHoles) {
+  const Shape line{{{{0, 0, 0}}, {{10, 0, 0}}}, {Rect(2, 2, 4, 4)}};
+  bool done = false;
+  RecordList out = Boolean(line, Shape{Rect(0, 0, 10, 10), {}}, UlAx::kBoolUnion, &done);
+  EXPECT_TRUE(done);
+  ASSERT_EQ(out.size(), 1);
+  EXPECT_TRUE(out[0].m_holes.isEmpty());
+  EXPECT_NEAR(Area(out), 100.0, 1e-9);
 }
 
 TEST(XYPlanePolyBoolean, CoordinatesTheEngineCannotTakeFailWithNothingAppended) {
@@ -146,7 +176,8 @@ TEST(XYPlanePolyBoolean, CoordinatesTheEngineCannotTakeFailWithNothingAppended) 
   for (const double bad : {std::nan(""), huge}) {
     SCOPED_TRACE(bad);
     bool done = true;
-    RecordList out = Boolean(Shape{Rect(0, 0, 10, 10), {}}, Shape{Rect(5, 5, bad, 15), {}}, UlAx::kBoolUnion, &done);
+    RecordList out =
+        Boolean(Shape{Rect(0, 0, 10, 10), {}}, Shape{Rect(5, 5, bad, 15), {}}, UlAx::kBoolUnion, &done);
     EXPECT_FALSE(done);
     EXPECT_EQ(out.size(), 0);
   }
@@ -188,17 +219,19 @@ TEST(XYPlanePolyBoolean, ASquareUnitedWithACircleOnItsCornerGetsOneThreeQuarterA
   for (const Placement& placement : Placements()) {
     for (const bool clockwise : {false, true}) {
       for (int start = 0; start < 4; ++start) {
-        SCOPED_TRACE(placement.name + (clockwise ? ", clockwise circle" : "") + ", square from " + std::to_string(start));
+        SCOPED_TRACE(placement.name + (clockwise ? ", clockwise circle" : "") + ", square from " +
+                     std::to_string(start));
         const VertexList circle = Circle(10, 10, 3);
-        const Shape square{Moved(StartingAt(Rect(0, 0, 10, 10), start), placement.motion), {}};
-        const Shape disc{Moved(clockwise ? Reversed(circle) : circle, placement.motion), {}};
+        const Shape square{
+            Moved(StartedAt(Rect(0, 0, 10, 10), static_cast<std::size_t>(start)), placement.matrix), {}};
+        const Shape disc{Moved(clockwise ? Reversed(circle) : circle, placement.matrix), {}};
         RecordList out = Boolean(square, disc, UlAx::kBoolUnion);
         ASSERT_EQ(out.size(), 1) << Describe(out.list);
         const std::vector<Segment> arcs = Arcs(out[0].m_outline);
         ASSERT_EQ(arcs.size(), 1u) << Describe(out.list);
         EXPECT_NEAR(arcs[0].bulge, std::tan(3 * kPi / 8), 1e-6);
         const AcGePoint2d centre = ArcCentre(arcs[0].start, arcs[0].end, arcs[0].bulge);
-        const AcGePoint3d expected = placement.motion * AcGePoint3d(10, 10, 0);
+        const AcGePoint3d expected = placement.matrix * AcGePoint3d(10, 10, 0);
         EXPECT_NEAR(centre.x, expected.x, 1e-5);
         EXPECT_NEAR(centre.y, expected.y, 1e-5);
         EXPECT_EQ(out[0].m_outline.numVerts(), 5);
@@ -214,12 +247,13 @@ TEST(XYPlanePolyBoolean, AWholeSourceCircleComesBackAsTheFullCircleCounterClockw
     for (const bool clockwise : {false, true}) {
       SCOPED_TRACE(placement.name + (clockwise ? ", clockwise circle" : ""));
       const VertexList circle = Circle(0, 0, 100);
-      const Shape disc{Moved(clockwise ? Reversed(circle) : circle, placement.motion), {}};
-      RecordList out = Boolean(disc, Shape{Moved(Rect(500, 0, 510, 10), placement.motion), {}}, UlAx::kBoolSubtract);
+      const Shape disc{Moved(clockwise ? Reversed(circle) : circle, placement.matrix), {}};
+      RecordList out =
+          Boolean(disc, Shape{Moved(Rect(500, 0, 510, 10), placement.matrix), {}}, UlAx::kBoolSubtract);
       ASSERT_EQ(out.size(), 1);
       const VertexList vertices = quoin::test::VerticesOf(out[0].m_outline);
       ASSERT_EQ(vertices.size(), 2u) << Describe(out.list);
-      const AcGePoint3d centre = placement.motion * AcGePoint3d(0, 0, 0);
+      const AcGePoint3d centre = placement.matrix * AcGePoint3d(0, 0, 0);
       EXPECT_NEAR(vertices[0].point.x, centre.x - 100, 1e-5);
       EXPECT_NEAR(vertices[0].point.y, centre.y, 1e-5);
       EXPECT_NEAR(vertices[1].point.x, centre.x + 100, 1e-5);
@@ -231,13 +265,13 @@ TEST(XYPlanePolyBoolean, AWholeSourceCircleComesBackAsTheFullCircleCounterClockw
 
 TEST(XYPlanePolyBoolean, ACircleWithItselfGivesItselfOrNothing) {
   const Shape disc{Circle(0, 0, 100), {}};
-  const Shape backwards{Reversed(StartingAt(Circle(0, 0, 100), 1)), {}};
+  const Shape backwards{Reversed(StartedAt(Circle(0, 0, 100), 1)), {}};
   struct Case {
     UlAx::BoolOperType op;
     int results;
   };
-  for (const Case& c : {Case{UlAx::kBoolUnion, 1}, Case{UlAx::kBoolIntersect, 1}, Case{UlAx::kBoolSubtract, 0},
-                        Case{UlAx::kBoolXor, 0}}) {
+  for (const Case& c : {Case{UlAx::kBoolUnion, 1}, Case{UlAx::kBoolIntersect, 1},
+                        Case{UlAx::kBoolSubtract, 0}, Case{UlAx::kBoolXor, 0}}) {
     SCOPED_TRACE(c.op);
     RecordList out = Boolean(disc, backwards, c.op);
     ASSERT_EQ(out.size(), c.results) << Describe(out.list);
@@ -255,8 +289,8 @@ double Sagitta(double radius) {
 TEST(XYPlanePolyBoolean, TheLensOfTwoCirclesHasOneArcAboutEachCentre) {
   for (const Placement& placement : Placements()) {
     SCOPED_TRACE(placement.name);
-    RecordList out = Boolean(Shape{Moved(Circle(0, 0, 50), placement.motion), {}},
-                             Shape{Moved(Circle(60, 0, 50), placement.motion), {}}, UlAx::kBoolIntersect);
+    RecordList out = Boolean(Shape{Moved(Circle(0, 0, 50), placement.matrix), {}},
+                             Shape{Moved(Circle(60, 0, 50), placement.matrix), {}}, UlAx::kBoolIntersect);
     ASSERT_EQ(out.size(), 1);
     const std::vector<Segment> arcs = Arcs(out[0].m_outline);
     ASSERT_EQ(out[0].m_outline.numVerts(), 2) << Describe(out.list);
@@ -267,8 +301,8 @@ TEST(XYPlanePolyBoolean, TheLensOfTwoCirclesHasOneArcAboutEachCentre) {
     for (const Segment& arc : arcs) {
       EXPECT_GT(arc.bulge, 0.0);
       const AcGePoint2d centre = ArcCentre(arc.start, arc.end, arc.bulge);
-      const AcGePoint3d left = placement.motion * AcGePoint3d(0, 0, 0);
-      const AcGePoint3d right = placement.motion * AcGePoint3d(60, 0, 0);
+      const AcGePoint3d left = placement.matrix * AcGePoint3d(0, 0, 0);
+      const AcGePoint3d right = placement.matrix * AcGePoint3d(60, 0, 0);
       const double toLeft = std::hypot(centre.x - left.x, centre.y - left.y);
       const double toRight = std::hypot(centre.x - right.x, centre.y - right.y);
       EXPECT_LT(std::min(toLeft, toRight), 2 * sagitta / std::sin(half));
@@ -284,8 +318,8 @@ TEST(XYPlanePolyBoolean, ACircleLessAnOffsetCircleIsACrescentOfTwoArcs) {
   // runs counter-clockwise about one centre, its inner arc clockwise about the other.
   for (const Placement& placement : Placements()) {
     SCOPED_TRACE(placement.name);
-    RecordList out = Boolean(Shape{Moved(Circle(0, 0, 100), placement.motion), {}},
-                             Shape{Moved(Circle(3, 0, 100), placement.motion), {}}, UlAx::kBoolSubtract);
+    RecordList out = Boolean(Shape{Moved(Circle(0, 0, 100), placement.matrix), {}},
+                             Shape{Moved(Circle(3, 0, 100), placement.matrix), {}}, UlAx::kBoolSubtract);
     ASSERT_EQ(out.size(), 1) << Describe(out.list);
     const std::vector<Segment> arcs = Arcs(out[0].m_outline);
     ASSERT_EQ(arcs.size(), 2u) << Describe(out.list);
@@ -331,11 +365,36 @@ TEST(XYPlanePolyBoolean, AnEdgeOverlappingAChordByAtMostTheTolerancesStaysStraig
   }
 }
 
+TEST(XYPlanePolyBoolean, AnEdgeRunningOnPastAChordStaysStraight) {
+  // The square's edge runs along a chord of the circle from the chord's middle on, beyond its end:
+  // the outcome edge that covers both is no part of the arc.
+  const Geos geos;
+  const Shape disc{Circle(0, 0, 100), {}};
+  const double degree = kPi / 180;
+  const AcGePoint3d from(100 * std::cos(80 * degree), 100 * std::sin(80 * degree), 0);
+  const AcGePoint3d to(0, 100, 0);
+  const AcGeVector3d along = (from - to).normal();
+  const AcGeVector3d inward(along.y, -along.x, 0);
+  const AcGePoint3d middle = to + (from - to) * 0.5;
+  for (const double way : {1.0, -1.0}) {
+    const AcGePoint3d end = middle + along * (200 * way);
+    VertexList ring = {{middle}, {end}, {end + inward * 50}, {middle + inward * 50}};
+    if (way < 0) ring = Reversed(ring);
+    const Shape square{ring, {}};
+    for (const UlAx::BoolOperType op :
+         {UlAx::kBoolUnion, UlAx::kBoolIntersect, UlAx::kBoolSubtract, UlAx::kBoolXor}) {
+      SCOPED_TRACE(testing::Message() << "towards " << way << ", operation " << op);
+      RecordList out = Boolean(disc, square, op);
+      EXPECT_NEAR(Area(out), geos.Area(disc, square, op), 2 * ChordError(disc.outline)) << Describe(out.list);
+    }
+  }
+}
+
 TEST(XYPlanePolyBoolean, OnlyTheResultsOfTheCallAreRebuilt) {
   RecordList out;
   const double tenDegrees = kPi / 18;
-  out.list.append(NewRecord(
-      Shape{{{{0, 0, 0}}, {{100, 0, 0}}, {{100 * std::cos(tenDegrees), 100 * std::sin(tenDegrees), 0}}}, {}}));
+  out.list.append(NewRecord(Shape{
+      {{{0, 0, 0}}, {{100, 0, 0}}, {{100 * std::cos(tenDegrees), 100 * std::sin(tenDegrees), 0}}}, {}}));
   BooleanDbPoly* disc = NewRecord(Shape{Circle(0, 0, 100), {}});
   BooleanDbPoly* far = NewRecord(Shape{Rect(500, 0, 510, 10), {}});
   ASSERT_TRUE(CXYPlanePolyBooleanOpr::BooleanOperFace(*disc, *far, UlAx::kBoolSubtract, out.list));

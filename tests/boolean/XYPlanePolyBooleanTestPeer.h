@@ -7,7 +7,9 @@ struct CXYPlanePolyBooleanOprTestPeer {
   using PolyLineArc = CXYPlanePolyBooleanOpr::PolyLineArc;
   using MidBooleanData = CXYPlanePolyBooleanOpr::MidBooleanData;
 
-  static void TransPolyline(const ZrDbPLine& pl, PolyLineArc& loop) { CXYPlanePolyBooleanOpr::TransPolyline(pl, loop); }
+  static void TransPolyline(const ZrDbPLine& pl, PolyLineArc& loop) {
+    CXYPlanePolyBooleanOpr::TransPolyline(pl, loop);
+  }
 
   static bool TransData(const BooleanDbPoly& poly, MidBooleanData& operand) {
     return CXYPlanePolyBooleanOpr::TransData(poly, operand);

@@ -141,7 +141,8 @@ TEST(XYPlaneRecords, AnOperandKeepsItsHolesOfMoreThanTwoPointsInItsFlatRecord) {
   const Ent3dData& flat = operand.m_flatData;
   const int circlePoints = operand.m_holes[1]->m_ptArr.length();
   EXPECT_EQ(FaceCounts(flat), (std::vector<int>{4, -4, -circlePoints}));
-  const std::vector<int> firstEntries(flat.m_faceDefineArr.asArrayPtr(), flat.m_faceDefineArr.asArrayPtr() + 10);
+  const std::vector<int> firstEntries(flat.m_faceDefineArr.asArrayPtr(),
+                                      flat.m_faceDefineArr.asArrayPtr() + 10);
   EXPECT_EQ(firstEntries, (std::vector<int>{4, 0, 1, 2, 3, -4, 4, 5, 6, 7}));
   EXPECT_EQ(flat.m_ptArr.length(), 8 + circlePoints);
   EXPECT_EQ(flat.m_isEndPtArr.length(), flat.m_ptArr.length());

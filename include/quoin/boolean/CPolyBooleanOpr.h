@@ -77,25 +77,29 @@ class QUOIN_API CPolyBooleanOpr {
   static bool BooleanOperFace(const Ent3dData& a, const Ent3dData& b, UlAx::BoolOperType op, Ent3dData& out);
   /// subject op clip, each list one operand (a face with an outer face is flagged a hole). False,
   /// `out` unchanged, when either list is empty.
-  static bool BooleanOperFace(const FaceList& subject, const FaceList& clip, UlAx::BoolOperType op, Ent3dData& out);
+  static bool BooleanOperFace(const FaceList& subject, const FaceList& clip, UlAx::BoolOperType op,
+                              Ent3dData& out);
   /// The fold faces[0] op faces[1] op ..., each face a filled loop. False with fewer than 2 faces.
   static bool BooleanOperFace(const FaceList& faces, UlAx::BoolOperType op, Ent3dData& out);
   /// `out` := base, then `out` := `out` op each polyline in turn that makes a face. A face that
   /// lies more than 0.1 from the running result in x or y, or from `base` in z, or meets an empty
   /// running result, leaves it as it was for a difference, empties it for an intersection, and is
   /// added to it at z 0 for a union or an exclusive-or. False, `out` unchanged, for an empty list.
-  static bool BooleanOperFace(const Ent3dData& base, PolylineList polylines, UlAx::BoolOperType op, Ent3dData& out);
+  static bool BooleanOperFace(const Ent3dData& base, PolylineList polylines, UlAx::BoolOperType op,
+                              Ent3dData& out);
 
   /// The fold of the faces with union, each face a filled loop.
   static bool UnionFace(const FaceList& faces, Ent3dData& out);
   /// Unites the coplanar faces of `data` in their planes, each outer face with its holes: every
-  /// group of faces within 0.1 of one plane is replaced by the union of its outer faces with their
-  /// holes, carried back into that plane; a group of one face stays as it was. False, `data`
-  /// unchanged, when the record has fewer than 2 faces or no group has more than one.
+  /// group of faces within 0.1 of one plane (`DivideSameFace`) is replaced by the union of its
+  /// outer faces with their holes, carried back into that plane; a lone face is written back as
+  /// it is. Every vertex flag becomes true and every edge visible. False, `data` unchanged, when
+  /// the record has fewer than 2 faces of 3 vertices or more, or no group has more than one.
   static bool UnionFace(Ent3dData& data);
-  /// The union of the polylines, each as one face. A face lying more than 0.1 from the union so far
-  /// in x or y, or from the first face in z, is left out. False for an empty list or when the
-  /// first polyline makes no face (`out` is then empty).
+  /// The union of the polylines, each as one face; null entries are skipped. A face lying more
+  /// than 0.1 from the union so far in x or y, or from the first face in z, is left out. False,
+  /// `out` unchanged, for a list without polylines; false with `out` emptied when the first
+  /// polyline makes no face.
   static bool UnionFace(const PolylineList& polylines, Ent3dData& out);
   /// As `UnionFace` on polylines, except that a face lying apart from the union so far is added
   /// to `out` as a face of its own, where it lies.

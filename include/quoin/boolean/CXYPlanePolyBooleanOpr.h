@@ -137,7 +137,8 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
 
   // ---- The boolean -----------------------------------------------------------------------------
 
-  static bool Run(const RecordList& subjects, const RecordList& clips, UlAx::BoolOperType op, ResultList& out);
+  static bool Run(const RecordList& subjects, const RecordList& clips, UlAx::BoolOperType op,
+                  ResultList& out);
   static bool BooleanExec(const OperandList& subjects, const OperandList& clips, UlAx::BoolOperType op,
                           ResultList& out);
   /// Appends the faces of the outcome `record` to `out` as results, each outer face with the holes
@@ -152,11 +153,13 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
 
   /// Rebuilds the outline and each hole of the results from position `first` on, searching the
   /// subjects' arcs first, then the clips', each operand's outline before its holes.
-  static void AdjustToArc(const OperandList& subjects, const OperandList& clips, ResultList& results, int first);
-  /// Links the edge to each source arc one of whose chords it runs along, over more than 0.1, in
-  /// search order, at most once per arc. `candidates` are the source chords near the edge, in
-  /// search order.
-  static bool FindAllSourceLine(const SourceChords& sources, const std::vector<int>& candidates, AdjustData* edge);
+  static void AdjustToArc(const OperandList& subjects, const OperandList& clips, ResultList& results,
+                          int first);
+  /// Links the edge to each source arc one of whose chords it lies on (parallel within 1e-4, both
+  /// ends within 0.1 of the chord) over more than 0.1, in search order, at most once per arc. `candidates`
+  /// are the source chords near the edge, in search order.
+  static bool FindAllSourceLine(const SourceChords& sources, const std::vector<int>& candidates,
+                                AdjustData* edge);
   /// Rebuilds `pl` from its edges in order, joining each run along one arc into one arc segment.
   static bool AdjustLineToArc(const AdjustList& edges, ZrDbPLine& pl);
   /// Makes `edge` the head of an arc run about its first linked arc, turning the way the edge
