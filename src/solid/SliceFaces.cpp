@@ -202,8 +202,8 @@ PlaneSide SideOf(const AcGePoint3d& point, const AcGePlane& plane) {
   return up != 0 ? PlaneSide::kAbove : PlaneSide::kBelow;
 }
 
-void SplitFaceByPlane(const EntFaceData& face, const AcGePlane& plane,
-                      ZrArray<EntFaceData_EdgeVis*>& pieces) {
+void SplitFaceByPlane(const EntFaceData& face, const AcGePlane& plane, ZrArray<EntFaceData_EdgeVis*>& pieces,
+                      const CPointGrid* section) {
   const AcArray<AcGePoint3d>& points = face.m_ptArr;
   const int count = points.length();
   std::vector<PlaneSide> sides(static_cast<std::size_t>(count));
@@ -226,6 +226,10 @@ void SplitFaceByPlane(const EntFaceData& face, const AcGePlane& plane,
     return;
   }
 
+  auto onCut = [&](const AcGePoint3d& point) {
+    const int vertex = section != nullptr ? section->FindLowest(point) : -1;
+    return vertex >= 0 ? section->Point(vertex) : point;
+  };
   Half upper;
   Half lower;
   for (int k = 0; k < count; ++k) {
@@ -235,12 +239,13 @@ void SplitFaceByPlane(const EntFaceData& face, const AcGePlane& plane,
     const PlaneSide sideQ = sides[static_cast<std::size_t>((k + 1) % count)];
     const bool visible = EdgeVisible(face, k);
     const bool onPlane = sideP == PlaneSide::kOn;
-    if (sideP != PlaneSide::kBelow) upper.push_back({p, visible, onPlane});
-    if (sideP != PlaneSide::kAbove) lower.push_back({p, visible, onPlane});
+    const AcGePoint3d at = onPlane ? onCut(p) : p;
+    if (sideP != PlaneSide::kBelow) upper.push_back({at, visible, onPlane});
+    if (sideP != PlaneSide::kAbove) lower.push_back({at, visible, onPlane});
     if (static_cast<int>(sideP) * static_cast<int>(sideQ) < 0) {
       const double heightP = plane.signedDistanceTo(p);
       const double heightQ = plane.signedDistanceTo(q);
-      const AcGePoint3d meet = p + (q - p) * (heightP / (heightP - heightQ));
+      const AcGePoint3d meet = onCut(p + (q - p) * (heightP / (heightP - heightQ)));
       upper.push_back({meet, visible, true});
       lower.push_back({meet, visible, true});
     }

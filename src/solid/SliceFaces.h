@@ -1,6 +1,7 @@
 // Splitting the faces of a solid by a plane into closed loops on either side.
 #pragma once
 
+#include <quoin/foundation/CPointGrid.h>
 #include <quoin/foundation/ZrArray.h>
 #include <quoin/mesh/EntFaceData.h>
 #include <quoin/mesh/EntFaceData_EdgeVis.h>
@@ -21,9 +22,15 @@ PlaneSide SideOf(const AcGePoint3d& point, const AcGePlane& plane);
 /// divided at every point of the cut lying on it, edges that run both ways along the cut cancel,
 /// and what remains is chained into loops. Loops of fewer than 3 points, and loops lying wholly on
 /// the plane, are dropped.
-void SplitFaceByPlane(const EntFaceData& face, const AcGePlane& plane, ZrArray<EntFaceData_EdgeVis*>& pieces);
+/// With `section`, every point of a half on the plane within 0.1 on every axis of a vertex of the
+/// section (as the section's own points are welded) moves onto the lowest such vertex, so that the
+/// pieces meet the section along its edges.
+void SplitFaceByPlane(const EntFaceData& face, const AcGePlane& plane, ZrArray<EntFaceData_EdgeVis*>& pieces,
+                      const CPointGrid* section = nullptr);
 
-/// Drawing units.
-inline constexpr double kLoopPointTolerance = 1.0;
+/// Drawing units. Points of a half face this close are one point: the distance within which the
+/// parts' vertices are shared when they are written, so that neighbouring faces and the section
+/// keep meeting along the same edges.
+inline constexpr double kLoopPointTolerance = 0.01;
 
 }  // namespace quoin::solid

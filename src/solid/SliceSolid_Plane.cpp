@@ -1,3 +1,4 @@
+#include <quoin/foundation/CPointGrid.h>
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/platform/services/CTiming.h>
 #include <quoin/solid/CPointInEnt3dCal.h>
@@ -8,6 +9,8 @@
 #include "solid/SliceFaces.h"
 
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -17,30 +20,78 @@ using FaceList = ZrArray<EntFaceData_EdgeVis*>;
 /// Planes tried for a section: the given one and the next 20, one unit apart along its normal.
 constexpr int kSectionTries = 21;
 constexpr double kSectionShift = 1.0;
+/// Drawing units, on every axis. The section's vertices are welded this close; the pieces of the
+/// faces are snapped onto them as close.
+constexpr double kSectionWeld = 0.1;
+/// Stands for the section among the faces the pieces come from.
+constexpr char kSectionSource = 0;
 /// Drawing units. How far beyond a face lying in the plane the solid is looked for; farther than
 /// the point test's own tolerance for points in a face's plane.
 constexpr double kInPlaneProbe = 1.0;
 
-/// The faces of one part: outer faces, holes the plane left whole, and pieces of holes it divided
-/// (with the section's holes).
-struct PartFaces {
+/// The pieces of one face of the solid (or of the section) on one side: outer pieces, holes the
+/// plane left whole, and pieces of holes it divided or holes touching it.
+struct FaceGroup {
   FaceList outer;
   FaceList wholeHoles;
   FaceList splitHoles;
 
+  bool HasHoles() const { return !wholeHoles.isEmpty() || !splitHoles.isEmpty(); }
+};
+
+/// The faces of one part, grouped by the face they come from, so that a hole is only ever placed
+/// in a piece of its own face.
+class PartFaces {
+ public:
+  PartFaces() = default;
+  PartFaces(const PartFaces&) = delete;
+  PartFaces& operator=(const PartFaces&) = delete;
   ~PartFaces() {
-    outer.DeleteAllItems();
-    wholeHoles.DeleteAllItems();
-    splitHoles.DeleteAllItems();
+    for (auto& [source, group] : m_groups) {
+      group.outer.DeleteAllItems();
+      group.wholeHoles.DeleteAllItems();
+      group.splitHoles.DeleteAllItems();
+    }
   }
 
-  /// A new record of the part, or null when it has no outer face.
+  FaceGroup& Of(const void* source) {
+    const auto [found, added] = m_groups.try_emplace(source);
+    if (added) m_order.push_back(source);
+    return found->second;
+  }
+
+  /// A new record of the part, or null when it has no outer face. Faces without holes are written
+  /// together, each face with holes on its own.
   Ent3dData* Write() {
-    if (outer.isEmpty()) return nullptr;
+    bool anyOuter = false;
+    for (const auto& [source, group] : m_groups) anyOuter = anyOuter || !group.outer.isEmpty();
+    if (!anyOuter) return nullptr;
     Ent3dData* part = ZrHeap::Track(new Ent3dData);
-    CFaceLineData::EntFaceData_EdgeVis2Ent3dData(outer, wholeHoles, splitHoles, *part);
+    FaceList plain;
+    FaceList none;
+    for (const void* source : m_order) {
+      FaceGroup& group = m_groups[source];
+      if (group.HasHoles()) continue;
+      plain.append(group.outer);
+      group.outer.setLogicalLength(0);
+    }
+    if (!plain.isEmpty()) CFaceLineData::EntFaceData_EdgeVis2Ent3dData(plain, none, *part);
+    plain.DeleteAllItems();
+    for (const void* source : m_order) {
+      FaceGroup& group = m_groups[source];
+      if (group.outer.isEmpty() || !group.HasHoles()) continue;
+      if (group.splitHoles.isEmpty()) {
+        CFaceLineData::EntFaceData_EdgeVis2Ent3dData(group.outer, group.wholeHoles, *part);
+      } else {
+        CFaceLineData::EntFaceData_EdgeVis2Ent3dData(group.outer, group.wholeHoles, group.splitHoles, *part);
+      }
+    }
     return part;
   }
+
+ private:
+  std::vector<const void*> m_order;
+  std::unordered_map<const void*, FaceGroup> m_groups;
 };
 
 template <class Visit>
@@ -71,6 +122,13 @@ bool IsAbove(const EntFaceData& face, const AcGePlane& plane, bool& inPlane) {
   return false;
 }
 
+bool TouchesPlane(const EntFaceData& face, const AcGePlane& plane) {
+  for (int i = 0; i < face.m_ptArr.length(); ++i) {
+    if (quoin::solid::SideOf(face.m_ptArr[i], plane) == PlaneSide::kOn) return true;
+  }
+  return false;
+}
+
 /// Whether the solid lies just above the outer face `face`, which lies in the plane.
 bool SolidLiesAbove(const CFaceLineData& solid, const quoin::solid::FaceHoles& holes, const EntFaceData& face,
                     const AcGePlane& plane) {
@@ -86,7 +144,7 @@ bool SolidLiesAbove(const CFaceLineData& solid, const quoin::solid::FaceHoles& h
 /// The section at `plane` or, failing that, at a plane moved along its normal; its faces go to
 /// both parts. Returns the plane of the cut: the one whose section was found, or the given one.
 AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool keepBelow, PartFaces& upper,
-                     PartFaces& lower) {
+                     PartFaces& lower, CPointGrid& vertices) {
   AcGeTol tol;
   tol.setEqualPoint(0.001);
   tol.setEqualVector(0.001);
@@ -97,13 +155,15 @@ AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool ke
     if (!CSolidInFaceCal::CalIntersect(working, solid, tol, section)) continue;
     CFaceLineData faces;
     faces.SetData(section);
+    for (int i = 0; i < section.m_ptArr.length(); ++i) vertices.Add(section.m_ptArr[i]);
     for (PartFaces* part : {&upper, &lower}) {
       if (part == &lower && !keepBelow) break;
       const ZrArray<EntFaceData*>& sectionFaces = *faces.GetEntFacePtrs();
       for (int i = 0; i < sectionFaces.length(); ++i) {
         EntFaceData_EdgeVis* face = ZrHeap::Track(new EntFaceData_EdgeVis);
         face->Set(*sectionFaces[i]);
-        (sectionFaces[i]->m_pMainFace != nullptr ? part->splitHoles : part->outer).append(face);
+        FaceGroup& group = part->Of(&kSectionSource);
+        (sectionFaces[i]->m_pMainFace != nullptr ? group.splitHoles : group.outer).append(face);
       }
     }
     return working;
@@ -172,16 +232,23 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
 
   PartFaces upper;
   PartFaces lower;
-  const AcGePlane cut = withSection != 0 ? AddSection(solid, plane, keepBelow != 0, upper, lower) : plane;
+  CPointGrid sectionVertices(kSectionWeld, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
+  const AcGePlane cut =
+      withSection != 0 ? AddSection(solid, plane, keepBelow != 0, upper, lower, sectionVertices) : plane;
 
   const quoin::solid::FaceHoles holes(solid);
   std::unordered_map<const EntFaceData*, bool> inPlaneAbove;  // outer faces lying in the plane
+  std::unordered_set<const EntFaceData*> dividedFaces;
   for (int i = 0; i < faces.length(); ++i) {
     const EntFaceData& face = *faces[i];
     const bool isHole = face.m_pMainFace != nullptr;
     FaceList pieces;
-    quoin::solid::SplitFaceByPlane(face, cut, pieces);
-    const bool divided = pieces.length() > 1;
+    quoin::solid::SplitFaceByPlane(face, cut, pieces, withSection != 0 ? &sectionVertices : nullptr);
+    // A hole of a divided face that touches the plane touches the piece it falls in; it is cut out
+    // of it like a hole the plane divided.
+    const bool divided =
+        pieces.length() > 1 || (isHole && dividedFaces.contains(face.m_pMainFace) && TouchesPlane(face, cut));
+    if (!isHole && pieces.length() > 1) dividedFaces.insert(&face);
     for (int k = 0; k < pieces.length(); ++k) {
       EntFaceData_EdgeVis* piece = pieces[k];
       bool inPlane = false;
@@ -197,8 +264,8 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
         ZrHeap::Delete(piece);
         continue;
       }
-      PartFaces& part = above ? upper : lower;
-      (isHole ? (divided ? part.splitHoles : part.wholeHoles) : part.outer).append(piece);
+      FaceGroup& group = (above ? upper : lower).Of(isHole ? face.m_pMainFace : &face);
+      (isHole ? (divided ? group.splitHoles : group.wholeHoles) : group.outer).append(piece);
     }
   }
   result.append(upper.Write());

@@ -5,6 +5,7 @@
 #include <quoin/solid/CSolidInFaceCal.h>
 
 #include "solid/CrossingWalk.h"
+#include "solid/LoopMeasure.h"
 #include "solid/LoopNesting.h"
 
 #include <algorithm>
@@ -106,9 +107,20 @@ bool CreateFace(const CFaceLineData& solid, const std::vector<const LineFaceData
   if (chains.empty()) return false;
   std::vector<std::vector<const LineFaceData*>> loops;
   for (const std::vector<int>& chain : chains) {
-    loops.emplace_back();
-    for (const int index : chain) loops.back().push_back(pool.At(index));
+    std::vector<const LineFaceData*> loop;
+    AcArray<AcGePoint3d> points;
+    double perimeter = 0;
+    for (const int index : chain) {
+      loop.push_back(pool.At(index));
+      points.append(pool.At(index)->m_pInsData->m_pt);
+    }
+    for (int i = 0; i < points.length(); ++i)
+      perimeter += points[i].distanceTo(points[(i + 1) % points.length()]);
+    // A loop thinner than the weld distance on average (a walk along edges lying in the plane, to
+    // and fro) bounds nothing.
+    if (2 * quoin::solid::LoopArea(points) >= kSamePoint * perimeter) loops.push_back(std::move(loop));
   }
+  if (loops.empty()) return false;
   WriteLoops(loops, out);
   return true;
 }

@@ -11,6 +11,8 @@
 #include <quoin/platform/ge/AcGePoint3d.h>
 #include <quoin/platform/ge/AcGeVector3d.h>
 
+#include "support/Placements.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -108,9 +110,7 @@ inline Ent3dData Prism(const Profile& outline, const std::vector<Profile>& holes
 
 /// The profile started at vertex `start`.
 inline Profile From(const Profile& profile, std::size_t start) {
-  Profile out;
-  for (std::size_t k = 0; k < profile.size(); ++k) out.push_back(profile[(start + k) % profile.size()]);
-  return out;
+  return quoin::test::StartedAt(profile, start);
 }
 
 inline Profile Rectangle(double x0, double y0, double x1, double y1) {
@@ -217,14 +217,20 @@ inline Member Column(int sides = 24) {
           AcGeMatrix3d::kIdentity};
 }
 
-/// Motions under which every measure must stay: none, a turn about a skew axis, a move to site
-/// coordinates.
+/// Motions under which every measure must stay: the planar replays (turned about Z, moved to site
+/// coordinates) and a turn about a skew axis, alone and moved.
 inline std::vector<std::pair<std::string, AcGeMatrix3d>> Placements() {
+  std::vector<std::pair<std::string, AcGeMatrix3d>> placements;
+  for (const quoin::test::Placement& placement : quoin::test::Placements()) {
+    placements.emplace_back(placement.name, placement.matrix);
+  }
   AcGeMatrix3d tilted;
   tilted.setToRotation(0.7, AcGeVector3d(1.0, 2.0, 3.0), AcGePoint3d(-4.0, 1.0, 2.0));
   AcGeMatrix3d moved;
   moved.setToTranslation(AcGeVector3d(5e8, 3e8, 0.0));
-  return {{"as given", AcGeMatrix3d::kIdentity}, {"tilted", tilted}, {"moved to (5e8, 3e8)", moved}};
+  placements.emplace_back("tilted", tilted);
+  placements.emplace_back("tilted and moved", moved * tilted);
+  return placements;
 }
 
 // ---- Measures of returned records --------------------------------------------------------------
@@ -272,27 +278,32 @@ inline int CountFaces(const Ent3dData& data, bool holes) {
 }
 
 /// The volume of a part of a cut, from its faces off the cutting plane: with the origin on the
-/// plane, faces in the plane add nothing, whichever way they face. The other faces must face out;
-/// a hole takes its area from the face before it.
-inline double VolumeOfPart(const Ent3dData& data, const AcGePoint3d& onPlane) {
+/// plane, faces in the plane add nothing, whichever way they face, and so the faces lying within
+/// `flat` of it are left out. The other faces must face out; a hole takes its area from the face
+/// before it.
+inline double VolumeOfPart(const Ent3dData& data, const AcGePlane& plane, double flat = 0.01) {
   double volume = 0;
   AcGeVector3d normal;
   double height = 0;
+  bool skip = false;
   for (const RecordFace& face : Faces(data)) {
     const AcGeVector3d area = VectorArea(face.points);
     if (!face.hole) {
+      skip = true;
+      for (const AcGePoint3d& p : face.points) skip = skip && std::abs(plane.signedDistanceTo(p)) <= flat;
       normal = area.normal();
-      height = (face.points[0] - onPlane).dotProduct(normal);
-      volume += height * area.length() / 3;
-    } else {
+      height = (face.points[0] - plane.pointOnPlane()).dotProduct(normal);
+      if (!skip) volume += height * area.length() / 3;
+    } else if (!skip) {
       volume -= height * area.length() / 3;
     }
   }
   return volume;
 }
 
-/// Whether the faces close up: after welding vertices within `weld` and dividing every edge at the
-/// vertices lying on it, every piece of edge is used by exactly two faces.
+/// Whether the faces close up: after welding vertices within `weld` (faces it collapses left out)
+/// and dividing every edge at the vertices lying on it, every piece of edge is used by exactly two
+/// faces.
 inline bool IsClosed(const Ent3dData& data, std::string* why = nullptr, double weld = 0.01) {
   std::vector<AcGePoint3d> points;
   auto id = [&](const AcGePoint3d& p) {
@@ -304,9 +315,14 @@ inline bool IsClosed(const Ent3dData& data, std::string* why = nullptr, double w
   };
   std::vector<std::vector<int>> loops;
   for (const RecordFace& face : Faces(data)) {
+    // Welding may collapse edges of a face, and a sliver face altogether.
     std::vector<int> loop;
-    for (const AcGePoint3d& p : face.points) loop.push_back(id(p));
-    loops.push_back(loop);
+    for (const AcGePoint3d& p : face.points) {
+      const int at = id(p);
+      if (loop.empty() || loop.back() != at) loop.push_back(at);
+    }
+    while (loop.size() > 1 && loop.back() == loop.front()) loop.pop_back();
+    if (loop.size() >= 3) loops.push_back(loop);
   }
   std::map<std::pair<int, int>, int> uses;
   for (const std::vector<int>& loop : loops) {
@@ -430,7 +446,7 @@ inline double VolumeAbove(const ConvexPrism& prism, const Halfspace& plane) {
   const double lowArea = low.empty() ? 0 : PolygonArea(low);
   const double highArea = high.empty() ? 0 : PolygonArea(high);
   const double middleArea = middle.empty() ? 0 : PolygonArea(middle);
-  const double middleHeight = middle.empty() ? 0 : h(Centroid(middle));
+  const double middleHeight = middleArea > 1e-12 ? h(Centroid(middle)) : 0;
   if (n.z > 0) return lowArea * height + middleArea * (prism.z1 - middleHeight);
   return highArea * height + middleArea * (middleHeight - prism.z0);
 }

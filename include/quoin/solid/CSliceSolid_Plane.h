@@ -14,11 +14,11 @@
 /// than `kOnPlaneDistance`; otherwise above when the way from its foot to it leans at most
 /// `kUpAngle` from the normal, below otherwise.
 ///
-/// Every face is split by the plane and each half rebuilt into closed loops; points nearer than
-/// 1.0 count as one, so detail below 1.0 is lost. A face with no vertex on one side stays whole
-/// on the other; a face lying in the plane goes with its holes to the side the solid lies on just
-/// beyond it, below when that cannot be told. With a section, each part is closed over the cut by
-/// the solid's section in the plane (both parts get the same faces, facing one way); when the
+/// Every face is split by the plane and each half rebuilt into closed loops; points of a half
+/// nearer than 0.01 count as one; the holes of a divided face are cut out of its pieces. A face with
+/// no vertex on one side stays whole on the other; a face lying in the plane goes with its holes to the side
+/// the solid lies on just beyond it, below when that cannot be told. With a section, each part is closed over
+/// the cut by the solid's section in the plane (both parts get the same faces, facing one way); when the
 /// section cannot be found, the plane is moved one unit at a time along its normal, up to 20,
 /// and the cut is made where the section was found, or at the given plane without a section.
 ///

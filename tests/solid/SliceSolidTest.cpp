@@ -1,0 +1,423 @@
+// Cutting members by planes into closed parts.
+#include <gtest/gtest.h>
+
+#include <quoin/foundation/ZrHeap.h>
+#include <quoin/solid/CSliceSolid_Plane.h>
+#include <quoin/solid/CSolidInFaceCal.h>
+
+#include "solid/SolidCases.h"
+
+#include <random>
+
+namespace {
+
+using namespace solid_cases;
+
+/// Drawing units. The parts' vertices are shared this close, and the section's welded this close.
+constexpr double kCutWeld = 0.01;
+constexpr double kSectionWeld = 0.1;
+
+/// Owns the records a cut appends.
+struct Parts {
+  ZrArray<Ent3dData*> list;
+  ~Parts() { list.DeleteAllItems(); }
+  int Count() const { return list.length(); }
+  const Ent3dData* At(int i) const { return list[i]; }
+};
+
+/// The lowest and highest signed distance of the record's vertices from the plane.
+std::pair<double, double> Reach(const Ent3dData& data, const AcGePlane& plane) {
+  double low = 1e300;
+  double high = -1e300;
+  for (int i = 0; i < data.m_ptArr.length(); ++i) {
+    const double height = plane.signedDistanceTo(data.m_ptArr[i]);
+    low = std::min(low, height);
+    high = std::max(high, height);
+  }
+  return {low, high};
+}
+
+/// The net area of the record's faces lying in the plane, and the length of their outlines.
+double AreaInPlane(const Ent3dData& data, const AcGePlane& plane, double* outline = nullptr) {
+  double area = 0;
+  if (outline != nullptr) *outline = 0;
+  for (const RecordFace& face : Faces(data)) {
+    bool inPlane = true;
+    for (const AcGePoint3d& p : face.points)
+      inPlane = inPlane && std::abs(plane.signedDistanceTo(p)) <= kCutWeld;
+    if (!inPlane) continue;
+    area += (face.hole ? -1 : 1) * VectorArea(face.points).length();
+    for (std::size_t i = 0; outline != nullptr && i < face.points.size(); ++i) {
+      *outline += face.points[i].distanceTo(face.points[(i + 1) % face.points.size()]);
+    }
+  }
+  return area;
+}
+
+/// The diagonal of the record's box.
+double Extent(const Ent3dData& data) {
+  CZrGeExtents box;
+  for (int i = 0; i < data.m_ptArr.length(); ++i) box.addPoint(data.m_ptArr[i]);
+  return box.minPoint().distanceTo(box.maxPoint());
+}
+
+std::vector<Member> TableMembers() {
+  std::vector<Member> members{Box(0, 100), Wall(), Tube(), Column()};
+  for (std::size_t start = 0; start < kL.size(); ++start) members.push_back(LPrism(start));
+  for (std::size_t start = 0; start < kU.size(); ++start) members.push_back(UPrism(start));
+  return members;
+}
+
+/// Seeded planes through the member's parts, and planes through two or three of its vertices;
+/// none holds or nearly holds a face of a part.
+std::vector<AcGePlane> TablePlanes(const Member& member, std::mt19937& random, int count) {
+  const AcArray<AcGePoint3d>& points = member.solid.m_ptArr;
+  std::uniform_int_distribution<int> pick(0, points.length() - 1);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::normal_distribution<double> gauss;
+  std::vector<AcGePlane> planes;
+  while (static_cast<int>(planes.size()) < count) {
+    const AcGePoint3d a = points[pick(random)];
+    const AcGePoint3d b = points[pick(random)];
+    AcGePlane plane;
+    switch (planes.size() % 3) {
+      case 0:
+        plane =
+            AcGePlane(a + (b - a) * unit(random), AcGeVector3d(gauss(random), gauss(random), gauss(random)));
+        break;
+      case 1: {
+        const AcGeVector3d normal =
+            (b - a).crossProduct(AcGeVector3d(gauss(random), gauss(random), gauss(random)));
+        if ((b - a).length() < 1e-6 || normal.length() < 1e-3 * (b - a).length()) continue;
+        plane = AcGePlane(a, normal);
+        break;
+      }
+      default: {
+        const AcGePoint3d c = points[pick(random)];
+        const AcGeVector3d normal = (b - a).crossProduct(c - a);
+        if (normal.length() < 1e-3 * (b - a).length() * (c - a).length() || (b - a).length() < 1e-6) continue;
+        plane = AcGePlane(a, normal);
+        break;
+      }
+    }
+    // Planes holding a face of a part, or nearly so, have rows of their own.
+    const Halfspace local = InFrame(plane, member.placement);
+    bool holdsFace = false;
+    for (const ConvexPrism& part : member.parts) {
+      const std::size_t n = part.polygon.size();
+      auto near = [&](const AcGePoint2d& p, double z) {
+        return std::abs(local.normal.dotProduct(AcGeVector3d(p.x, p.y, z)) - local.offset) < 1.0;
+      };
+      bool bottom = true;
+      bool top = true;
+      for (std::size_t i = 0; i < n; ++i) {
+        bottom = bottom && near(part.polygon[i], part.z0);
+        top = top && near(part.polygon[i], part.z1);
+        const AcGePoint2d& q = part.polygon[(i + 1) % n];
+        holdsFace = holdsFace || (near(part.polygon[i], part.z0) && near(q, part.z0) &&
+                                  near(part.polygon[i], part.z1) && near(q, part.z1));
+      }
+      holdsFace = holdsFace || bottom || top;
+    }
+    if (!holdsFace) planes.push_back(plane);
+  }
+  return planes;
+}
+
+void ExpectCut(const Member& member, const AcGePlane& plane) {
+  const std::string what = member.name + ", " + Text(plane);
+  Parts parts;
+  ASSERT_TRUE(CSliceSolid_Plane::SliceSolidEnt(member.solid, plane, 1, parts.list, 1)) << what;
+  const auto [low, high] = Reach(member.solid, plane);
+  const double total = Volume(member);
+  if (high < CSliceSolid_Plane::kOnPlaneDistance || low > -CSliceSolid_Plane::kOnPlaneDistance) {
+    ASSERT_EQ(parts.Count(), low > -CSliceSolid_Plane::kOnPlaneDistance ? 1 : 2) << what;
+    return;
+  }
+  ASSERT_EQ(parts.Count(), 2) << what;
+  // A cut whose section is not found at the plane is made a whole number of units along its
+  // normal, where the parts' caps lie.
+  AcGePlane cut = plane;
+  for (int shift = 0; shift <= 20 && parts.At(0) != nullptr; ++shift) {
+    const AcGePlane moved(plane.pointOnPlane() + plane.normal() * shift, plane.normal());
+    if (AreaInPlane(*parts.At(0), moved) > 0) {
+      cut = moved;
+      break;
+    }
+  }
+  const double above = parts.At(0) != nullptr ? VolumeOfPart(*parts.At(0), cut) : 0;
+  const double below = parts.At(1) != nullptr ? VolumeOfPart(*parts.At(1), cut) : 0;
+  // Points along the cut move onto the section's welded vertices, by up to the section's weld
+  // distance: the faces meeting there lean by as much over the member's extent.
+  double outline = 0;
+  if (parts.At(0) != nullptr) AreaInPlane(*parts.At(0), cut, &outline);
+  const double sliver = kSectionWeld * outline * Extent(member.solid);
+  if (std::min(high, -low) < 1.0) {
+    // The plane only grazes the member: the part beyond it, thinner than the tolerance, may be lost.
+    EXPECT_NEAR(above + below, total,
+                1e-6 * total + std::min(high, -low) * Extent(member.solid) * Extent(member.solid))
+        << what;
+    return;
+  }
+  EXPECT_NEAR(above + below, total, 1e-6 * total + sliver) << what;
+  const double expected = VolumeAbove(member, plane);
+  const double section = SectionArea(member, plane);
+  EXPECT_NEAR(above, expected, 1e-6 * total + sliver + 1.0 * section) << what;
+  // Where the plane passes a vertex closer than the tolerance without passing through it, detail
+  // smaller than the tolerance may be lost at the seam between faces.
+  bool nearVertex = false;
+  for (int i = 0; i < member.solid.m_ptArr.length(); ++i) {
+    const double height = std::abs(plane.signedDistanceTo(member.solid.m_ptArr[i]));
+    nearVertex = nearVertex || (height > 1e-6 && height < 1.0);
+  }
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_NE(parts.At(i), nullptr) << what << ": part " << i;
+    std::string why;
+    if (!nearVertex) {
+      EXPECT_TRUE(IsClosed(*parts.At(i), &why, kCutWeld)) << what << ": part " << i << ": " << why;
+    }
+    EXPECT_TRUE(parts.At(i)->IsDataValid()) << what;
+  }
+}
+
+TEST(SliceSolid, CutsMembersIntoClosedPartsThatAddUp) {
+  std::mt19937 random(20261230);
+  for (const Member& local : TableMembers()) {
+    for (const auto& [where, placement] : Placements()) {
+      const Member member = Place(local, placement, where);
+      for (const AcGePlane& plane : TablePlanes(member, random, 16)) ExpectCut(member, plane);
+    }
+  }
+}
+
+struct CutRow {
+  std::string name;
+  Ent3dData solid;
+  AcGePlane plane;
+  double above;
+  double below;
+};
+
+TEST(SliceSolid, CutsThroughFacesAndConcaveProfilesIntoClosedParts) {
+  AcGeMatrix3d upright;  // profiles drawn in the XZ plane, 100 thick along y
+  upright.setCoordSystem(AcGePoint3d(0, 100, 0), AcGeVector3d::kXAxis, AcGeVector3d::kZAxis,
+                         -AcGeVector3d::kYAxis);
+  auto inXZ = [&](const Profile& profile) {
+    Ent3dData data = Prism(profile, {}, 0, 100);
+    data.TransFormBy(upright);
+    return data;
+  };
+  const Profile overhang = {{0, 0}, {100, 0}, {100, 100}, {200, 100}, {200, 200}, {0, 200}};
+  const std::vector<CutRow> rows = {
+      {"box through the middle", Box(0, 10).solid, AcGePlane({0, 0, 5}, {0, 0, 1}), 500, 500},
+      {"U in xz from (200, 200), through both arms", inXZ(From(kU, 3)), AcGePlane({0, 0, 150}, {0, 0, 1}),
+       2 * 100 * 50 * 100, (300 * 150 - 100 * 50) * 100},
+      {"overhang at the soffit", inXZ(overhang), AcGePlane({0, 0, 100}, {0, 0, 1}), 200 * 100 * 100,
+       100 * 100 * 100},
+      {"L prism along its inner face", LPrism(0).solid, AcGePlane({0, 100, 0}, {0, 1, 0}), 100 * 200 * 100,
+       300 * 100 * 100},
+      {"L prism along its inner face, the other way", LPrism(2).solid, AcGePlane({0, 100, 0}, {0, -1, 0}),
+       300 * 100 * 100, 100 * 200 * 100},
+      {"wall along its sills", Wall().solid, AcGePlane({0, 0, 100}, {0, 0, 1}),
+       (500 * 200 - 2 * 100 * 100) * 20, 500 * 100 * 20},
+      {"wall through its windows", Wall().solid, AcGePlane({0, 0, 150}, {0, 0, 1}),
+       (500 * 150 - 2 * 100 * 50) * 20, (500 * 150 - 2 * 100 * 50) * 20},
+      {"tube across", Tube().solid, AcGePlane({0, 0, 50}, {0, 0, 1}), (10000 - 1600) * 150,
+       (10000 - 1600) * 50},
+      {"tube along the bore's side", Tube().solid, AcGePlane({30, 0, 0}, {1, 0, 0}),
+       (10000 - 1600) * 200 - 30 * 100 * 200, 30 * 100 * 200},
+      {"box through two vertical edges", Box(0, 100).solid, AcGePlane({0, 0, 0}, {1, -1, 0}), 500000, 500000},
+  };
+  for (const CutRow& row : rows) {
+    Parts parts;
+    ASSERT_TRUE(CSliceSolid_Plane::SliceSolidEnt(row.solid, row.plane, 1, parts.list, 1)) << row.name;
+    ASSERT_EQ(parts.Count(), 2) << row.name;
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_NE(parts.At(i), nullptr) << row.name;
+      std::string why;
+      EXPECT_TRUE(IsClosed(*parts.At(i), &why)) << row.name << ", part " << i << ": " << why;
+      EXPECT_NEAR(VolumeOfPart(*parts.At(i), row.plane), i == 0 ? row.above : row.below,
+                  1e-6 * (row.above + row.below))
+          << row.name << ", part " << i;
+      const auto [low, high] = Reach(*parts.At(i), row.plane);
+      EXPECT_GT(i == 0 ? low : -high, -1e-6) << row.name << ": part " << i << " reaches across the plane";
+    }
+  }
+}
+
+TEST(SliceSolid, AppendsByTheSideTheSolidLiesOn) {
+  const Ent3dData box = Box(0, 10).solid;
+  const AcGePlane middle({0, 0, 5}, {0, 0, 1});
+  {
+    Parts parts;
+    ASSERT_TRUE(CSliceSolid_Plane::SliceSolidEnt(box, middle, 0, parts.list, 1));
+    ASSERT_EQ(parts.Count(), 2);
+    EXPECT_NE(parts.At(0), nullptr);
+    EXPECT_EQ(parts.At(1), nullptr);
+    EXPECT_NEAR(AreaInPlane(*parts.At(0), middle), 100, 1e-9);
+  }
+  {
+    Parts parts;
+    ASSERT_TRUE(CSliceSolid_Plane::SliceSolidEnt(box, middle, 1, parts.list, 0));
+    ASSERT_EQ(parts.Count(), 2);
+    EXPECT_EQ(AreaInPlane(*parts.At(0), middle), 0);
+    EXPECT_EQ(AreaInPlane(*parts.At(1), middle), 0);
+  }
+  const AcGePlane over({0, 0, 20}, {0, 0, 1});
+  {
+    Parts parts;
+    ASSERT_TRUE(CSliceSolid_Plane::SliceSolidEnt(box, over, 1, parts.list, 1));
+    ASSERT_EQ(parts.Count(), 2);
+    EXPECT_EQ(parts.At(0), nullptr);
+    ASSERT_NE(parts.At(1), nullptr);
+    EXPECT_EQ(parts.At(1)->m_ptArr.length(), box.m_ptArr.length());
+  }
+  {
+    Parts parts;
+    ASSERT_TRUE(CSliceSolid_Plane::SliceSolidEnt(box, over, 0, parts.list, 1));
+    EXPECT_EQ(parts.Count(), 0);
+  }
+  {
+    Parts parts;
+    ASSERT_TRUE(CSliceSolid_Plane::SliceSolidEnt(box, AcGePlane({0, 0, -1}, {0, 0, 1}), 1, parts.list, 1));
+    ASSERT_EQ(parts.Count(), 1);
+    ASSERT_NE(parts.At(0), nullptr);
+    EXPECT_EQ(parts.At(0)->m_faceDefineArr.length(), box.m_faceDefineArr.length());
+  }
+  {
+    Parts parts;
+    EXPECT_FALSE(CSliceSolid_Plane::SliceSolidEnt(Ent3dData(), middle, 1, parts.list, 1));
+    EXPECT_EQ(parts.Count(), 0);
+    CFaceLineData empty;
+    EXPECT_FALSE(CSliceSolid_Plane::SliceSolidOperFace(empty, middle, 1, parts.list, 1));
+    EXPECT_EQ(parts.Count(), 0);
+  }
+}
+
+TEST(SliceSolid, TellsSidesOfPointsAndBoxes) {
+  const AcGePlane plane({0, 0, 0}, {0, 0, 1});
+  int up = 7;
+  EXPECT_FALSE(CSliceSolid_Plane::CheckPointIsUpPlane({3, 4, 5e-5}, plane, up));
+  EXPECT_EQ(up, 7);
+  EXPECT_TRUE(CSliceSolid_Plane::CheckPointIsUpPlane({3, 4, 2e-4}, plane, up));
+  EXPECT_EQ(up, 1);
+  EXPECT_TRUE(CSliceSolid_Plane::CheckPointIsUpPlane({3, 4, -2e-4}, plane, up));
+  EXPECT_EQ(up, 0);
+
+  int side = 9;
+  EXPECT_FALSE(CSliceSolid_Plane::CheckSolidNeedSlice(AcArray<AcGePoint3d>(), plane, side));
+  EXPECT_EQ(side, 0);
+  EXPECT_TRUE(
+      CSliceSolid_Plane::CheckSolidNeedSlice(AcArray<AcGePoint3d>({{0, 0, 0}, {1, 0, 5e-5}}), plane, side));
+  EXPECT_EQ(side, 0);
+  EXPECT_TRUE(
+      CSliceSolid_Plane::CheckSolidNeedSlice(AcArray<AcGePoint3d>({{0, 0, 0}, {1, 0, 1}}), plane, side));
+  EXPECT_EQ(side, 2);
+  EXPECT_TRUE(
+      CSliceSolid_Plane::CheckSolidNeedSlice(AcArray<AcGePoint3d>({{0, 0, -1}, {1, 0, 0}}), plane, side));
+  EXPECT_EQ(side, -1);
+  EXPECT_TRUE(
+      CSliceSolid_Plane::CheckSolidNeedSlice(AcArray<AcGePoint3d>({{0, 0, -1}, {1, 0, 1}}), plane, side));
+  EXPECT_EQ(side, 1);
+  EXPECT_TRUE(CSliceSolid_Plane::CheckSolidNeedSlice(CZrGeExtents({0, 0, 1}, {1, 1, 2}), plane, side));
+  EXPECT_EQ(side, 2);
+  EXPECT_TRUE(CSliceSolid_Plane::CheckSolidNeedSlice(CZrGeExtents({0, 0, -1}, {1, 1, 2}), plane, side));
+  EXPECT_EQ(side, 1);
+  EXPECT_TRUE(
+      CSliceSolid_Plane::CheckSolidNeedSlice(Box(0, 10).solid, AcGePlane({0, 0, 10}, {0, 0, 1}), side));
+  EXPECT_EQ(side, -1);
+}
+
+/// The record of one face through the points.
+Ent3dData OneFace(const Loop& loop) {
+  SolidBuilder builder;
+  builder.Face(loop);
+  return builder.Build();
+}
+
+/// The cut of a record's topology by the plane, below kept, without a section.
+void CutFaces(const Ent3dData& data, const AcGePlane& plane, Parts& parts, int withSection = 0) {
+  CFaceLineData topology;
+  topology.SetData(data);
+  ASSERT_TRUE(CSliceSolid_Plane::SliceSolidOperFace(topology, plane, 1, parts.list, withSection));
+  ASSERT_EQ(parts.Count(), 2);
+}
+
+TEST(SliceSolid, SplitsFacesIntoWholeLoops) {
+  {
+    // A square on its diagonal: a triangle each side.
+    Parts parts;
+    CutFaces(OneFace({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}}), AcGePlane({0, 0, 0}, {1, -1, 0}),
+             parts);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_NE(parts.At(i), nullptr);
+      ASSERT_EQ(Faces(*parts.At(i)).size(), 1u);
+      EXPECT_EQ(Faces(*parts.At(i))[0].points.size(), 3u);
+      EXPECT_NEAR(NetArea(*parts.At(i)), 5000, 1e-9);
+    }
+  }
+  {
+    // A face whose lower vertices lie on the plane within its tolerance stays whole above.
+    Parts parts;
+    CutFaces(OneFace({{0, 0, 5e-5}, {100, 0, 5e-5}, {100, 0, 100}, {0, 0, 100}}), AcGePlane(), parts);
+    ASSERT_NE(parts.At(0), nullptr);
+    EXPECT_EQ(parts.At(1), nullptr);
+    EXPECT_EQ(Faces(*parts.At(0))[0].points.size(), 4u);
+    EXPECT_NEAR(NetArea(*parts.At(0)), 100 * (100 - 5e-5), 1e-6);
+  }
+  {
+    // A triangle touching the plane at a vertex stays whole above.
+    Parts parts;
+    CutFaces(OneFace({{0, 0, 0}, {100, 0, 50}, {0, 0, 100}}), AcGePlane(), parts);
+    ASSERT_NE(parts.At(0), nullptr);
+    EXPECT_EQ(parts.At(1), nullptr);
+    EXPECT_EQ(Faces(*parts.At(0))[0].points.size(), 3u);
+  }
+  {
+    // The face of a U started inside its notch, cut through both arms: two arm ends and the base.
+    Parts parts;
+    Loop u;
+    for (const AcGePoint2d& p : From(kU, 3)) u.emplace_back(p.x, 0, p.y);
+    CutFaces(OneFace(u), AcGePlane({0, 0, 150}, {0, 0, 1}), parts);
+    ASSERT_NE(parts.At(0), nullptr);
+    ASSERT_NE(parts.At(1), nullptr);
+    EXPECT_EQ(CountFaces(*parts.At(0), false), 2);
+    EXPECT_NEAR(NetArea(*parts.At(0)), 2 * 100 * 50, 1e-6);
+    EXPECT_EQ(CountFaces(*parts.At(1), false), 1);
+    EXPECT_NEAR(NetArea(*parts.At(1)), 300 * 150 - 100 * 50, 1e-6);
+  }
+}
+
+TEST(SliceSolid, CutsAtTheGivenPlaneWhenNoSectionIsFound) {
+  Parts parts;
+  CutFaces(OneFace({{0, 0, 0}, {100, 0, 0}, {100, 0, 100}, {0, 0, 100}}), AcGePlane({0, 0, 50}, {0, 0, 1}),
+           parts, 1);
+  ASSERT_NE(parts.At(0), nullptr);
+  ASSERT_NE(parts.At(1), nullptr);
+  EXPECT_NEAR(Reach(*parts.At(0), AcGePlane()).first, 50, 1e-9);
+  EXPECT_NEAR(Reach(*parts.At(1), AcGePlane()).second, 50, 1e-9);
+  EXPECT_NEAR(NetArea(*parts.At(0)) + NetArea(*parts.At(1)), 10000, 1e-6);
+}
+
+TEST(SliceSolid, CutsAColumnOfTenThousandFacets) {
+  // Facets 12.6 wide: detail below the weld distance is lost by design.
+  const Profile polygon = RegularPolygon(10000, 20000);
+  const Member column{
+      "column of 10,000 facets", Prism(polygon, {}, 0, 300), {{polygon, 0, 300}}, AcGeMatrix3d::kIdentity};
+  const double total = Volume(column);
+  for (const AcGePlane& plane : {AcGePlane({0, 0, 120}, {0, 0, 1}), AcGePlane({3000, 0, 0}, {1, 0.3, 0}),
+                                 AcGePlane({0, 0, 150}, {0.002, 0.001, 1})}) {
+    Parts parts;
+    ASSERT_TRUE(CSliceSolid_Plane::SliceSolidEnt(column.solid, plane, 1, parts.list, 1)) << Text(plane);
+    ASSERT_EQ(parts.Count(), 2);
+    ASSERT_NE(parts.At(0), nullptr);
+    ASSERT_NE(parts.At(1), nullptr);
+    const double above = VolumeOfPart(*parts.At(0), plane);
+    const double below = VolumeOfPart(*parts.At(1), plane);
+    EXPECT_NEAR(above + below, total, 1e-6 * total) << Text(plane);
+    EXPECT_NEAR(above, VolumeAbove(column, plane), 1e-6 * total) << Text(plane);
+    EXPECT_NEAR(AreaInPlane(*parts.At(0), plane), SectionArea(column, plane), 1e-6 * total) << Text(plane);
+  }
+}
+
+}  // namespace
