@@ -160,8 +160,41 @@ std::vector<std::vector<int>> ChainLoops(const std::vector<Segment>& segments, i
   return loops;
 }
 
+void AppendPiece(const std::vector<std::pair<AcGePoint3d, bool>>& loop, const EntFaceData& source,
+                 ZrArray<EntFaceData_EdgeVis*>& pieces) {
+  EntFaceData_EdgeVis* piece = ZrHeap::Track(new EntFaceData_EdgeVis);
+  for (const auto& [point, visible] : loop) {
+    piece->m_ptIndexArr.append(piece->m_ptIndexArr.length());
+    piece->m_ptArr.append(point);
+    piece->m_edgeVisArr.append(visible);
+  }
+  piece->m_plane = source.m_plane;
+  pieces.append(piece);
+}
+
+/// A half with at most two points on the plane (a face cut once) is one loop as it runs: only its
+/// repeated points go.
+bool RebuildSimpleHalf(const Half& half, const EntFaceData& source, ZrArray<EntFaceData_EdgeVis*>& pieces) {
+  int onPlane = 0;
+  for (const HalfPoint& point : half) onPlane += point.onPlane ? 1 : 0;
+  if (onPlane > 2) return false;
+  std::vector<std::pair<AcGePoint3d, bool>> loop;
+  bool offPlane = false;
+  for (const HalfPoint& point : half) {
+    if (!loop.empty() && loop.back().first.distanceTo(point.point) < kLoopPointTolerance) continue;
+    loop.emplace_back(point.point, point.visible);
+    offPlane = offPlane || !point.onPlane;
+  }
+  while (loop.size() > 1 && loop.back().first.distanceTo(loop.front().first) < kLoopPointTolerance) {
+    loop.pop_back();
+  }
+  if (loop.size() >= 3 && offPlane) AppendPiece(loop, source, pieces);
+  return true;
+}
+
 void RebuildFaceLoops(const Half& half, const EntFaceData& source, const AcGePlane& plane,
                       ZrArray<EntFaceData_EdgeVis*>& pieces) {
+  if (RebuildSimpleHalf(half, source, pieces)) return;
   const WeldedHalf welded = Weld(half);
   AcGeVector3d along = plane.normal().crossProduct(source.m_plane.normal());
   if (along.isZeroLength()) along = AcGeVector3d::kXAxis;
@@ -177,15 +210,12 @@ void RebuildFaceLoops(const Half& half, const EntFaceData& source, const AcGePla
           welded.onPlane[static_cast<std::size_t>(segments[static_cast<std::size_t>(segment)].from)] == 0;
     }
     if (!offPlane) continue;
-    EntFaceData_EdgeVis* piece = ZrHeap::Track(new EntFaceData_EdgeVis);
+    std::vector<std::pair<AcGePoint3d, bool>> points;
     for (const int segment : loop) {
       const Segment& edge = segments[static_cast<std::size_t>(segment)];
-      piece->m_ptIndexArr.append(piece->m_ptIndexArr.length());
-      piece->m_ptArr.append(welded.grid.Point(edge.from));
-      piece->m_edgeVisArr.append(edge.visible);
+      points.emplace_back(welded.grid.Point(edge.from), edge.visible);
     }
-    piece->m_plane = source.m_plane;
-    pieces.append(piece);
+    AppendPiece(points, source, pieces);
   }
 }
 

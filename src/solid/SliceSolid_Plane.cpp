@@ -69,6 +69,9 @@ class PartFaces {
     Ent3dData* part = ZrHeap::Track(new Ent3dData);
     FaceList plain;
     FaceList none;
+    int plainCount = 0;
+    for (const auto& [source, group] : m_groups) plainCount += group.HasHoles() ? 0 : group.outer.length();
+    plain.setPhysicalLength(plainCount);
     for (const void* source : m_order) {
       FaceGroup& group = m_groups[source];
       if (group.HasHoles()) continue;
