@@ -445,6 +445,11 @@ CFaceIntersectSolidCal::SubReturnType CFaceIntersectSolidCal::FaceSubSolid(const
                                                                            Ent3dData& result) {
   const ZrArray<EntFaceData*>& faces = *face.GetEntFacePtrs();
   if (faces.length() != 1) return kSubFailed;
+  // A solid without faces (a broken record gives none) has no side to tell.
+  if (solid.GetEntFacePtrs()->isEmpty()) {
+    result.Release();
+    return kSubFailed;
+  }
   const Operand operand{*faces[0], quoin::solid::VectorArea(faces[0]->m_ptArr)};
   // The result may be the face's own record, which the topology still reads: write it last.
   Ent3dData out;

@@ -59,8 +59,8 @@ class QUOIN_API CFaceIntersectSolidCal {
   /// Builds the topology of both records and answers as the form below.
   static SubReturnType FaceSubSolid(const Ent3dData& face, const Ent3dData& solid, Ent3dData& result);
   /// The part of `face`, a topology of exactly one face without hole, outside `solid`. `result` is
-  /// replaced by the pieces, written face by face with new vertices, in the face's plane and
-  /// running the face's way round. It is left untouched when `face` is not one face, and may be
-  /// the face's own record.
+  /// replaced by the pieces, written face by face with new vertices (flags true, edges visible), in
+  /// the face's plane: pieces run the face's way round, their holes the other way. It is left untouched when
+  /// `face` is not one face, and may be the face's own record. A solid without faces gives `kSubFailed`.
   static SubReturnType FaceSubSolid(const CFaceLineData& face, const CFaceLineData& solid, Ent3dData& result);
 };
