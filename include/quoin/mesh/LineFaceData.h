@@ -2,12 +2,12 @@
 #pragma once
 
 #include <quoin/foundation/ZrArray.h>
+#include <quoin/mesh/EntLineData.h>
 #include <quoin/platform/Export.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
 class CFaceLineData;
 class EntFaceData;
-struct EntLineData;
 struct LineFaceIntersectData;
 
 /// One edge crossing one face. `m_nLinePos` is 1 at the edge's start, 2 at its end, 0 between.
@@ -28,6 +28,16 @@ struct QUOIN_API LineFaceIntersectData {
   LineFaceIntersectData& operator=(const LineFaceIntersectData&) = delete;
   /// Deletes the crossings.
   ~LineFaceIntersectData();
+
+  /// Whether an edge of one of the crossings here is visible: a corner of an outline, rather than
+  /// a point where only the facets of a curved surface meet.
+  bool IsAnyLineShow() const {
+    for (int i = 0; i < m_lineFacePtrs.length(); ++i) {
+      const LineFaceData* crossing = m_lineFacePtrs[i];
+      if (crossing != nullptr && crossing->m_pLine != nullptr && crossing->m_pLine->m_bVisible) return true;
+    }
+    return false;
+  }
 
   AcGePoint3d m_pt;
   ZrArray<LineFaceData*> m_lineFacePtrs;

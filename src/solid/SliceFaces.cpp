@@ -1,0 +1,252 @@
+#include "solid/SliceFaces.h"
+
+#include <quoin/foundation/CPointGrid.h>
+#include <quoin/foundation/ZrHeap.h>
+#include <quoin/solid/CSliceSolid_Plane.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace quoin::solid {
+
+namespace {
+
+/// One point of a half face: where it lies, the visibility of the edge that starts at it, and
+/// whether it lies on the cutting plane.
+struct HalfPoint {
+  AcGePoint3d point;
+  bool visible = true;
+  bool onPlane = false;
+};
+using Half = std::vector<HalfPoint>;
+
+/// An edge of a half face between welded points.
+struct Segment {
+  int from = 0;
+  int to = 0;
+  bool visible = true;
+  bool live = true;
+};
+
+/// The points of a half welded within the loop tolerance, numbered in their order.
+struct WeldedHalf {
+  CPointGrid grid{kLoopPointTolerance, CPointGrid::Metric::kDistance, CPointGrid::Bound::kUpTo};
+  std::vector<int> ids;       ///< the welded number of each point of the half
+  std::vector<char> onPlane;  ///< per welded number
+};
+
+WeldedHalf Weld(const Half& half) {
+  WeldedHalf welded;
+  welded.grid.Reserve(static_cast<int>(half.size()));
+  for (const HalfPoint& point : half) {
+    const int id = welded.grid.FindOrAdd(point.point);
+    if (id == static_cast<int>(welded.onPlane.size())) welded.onPlane.push_back(0);
+    if (point.onPlane) welded.onPlane[static_cast<std::size_t>(id)] = 1;
+    welded.ids.push_back(id);
+  }
+  return welded;
+}
+
+/// The half's edges, without zero-length ones, those along the cut divided at every point of the
+/// cut that lies between their ends.
+std::vector<Segment> CutSegments(const Half& half, const WeldedHalf& welded, const AcGeVector3d& along) {
+  std::vector<std::pair<double, int>> cut;  // the points on the plane, ordered along the cut
+  for (int id = 0; id < static_cast<int>(welded.onPlane.size()); ++id) {
+    if (welded.onPlane[static_cast<std::size_t>(id)] != 0) {
+      cut.emplace_back(welded.grid.Point(id).asVector().dotProduct(along), id);
+    }
+  }
+  std::sort(cut.begin(), cut.end());
+  auto paramOf = [&](int id) { return welded.grid.Point(id).asVector().dotProduct(along); };
+
+  std::vector<Segment> segments;
+  const int count = static_cast<int>(half.size());
+  for (int k = 0; k < count; ++k) {
+    const int from = welded.ids[static_cast<std::size_t>(k)];
+    const int to = welded.ids[static_cast<std::size_t>((k + 1) % count)];
+    if (from == to) continue;
+    const bool visible = half[static_cast<std::size_t>(k)].visible;
+    const bool alongCut = welded.onPlane[static_cast<std::size_t>(from)] != 0 &&
+                          welded.onPlane[static_cast<std::size_t>(to)] != 0;
+    if (!alongCut) {
+      segments.push_back({from, to, visible});
+      continue;
+    }
+    const double start = paramOf(from);
+    const double end = paramOf(to);
+    const auto low =
+        std::upper_bound(cut.begin(), cut.end(), std::make_pair(std::min(start, end), count + 1));
+    const auto high = std::lower_bound(cut.begin(), cut.end(), std::make_pair(std::max(start, end), -1));
+    std::vector<int> inner;
+    for (auto it = low; it < high; ++it) {
+      if (it->second != from && it->second != to) inner.push_back(it->second);
+    }
+    if (start > end) std::reverse(inner.begin(), inner.end());
+    int previous = from;
+    for (const int id : inner) {
+      segments.push_back({previous, id, visible});
+      previous = id;
+    }
+    segments.push_back({previous, to, visible});
+  }
+  return segments;
+}
+
+/// Cancels each edge against an earlier live edge running the other way between the same points.
+void CancelOpposite(std::vector<Segment>& segments) {
+  std::map<std::pair<int, int>, std::vector<int>> open;
+  for (int i = 0; i < static_cast<int>(segments.size()); ++i) {
+    Segment& segment = segments[static_cast<std::size_t>(i)];
+    auto found = open.find({segment.to, segment.from});
+    if (found != open.end() && !found->second.empty()) {
+      segments[static_cast<std::size_t>(found->second.back())].live = false;
+      found->second.pop_back();
+      segment.live = false;
+      continue;
+    }
+    open[{segment.from, segment.to}].push_back(i);
+  }
+}
+
+/// Chains the live edges into closed loops, each a list of edge positions. Where a chain comes
+/// back to a point it passed, the loop that closes there is split off.
+std::vector<std::vector<int>> ChainLoops(const std::vector<Segment>& segments, int pointCount) {
+  std::vector<std::vector<int>> leaving(static_cast<std::size_t>(pointCount));
+  for (int i = static_cast<int>(segments.size()) - 1; i >= 0; --i) {
+    if (segments[static_cast<std::size_t>(i)].live) {
+      leaving[static_cast<std::size_t>(segments[static_cast<std::size_t>(i)].from)].push_back(i);
+    }
+  }
+  std::vector<char> used(segments.size(), 0);
+  std::vector<int> positionOf(static_cast<std::size_t>(pointCount), -1);
+  std::vector<std::vector<int>> loops;
+  for (int first = 0; first < static_cast<int>(segments.size()); ++first) {
+    if (!segments[static_cast<std::size_t>(first)].live || used[static_cast<std::size_t>(first)] != 0)
+      continue;
+    std::vector<int> path;
+    auto enter = [&](int segment) {
+      used[static_cast<std::size_t>(segment)] = 1;
+      positionOf[static_cast<std::size_t>(segments[static_cast<std::size_t>(segment)].from)] =
+          static_cast<int>(path.size());
+      path.push_back(segment);
+    };
+    enter(first);
+    for (;;) {
+      const int at = segments[static_cast<std::size_t>(path.back())].to;
+      const int back = positionOf[static_cast<std::size_t>(at)];
+      if (back >= 0) {
+        // The chain is back at a point it passed: the edges since then close a loop.
+        std::vector<int> loop(path.begin() + back, path.end());
+        for (const int segment : loop)
+          positionOf[static_cast<std::size_t>(segments[static_cast<std::size_t>(segment)].from)] = -1;
+        path.resize(static_cast<std::size_t>(back));
+        loops.push_back(std::move(loop));
+        if (path.empty()) break;
+        continue;
+      }
+      std::vector<int>& exits = leaving[static_cast<std::size_t>(at)];
+      while (!exits.empty() && used[static_cast<std::size_t>(exits.back())] != 0) exits.pop_back();
+      if (exits.empty()) break;
+      const int next = exits.back();
+      exits.pop_back();
+      enter(next);
+    }
+    // An open rest (the half was not closed) yields nothing.
+    for (const int segment : path)
+      positionOf[static_cast<std::size_t>(segments[static_cast<std::size_t>(segment)].from)] = -1;
+  }
+  return loops;
+}
+
+void RebuildFaceLoops(const Half& half, const EntFaceData& source, const AcGePlane& plane,
+                      ZrArray<EntFaceData_EdgeVis*>& pieces) {
+  const WeldedHalf welded = Weld(half);
+  AcGeVector3d along = plane.normal().crossProduct(source.m_plane.normal());
+  if (along.isZeroLength()) along = AcGeVector3d::kXAxis;
+  along.normalize();
+  std::vector<Segment> segments = CutSegments(half, welded, along);
+  CancelOpposite(segments);
+  for (const std::vector<int>& loop : ChainLoops(segments, welded.grid.Size())) {
+    if (loop.size() < 3) continue;
+    bool offPlane = false;
+    for (const int segment : loop) {
+      offPlane =
+          offPlane ||
+          welded.onPlane[static_cast<std::size_t>(segments[static_cast<std::size_t>(segment)].from)] == 0;
+    }
+    if (!offPlane) continue;
+    EntFaceData_EdgeVis* piece = ZrHeap::Track(new EntFaceData_EdgeVis);
+    for (const int segment : loop) {
+      const Segment& edge = segments[static_cast<std::size_t>(segment)];
+      piece->m_ptIndexArr.append(piece->m_ptIndexArr.length());
+      piece->m_ptArr.append(welded.grid.Point(edge.from));
+      piece->m_edgeVisArr.append(edge.visible);
+    }
+    piece->m_plane = source.m_plane;
+    pieces.append(piece);
+  }
+}
+
+bool EdgeVisible(const EntFaceData& face, int k) {
+  const EntLineData* edge = face.m_entLinePtrs.GetAt(k);
+  return edge == nullptr || edge->m_bVisible;
+}
+
+}  // namespace
+
+PlaneSide SideOf(const AcGePoint3d& point, const AcGePlane& plane) {
+  int up = 0;
+  if (!CSliceSolid_Plane::CheckPointIsUpPlane(point, plane, up)) return PlaneSide::kOn;
+  return up != 0 ? PlaneSide::kAbove : PlaneSide::kBelow;
+}
+
+void SplitFaceByPlane(const EntFaceData& face, const AcGePlane& plane,
+                      ZrArray<EntFaceData_EdgeVis*>& pieces) {
+  const AcArray<AcGePoint3d>& points = face.m_ptArr;
+  const int count = points.length();
+  std::vector<PlaneSide> sides(static_cast<std::size_t>(count));
+  bool above = false;
+  bool below = false;
+  for (int k = 0; k < count; ++k) {
+    sides[static_cast<std::size_t>(k)] = SideOf(points[k], plane);
+    above = above || sides[static_cast<std::size_t>(k)] == PlaneSide::kAbove;
+    below = below || sides[static_cast<std::size_t>(k)] == PlaneSide::kBelow;
+  }
+  if (!above || !below) {
+    EntFaceData_EdgeVis* whole = ZrHeap::Track(new EntFaceData_EdgeVis);
+    for (int k = 0; k < count; ++k) {
+      whole->m_ptIndexArr.append(k);
+      whole->m_ptArr.append(points[k]);
+      whole->m_edgeVisArr.append(EdgeVisible(face, k));
+    }
+    whole->m_plane = face.m_plane;
+    pieces.append(whole);
+    return;
+  }
+
+  Half upper;
+  Half lower;
+  for (int k = 0; k < count; ++k) {
+    const AcGePoint3d& p = points[k];
+    const AcGePoint3d& q = points[(k + 1) % count];
+    const PlaneSide sideP = sides[static_cast<std::size_t>(k)];
+    const PlaneSide sideQ = sides[static_cast<std::size_t>((k + 1) % count)];
+    const bool visible = EdgeVisible(face, k);
+    const bool onPlane = sideP == PlaneSide::kOn;
+    if (sideP != PlaneSide::kBelow) upper.push_back({p, visible, onPlane});
+    if (sideP != PlaneSide::kAbove) lower.push_back({p, visible, onPlane});
+    if (static_cast<int>(sideP) * static_cast<int>(sideQ) < 0) {
+      const double heightP = plane.signedDistanceTo(p);
+      const double heightQ = plane.signedDistanceTo(q);
+      const AcGePoint3d meet = p + (q - p) * (heightP / (heightP - heightQ));
+      upper.push_back({meet, visible, true});
+      lower.push_back({meet, visible, true});
+    }
+  }
+  RebuildFaceLoops(upper, face, plane, pieces);
+  RebuildFaceLoops(lower, face, plane, pieces);
+}
+
+}  // namespace quoin::solid

@@ -1,0 +1,529 @@
+// Building members as faceted solids, the measures of what the solid operations return, and the
+// arithmetic that the expected values come from: each member is also a list of convex prisms,
+// whose sections and clipped volumes are computed here from first principles.
+#pragma once
+
+#include <quoin/mesh/Ent3dData.h>
+#include <quoin/platform/containers/AcArray.h>
+#include <quoin/platform/ge/AcGeMatrix3d.h>
+#include <quoin/platform/ge/AcGePlane.h>
+#include <quoin/platform/ge/AcGePoint2d.h>
+#include <quoin/platform/ge/AcGePoint3d.h>
+#include <quoin/platform/ge/AcGeVector3d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace solid_cases {
+
+inline constexpr double kPi = std::numbers::pi;
+
+using Loop = std::vector<AcGePoint3d>;
+using Profile = std::vector<AcGePoint2d>;
+
+// ---- Building faceted records ------------------------------------------------------------------
+
+/// Collects faces with holes, sharing vertices that are exactly equal.
+class SolidBuilder {
+ public:
+  void Face(const Loop& outer, const std::vector<Loop>& holes = {}) {
+    Entry(outer, false);
+    for (const Loop& hole : holes) Entry(hole, true);
+  }
+
+  Ent3dData Build() const { return m_data; }
+
+ private:
+  void Entry(const Loop& loop, bool hole) {
+    const int count = static_cast<int>(loop.size());
+    m_data.m_faceDefineArr.append(hole ? -count : count);
+    for (const AcGePoint3d& point : loop) m_data.m_faceDefineArr.append(Vertex(point));
+  }
+
+  int Vertex(const AcGePoint3d& point) {
+    const auto key = std::make_tuple(point.x, point.y, point.z);
+    const auto found = m_vertices.find(key);
+    if (found != m_vertices.end()) return found->second;
+    const int index = m_data.m_ptArr.length();
+    m_data.m_ptArr.append(point);
+    m_data.m_isEndPtArr.append(true);
+    m_vertices.emplace(key, index);
+    return index;
+  }
+
+  Ent3dData m_data;
+  std::map<std::tuple<double, double, double>, int> m_vertices;
+};
+
+inline Loop AtHeight(const Profile& profile, double z, bool reversed = false) {
+  Loop loop;
+  for (const AcGePoint2d& p : profile) loop.emplace_back(p.x, p.y, z);
+  if (reversed) std::reverse(loop.begin(), loop.end());
+  return loop;
+}
+
+/// The prism of a counter-clockwise profile with counter-clockwise holes, from z0 to z1, every
+/// face running counter-clockwise seen from outside: the caps first, or the sides first.
+inline Ent3dData Prism(const Profile& outline, const std::vector<Profile>& holes, double z0, double z1,
+                       bool capsFirst = true) {
+  SolidBuilder builder;
+  auto caps = [&] {
+    std::vector<Loop> bottomHoles;
+    std::vector<Loop> topHoles;
+    for (const Profile& hole : holes) {
+      bottomHoles.push_back(AtHeight(hole, z0));
+      topHoles.push_back(AtHeight(hole, z1, true));
+    }
+    builder.Face(AtHeight(outline, z0, true), bottomHoles);
+    builder.Face(AtHeight(outline, z1), topHoles);
+  };
+  auto sides = [&] {
+    auto walls = [&](const Profile& loop, bool inward) {
+      const std::size_t n = loop.size();
+      for (std::size_t i = 0; i < n; ++i) {
+        AcGePoint2d a = loop[i];
+        AcGePoint2d b = loop[(i + 1) % n];
+        if (inward) std::swap(a, b);
+        builder.Face({{a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {a.x, a.y, z1}});
+      }
+    };
+    walls(outline, false);
+    for (const Profile& hole : holes) walls(hole, true);
+  };
+  if (capsFirst) {
+    caps();
+    sides();
+  } else {
+    sides();
+    caps();
+  }
+  return builder.Build();
+}
+
+/// The profile started at vertex `start`.
+inline Profile From(const Profile& profile, std::size_t start) {
+  Profile out;
+  for (std::size_t k = 0; k < profile.size(); ++k) out.push_back(profile[(start + k) % profile.size()]);
+  return out;
+}
+
+inline Profile Rectangle(double x0, double y0, double x1, double y1) {
+  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+inline Profile RegularPolygon(int sides, double radius) {
+  Profile out;
+  for (int i = 0; i < sides; ++i) {
+    const double angle = 2 * kPi * i / sides;
+    out.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+  }
+  return out;
+}
+
+inline const Profile kL = {{0, 0}, {300, 0}, {300, 100}, {100, 100}, {100, 300}, {0, 300}};
+inline const Profile kU = {{0, 0},     {300, 0},   {300, 200}, {200, 200},
+                           {200, 100}, {100, 100}, {100, 200}, {0, 200}};
+
+// ---- Members ---------------------------------------------------------------------------------
+
+/// A convex polygon, counter-clockwise, extruded from z0 to z1: the arithmetic's view of a member.
+struct ConvexPrism {
+  Profile polygon;
+  double z0 = 0;
+  double z1 = 0;
+};
+
+/// A member placed in space: its record, and the convex prisms it is made of in its own frame.
+struct Member {
+  std::string name;
+  Ent3dData solid;
+  std::vector<ConvexPrism> parts;
+  AcGeMatrix3d placement;  ///< from the member's frame into space
+};
+
+inline Member Place(Member member, const AcGeMatrix3d& placement, const std::string& where) {
+  member.solid.TransFormBy(placement);
+  member.placement = placement * member.placement;
+  member.name += ", " + where;
+  return member;
+}
+
+inline Member Box(double a, double b) {
+  return {"box " + std::to_string(static_cast<int>(a)) + ".." + std::to_string(static_cast<int>(b)),
+          Prism(Rectangle(a, a, b, b), {}, a, b),
+          {{Rectangle(a, a, b, b), a, b}},
+          AcGeMatrix3d::kIdentity};
+}
+
+inline Member LPrism(std::size_t start, bool capsFirst = true) {
+  return {"L prism from vertex " + std::to_string(start),
+          Prism(From(kL, start), {}, 0, 100, capsFirst),
+          {{Rectangle(0, 0, 300, 100), 0, 100}, {Rectangle(0, 100, 100, 300), 0, 100}},
+          AcGeMatrix3d::kIdentity};
+}
+
+inline Member UPrism(std::size_t start) {
+  return {"U prism from vertex " + std::to_string(start),
+          Prism(From(kU, start), {}, 0, 100),
+          {{Rectangle(0, 0, 300, 100), 0, 100},
+           {Rectangle(0, 100, 100, 200), 0, 100},
+           {Rectangle(200, 100, 300, 200), 0, 100}},
+          AcGeMatrix3d::kIdentity};
+}
+
+/// A wall 500 long, 20 thick and 300 high with two windows 100 wide from height 100 to 200, at
+/// x 100..200 and 300..400, standing on z = 0 between y = 0 and y = 20.
+inline Member Wall() {
+  const Profile elevation = Rectangle(0, 0, 500, 300);
+  const std::vector<Profile> windows = {Rectangle(100, 100, 200, 200), Rectangle(300, 100, 400, 200)};
+  // The elevation is drawn in the frame's XY; the frame's Z runs across the wall.
+  AcGeMatrix3d upright;
+  upright.setCoordSystem(AcGePoint3d(0, 20, 0), AcGeVector3d::kXAxis, AcGeVector3d::kZAxis,
+                         -AcGeVector3d::kYAxis);
+  Member wall{"wall with two windows", Prism(elevation, windows, 0, 20), {}, upright};
+  for (const Profile& part :
+       {Rectangle(0, 0, 100, 300), Rectangle(200, 0, 300, 300), Rectangle(400, 0, 500, 300),
+        Rectangle(100, 0, 200, 100), Rectangle(300, 0, 400, 100), Rectangle(100, 200, 200, 300),
+        Rectangle(300, 200, 400, 300)}) {
+    wall.parts.push_back({part, 0, 20});
+  }
+  wall.solid.TransFormBy(upright);
+  return wall;
+}
+
+/// A square tube 100 wide with a bore 40 wide, 200 high.
+inline Member Tube() {
+  return {"tube",
+          Prism(Rectangle(0, 0, 100, 100), {Rectangle(30, 30, 70, 70)}, 0, 200),
+          {{Rectangle(0, 0, 100, 30), 0, 200},
+           {Rectangle(0, 70, 100, 100), 0, 200},
+           {Rectangle(0, 30, 30, 70), 0, 200},
+           {Rectangle(70, 30, 100, 70), 0, 200}},
+          AcGeMatrix3d::kIdentity};
+}
+
+/// A round column of radius 50 and height 300 as a prism of `sides` facets.
+inline Member Column(int sides = 24) {
+  const Profile polygon = RegularPolygon(sides, 50);
+  return {"column of " + std::to_string(sides) + " facets",
+          Prism(polygon, {}, 0, 300),
+          {{polygon, 0, 300}},
+          AcGeMatrix3d::kIdentity};
+}
+
+/// Motions under which every measure must stay: none, a turn about a skew axis, a move to site
+/// coordinates.
+inline std::vector<std::pair<std::string, AcGeMatrix3d>> Placements() {
+  AcGeMatrix3d tilted;
+  tilted.setToRotation(0.7, AcGeVector3d(1.0, 2.0, 3.0), AcGePoint3d(-4.0, 1.0, 2.0));
+  AcGeMatrix3d moved;
+  moved.setToTranslation(AcGeVector3d(5e8, 3e8, 0.0));
+  return {{"as given", AcGeMatrix3d::kIdentity}, {"tilted", tilted}, {"moved to (5e8, 3e8)", moved}};
+}
+
+// ---- Measures of returned records --------------------------------------------------------------
+
+/// The faces of a record: its entries' point loops, holes marked.
+struct RecordFace {
+  Loop points;
+  bool hole = false;
+};
+
+inline std::vector<RecordFace> Faces(const Ent3dData& data) {
+  std::vector<RecordFace> faces;
+  const ZrArray<int>& list = data.m_faceDefineArr;
+  for (int at = 0; at < list.length();) {
+    const int count = list[at];
+    RecordFace face;
+    face.hole = count < 0;
+    for (int k = 1; k <= std::abs(count); ++k) face.points.push_back(data.m_ptArr[list[at + k]]);
+    faces.push_back(face);
+    at += std::abs(count) + 1;
+  }
+  return faces;
+}
+
+/// Normal times area of a planar loop, counter-clockwise about it.
+inline AcGeVector3d VectorArea(const Loop& loop) {
+  AcGeVector3d twice;
+  for (std::size_t i = 1; i + 1 < loop.size(); ++i) {
+    twice += (loop[i] - loop[0]).crossProduct(loop[i + 1] - loop[0]);
+  }
+  return twice / 2;
+}
+
+/// The area of the outer faces less that of the holes.
+inline double NetArea(const Ent3dData& data) {
+  double area = 0;
+  for (const RecordFace& face : Faces(data)) area += (face.hole ? -1 : 1) * VectorArea(face.points).length();
+  return area;
+}
+
+inline int CountFaces(const Ent3dData& data, bool holes) {
+  int count = 0;
+  for (const RecordFace& face : Faces(data)) count += face.hole == holes ? 1 : 0;
+  return count;
+}
+
+/// The volume of a part of a cut, from its faces off the cutting plane: with the origin on the
+/// plane, faces in the plane add nothing, whichever way they face. The other faces must face out;
+/// a hole takes its area from the face before it.
+inline double VolumeOfPart(const Ent3dData& data, const AcGePoint3d& onPlane) {
+  double volume = 0;
+  AcGeVector3d normal;
+  double height = 0;
+  for (const RecordFace& face : Faces(data)) {
+    const AcGeVector3d area = VectorArea(face.points);
+    if (!face.hole) {
+      normal = area.normal();
+      height = (face.points[0] - onPlane).dotProduct(normal);
+      volume += height * area.length() / 3;
+    } else {
+      volume -= height * area.length() / 3;
+    }
+  }
+  return volume;
+}
+
+/// Whether the faces close up: after welding vertices within `weld` and dividing every edge at the
+/// vertices lying on it, every piece of edge is used by exactly two faces.
+inline bool IsClosed(const Ent3dData& data, std::string* why = nullptr, double weld = 0.01) {
+  std::vector<AcGePoint3d> points;
+  auto id = [&](const AcGePoint3d& p) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      if (points[i].distanceTo(p) < weld) return static_cast<int>(i);
+    }
+    points.push_back(p);
+    return static_cast<int>(points.size()) - 1;
+  };
+  std::vector<std::vector<int>> loops;
+  for (const RecordFace& face : Faces(data)) {
+    std::vector<int> loop;
+    for (const AcGePoint3d& p : face.points) loop.push_back(id(p));
+    loops.push_back(loop);
+  }
+  std::map<std::pair<int, int>, int> uses;
+  for (const std::vector<int>& loop : loops) {
+    for (std::size_t k = 0; k < loop.size(); ++k) {
+      const int a = loop[k];
+      const int b = loop[(k + 1) % loop.size()];
+      if (a == b) continue;
+      std::vector<std::pair<double, int>> along{{0.0, a}, {1.0, b}};
+      const AcGeVector3d edge = points[static_cast<std::size_t>(b)] - points[static_cast<std::size_t>(a)];
+      for (std::size_t v = 0; v < points.size(); ++v) {
+        if (static_cast<int>(v) == a || static_cast<int>(v) == b) continue;
+        const AcGeVector3d to = points[v] - points[static_cast<std::size_t>(a)];
+        const double t = to.dotProduct(edge) / edge.lengthSqrd();
+        if (t <= 0 || t >= 1) continue;
+        if ((to - edge * t).length() < weld) along.emplace_back(t, static_cast<int>(v));
+      }
+      std::sort(along.begin(), along.end());
+      for (std::size_t s = 0; s + 1 < along.size(); ++s) {
+        const int from = along[s].second;
+        const int to = along[s + 1].second;
+        ++uses[{std::min(from, to), std::max(from, to)}];
+      }
+    }
+  }
+  for (const auto& [edge, count] : uses) {
+    if (count != 2) {
+      if (why != nullptr) {
+        std::ostringstream os;
+        const AcGePoint3d& a = points[static_cast<std::size_t>(edge.first)];
+        const AcGePoint3d& b = points[static_cast<std::size_t>(edge.second)];
+        os << "edge (" << a.x << ", " << a.y << ", " << a.z << ") - (" << b.x << ", " << b.y << ", " << b.z
+           << ") used " << count << " times";
+        *why = os.str();
+      }
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- Reference arithmetic on convex prisms ------------------------------------------------------
+
+/// A plane as n . p = c.
+struct Halfspace {
+  AcGeVector3d normal;
+  double offset = 0;
+};
+
+inline Halfspace InFrame(const AcGePlane& plane, const AcGeMatrix3d& placement) {
+  const AcGeMatrix3d back = placement.inverse();
+  AcGePoint3d origin = plane.pointOnPlane();
+  origin.transformBy(back);
+  AcGeVector3d normal = plane.normal();
+  normal.transformBy(back);
+  normal.normalize();
+  return {normal, normal.dotProduct(origin.asVector())};
+}
+
+inline double PolygonArea(const Profile& polygon) {
+  double twice = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const AcGePoint2d& a = polygon[i];
+    const AcGePoint2d& b = polygon[(i + 1) % polygon.size()];
+    twice += (a.x - polygon[0].x) * (b.y - polygon[0].y) - (b.x - polygon[0].x) * (a.y - polygon[0].y);
+  }
+  return twice / 2;
+}
+
+inline AcGePoint2d Centroid(const Profile& polygon) {
+  double sx = 0;
+  double sy = 0;
+  double twice = 0;
+  const AcGePoint2d o = polygon[0];
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const double ax = polygon[i].x - o.x;
+    const double ay = polygon[i].y - o.y;
+    const double bx = polygon[(i + 1) % polygon.size()].x - o.x;
+    const double by = polygon[(i + 1) % polygon.size()].y - o.y;
+    const double cross = ax * by - bx * ay;
+    twice += cross;
+    sx += (ax + bx) * cross;
+    sy += (ay + by) * cross;
+  }
+  return {o.x + sx / (3 * twice), o.y + sy / (3 * twice)};
+}
+
+/// The part of a convex polygon where a x + b y <= c.
+inline Profile ClipBelow(const Profile& polygon, double a, double b, double c) {
+  Profile out;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const AcGePoint2d& p = polygon[i];
+    const AcGePoint2d& q = polygon[(i + 1) % polygon.size()];
+    const double dp = a * p.x + b * p.y - c;
+    const double dq = a * q.x + b * q.y - c;
+    if (dp <= 0) out.push_back(p);
+    if ((dp < 0 && dq > 0) || (dp > 0 && dq < 0)) {
+      const double t = dp / (dp - dq);
+      out.emplace_back(p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t);
+    }
+  }
+  return out.size() >= 3 ? out : Profile{};
+}
+
+/// The volume of the prism on the side of the plane its normal points to.
+inline double VolumeAbove(const ConvexPrism& prism, const Halfspace& plane) {
+  const AcGeVector3d& n = plane.normal;
+  const double height = prism.z1 - prism.z0;
+  if (std::abs(n.z) < 1e-12) {
+    const Profile above = ClipBelow(prism.polygon, -n.x, -n.y, -plane.offset);
+    return above.empty() ? 0 : PolygonArea(above) * height;
+  }
+  // Above means z beyond h(x, y) = (c - n.x x - n.y y) / n.z, upwards for n.z > 0: split the
+  // polygon where h crosses z0 and z1, and integrate the height above h over each piece.
+  const double a = -n.x / n.z;
+  const double b = -n.y / n.z;
+  const double c0 = plane.offset / n.z;  // h = a x + b y + c0
+  auto h = [&](const AcGePoint2d& p) { return a * p.x + b * p.y + c0; };
+  const Profile low = ClipBelow(prism.polygon, a, b, prism.z0 - c0);     // h <= z0
+  const Profile high = ClipBelow(prism.polygon, -a, -b, c0 - prism.z1);  // h >= z1
+  const Profile middle = ClipBelow(ClipBelow(prism.polygon, -a, -b, c0 - prism.z0), a, b, prism.z1 - c0);
+  const double lowArea = low.empty() ? 0 : PolygonArea(low);
+  const double highArea = high.empty() ? 0 : PolygonArea(high);
+  const double middleArea = middle.empty() ? 0 : PolygonArea(middle);
+  const double middleHeight = middle.empty() ? 0 : h(Centroid(middle));
+  if (n.z > 0) return lowArea * height + middleArea * (prism.z1 - middleHeight);
+  return highArea * height + middleArea * (middleHeight - prism.z0);
+}
+
+inline double Volume(const ConvexPrism& prism) {
+  return PolygonArea(prism.polygon) * (prism.z1 - prism.z0);
+}
+
+/// The area of the section of a convex prism by the plane: the hull of where its edges meet it.
+inline double SectionArea(const ConvexPrism& prism, const Halfspace& plane) {
+  std::vector<AcGePoint3d> meets;
+  auto edge = [&](const AcGePoint3d& p, const AcGePoint3d& q) {
+    const double dp = plane.normal.dotProduct(p.asVector()) - plane.offset;
+    const double dq = plane.normal.dotProduct(q.asVector()) - plane.offset;
+    if (std::abs(dp) < 1e-9) meets.push_back(p);
+    if (std::abs(dq) < 1e-9) meets.push_back(q);
+    if ((dp < -1e-9 && dq > 1e-9) || (dp > 1e-9 && dq < -1e-9))
+      meets.push_back(p + (q - p) * (dp / (dp - dq)));
+  };
+  const Profile& poly = prism.polygon;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const AcGePoint2d& a = poly[i];
+    const AcGePoint2d& b = poly[(i + 1) % poly.size()];
+    edge({a.x, a.y, prism.z0}, {b.x, b.y, prism.z0});
+    edge({a.x, a.y, prism.z1}, {b.x, b.y, prism.z1});
+    edge({a.x, a.y, prism.z0}, {a.x, a.y, prism.z1});
+  }
+  if (meets.size() < 3) return 0;
+  // In the plane's own frame, the convex hull by the monotone chain.
+  const AcGeVector3d u =
+      plane.normal.crossProduct(std::abs(plane.normal.z) < 0.9 ? AcGeVector3d::kZAxis : AcGeVector3d::kXAxis)
+          .normal();
+  const AcGeVector3d v = plane.normal.crossProduct(u);
+  Profile flat;
+  for (const AcGePoint3d& p : meets)
+    flat.emplace_back(p.asVector().dotProduct(u), p.asVector().dotProduct(v));
+  std::sort(flat.begin(), flat.end(), [](const AcGePoint2d& p, const AcGePoint2d& q) {
+    return p.x < q.x || (p.x == q.x && p.y < q.y);
+  });
+  auto turn = [](const AcGePoint2d& o, const AcGePoint2d& a, const AcGePoint2d& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  Profile hull(2 * flat.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < flat.size(); ++i) {
+    while (k >= 2 && turn(hull[k - 2], hull[k - 1], flat[i]) <= 0) --k;
+    hull[k++] = flat[i];
+  }
+  for (std::size_t i = flat.size() - 1, lower = k + 1; i > 0; --i) {
+    while (k >= lower && turn(hull[k - 2], hull[k - 1], flat[i - 1]) <= 0) --k;
+    hull[k++] = flat[i - 1];
+  }
+  hull.resize(k > 1 ? k - 1 : 0);
+  return hull.size() >= 3 ? PolygonArea(hull) : 0;
+}
+
+inline double SectionArea(const Member& member, const AcGePlane& plane) {
+  const Halfspace local = InFrame(plane, member.placement);
+  double area = 0;
+  for (const ConvexPrism& part : member.parts) area += SectionArea(part, local);
+  return area;
+}
+
+inline double Volume(const Member& member) {
+  double volume = 0;
+  for (const ConvexPrism& part : member.parts) volume += Volume(part);
+  return volume;
+}
+
+inline double VolumeAbove(const Member& member, const AcGePlane& plane) {
+  const Halfspace local = InFrame(plane, member.placement);
+  double volume = 0;
+  for (const ConvexPrism& part : member.parts) volume += VolumeAbove(part, local);
+  return volume;
+}
+
+inline std::string Text(const AcGePlane& plane) {
+  std::ostringstream os;
+  os.precision(17);
+  const AcGePoint3d p = plane.pointOnPlane();
+  const AcGeVector3d n = plane.normal();
+  os << "plane through (" << p.x << ", " << p.y << ", " << p.z << ") normal (" << n.x << ", " << n.y << ", "
+     << n.z << ")";
+  return os.str();
+}
+
+/// A plane in the member's frame carried into space.
+inline AcGePlane Placed(const Member& member, const AcGePoint3d& point, const AcGeVector3d& normal) {
+  AcGePoint3d p = point;
+  p.transformBy(member.placement);
+  AcGeVector3d n = normal;
+  n.transformBy(member.placement);
+  return AcGePlane(p, n);
+}
+
+}  // namespace solid_cases
