@@ -142,49 +142,33 @@ double RunBulge(const AcGePoint2d& start, const AcGePoint2d& end, const AcGePoin
   return clockwise ? -bulge : bulge;
 }
 
-/// One result loop on its way back to arcs.
-struct ResultLoop {
-  ZrDbPLine* polyline;
-  ZrHeap::Owned<CXYPlanePolyBooleanOpr::PolyLineArc> loop;
-};
-
 }  // namespace
 
 void CXYPlanePolyBooleanOpr::AdjustToArc(const OperandList& subjects, const OperandList& clips,
                                          ResultList& results, int first) {
   const SourceChords sources(subjects, clips);
+  for (int r = first; r < results.length(); ++r) AdjustToArc(sources, *results[r]);
+}
 
-  std::vector<ResultLoop> loops;
-  for (int r = first; r < results.length(); ++r) {
-    BooleanDbPoly& result = *results[r];
-    loops.push_back({&result.m_outline, ZrHeap::Owned<PolyLineArc>(ZrHeap::Track(new PolyLineArc))});
-    for (int h = 0; h < result.m_holes.length(); ++h) {
-      loops.push_back({result.m_holes[h], ZrHeap::Owned<PolyLineArc>(ZrHeap::Track(new PolyLineArc))});
-    }
-  }
+void CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, BooleanDbPoly& result) {
+  AdjustToArc(sources, result.m_outline);
+  for (int h = 0; h < result.m_holes.length(); ++h) AdjustToArc(sources, *result.m_holes[h]);
+}
 
-  std::vector<ZrHeap::Owned<AdjustData>> edges;
-  std::vector<BoxXY> edgeBoxes;
-  for (ResultLoop& target : loops) {
-    TransPolyline(*target.polyline, *target.loop);
-    for (int s = 0; s < target.loop->m_segPtrs.length(); ++s) {
-      edges.emplace_back(ZrHeap::Track(new AdjustData));
-      edges.back()->m_pChord = target.loop->m_segPtrs[s];
-      edgeBoxes.push_back(EdgeBox(*target.loop->m_segPtrs[s]));
-    }
+void CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, ZrDbPLine& pl) {
+  PolyLineArc loop;
+  TransPolyline(pl, loop);
+  std::vector<ZrHeap::Owned<AdjustData>> owned;
+  AdjustList edges;
+  bool linked = false;
+  for (int s = 0; s < loop.m_segPtrs.length(); ++s) {
+    owned.emplace_back(ZrHeap::Track(new AdjustData));
+    AdjustData* edge = owned.back().get();
+    edge->m_pChord = loop.m_segPtrs[s];
+    linked = FindAllSourceLine(sources, sources.Near(EdgeBox(*edge->m_pChord)), edge) || linked;
+    edges.push_back(edge);
   }
-
-  std::size_t next = 0;
-  for (ResultLoop& target : loops) {
-    AdjustList loopEdges;
-    bool linked = false;
-    for (int s = 0; s < target.loop->m_segPtrs.length(); ++s, ++next) {
-      AdjustData* edge = edges[next].get();
-      linked = FindAllSourceLine(sources, sources.Near(edgeBoxes[next]), edge) || linked;
-      loopEdges.push_back(edge);
-    }
-    if (linked) AdjustLineToArc(loopEdges, *target.polyline);
-  }
+  if (linked) AdjustLineToArc(edges, pl);
 }
 
 bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,

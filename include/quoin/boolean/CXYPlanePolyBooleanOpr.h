@@ -151,10 +151,14 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
 
   // ---- Arc rebuilding --------------------------------------------------------------------------
 
-  /// Rebuilds the outline and each hole of the results from position `first` on, searching the
-  /// subjects' arcs first, then the clips', each operand's outline before its holes.
+  /// Rebuilds the results from position `first` on, searching the subjects' arcs first, then the
+  /// clips', each operand's outline before its holes.
   static void AdjustToArc(const OperandList& subjects, const OperandList& clips, ResultList& results,
                           int first);
+  /// Rebuilds the outline, then each hole.
+  static void AdjustToArc(const SourceChords& sources, BooleanDbPoly& result);
+  /// Rebuilds one result loop in place; a loop with no edge on a source arc stays as it is.
+  static void AdjustToArc(const SourceChords& sources, ZrDbPLine& pl);
   /// Links the edge to each source arc one of whose chords it lies on (parallel within 1e-4, both
   /// ends within 0.1 of the chord) over more than 0.1, in search order, at most once per arc. `candidates`
   /// are the source chords near the edge, in search order.

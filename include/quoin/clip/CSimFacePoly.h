@@ -33,8 +33,8 @@ class QUOIN_API CSimFacePoly {
   bool SetData(const CPolylineDivideTool& tool, int hole, int add);
   bool SetData(const AcArray<AcGePoint3d>& points, int hole, int add);
   /// This face becomes a copy of `other`: its box, and a new holder with a deep copy of its
-  /// polygon (an empty polygon when `other` has none). Nothing happens for the face itself.
-  /// Always true.
+  /// polygon (an empty polygon when `other` has none). Copying a face onto itself changes
+  /// nothing. Always true.
   bool SetData(const CSimFacePoly& other);
 
   /// Takes ownership of `holder`, deleting the previous one, and rebuilds the box: the previous

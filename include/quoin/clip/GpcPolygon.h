@@ -56,8 +56,8 @@ inline constexpr double kGpcEpsilon = 0.1;
 /// its first vertex or has a zero-length edge, a spike or a touch of itself: regions that touch at
 /// a point are separate contours. Contours thinner than `kGpcEpsilon` (twice their area over their
 /// perimeter) are dropped, an outer one with its holes. Vertices of the operands that survive
-/// keep their exact coordinates; new vertices lie within 1e-6 of the exact crossing. The same
-/// operands give the same outcome.
+/// keep their exact coordinates; new vertices lie within 1e-6 of the exact crossing wherever the
+/// coordinates stay below 1e9. The same operands give the same outcome.
 ///
 /// On success `result` is overwritten without being read: pass an empty or uninitialised
 /// polygon, or one of the operands, whose old arrays are then released. Returns false, with
