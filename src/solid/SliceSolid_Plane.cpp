@@ -97,8 +97,8 @@ class PartFaces {
   std::unordered_map<const void*, FaceGroup> m_groups;
 };
 
-template <class Visit>
-bool SideOfPoints(int count, Visit pointAt, const AcGePlane& plane, int& side) {
+template <class PointAt>
+bool SideOfPoints(int count, PointAt pointAt, const AcGePlane& plane, int& side) {
   side = CSliceSolid_Plane::kSideOnPlane;
   for (int i = 0; i < count; ++i) {
     const PlaneSide at = quoin::solid::SideOf(pointAt(i), plane);
