@@ -174,7 +174,7 @@ void ExpectSectionArea(const Member& member, const AcGePlane& plane, const std::
   EXPECT_TRUE(out.IsDataValid()) << what;
 }
 
-TEST(Section, HasTheAreaOfTheMembersPartsOverSeededAndSpecialPlanes) {
+TEST(Section, HasTheAreaArithmeticGivesOverSeededAndSpecialPlanes) {
   std::mt19937 random(20261229);
   for (const Member& local : TableMembers()) {
     for (const auto& [where, placement] : Placements()) {
