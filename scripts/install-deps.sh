@@ -8,6 +8,7 @@ packages=(
   libpolyclipping-dev              # the polygon clipping engine behind the booleans
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libgeos-dev                      # independent reference for tests and benchmarks only
+  clang libclang-rt-14-dev         # the fuzz targets: libFuzzer with the address and undefined-behaviour checks
 )
 
 missing=()
