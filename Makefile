@@ -2,7 +2,7 @@
 # builds the library and runs its test suite.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps test sanitize install-check format format-check clean
+.PHONY: deps test sanitize install-check format format-check clean example bench fuzz tidy
 
 deps:
 	@bash scripts/install-deps.sh
@@ -30,3 +30,23 @@ clean:
 
 install-check: deps
 	bash scripts/check-install.sh
+
+# The worked example: a take-off of one floor, printed and drawn to build/release/examples/.
+example: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+# Benchmarks against the reference engine, in a release build of their own.
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+
+# Fuzz targets under clang; FUZZ_SECONDS per target.
+FUZZ_SECONDS ?= 20
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+# Static analysis over the library's sources.
+tidy: deps
+	cmake --preset release
