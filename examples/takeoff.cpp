@@ -116,35 +116,42 @@ Ent3dData Box(const AcGePoint3d& low, const AcGePoint3d& high) {
   return box;
 }
 
-/// The area vectors of a record's faces, summed: for faces in one plane, whose holes run the
-/// other way, its length is their area.
-AcGeVector3d VectorArea(const Ent3dData& faces) {
+/// Calls `visit(first, count)` for every loop of a record's face list: outer faces and holes.
+template <class Visit>
+void ForEachLoop(const Ent3dData& data, Visit visit) {
+  const ZrArray<int>& list = data.m_faceDefineArr;
+  for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1) visit(at + 1, std::abs(list[at]));
+}
+
+/// The area vector of the loop whose indices start at `first`: its normal times its area. It is
+/// summed about the loop's first corner, so that site coordinates cost no precision.
+AcGeVector3d LoopArea(const Ent3dData& data, int first, int count) {
+  const AcGePoint3d& corner = data.m_ptArr[data.m_faceDefineArr[first]];
   AcGeVector3d sum(0, 0, 0);
-  const ZrArray<int>& list = faces.m_faceDefineArr;
-  for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1) {
-    const int count = std::abs(list[at]);
-    for (int k = 0; k < count; ++k) {
-      const AcGePoint3d& p = faces.m_ptArr[list[at + 1 + k]];
-      const AcGePoint3d& q = faces.m_ptArr[list[at + 1 + (k + 1) % count]];
-      sum += p.asVector().crossProduct(q.asVector()) / 2;
-    }
+  for (int k = 1; k + 1 < count; ++k) {
+    const AcGeVector3d p = data.m_ptArr[data.m_faceDefineArr[first + k]] - corner;
+    const AcGeVector3d q = data.m_ptArr[data.m_faceDefineArr[first + k + 1]] - corner;
+    sum += p.crossProduct(q) / 2;
   }
   return sum;
 }
 
-/// The volume of a closed part, as the cones from `apex` over its faces. A face through the apex
-/// adds nothing whichever way it runs, so the apex is put on the cut, whose closing face both
-/// halves share.
+/// The area of faces lying in one plane, whose holes run the other way round.
+double PlaneArea(const Ent3dData& faces) {
+  AcGeVector3d sum(0, 0, 0);
+  ForEachLoop(faces, [&](int first, int count) { sum += LoopArea(faces, first, count); });
+  return sum.length();
+}
+
+/// The volume of a closed part whose faces run counter-clockwise seen from outside, as the cones
+/// from `apex` over its faces. A face through the apex adds nothing whichever way it runs, so the
+/// apex is put on the cut, whose closing face both halves share facing one way.
 double Volume(const Ent3dData& part, const AcGePoint3d& apex) {
   double volume = 0;
-  const ZrArray<int>& list = part.m_faceDefineArr;
-  for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1) {
-    Ent3dData face;
-    for (int k = 1; k <= std::abs(list[at]); ++k) face.m_ptArr.append(part.m_ptArr[list[at + k]]);
-    face.m_faceDefineArr.append(face.m_ptArr.length());
-    for (int k = 0; k < face.m_ptArr.length(); ++k) face.m_faceDefineArr.append(k);
-    volume += (face.m_ptArr[0] - apex).dotProduct(VectorArea(face)) / 3;
-  }
+  ForEachLoop(part, [&](int first, int count) {
+    const AcGePoint3d& corner = part.m_ptArr[part.m_faceDefineArr[first]];
+    volume += (corner - apex).dotProduct(LoopArea(part, first, count)) / 3;
+  });
   return volume;
 }
 
@@ -170,10 +177,6 @@ double NetArea(const CXYPlanePolyBooleanOpr::ResultList& pieces, int& arcs) {
     }
   }
   return area;
-}
-
-std::string Utf8(const CString& text) {
-  return text.ToUtf8();
 }
 
 /// Reports a step that gave no answer. A take-off must stop there rather than print a figure that
@@ -213,7 +216,7 @@ std::string Cell(const VeskDataSet& table, LONG row, int cell) {
     std::snprintf(text, sizeof text, "%.4f", *number);
     return text;
   }
-  if (const CString* text = std::get_if<CString>(value)) return Utf8(*text);
+  if (const CString* text = std::get_if<CString>(value)) return text->ToUtf8();
   return std::to_string(std::get<int>(*value));
 }
 
@@ -311,7 +314,7 @@ int TakeOff(const char* svgPath) {
                  CFaceIntersectSolidCal::kSubDivided,
              "the beam's face less the column"))
     return 1;
-  const double formworkArea = VectorArea(formwork).length();
+  const double formworkArea = PlaneArea(formwork);
 
   // ---- The figures as a result message, cut into packs and joined again ----------------------
   CProcessStruct sent;
@@ -385,7 +388,7 @@ int TakeOff(const char* svgPath) {
   CStringArray texts;
   arrived->GetCalResult(texts);
   std::printf("\n");
-  for (const CString& text : texts) std::printf("%s\n", Utf8(text).c_str());
+  for (const CString& text : texts) std::printf("%s\n", text.ToUtf8().c_str());
 
   // ---- The picture ----------------------------------------------------------------------------
   Drawing drawing(-400, -1400, 10400, 6400, 0.07);
