@@ -254,7 +254,7 @@ int TakeOff(const char* svgPath) {
   for (Room& room : rooms) {
     if (Failed(analysis.GetPtBound(room.pick, clean, room.outline) == 1, "no room around a picked point"))
       return 1;
-    // Offsets move every segment to its left; the _Spec form turns the sign so that a negative
+    // An offset moves every segment to its left; this form turns the sign so that a negative
     // distance shrinks a closed outline whichever way it runs. An arc keeps its centre.
     ZrDbPLine onWalls;
     room.outline.GetPoly(onWalls);
@@ -352,7 +352,7 @@ int TakeOff(const char* svgPath) {
   CMultiPackCtrl receiver;
   CZRArchive* joined = nullptr;
   std::size_t bytesSent = 0;
-  for (CMultiPackCtrl::CSimPackInfo* pack : packs) {
+  for (CMultiPackCtrl::CSimPackInfo*& pack : packs) {  // each pack is ours once made
     CZRArchive outgoing;
     pack->SerializeTo(outgoing);
     const std::vector<unsigned char> bytes = Bytes(outgoing);
