@@ -2,6 +2,7 @@
 # Runs the take-off (its program is the first argument, the drawing goes to the second) and
 # compares every figure it prints with the value worked out by hand. Figures are printed with four
 # decimals, so a figure passes when it is the hand value rounded: within half of the last digit.
+# With a third argument, the README, its listing of the output must be what the take-off printed.
 set -eu
 printed=$("$1" "$2")
 printf '%s\n' "$printed"
@@ -48,3 +49,14 @@ END {
   if (checked != 20) { printf "%d figures checked of 20: some line is missing\n", checked; failed = 1 }
   exit failed
 }'
+
+if [ $# -ge 3 ]; then
+  shown=$(sed -n '/^<!-- example-output -->$/,/^<!-- \/example-output -->$/p' "$3" | sed '1,2d' | sed '$d' | sed '$d')
+  ran=$(printf '%s\n' "$printed" | sed -n '/^room m2/,/^C2:/p')
+  if [ "$shown" != "$ran" ]; then
+    echo "the README's listing differs from what the take-off printed:"
+    printf '%s\n' "$shown" >"$2.readme"
+    printf '%s\n' "$ran" | diff "$2.readme" - || true
+    exit 1
+  fi
+fi
