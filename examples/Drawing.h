@@ -19,8 +19,8 @@ class Drawing {
   void Polyline(const ZrDbPLine& outline, const std::string& style);
   void Polyline(const ZrDbPLine& outline, const ZrDbPLine* const* holes, int holeCount,
                 const std::string& style);
-  /// Every face of a record lying in a vertical plane x = const, unfolded so that the face's y
-  /// runs to the right and its z up, with its origin at (`atX`, `atY`) of the page's units.
+  /// Every face of a record lying in a vertical plane x = const, unfolded onto the page: a point
+  /// (x, y, z) of a face is drawn at the drawing point (`atX` + y, `atY` + z).
   void VerticalFaces(const Ent3dData& faces, double atX, double atY, const std::string& style);
   void Line(double x1, double y1, double x2, double y2, const std::string& style);
   void Text(double x, double y, const std::string& text, const std::string& style = "");
