@@ -6,8 +6,12 @@
 #include <quoin/solid/CSolidInFaceCal.h>
 
 #include "solid/FaceRegion.h"
+#include "solid/SectionPoints.h"
 #include "solid/SliceFaces.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -28,6 +32,103 @@ constexpr char kSectionSource = 0;
 /// Drawing units. How far beyond a face lying in the plane the solid is looked for; farther than
 /// the point test's own tolerance for points in a face's plane.
 constexpr double kInPlaneProbe = 1.0;
+
+/// Drawing units. A vertex of a part this near the plane of the cut lies on the cut: the parts'
+/// vertices are shared as close.
+constexpr double kOnCut = quoin::solid::kLoopPointTolerance;
+
+/// Closes `part` over loops of the cut that its section leaves out: loops whose points the section
+/// welds together, or too thin for it to keep, while the faces beside them still bound them. Every
+/// edge of the part lying on the cut and used by one face only is chained with the others into
+/// closed loops, and each loop of at least 3 vertices becomes a face of its own.
+void CloseAlongCut(Ent3dData& part, const AcGePlane& cut) {
+  const ZrArray<int>& list = part.m_faceDefineArr;
+  auto key = [](int a, int b) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::min(a, b))) << 32) |
+           static_cast<std::uint32_t>(std::max(a, b));
+  };
+  std::unordered_map<std::uint64_t, int> uses;
+  for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1) {
+    const int count = std::abs(list[at]);
+    for (int k = 0; k < count; ++k) ++uses[key(list[at + 1 + k], list[at + 1 + (k + 1) % count])];
+  }
+  std::vector<char> onCut(static_cast<std::size_t>(part.m_ptArr.length()));
+  for (int v = 0; v < part.m_ptArr.length(); ++v) {
+    onCut[static_cast<std::size_t>(v)] = std::abs(cut.signedDistanceTo(part.m_ptArr[v])) <= kOnCut ? 1 : 0;
+  }
+  std::vector<std::pair<int, int>> open;
+  for (const auto& [edge, count] : uses) {
+    const int a = static_cast<int>(edge >> 32);
+    const int b = static_cast<int>(edge & 0xffffffffu);
+    if (count % 2 == 1 && onCut[static_cast<std::size_t>(a)] != 0 &&
+        onCut[static_cast<std::size_t>(b)] != 0) {
+      open.emplace_back(a, b);
+    }
+  }
+  if (open.empty()) return;
+  std::sort(open.begin(), open.end());
+  // An open edge may be matched by shorter ones along it, through vertices of other open edges:
+  // divide each at those vertices, and only the pieces left unmatched need a face.
+  std::vector<int> corners;
+  for (const auto& [a, b] : open) {
+    corners.push_back(a);
+    corners.push_back(b);
+  }
+  std::sort(corners.begin(), corners.end());
+  corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+  std::unordered_map<std::uint64_t, int> pieces;
+  for (const auto& [a, b] : open) {
+    const AcGePoint3d& from = part.m_ptArr[a];
+    const AcGeVector3d edge = part.m_ptArr[b] - from;
+    std::vector<std::pair<double, int>> along{{0.0, a}, {1.0, b}};
+    for (const int corner : corners) {
+      if (corner == a || corner == b) continue;
+      const AcGeVector3d to = part.m_ptArr[corner] - from;
+      const double t = to.dotProduct(edge) / edge.lengthSqrd();
+      if (t > 0 && t < 1 && (to - edge * t).length() < kOnCut) along.emplace_back(t, corner);
+    }
+    std::sort(along.begin(), along.end());
+    for (std::size_t k = 0; k + 1 < along.size(); ++k) ++pieces[key(along[k].second, along[k + 1].second)];
+  }
+  std::unordered_map<int, std::vector<int>> ends;  // vertex -> the other ends of its open pieces
+  for (const auto& [edge, count] : pieces) {
+    if (count != 1) continue;
+    const int a = static_cast<int>(edge >> 32);
+    const int b = static_cast<int>(edge & 0xffffffffu);
+    ends[a].push_back(b);
+    ends[b].push_back(a);
+  }
+  // Taking an edge removes it from both of its ends.
+  auto take = [&](int from, int to) {
+    std::vector<int>& there = ends[to];
+    there.erase(std::find(there.begin(), there.end(), from));
+  };
+  std::vector<int> starts;
+  for (const auto& [vertex, others] : ends) starts.push_back(vertex);
+  std::sort(starts.begin(), starts.end());
+  for (const int start : starts) {
+    while (!ends[start].empty()) {
+      std::vector<int> loop{start};
+      int at = start;
+      while (!ends[at].empty()) {
+        const int next = ends[at].back();
+        ends[at].pop_back();
+        take(at, next);
+        if (next == start) break;
+        loop.push_back(next);
+        at = next;
+      }
+      if (at == start || ends[at].empty()) {
+        if (loop.size() < 3) continue;
+        part.m_faceDefineArr.append(static_cast<int>(loop.size()));
+        for (const int vertex : loop) {
+          part.m_faceDefineArr.append(vertex);
+          if (!part.m_edgeVisArr.isEmpty()) part.m_edgeVisArr.append(1);
+        }
+      }
+    }
+  }
+}
 
 /// The pieces of one face of the solid (or of the section) on one side: outer pieces, holes the
 /// plane left whole, and pieces of holes it divided or holes touching it.
@@ -155,10 +256,13 @@ AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool ke
   for (int attempt = 0; attempt < kSectionTries; ++attempt) {
     const AcGePlane working(plane.pointOnPlane() + step * attempt, plane.normal());
     Ent3dData section;
-    if (!CSolidInFaceCal::CalIntersect(working, solid, tol, section)) continue;
+    std::vector<AcGePoint3d> crossings;
+    if (!quoin::solid::SectionWithPoints(working, solid, tol, section, crossings)) continue;
     CFaceLineData faces;
     faces.SetData(section);
-    for (int i = 0; i < section.m_ptArr.length(); ++i) vertices.Add(section.m_ptArr[i]);
+    // Every crossing point, those of loops the section left out included, so that the faces meet
+    // the cut where the section put it, or collapse with it.
+    for (const AcGePoint3d& crossing : crossings) vertices.Add(crossing);
     for (PartFaces* part : {&upper, &lower}) {
       if (part == &lower && !keepBelow) break;
       const ZrArray<EntFaceData*>& sectionFaces = *faces.GetEntFacePtrs();
@@ -271,7 +375,12 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
       (isHole ? (divided ? group.splitHoles : group.wholeHoles) : group.outer).append(piece);
     }
   }
-  result.append(upper.Write());
-  result.append(keepBelow != 0 ? lower.Write() : nullptr);
+  Ent3dData* above = upper.Write();
+  Ent3dData* below = keepBelow != 0 ? lower.Write() : nullptr;
+  for (Ent3dData* part : {above, below}) {
+    if (part != nullptr && withSection != 0) CloseAlongCut(*part, cut);
+  }
+  result.append(above);
+  result.append(below);
   return true;
 }
