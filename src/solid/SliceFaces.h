@@ -8,6 +8,8 @@
 #include <quoin/platform/ge/AcGePlane.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
+#include <vector>
+
 namespace quoin::solid {
 
 /// Which side of the cutting plane a point lies on, by the slicer's rule.
@@ -27,6 +29,14 @@ PlaneSide SideOf(const AcGePoint3d& point, const AcGePlane& plane);
 /// pieces meet the section along its edges.
 void SplitFaceByPlane(const EntFaceData& face, const AcGePlane& plane, ZrArray<EntFaceData_EdgeVis*>& pieces,
                       const CPointGrid* section = nullptr);
+
+/// The same for a face divided by the plane together with the `holes` that the plane divides or
+/// touches: they run through the halves with the outline, against its sense, so that where a hole
+/// meets the cut the piece takes its edges in as a notch and the edges along the cut cancel. Loops
+/// that still turn against the outline (a hole touching the cut at a point) go to `holePieces`.
+void SplitFaceByPlane(const EntFaceData& face, const std::vector<const EntFaceData*>& holes,
+                      const AcGePlane& plane, ZrArray<EntFaceData_EdgeVis*>& pieces,
+                      ZrArray<EntFaceData_EdgeVis*>& holePieces, const CPointGrid* section);
 
 /// Drawing units. Points of a half face this close are one point: the distance within which the
 /// parts' vertices are shared when they are written, so that neighbouring faces and the section

@@ -226,6 +226,18 @@ bool IsAbove(const EntFaceData& face, const AcGePlane& plane, bool& inPlane) {
   return false;
 }
 
+/// Whether the face has vertices on both sides of the plane.
+bool Crosses(const EntFaceData& face, const AcGePlane& plane) {
+  bool above = false;
+  bool below = false;
+  for (int i = 0; i < face.m_ptArr.length(); ++i) {
+    const PlaneSide side = quoin::solid::SideOf(face.m_ptArr[i], plane);
+    above = above || side == PlaneSide::kAbove;
+    below = below || side == PlaneSide::kBelow;
+  }
+  return above && below;
+}
+
 bool TouchesPlane(const EntFaceData& face, const AcGePlane& plane) {
   for (int i = 0; i < face.m_ptArr.length(); ++i) {
     if (quoin::solid::SideOf(face.m_ptArr[i], plane) == PlaneSide::kOn) return true;
@@ -346,18 +358,37 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
   const quoin::solid::FaceHoles holes(solid);
   std::unordered_map<const EntFaceData*, bool> inPlaneAbove;  // outer faces lying in the plane
   std::unordered_set<const EntFaceData*> dividedFaces;
+  // Holes meeting the cut are cut with their divided face: each piece takes them in as notches
+  // along the cut, without a second cut in the face's plane that could move points near the cut.
+  std::unordered_map<const EntFaceData*, std::vector<const EntFaceData*>> joinedHoles;
+  std::unordered_set<const EntFaceData*> joined;
+  for (int i = 0; i < faces.length(); ++i) {
+    const EntFaceData& face = *faces[i];
+    if (face.m_pMainFace != nullptr || !Crosses(face, cut)) continue;
+    for (const EntFaceData* hole : holes.Of(&face)) {
+      if (!TouchesPlane(*hole, cut) && !Crosses(*hole, cut)) continue;
+      joinedHoles[&face].push_back(hole);
+      joined.insert(hole);
+    }
+  }
   for (int i = 0; i < faces.length(); ++i) {
     const EntFaceData& face = *faces[i];
     const bool isHole = face.m_pMainFace != nullptr;
+    if (isHole && joined.contains(&face)) continue;
     FaceList pieces;
-    quoin::solid::SplitFaceByPlane(face, cut, pieces, withSection != 0 ? &sectionVertices : nullptr);
+    FaceList holePieces;
+    const CPointGrid* snap = withSection != 0 ? &sectionVertices : nullptr;
+    if (const auto withHoles = joinedHoles.find(&face); withHoles != joinedHoles.end()) {
+      quoin::solid::SplitFaceByPlane(face, withHoles->second, cut, pieces, holePieces, snap);
+    } else {
+      quoin::solid::SplitFaceByPlane(face, cut, pieces, snap);
+    }
     // A hole of a divided face that touches the plane touches the piece it falls in; it is cut out
     // of it like a hole the plane divided.
     const bool divided =
         pieces.length() > 1 || (isHole && dividedFaces.contains(face.m_pMainFace) && TouchesPlane(face, cut));
     if (!isHole && pieces.length() > 1) dividedFaces.insert(&face);
-    for (int k = 0; k < pieces.length(); ++k) {
-      EntFaceData_EdgeVis* piece = pieces[k];
+    auto place = [&](EntFaceData_EdgeVis* piece, bool asHole) {
       bool inPlane = false;
       bool above = IsAbove(*piece, cut, inPlane);
       if (inPlane) {
@@ -369,11 +400,17 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
       }
       if (!above && keepBelow == 0) {
         ZrHeap::Delete(piece);
-        continue;
+        return;
       }
       FaceGroup& group = (above ? upper : lower).Of(isHole ? face.m_pMainFace : &face);
-      (isHole ? (divided ? group.splitHoles : group.wholeHoles) : group.outer).append(piece);
-    }
+      if (asHole) {
+        group.wholeHoles.append(piece);
+      } else {
+        (isHole ? (divided ? group.splitHoles : group.wholeHoles) : group.outer).append(piece);
+      }
+    };
+    for (int k = 0; k < pieces.length(); ++k) place(pieces[k], false);
+    for (int k = 0; k < holePieces.length(); ++k) place(holePieces[k], true);
   }
   Ent3dData* above = upper.Write();
   Ent3dData* below = keepBelow != 0 ? lower.Write() : nullptr;
