@@ -24,9 +24,9 @@ PlaneSide SideOf(const AcGePoint3d& point, const AcGePlane& plane);
 /// divided at every point of the cut lying on it, edges that run both ways along the cut cancel,
 /// and what remains is chained into loops. Loops of fewer than 3 points, and loops lying wholly on
 /// the plane, are dropped.
-/// With `section`, every point of a half on the plane within 0.1 on every axis of a vertex of the
-/// section (as the section's own points are welded) moves onto the lowest such vertex, so that the
-/// pieces meet the section along its edges.
+/// With `section`, the crossing points of the section in the order it found them, every point of a
+/// half on the plane within 0.1 on every axis of one of them moves onto the lowest such point, as
+/// the section welded its crossings: the pieces of all faces meet the section at the same points.
 void SplitFaceByPlane(const EntFaceData& face, const AcGePlane& plane, ZrArray<EntFaceData_EdgeVis*>& pieces,
                       const CPointGrid* section = nullptr);
 

@@ -9,11 +9,13 @@
 #include "solid/SectionPoints.h"
 #include "solid/SliceFaces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,38 +39,39 @@ constexpr double kInPlaneProbe = 1.0;
 /// vertices are shared as close.
 constexpr double kOnCut = quoin::solid::kLoopPointTolerance;
 
-/// Closes `part` over loops of the cut that its section leaves out: loops whose points the section
-/// welds together, or too thin for it to keep, while the faces beside them still bound them. Every
-/// edge of the part lying on the cut and used by one face only is chained with the others into
-/// closed loops, and each loop of at least 3 vertices becomes a face of its own.
-void CloseAlongCut(Ent3dData& part, const AcGePlane& cut) {
+using EdgeKey = std::uint64_t;
+using EdgeCounts = std::unordered_map<EdgeKey, int>;
+
+/// An undirected edge between two vertices of a record.
+EdgeKey KeyOf(int a, int b) {
+  return (static_cast<EdgeKey>(static_cast<std::uint32_t>(std::min(a, b))) << 32) |
+         static_cast<std::uint32_t>(std::max(a, b));
+}
+std::pair<int, int> EndsOf(EdgeKey key) {
+  return {static_cast<int>(key >> 32), static_cast<int>(key & 0xffffffffu)};
+}
+
+/// The edges of `part` with both ends on the cut that an odd number of faces use.
+std::vector<std::pair<int, int>> OpenEdgesOnCut(const Ent3dData& part, const AcGePlane& cut) {
   const ZrArray<int>& list = part.m_faceDefineArr;
-  auto key = [](int a, int b) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::min(a, b))) << 32) |
-           static_cast<std::uint32_t>(std::max(a, b));
-  };
-  std::unordered_map<std::uint64_t, int> uses;
+  EdgeCounts uses;
   for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1) {
     const int count = std::abs(list[at]);
-    for (int k = 0; k < count; ++k) ++uses[key(list[at + 1 + k], list[at + 1 + (k + 1) % count])];
+    for (int k = 0; k < count; ++k) ++uses[KeyOf(list[at + 1 + k], list[at + 1 + (k + 1) % count])];
   }
-  std::vector<char> onCut(static_cast<std::size_t>(part.m_ptArr.length()));
-  for (int v = 0; v < part.m_ptArr.length(); ++v) {
-    onCut[static_cast<std::size_t>(v)] = std::abs(cut.signedDistanceTo(part.m_ptArr[v])) <= kOnCut ? 1 : 0;
-  }
+  auto onCut = [&](int vertex) { return std::abs(cut.signedDistanceTo(part.m_ptArr[vertex])) <= kOnCut; };
   std::vector<std::pair<int, int>> open;
   for (const auto& [edge, count] : uses) {
-    const int a = static_cast<int>(edge >> 32);
-    const int b = static_cast<int>(edge & 0xffffffffu);
-    if (count % 2 == 1 && onCut[static_cast<std::size_t>(a)] != 0 &&
-        onCut[static_cast<std::size_t>(b)] != 0) {
-      open.emplace_back(a, b);
-    }
+    const auto [a, b] = EndsOf(edge);
+    if (count % 2 == 1 && onCut(a) && onCut(b)) open.emplace_back(a, b);
   }
-  if (open.empty()) return;
   std::sort(open.begin(), open.end());
-  // An open edge may be matched by shorter ones along it, through vertices of other open edges:
-  // divide each at those vertices, and only the pieces left unmatched need a face.
+  return open;
+}
+
+/// The open edges divided at the vertices of the others lying on them: where shorter open edges
+/// run along a longer one they match it. Each piece with how often it was found.
+EdgeCounts DivideAtEachOther(const Ent3dData& part, const std::vector<std::pair<int, int>>& open) {
   std::vector<int> corners;
   for (const auto& [a, b] : open) {
     corners.push_back(a);
@@ -76,7 +79,7 @@ void CloseAlongCut(Ent3dData& part, const AcGePlane& cut) {
   }
   std::sort(corners.begin(), corners.end());
   corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
-  std::unordered_map<std::uint64_t, int> pieces;
+  EdgeCounts pieces;
   for (const auto& [a, b] : open) {
     const AcGePoint3d& from = part.m_ptArr[a];
     const AcGeVector3d edge = part.m_ptArr[b] - from;
@@ -88,44 +91,56 @@ void CloseAlongCut(Ent3dData& part, const AcGePlane& cut) {
       if (t > 0 && t < 1 && (to - edge * t).length() < kOnCut) along.emplace_back(t, corner);
     }
     std::sort(along.begin(), along.end());
-    for (std::size_t k = 0; k + 1 < along.size(); ++k) ++pieces[key(along[k].second, along[k + 1].second)];
+    for (std::size_t k = 0; k + 1 < along.size(); ++k) ++pieces[KeyOf(along[k].second, along[k + 1].second)];
   }
-  std::unordered_map<int, std::vector<int>> ends;  // vertex -> the other ends of its open pieces
+  return pieces;
+}
+
+/// The closed loops of vertices that the edges found once form; chains that do not come back
+/// (edges open for another reason) are left out.
+std::vector<std::vector<int>> ChainOnce(const EdgeCounts& pieces) {
+  std::unordered_map<int, std::vector<int>> ends;  // vertex -> the other ends of its edges
   for (const auto& [edge, count] : pieces) {
     if (count != 1) continue;
-    const int a = static_cast<int>(edge >> 32);
-    const int b = static_cast<int>(edge & 0xffffffffu);
+    const auto [a, b] = EndsOf(edge);
     ends[a].push_back(b);
     ends[b].push_back(a);
   }
-  // Taking an edge removes it from both of its ends.
-  auto take = [&](int from, int to) {
-    std::vector<int>& there = ends[to];
-    there.erase(std::find(there.begin(), there.end(), from));
-  };
   std::vector<int> starts;
   for (const auto& [vertex, others] : ends) starts.push_back(vertex);
   std::sort(starts.begin(), starts.end());
+  std::vector<std::vector<int>> loops;
   for (const int start : starts) {
     while (!ends[start].empty()) {
       std::vector<int> loop{start};
-      int at = start;
-      while (!ends[at].empty()) {
+      bool closed = false;
+      for (int at = start; !closed && !ends[at].empty();) {
         const int next = ends[at].back();
         ends[at].pop_back();
-        take(at, next);
-        if (next == start) break;
-        loop.push_back(next);
+        std::vector<int>& back = ends[next];
+        back.erase(std::find(back.begin(), back.end(), at));
+        closed = next == start;
+        if (!closed) loop.push_back(next);
         at = next;
       }
-      if (at == start || ends[at].empty()) {
-        if (loop.size() < 3) continue;
-        part.m_faceDefineArr.append(static_cast<int>(loop.size()));
-        for (const int vertex : loop) {
-          part.m_faceDefineArr.append(vertex);
-          if (!part.m_edgeVisArr.isEmpty()) part.m_edgeVisArr.append(1);
-        }
-      }
+      if (closed && loop.size() >= 3) loops.push_back(std::move(loop));
+    }
+  }
+  return loops;
+}
+
+/// Closes `part` over loops of the cut that its section leaves out: loops whose points the section
+/// welds together, or too thin for it to keep, while the faces beside them still bound them. The
+/// part's edges on the cut that no other face matches are chained into closed loops, and each
+/// loop of at least 3 vertices becomes a face of its own.
+void CloseAlongCut(Ent3dData& part, const AcGePlane& cut) {
+  const std::vector<std::pair<int, int>> open = OpenEdgesOnCut(part, cut);
+  if (open.empty()) return;
+  for (const std::vector<int>& loop : ChainOnce(DivideAtEachOther(part, open))) {
+    part.m_faceDefineArr.append(static_cast<int>(loop.size()));
+    for (const int vertex : loop) {
+      part.m_faceDefineArr.append(vertex);
+      if (!part.m_edgeVisArr.isEmpty()) part.m_edgeVisArr.append(1);
     }
   }
 }
@@ -351,13 +366,12 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
 
   PartFaces upper;
   PartFaces lower;
-  CPointGrid sectionVertices(kSectionWeld, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
+  CPointGrid sectionPoints(kSectionWeld, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
   const AcGePlane cut =
-      withSection != 0 ? AddSection(solid, plane, keepBelow != 0, upper, lower, sectionVertices) : plane;
+      withSection != 0 ? AddSection(solid, plane, keepBelow != 0, upper, lower, sectionPoints) : plane;
 
   const quoin::solid::FaceHoles holes(solid);
   std::unordered_map<const EntFaceData*, bool> inPlaneAbove;  // outer faces lying in the plane
-  std::unordered_set<const EntFaceData*> dividedFaces;
   // Holes meeting the cut are cut with their divided face: each piece takes them in as notches
   // along the cut, without a second cut in the face's plane that could move points near the cut.
   std::unordered_map<const EntFaceData*, std::vector<const EntFaceData*>> joinedHoles;
@@ -377,17 +391,14 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
     if (isHole && joined.contains(&face)) continue;
     FaceList pieces;
     FaceList holePieces;
-    const CPointGrid* snap = withSection != 0 ? &sectionVertices : nullptr;
+    const CPointGrid* snap = withSection != 0 ? &sectionPoints : nullptr;
     if (const auto withHoles = joinedHoles.find(&face); withHoles != joinedHoles.end()) {
       quoin::solid::SplitFaceByPlane(face, withHoles->second, cut, pieces, holePieces, snap);
     } else {
       quoin::solid::SplitFaceByPlane(face, cut, pieces, snap);
     }
-    // A hole of a divided face that touches the plane touches the piece it falls in; it is cut out
-    // of it like a hole the plane divided.
-    const bool divided =
-        pieces.length() > 1 || (isHole && dividedFaces.contains(face.m_pMainFace) && TouchesPlane(face, cut));
-    if (!isHole && pieces.length() > 1) dividedFaces.insert(&face);
+    // A hole divided while its face is not (within the side test's tolerance) is cut out of it.
+    const bool divided = pieces.length() > 1;
     auto place = [&](EntFaceData_EdgeVis* piece, bool asHole) {
       bool inPlane = false;
       bool above = IsAbove(*piece, cut, inPlane);
