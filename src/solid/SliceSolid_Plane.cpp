@@ -145,6 +145,81 @@ void CloseAlongCut(Ent3dData& part, const AcGePlane& cut) {
   }
 }
 
+/// A face's vertex cycle from its lowest vertex, in the face's sense or against it.
+std::vector<int> Cycle(const ZrArray<int>& list, int at, bool reversed) {
+  const int count = std::abs(list[at]);
+  std::vector<int> cycle;
+  for (int k = 0; k < count; ++k) cycle.push_back(list[at + 1 + (reversed ? count - 1 - k : k)]);
+  std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
+  return cycle;
+}
+
+struct CycleHash {
+  std::size_t operator()(const std::vector<int>& cycle) const {
+    std::size_t hash = cycle.size();
+    for (const int vertex : cycle) hash = hash * 1000003u ^ static_cast<std::size_t>(vertex);
+    return hash;
+  }
+};
+
+/// Drops pairs of faces without holes that run through the same vertices in opposite senses: the
+/// two sides of a sliver that the cut flattened, where faces of the solid meet a vertex lying
+/// nearer the cut than the parts' vertices are shared. Each edge loses as many uses as it had
+/// from the pair, so a closed part stays closed; vertices no face uses any more go.
+void DropFlattenedSlivers(Ent3dData& part) {
+  const ZrArray<int>& list = part.m_faceDefineArr;
+  std::vector<int> entries;
+  for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1) entries.push_back(at);
+  std::unordered_map<std::vector<int>, std::vector<std::size_t>, CycleHash> unpaired;
+  std::vector<char> dropped(entries.size(), 0);
+  bool any = false;
+  for (std::size_t e = 0; e < entries.size(); ++e) {
+    const int at = entries[e];
+    const bool hasHoles = e + 1 < entries.size() && list[entries[e + 1]] < 0;
+    if (list[at] < 3 || hasHoles) continue;
+    const auto partner = unpaired.find(Cycle(list, at, true));
+    if (partner != unpaired.end() && !partner->second.empty()) {
+      dropped[partner->second.back()] = 1;
+      partner->second.pop_back();
+      dropped[e] = 1;
+      any = true;
+      continue;
+    }
+    unpaired[Cycle(list, at, false)].push_back(e);
+  }
+  if (!any) return;
+
+  ZrArray<int> faces;
+  ZrArray<unsigned char> flags;
+  std::vector<int> renumbered(static_cast<std::size_t>(part.m_ptArr.length()), -1);
+  AcArray<AcGePoint3d> points;
+  ZrArray<bool> ends;
+  int edge = 0;
+  for (std::size_t e = 0; e < entries.size(); ++e) {
+    const int at = entries[e];
+    const int count = std::abs(list[at]);
+    if (dropped[e] != 0) {
+      edge += count;
+      continue;
+    }
+    faces.append(list[at]);
+    for (int k = 0; k < count; ++k, ++edge) {
+      int& vertex = renumbered[static_cast<std::size_t>(list[at + 1 + k])];
+      if (vertex < 0) {
+        vertex = points.length();
+        points.append(part.m_ptArr[list[at + 1 + k]]);
+        ends.append(part.m_isEndPtArr[list[at + 1 + k]]);
+      }
+      faces.append(vertex);
+      if (!part.m_edgeVisArr.isEmpty()) flags.append(part.m_edgeVisArr[edge]);
+    }
+  }
+  part.m_faceDefineArr = faces;
+  part.m_edgeVisArr = flags;
+  part.m_ptArr = points;
+  part.m_isEndPtArr = ends;
+}
+
 /// The pieces of one face of the solid (or of the section) on one side: outer pieces, holes the
 /// plane left whole, and pieces of holes it divided or holes touching it.
 struct FaceGroup {
@@ -425,8 +500,12 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
   }
   Ent3dData* above = upper.Write();
   Ent3dData* below = keepBelow != 0 ? lower.Write() : nullptr;
-  for (Ent3dData* part : {above, below}) {
-    if (part != nullptr && withSection != 0) CloseAlongCut(*part, cut);
+  for (Ent3dData** part : {&above, &below}) {
+    if (*part == nullptr) continue;
+    if (withSection != 0) CloseAlongCut(**part, cut);
+    DropFlattenedSlivers(**part);
+    // A part that was only flattened slivers is missing.
+    if ((*part)->m_faceDefineArr.isEmpty()) ZrHeap::Delete(*part);
   }
   result.append(above);
   result.append(below);

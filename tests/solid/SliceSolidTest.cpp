@@ -194,6 +194,26 @@ TEST(SliceSolid, CutsMembersIntoClosedPartsThatAddUp) {
   }
 }
 
+TEST(SliceSolid, ClosesCutsPassingVerticesWithinTheTolerance) {
+  // Each plane passes a vertex (or two) closer than the section's weld distance without passing
+  // through it.
+  const std::vector<std::pair<Member, AcGePlane>> rows = {
+      // The corner of a window 0.05 off: the hole meets the cut near the corner.
+      {Wall(), AcGePlane({300.01382687524301, -0.017106543021377024, 99.955098065666704},
+                         {0.27653750486016926, -0.34213086042754048, -0.89803868666601594})},
+      // Both ends of the L's diagonal 0.05 off: the section welds the sliver at the far end shut.
+      {LPrism(3), AcGePlane({-0.027735009811261466, 299.95839748528311, 100},
+                            {-0.55470019622522926, -0.83205029433784372, 0})},
+      // The top corner of a U's arm 0.05 off: the corner's section is too thin for it to keep.
+      {UPrism(4), AcGePlane({200.02172696723389, 199.96055538326166, 99.978273032766097},
+                            {0.4345393446779855, -0.78889233476669929, -0.4345393446779855})},
+      // The L's inner edge leaning through the plane: the faces beside it flatten into a sliver.
+      {LPrism(1), AcGePlane({99.982111456772614, 99.991055728386314, 99.999994851925479},
+                            {0.89442716136902811, 0.44721358068451406, 0.00025740372590006756})},
+  };
+  for (const auto& [member, plane] : rows) ExpectCut(member, plane);
+}
+
 struct CutRow {
   std::string name;
   Ent3dData solid;
