@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -240,6 +241,17 @@ void RebuildFaceLoops(const Half& half, const EntFaceData& source, const AcGePla
   }
 }
 
+/// Where the edge between `p` and `q` meets the plane, worked out from the lower end (by x, then
+/// y, then z), so that the two faces beside the edge, which run it opposite ways, get the same point.
+AcGePoint3d Meet(const AcGePoint3d& p, const AcGePoint3d& q, const AcGePlane& plane) {
+  const bool fromP = std::tie(p.x, p.y, p.z) < std::tie(q.x, q.y, q.z);
+  const AcGePoint3d& from = fromP ? p : q;
+  const AcGePoint3d& to = fromP ? q : p;
+  const double heightFrom = plane.signedDistanceTo(from);
+  const double heightTo = plane.signedDistanceTo(to);
+  return from + (to - from) * (heightFrom / (heightFrom - heightTo));
+}
+
 /// Twice the vector area of a face's loop.
 AcGeVector3d Sense(const EntFaceData& face) {
   std::vector<std::pair<AcGePoint3d, bool>> loop;
@@ -312,9 +324,7 @@ void SplitFaceByPlane(const EntFaceData& face, const std::vector<const EntFaceDa
       if (sideP != PlaneSide::kBelow) upper.push_back({point, visible, onPlane, ring});
       if (sideP != PlaneSide::kAbove) lower.push_back({point, visible, onPlane, ring});
       if (static_cast<int>(sideP) * static_cast<int>(sideQ) < 0) {
-        const double heightP = plane.signedDistanceTo(p);
-        const double heightQ = plane.signedDistanceTo(q);
-        const AcGePoint3d meet = onCut(p + (q - p) * (heightP / (heightP - heightQ)));
+        const AcGePoint3d meet = onCut(Meet(p, q, plane));
         upper.push_back({meet, visible, true, ring});
         lower.push_back({meet, visible, true, ring});
       }

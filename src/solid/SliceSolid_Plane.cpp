@@ -3,7 +3,6 @@
 #include <quoin/platform/services/CTiming.h>
 #include <quoin/solid/CPointInEnt3dCal.h>
 #include <quoin/solid/CSliceSolid_Plane.h>
-#include <quoin/solid/CSolidInFaceCal.h>
 
 #include "solid/FaceRegion.h"
 #include "solid/SectionPoints.h"
