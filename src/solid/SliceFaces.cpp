@@ -311,13 +311,15 @@ void SplitFaceByPlane(const EntFaceData& face, const std::vector<const EntFaceDa
   auto addRing = [&](const EntFaceData& loop, int ring, bool reversed) {
     const AcArray<AcGePoint3d>& at = loop.m_ptArr;
     const int n = at.length();
+    std::vector<PlaneSide> sides(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) sides[static_cast<std::size_t>(k)] = SideOf(at[k], plane);
     for (int j = 0; j < n; ++j) {
       const int k = reversed ? n - 1 - j : j;
       const int next = reversed ? (k + n - 1) % n : (k + 1) % n;
       const AcGePoint3d& p = at[k];
       const AcGePoint3d& q = at[next];
-      const PlaneSide sideP = SideOf(p, plane);
-      const PlaneSide sideQ = SideOf(q, plane);
+      const PlaneSide sideP = sides[static_cast<std::size_t>(k)];
+      const PlaneSide sideQ = sides[static_cast<std::size_t>(next)];
       const bool visible = EdgeVisible(loop, reversed ? next : k);
       const bool onPlane = sideP == PlaneSide::kOn;
       const AcGePoint3d point = onPlane ? onCut(p) : p;

@@ -52,17 +52,24 @@ std::pair<int, int> EndsOf(EdgeKey key) {
 
 /// The edges of `part` with both ends on the cut that an odd number of faces use.
 std::vector<std::pair<int, int>> OpenEdgesOnCut(const Ent3dData& part, const AcGePlane& cut) {
+  std::vector<char> onCut(static_cast<std::size_t>(part.m_ptArr.length()));
+  for (int v = 0; v < part.m_ptArr.length(); ++v) {
+    onCut[static_cast<std::size_t>(v)] = std::abs(cut.signedDistanceTo(part.m_ptArr[v])) <= kOnCut ? 1 : 0;
+  }
   const ZrArray<int>& list = part.m_faceDefineArr;
   EdgeCounts uses;
   for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1) {
     const int count = std::abs(list[at]);
-    for (int k = 0; k < count; ++k) ++uses[KeyOf(list[at + 1 + k], list[at + 1 + (k + 1) % count])];
+    for (int k = 0; k < count; ++k) {
+      const int a = list[at + 1 + k];
+      const int b = list[at + 1 + (k + 1) % count];
+      if (onCut[static_cast<std::size_t>(a)] != 0 && onCut[static_cast<std::size_t>(b)] != 0)
+        ++uses[KeyOf(a, b)];
+    }
   }
-  auto onCut = [&](int vertex) { return std::abs(cut.signedDistanceTo(part.m_ptArr[vertex])) <= kOnCut; };
   std::vector<std::pair<int, int>> open;
   for (const auto& [edge, count] : uses) {
-    const auto [a, b] = EndsOf(edge);
-    if (count % 2 == 1 && onCut(a) && onCut(b)) open.emplace_back(a, b);
+    if (count % 2 == 1) open.push_back(EndsOf(edge));
   }
   std::sort(open.begin(), open.end());
   return open;
@@ -153,13 +160,18 @@ std::vector<int> Cycle(const ZrArray<int>& list, int at, bool reversed) {
   return cycle;
 }
 
-struct CycleHash {
-  std::size_t operator()(const std::vector<int>& cycle) const {
-    std::size_t hash = cycle.size();
-    for (const int vertex : cycle) hash = hash * 1000003u ^ static_cast<std::size_t>(vertex);
-    return hash;
+/// A key of a face's vertices whatever its start and sense: faces with other keys never pair.
+std::uint64_t VertexSetKey(const ZrArray<int>& list, int at) {
+  const int count = std::abs(list[at]);
+  std::uint64_t sum = 0;
+  std::uint64_t mixed = 0;
+  for (int k = 0; k < count; ++k) {
+    const auto vertex = static_cast<std::uint64_t>(list[at + 1 + k]);
+    sum += vertex;
+    mixed ^= vertex * 0x9E3779B97F4A7C15ull;
   }
-};
+  return (sum * 1000003u) ^ mixed ^ static_cast<std::uint64_t>(count);
+}
 
 /// Drops pairs of faces without holes that run through the same vertices in opposite senses: the
 /// two sides of a sliver that the cut flattened, where faces of the solid meet a vertex lying
@@ -169,22 +181,25 @@ void DropFlattenedSlivers(Ent3dData& part) {
   const ZrArray<int>& list = part.m_faceDefineArr;
   std::vector<int> entries;
   for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1) entries.push_back(at);
-  std::unordered_map<std::vector<int>, std::vector<std::size_t>, CycleHash> unpaired;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> unpaired;  // by vertex set
   std::vector<char> dropped(entries.size(), 0);
   bool any = false;
   for (std::size_t e = 0; e < entries.size(); ++e) {
     const int at = entries[e];
     const bool hasHoles = e + 1 < entries.size() && list[entries[e + 1]] < 0;
     if (list[at] < 3 || hasHoles) continue;
-    const auto partner = unpaired.find(Cycle(list, at, true));
-    if (partner != unpaired.end() && !partner->second.empty()) {
-      dropped[partner->second.back()] = 1;
-      partner->second.pop_back();
-      dropped[e] = 1;
-      any = true;
+    std::vector<std::size_t>& candidates = unpaired[VertexSetKey(list, at)];
+    const auto partner = std::find_if(candidates.begin(), candidates.end(), [&](std::size_t other) {
+      return Cycle(list, entries[other], false) == Cycle(list, at, true);
+    });
+    if (partner == candidates.end()) {
+      candidates.push_back(e);
       continue;
     }
-    unpaired[Cycle(list, at, false)].push_back(e);
+    dropped[*partner] = 1;
+    dropped[e] = 1;
+    candidates.erase(partner);
+    any = true;
   }
   if (!any) return;
 
@@ -452,7 +467,7 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
   std::unordered_set<const EntFaceData*> joined;
   for (int i = 0; i < faces.length(); ++i) {
     const EntFaceData& face = *faces[i];
-    if (face.m_pMainFace != nullptr || !Crosses(face, cut)) continue;
+    if (face.m_pMainFace != nullptr || holes.Of(&face).empty() || !Crosses(face, cut)) continue;
     for (const EntFaceData* hole : holes.Of(&face)) {
       if (!TouchesPlane(*hole, cut) && !Crosses(*hole, cut)) continue;
       joinedHoles[&face].push_back(hole);
