@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct HalfPoint {
   AcGePoint3d point;
   bool visible = true;
   bool onPlane = false;
+  int ring = 0;  ///< the loop of the face (outline or hole) the point comes from
 };
 using Half = std::vector<HalfPoint>;
 
@@ -63,9 +65,14 @@ std::vector<Segment> CutSegments(const Half& half, const WeldedHalf& welded, con
 
   std::vector<Segment> segments;
   const int count = static_cast<int>(half.size());
+  int ringStart = 0;
   for (int k = 0; k < count; ++k) {
+    if (half[static_cast<std::size_t>(k)].ring != half[static_cast<std::size_t>(ringStart)].ring)
+      ringStart = k;
+    const bool last = k + 1 == count ||
+                      half[static_cast<std::size_t>(k + 1)].ring != half[static_cast<std::size_t>(k)].ring;
     const int from = welded.ids[static_cast<std::size_t>(k)];
-    const int to = welded.ids[static_cast<std::size_t>((k + 1) % count)];
+    const int to = welded.ids[static_cast<std::size_t>(last ? ringStart : k + 1)];
     if (from == to) continue;
     const bool visible = half[static_cast<std::size_t>(k)].visible;
     const bool alongCut = welded.onPlane[static_cast<std::size_t>(from)] != 0 &&
@@ -176,7 +183,10 @@ void AppendPiece(const std::vector<std::pair<AcGePoint3d, bool>>& loop, const En
 /// repeated points go.
 bool RebuildSimpleHalf(const Half& half, const EntFaceData& source, ZrArray<EntFaceData_EdgeVis*>& pieces) {
   int onPlane = 0;
-  for (const HalfPoint& point : half) onPlane += point.onPlane ? 1 : 0;
+  for (const HalfPoint& point : half) {
+    onPlane += point.onPlane ? 1 : 0;
+    if (point.ring != half.front().ring) return false;
+  }
   if (onPlane > 2) return false;
   std::vector<std::pair<AcGePoint3d, bool>> loop;
   bool offPlane = false;
@@ -192,8 +202,20 @@ bool RebuildSimpleHalf(const Half& half, const EntFaceData& source, ZrArray<EntF
   return true;
 }
 
+/// Twice the vector area of the loop, its normal by the right hand.
+AcGeVector3d TwiceArea(const std::vector<std::pair<AcGePoint3d, bool>>& loop) {
+  AcGeVector3d twice;
+  for (std::size_t i = 1; i + 1 < loop.size(); ++i) {
+    twice += (loop[i].first - loop[0].first).crossProduct(loop[i + 1].first - loop[0].first);
+  }
+  return twice;
+}
+
+/// Rebuilds a half into loops. A loop turning against `sense` (the outline's) is a hole left
+/// whole and goes to `holes`; the others go to `pieces`.
 void RebuildFaceLoops(const Half& half, const EntFaceData& source, const AcGePlane& plane,
-                      ZrArray<EntFaceData_EdgeVis*>& pieces) {
+                      const AcGeVector3d& sense, ZrArray<EntFaceData_EdgeVis*>& pieces,
+                      ZrArray<EntFaceData_EdgeVis*>& holes) {
   if (RebuildSimpleHalf(half, source, pieces)) return;
   const WeldedHalf welded = Weld(half);
   AcGeVector3d along = plane.normal().crossProduct(source.m_plane.normal());
@@ -215,8 +237,26 @@ void RebuildFaceLoops(const Half& half, const EntFaceData& source, const AcGePla
       const Segment& edge = segments[static_cast<std::size_t>(segment)];
       points.emplace_back(welded.grid.Point(edge.from), edge.visible);
     }
-    AppendPiece(points, source, pieces);
+    AppendPiece(points, source, TwiceArea(points).dotProduct(sense) < 0 ? holes : pieces);
   }
+}
+
+/// Where the edge between `p` and `q` meets the plane, worked out from the lower end (by x, then
+/// y, then z), so that the two faces beside the edge, which run it opposite ways, get the same point.
+AcGePoint3d Meet(const AcGePoint3d& p, const AcGePoint3d& q, const AcGePlane& plane) {
+  const bool fromP = std::tie(p.x, p.y, p.z) < std::tie(q.x, q.y, q.z);
+  const AcGePoint3d& from = fromP ? p : q;
+  const AcGePoint3d& to = fromP ? q : p;
+  const double heightFrom = plane.signedDistanceTo(from);
+  const double heightTo = plane.signedDistanceTo(to);
+  return from + (to - from) * (heightFrom / (heightFrom - heightTo));
+}
+
+/// Twice the vector area of a face's loop.
+AcGeVector3d Sense(const EntFaceData& face) {
+  std::vector<std::pair<AcGePoint3d, bool>> loop;
+  for (int k = 0; k < face.m_ptArr.length(); ++k) loop.emplace_back(face.m_ptArr[k], true);
+  return TwiceArea(loop);
 }
 
 bool EdgeVisible(const EntFaceData& face, int k) {
@@ -234,15 +274,20 @@ PlaneSide SideOf(const AcGePoint3d& point, const AcGePlane& plane) {
 
 void SplitFaceByPlane(const EntFaceData& face, const AcGePlane& plane, ZrArray<EntFaceData_EdgeVis*>& pieces,
                       const CPointGrid* section) {
+  SplitFaceByPlane(face, {}, plane, pieces, pieces, section);
+}
+
+void SplitFaceByPlane(const EntFaceData& face, const std::vector<const EntFaceData*>& holes,
+                      const AcGePlane& plane, ZrArray<EntFaceData_EdgeVis*>& pieces,
+                      ZrArray<EntFaceData_EdgeVis*>& holePieces, const CPointGrid* section) {
   const AcArray<AcGePoint3d>& points = face.m_ptArr;
   const int count = points.length();
-  std::vector<PlaneSide> sides(static_cast<std::size_t>(count));
   bool above = false;
   bool below = false;
   for (int k = 0; k < count; ++k) {
-    sides[static_cast<std::size_t>(k)] = SideOf(points[k], plane);
-    above = above || sides[static_cast<std::size_t>(k)] == PlaneSide::kAbove;
-    below = below || sides[static_cast<std::size_t>(k)] == PlaneSide::kBelow;
+    const PlaneSide side = SideOf(points[k], plane);
+    above = above || side == PlaneSide::kAbove;
+    below = below || side == PlaneSide::kBelow;
   }
   if (!above || !below) {
     EntFaceData_EdgeVis* whole = ZrHeap::Track(new EntFaceData_EdgeVis);
@@ -262,26 +307,38 @@ void SplitFaceByPlane(const EntFaceData& face, const AcGePlane& plane, ZrArray<E
   };
   Half upper;
   Half lower;
-  for (int k = 0; k < count; ++k) {
-    const AcGePoint3d& p = points[k];
-    const AcGePoint3d& q = points[(k + 1) % count];
-    const PlaneSide sideP = sides[static_cast<std::size_t>(k)];
-    const PlaneSide sideQ = sides[static_cast<std::size_t>((k + 1) % count)];
-    const bool visible = EdgeVisible(face, k);
-    const bool onPlane = sideP == PlaneSide::kOn;
-    const AcGePoint3d at = onPlane ? onCut(p) : p;
-    if (sideP != PlaneSide::kBelow) upper.push_back({at, visible, onPlane});
-    if (sideP != PlaneSide::kAbove) lower.push_back({at, visible, onPlane});
-    if (static_cast<int>(sideP) * static_cast<int>(sideQ) < 0) {
-      const double heightP = plane.signedDistanceTo(p);
-      const double heightQ = plane.signedDistanceTo(q);
-      const AcGePoint3d meet = onCut(p + (q - p) * (heightP / (heightP - heightQ)));
-      upper.push_back({meet, visible, true});
-      lower.push_back({meet, visible, true});
+  // One loop of the face into both halves, `reversed` to run against the way it is stored.
+  auto addRing = [&](const EntFaceData& loop, int ring, bool reversed) {
+    const AcArray<AcGePoint3d>& at = loop.m_ptArr;
+    const int n = at.length();
+    std::vector<PlaneSide> sides(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) sides[static_cast<std::size_t>(k)] = SideOf(at[k], plane);
+    for (int j = 0; j < n; ++j) {
+      const int k = reversed ? n - 1 - j : j;
+      const int next = reversed ? (k + n - 1) % n : (k + 1) % n;
+      const AcGePoint3d& p = at[k];
+      const AcGePoint3d& q = at[next];
+      const PlaneSide sideP = sides[static_cast<std::size_t>(k)];
+      const PlaneSide sideQ = sides[static_cast<std::size_t>(next)];
+      const bool visible = EdgeVisible(loop, reversed ? next : k);
+      const bool onPlane = sideP == PlaneSide::kOn;
+      const AcGePoint3d point = onPlane ? onCut(p) : p;
+      if (sideP != PlaneSide::kBelow) upper.push_back({point, visible, onPlane, ring});
+      if (sideP != PlaneSide::kAbove) lower.push_back({point, visible, onPlane, ring});
+      if (static_cast<int>(sideP) * static_cast<int>(sideQ) < 0) {
+        const AcGePoint3d meet = onCut(Meet(p, q, plane));
+        upper.push_back({meet, visible, true, ring});
+        lower.push_back({meet, visible, true, ring});
+      }
     }
+  };
+  const AcGeVector3d sense = Sense(face);
+  addRing(face, 0, false);
+  for (std::size_t h = 0; h < holes.size(); ++h) {
+    addRing(*holes[h], static_cast<int>(h) + 1, Sense(*holes[h]).dotProduct(sense) > 0);
   }
-  RebuildFaceLoops(upper, face, plane, pieces);
-  RebuildFaceLoops(lower, face, plane, pieces);
+  RebuildFaceLoops(upper, face, plane, sense, pieces, holePieces);
+  RebuildFaceLoops(lower, face, plane, sense, pieces, holePieces);
 }
 
 }  // namespace quoin::solid

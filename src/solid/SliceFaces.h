@@ -8,6 +8,8 @@
 #include <quoin/platform/ge/AcGePlane.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
+#include <vector>
+
 namespace quoin::solid {
 
 /// Which side of the cutting plane a point lies on, by the slicer's rule.
@@ -22,11 +24,19 @@ PlaneSide SideOf(const AcGePoint3d& point, const AcGePlane& plane);
 /// divided at every point of the cut lying on it, edges that run both ways along the cut cancel,
 /// and what remains is chained into loops. Loops of fewer than 3 points, and loops lying wholly on
 /// the plane, are dropped.
-/// With `section`, every point of a half on the plane within 0.1 on every axis of a vertex of the
-/// section (as the section's own points are welded) moves onto the lowest such vertex, so that the
-/// pieces meet the section along its edges.
+/// With `section`, the crossing points of the section in the order it found them, every point of a
+/// half on the plane within 0.1 on every axis of one of them moves onto the lowest such point, as
+/// the section welded its crossings: the pieces of all faces meet the section at the same points.
 void SplitFaceByPlane(const EntFaceData& face, const AcGePlane& plane, ZrArray<EntFaceData_EdgeVis*>& pieces,
                       const CPointGrid* section = nullptr);
+
+/// The same for a face divided by the plane together with the `holes` that the plane divides or
+/// touches: they run through the halves with the outline, against its sense, so that where a hole
+/// meets the cut the piece takes its edges in as a notch and the edges along the cut cancel. Loops
+/// that still turn against the outline (a hole touching the cut at a point) go to `holePieces`.
+void SplitFaceByPlane(const EntFaceData& face, const std::vector<const EntFaceData*>& holes,
+                      const AcGePlane& plane, ZrArray<EntFaceData_EdgeVis*>& pieces,
+                      ZrArray<EntFaceData_EdgeVis*>& holePieces, const CPointGrid* section);
 
 /// Drawing units. Points of a half face this close are one point: the distance within which the
 /// parts' vertices are shared when they are written, so that neighbouring faces and the section

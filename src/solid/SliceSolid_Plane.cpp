@@ -3,13 +3,18 @@
 #include <quoin/platform/services/CTiming.h>
 #include <quoin/solid/CPointInEnt3dCal.h>
 #include <quoin/solid/CSliceSolid_Plane.h>
-#include <quoin/solid/CSolidInFaceCal.h>
 
 #include "solid/FaceRegion.h"
+#include "solid/SectionPoints.h"
 #include "solid/SliceFaces.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,6 +33,206 @@ constexpr char kSectionSource = 0;
 /// Drawing units. How far beyond a face lying in the plane the solid is looked for; farther than
 /// the point test's own tolerance for points in a face's plane.
 constexpr double kInPlaneProbe = 1.0;
+
+/// Drawing units. A vertex of a part this near the plane of the cut lies on the cut: the parts'
+/// vertices are shared as close.
+constexpr double kOnCut = quoin::solid::kLoopPointTolerance;
+
+using EdgeKey = std::uint64_t;
+using EdgeCounts = std::unordered_map<EdgeKey, int>;
+
+/// An undirected edge between two vertices of a record.
+EdgeKey KeyOf(int a, int b) {
+  return (static_cast<EdgeKey>(static_cast<std::uint32_t>(std::min(a, b))) << 32) |
+         static_cast<std::uint32_t>(std::max(a, b));
+}
+std::pair<int, int> EndsOf(EdgeKey key) {
+  return {static_cast<int>(key >> 32), static_cast<int>(key & 0xffffffffu)};
+}
+
+/// The edges of `part` with both ends on the cut that an odd number of faces use.
+std::vector<std::pair<int, int>> OpenEdgesOnCut(const Ent3dData& part, const AcGePlane& cut) {
+  std::vector<char> onCut(static_cast<std::size_t>(part.m_ptArr.length()));
+  for (int v = 0; v < part.m_ptArr.length(); ++v) {
+    onCut[static_cast<std::size_t>(v)] = std::abs(cut.signedDistanceTo(part.m_ptArr[v])) <= kOnCut ? 1 : 0;
+  }
+  const ZrArray<int>& list = part.m_faceDefineArr;
+  EdgeCounts uses;
+  for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1) {
+    const int count = std::abs(list[at]);
+    for (int k = 0; k < count; ++k) {
+      const int a = list[at + 1 + k];
+      const int b = list[at + 1 + (k + 1) % count];
+      if (onCut[static_cast<std::size_t>(a)] != 0 && onCut[static_cast<std::size_t>(b)] != 0)
+        ++uses[KeyOf(a, b)];
+    }
+  }
+  std::vector<std::pair<int, int>> open;
+  for (const auto& [edge, count] : uses) {
+    if (count % 2 == 1) open.push_back(EndsOf(edge));
+  }
+  std::sort(open.begin(), open.end());
+  return open;
+}
+
+/// The open edges divided at the vertices of the others lying on them: where shorter open edges
+/// run along a longer one they match it. Each piece with how often it was found.
+EdgeCounts DivideAtEachOther(const Ent3dData& part, const std::vector<std::pair<int, int>>& open) {
+  std::vector<int> corners;
+  for (const auto& [a, b] : open) {
+    corners.push_back(a);
+    corners.push_back(b);
+  }
+  std::sort(corners.begin(), corners.end());
+  corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+  EdgeCounts pieces;
+  for (const auto& [a, b] : open) {
+    const AcGePoint3d& from = part.m_ptArr[a];
+    const AcGeVector3d edge = part.m_ptArr[b] - from;
+    std::vector<std::pair<double, int>> along{{0.0, a}, {1.0, b}};
+    for (const int corner : corners) {
+      if (corner == a || corner == b) continue;
+      const AcGeVector3d to = part.m_ptArr[corner] - from;
+      const double t = to.dotProduct(edge) / edge.lengthSqrd();
+      if (t > 0 && t < 1 && (to - edge * t).length() < kOnCut) along.emplace_back(t, corner);
+    }
+    std::sort(along.begin(), along.end());
+    for (std::size_t k = 0; k + 1 < along.size(); ++k) ++pieces[KeyOf(along[k].second, along[k + 1].second)];
+  }
+  return pieces;
+}
+
+/// The closed loops of vertices that the edges found once form; chains that do not come back
+/// (edges open for another reason) are left out.
+std::vector<std::vector<int>> ChainOnce(const EdgeCounts& pieces) {
+  std::unordered_map<int, std::vector<int>> ends;  // vertex -> the other ends of its edges
+  for (const auto& [edge, count] : pieces) {
+    if (count != 1) continue;
+    const auto [a, b] = EndsOf(edge);
+    ends[a].push_back(b);
+    ends[b].push_back(a);
+  }
+  std::vector<int> starts;
+  for (const auto& [vertex, others] : ends) starts.push_back(vertex);
+  std::sort(starts.begin(), starts.end());
+  std::vector<std::vector<int>> loops;
+  for (const int start : starts) {
+    while (!ends[start].empty()) {
+      std::vector<int> loop{start};
+      bool closed = false;
+      for (int at = start; !closed && !ends[at].empty();) {
+        const int next = ends[at].back();
+        ends[at].pop_back();
+        std::vector<int>& back = ends[next];
+        back.erase(std::find(back.begin(), back.end(), at));
+        closed = next == start;
+        if (!closed) loop.push_back(next);
+        at = next;
+      }
+      if (closed && loop.size() >= 3) loops.push_back(std::move(loop));
+    }
+  }
+  return loops;
+}
+
+/// Closes `part` over loops of the cut that its section leaves out: loops whose points the section
+/// welds together, or too thin for it to keep, while the faces beside them still bound them. The
+/// part's edges on the cut that no other face matches are chained into closed loops, and each
+/// loop of at least 3 vertices becomes a face of its own.
+void CloseAlongCut(Ent3dData& part, const AcGePlane& cut) {
+  const std::vector<std::pair<int, int>> open = OpenEdgesOnCut(part, cut);
+  if (open.empty()) return;
+  for (const std::vector<int>& loop : ChainOnce(DivideAtEachOther(part, open))) {
+    part.m_faceDefineArr.append(static_cast<int>(loop.size()));
+    for (const int vertex : loop) {
+      part.m_faceDefineArr.append(vertex);
+      if (!part.m_edgeVisArr.isEmpty()) part.m_edgeVisArr.append(1);
+    }
+  }
+}
+
+/// A face's vertex cycle from its lowest vertex, in the face's sense or against it.
+std::vector<int> Cycle(const ZrArray<int>& list, int at, bool reversed) {
+  const int count = std::abs(list[at]);
+  std::vector<int> cycle;
+  for (int k = 0; k < count; ++k) cycle.push_back(list[at + 1 + (reversed ? count - 1 - k : k)]);
+  std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
+  return cycle;
+}
+
+/// A key of a face's vertices whatever its start and sense: faces with other keys never pair.
+std::uint64_t VertexSetKey(const ZrArray<int>& list, int at) {
+  const int count = std::abs(list[at]);
+  std::uint64_t sum = 0;
+  std::uint64_t mixed = 0;
+  for (int k = 0; k < count; ++k) {
+    const auto vertex = static_cast<std::uint64_t>(list[at + 1 + k]);
+    sum += vertex;
+    mixed ^= vertex * 0x9E3779B97F4A7C15ull;
+  }
+  return (sum * 1000003u) ^ mixed ^ static_cast<std::uint64_t>(count);
+}
+
+/// Drops pairs of faces without holes that run through the same vertices in opposite senses: the
+/// two sides of a sliver that the cut flattened, where faces of the solid meet a vertex lying
+/// nearer the cut than the parts' vertices are shared. Each edge loses as many uses as it had
+/// from the pair, so a closed part stays closed; vertices no face uses any more go.
+void DropFlattenedSlivers(Ent3dData& part) {
+  const ZrArray<int>& list = part.m_faceDefineArr;
+  std::vector<int> entries;
+  for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1) entries.push_back(at);
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> unpaired;  // by vertex set
+  std::vector<char> dropped(entries.size(), 0);
+  bool any = false;
+  for (std::size_t e = 0; e < entries.size(); ++e) {
+    const int at = entries[e];
+    const bool hasHoles = e + 1 < entries.size() && list[entries[e + 1]] < 0;
+    if (list[at] < 3 || hasHoles) continue;
+    std::vector<std::size_t>& candidates = unpaired[VertexSetKey(list, at)];
+    const auto partner = std::find_if(candidates.begin(), candidates.end(), [&](std::size_t other) {
+      return Cycle(list, entries[other], false) == Cycle(list, at, true);
+    });
+    if (partner == candidates.end()) {
+      candidates.push_back(e);
+      continue;
+    }
+    dropped[*partner] = 1;
+    dropped[e] = 1;
+    candidates.erase(partner);
+    any = true;
+  }
+  if (!any) return;
+
+  ZrArray<int> faces;
+  ZrArray<unsigned char> flags;
+  std::vector<int> renumbered(static_cast<std::size_t>(part.m_ptArr.length()), -1);
+  AcArray<AcGePoint3d> points;
+  ZrArray<bool> ends;
+  int edge = 0;
+  for (std::size_t e = 0; e < entries.size(); ++e) {
+    const int at = entries[e];
+    const int count = std::abs(list[at]);
+    if (dropped[e] != 0) {
+      edge += count;
+      continue;
+    }
+    faces.append(list[at]);
+    for (int k = 0; k < count; ++k, ++edge) {
+      int& vertex = renumbered[static_cast<std::size_t>(list[at + 1 + k])];
+      if (vertex < 0) {
+        vertex = points.length();
+        points.append(part.m_ptArr[list[at + 1 + k]]);
+        ends.append(part.m_isEndPtArr[list[at + 1 + k]]);
+      }
+      faces.append(vertex);
+      if (!part.m_edgeVisArr.isEmpty()) flags.append(part.m_edgeVisArr[edge]);
+    }
+  }
+  part.m_faceDefineArr = faces;
+  part.m_edgeVisArr = flags;
+  part.m_ptArr = points;
+  part.m_isEndPtArr = ends;
+}
 
 /// The pieces of one face of the solid (or of the section) on one side: outer pieces, holes the
 /// plane left whole, and pieces of holes it divided or holes touching it.
@@ -125,6 +330,18 @@ bool IsAbove(const EntFaceData& face, const AcGePlane& plane, bool& inPlane) {
   return false;
 }
 
+/// Whether the face has vertices on both sides of the plane.
+bool Crosses(const EntFaceData& face, const AcGePlane& plane) {
+  bool above = false;
+  bool below = false;
+  for (int i = 0; i < face.m_ptArr.length(); ++i) {
+    const PlaneSide side = quoin::solid::SideOf(face.m_ptArr[i], plane);
+    above = above || side == PlaneSide::kAbove;
+    below = below || side == PlaneSide::kBelow;
+  }
+  return above && below;
+}
+
 bool TouchesPlane(const EntFaceData& face, const AcGePlane& plane) {
   for (int i = 0; i < face.m_ptArr.length(); ++i) {
     if (quoin::solid::SideOf(face.m_ptArr[i], plane) == PlaneSide::kOn) return true;
@@ -155,10 +372,13 @@ AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool ke
   for (int attempt = 0; attempt < kSectionTries; ++attempt) {
     const AcGePlane working(plane.pointOnPlane() + step * attempt, plane.normal());
     Ent3dData section;
-    if (!CSolidInFaceCal::CalIntersect(working, solid, tol, section)) continue;
+    std::vector<AcGePoint3d> crossings;
+    if (!quoin::solid::SectionWithPoints(working, solid, tol, section, crossings)) continue;
     CFaceLineData faces;
     faces.SetData(section);
-    for (int i = 0; i < section.m_ptArr.length(); ++i) vertices.Add(section.m_ptArr[i]);
+    // Every crossing point, those of loops the section left out included, so that the faces meet
+    // the cut where the section put it, or collapse with it.
+    for (const AcGePoint3d& crossing : crossings) vertices.Add(crossing);
     for (PartFaces* part : {&upper, &lower}) {
       if (part == &lower && !keepBelow) break;
       const ZrArray<EntFaceData*>& sectionFaces = *faces.GetEntFacePtrs();
@@ -235,25 +455,40 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
 
   PartFaces upper;
   PartFaces lower;
-  CPointGrid sectionVertices(kSectionWeld, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
+  CPointGrid sectionPoints(kSectionWeld, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
   const AcGePlane cut =
-      withSection != 0 ? AddSection(solid, plane, keepBelow != 0, upper, lower, sectionVertices) : plane;
+      withSection != 0 ? AddSection(solid, plane, keepBelow != 0, upper, lower, sectionPoints) : plane;
 
   const quoin::solid::FaceHoles holes(solid);
   std::unordered_map<const EntFaceData*, bool> inPlaneAbove;  // outer faces lying in the plane
-  std::unordered_set<const EntFaceData*> dividedFaces;
+  // Holes meeting the cut are cut with their divided face: each piece takes them in as notches
+  // along the cut, without a second cut in the face's plane that could move points near the cut.
+  std::unordered_map<const EntFaceData*, std::vector<const EntFaceData*>> joinedHoles;
+  std::unordered_set<const EntFaceData*> joined;
+  for (int i = 0; i < faces.length(); ++i) {
+    const EntFaceData& face = *faces[i];
+    if (face.m_pMainFace != nullptr || holes.Of(&face).empty() || !Crosses(face, cut)) continue;
+    for (const EntFaceData* hole : holes.Of(&face)) {
+      if (!TouchesPlane(*hole, cut) && !Crosses(*hole, cut)) continue;
+      joinedHoles[&face].push_back(hole);
+      joined.insert(hole);
+    }
+  }
   for (int i = 0; i < faces.length(); ++i) {
     const EntFaceData& face = *faces[i];
     const bool isHole = face.m_pMainFace != nullptr;
+    if (isHole && joined.contains(&face)) continue;
     FaceList pieces;
-    quoin::solid::SplitFaceByPlane(face, cut, pieces, withSection != 0 ? &sectionVertices : nullptr);
-    // A hole of a divided face that touches the plane touches the piece it falls in; it is cut out
-    // of it like a hole the plane divided.
-    const bool divided =
-        pieces.length() > 1 || (isHole && dividedFaces.contains(face.m_pMainFace) && TouchesPlane(face, cut));
-    if (!isHole && pieces.length() > 1) dividedFaces.insert(&face);
-    for (int k = 0; k < pieces.length(); ++k) {
-      EntFaceData_EdgeVis* piece = pieces[k];
+    FaceList holePieces;
+    const CPointGrid* snap = withSection != 0 ? &sectionPoints : nullptr;
+    if (const auto withHoles = joinedHoles.find(&face); withHoles != joinedHoles.end()) {
+      quoin::solid::SplitFaceByPlane(face, withHoles->second, cut, pieces, holePieces, snap);
+    } else {
+      quoin::solid::SplitFaceByPlane(face, cut, pieces, snap);
+    }
+    // A hole divided while its face is not (within the side test's tolerance) is cut out of it.
+    const bool divided = pieces.length() > 1;
+    auto place = [&](EntFaceData_EdgeVis* piece, bool asHole) {
       bool inPlane = false;
       bool above = IsAbove(*piece, cut, inPlane);
       if (inPlane) {
@@ -265,13 +500,28 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
       }
       if (!above && keepBelow == 0) {
         ZrHeap::Delete(piece);
-        continue;
+        return;
       }
       FaceGroup& group = (above ? upper : lower).Of(isHole ? face.m_pMainFace : &face);
-      (isHole ? (divided ? group.splitHoles : group.wholeHoles) : group.outer).append(piece);
-    }
+      if (asHole) {
+        group.wholeHoles.append(piece);
+      } else {
+        (isHole ? (divided ? group.splitHoles : group.wholeHoles) : group.outer).append(piece);
+      }
+    };
+    for (int k = 0; k < pieces.length(); ++k) place(pieces[k], false);
+    for (int k = 0; k < holePieces.length(); ++k) place(holePieces[k], true);
   }
-  result.append(upper.Write());
-  result.append(keepBelow != 0 ? lower.Write() : nullptr);
+  Ent3dData* above = upper.Write();
+  Ent3dData* below = keepBelow != 0 ? lower.Write() : nullptr;
+  for (Ent3dData** part : {&above, &below}) {
+    if (*part == nullptr) continue;
+    if (withSection != 0) CloseAlongCut(**part, cut);
+    DropFlattenedSlivers(**part);
+    // A part that was only flattened slivers is missing.
+    if ((*part)->m_faceDefineArr.isEmpty()) ZrHeap::Delete(*part);
+  }
+  result.append(above);
+  result.append(below);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "solid/CrossingWalk.h"
 #include "solid/LoopMeasure.h"
 #include "solid/LoopNesting.h"
+#include "solid/SectionPoints.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,16 +138,25 @@ bool CSolidInFaceCal::CalIntersect(const AcGePlane& plane, const Ent3dData& soli
 
 bool CSolidInFaceCal::CalIntersect(const AcGePlane& plane, const CFaceLineData& solid, const AcGeTol& tol,
                                    Ent3dData& out) {
-  PointRecords points;
+  std::vector<AcGePoint3d> points;
+  return quoin::solid::SectionWithPoints(plane, solid, tol, out, points);
+}
+
+bool quoin::solid::SectionWithPoints(const AcGePlane& plane, const CFaceLineData& solid, const AcGeTol& tol,
+                                     Ent3dData& out, std::vector<AcGePoint3d>& points) {
+  PointRecords records;
   std::vector<const LineFaceData*> crossings;
-  Intersect(plane, solid, tol, points, crossings);
+  Intersect(plane, solid, tol, records, crossings);
+  points.clear();
+  points.reserve(static_cast<std::size_t>(records.length()));
+  for (int i = 0; i < records.length(); ++i) points.push_back(records[i]->m_pt);
   bool closed = false;
-  if (points.length() >= 3) {
+  if (records.length() >= 3) {
     // The output may be the solid's own record, which the topology still reads: write it last.
     Ent3dData section;
     closed = CreateFace(solid, crossings, section);
     if (closed) out = section;
   }
-  points.DeleteAllItems();
+  records.DeleteAllItems();
   return closed;
 }

@@ -68,8 +68,9 @@ std::vector<Member> TableMembers() {
   return members;
 }
 
-/// Seeded planes through the member's parts, and planes through two or three of its vertices;
-/// none holds or nearly holds a face of a part.
+/// Seeded planes through the member's parts, planes through two or three of its vertices, and
+/// planes passing a vertex on either side closer than the tolerance; none holds or nearly holds a
+/// face of a part.
 std::vector<AcGePlane> TablePlanes(const Member& member, std::mt19937& random, int count) {
   const AcArray<AcGePoint3d>& points = member.solid.m_ptArr;
   std::uniform_int_distribution<int> pick(0, points.length() - 1);
@@ -80,7 +81,7 @@ std::vector<AcGePlane> TablePlanes(const Member& member, std::mt19937& random, i
     const AcGePoint3d a = points[pick(random)];
     const AcGePoint3d b = points[pick(random)];
     AcGePlane plane;
-    switch (planes.size() % 3) {
+    switch (planes.size() % 4) {
       case 0:
         plane =
             AcGePlane(a + (b - a) * unit(random), AcGeVector3d(gauss(random), gauss(random), gauss(random)));
@@ -92,11 +93,17 @@ std::vector<AcGePlane> TablePlanes(const Member& member, std::mt19937& random, i
         plane = AcGePlane(a, normal);
         break;
       }
-      default: {
+      case 2: {
         const AcGePoint3d c = points[pick(random)];
         const AcGeVector3d normal = (b - a).crossProduct(c - a);
         if (normal.length() < 1e-3 * (b - a).length() * (c - a).length() || (b - a).length() < 1e-6) continue;
         plane = AcGePlane(a, normal);
+        break;
+      }
+      default: {
+        const AcGeVector3d normal = AcGeVector3d(gauss(random), gauss(random), gauss(random)).normal();
+        const double shift = (0.001 + 0.998 * unit(random)) * (unit(random) < 0.5 ? -1 : 1);
+        plane = AcGePlane(a + normal * shift, normal);
         break;
       }
     }
@@ -152,31 +159,28 @@ void ExpectCut(const Member& member, const AcGePlane& plane) {
   double outline = 0;
   if (parts.At(0) != nullptr) AreaInPlane(*parts.At(0), cut, &outline);
   const double sliver = kSectionWeld * outline * Extent(member.solid);
+  auto expectClosed = [&](int i) {
+    std::string why;
+    EXPECT_TRUE(IsClosed(*parts.At(i), &why, kCutWeld)) << what << ": part " << i << ": " << why;
+    EXPECT_TRUE(parts.At(i)->IsDataValid()) << what;
+  };
   if (std::min(high, -low) < 1.0) {
     // The plane only grazes the member: the part beyond it, thinner than the tolerance, may be lost.
     EXPECT_NEAR(above + below, total,
                 1e-6 * total + std::min(high, -low) * Extent(member.solid) * Extent(member.solid))
         << what;
+    for (int i = 0; i < 2; ++i) {
+      if (parts.At(i) != nullptr) expectClosed(i);
+    }
     return;
   }
   EXPECT_NEAR(above + below, total, 1e-6 * total + sliver) << what;
   const double expected = VolumeAbove(member, plane);
   const double section = SectionArea(member, plane);
   EXPECT_NEAR(above, expected, 1e-6 * total + sliver + 1.0 * section) << what;
-  // Where the plane passes a vertex closer than the tolerance without passing through it, detail
-  // smaller than the tolerance may be lost at the seam between faces.
-  bool nearVertex = false;
-  for (int i = 0; i < member.solid.m_ptArr.length(); ++i) {
-    const double height = std::abs(plane.signedDistanceTo(member.solid.m_ptArr[i]));
-    nearVertex = nearVertex || (height > 1e-6 && height < 1.0);
-  }
   for (int i = 0; i < 2; ++i) {
     ASSERT_NE(parts.At(i), nullptr) << what << ": part " << i;
-    std::string why;
-    if (!nearVertex) {
-      EXPECT_TRUE(IsClosed(*parts.At(i), &why, kCutWeld)) << what << ": part " << i << ": " << why;
-    }
-    EXPECT_TRUE(parts.At(i)->IsDataValid()) << what;
+    expectClosed(i);
   }
 }
 
@@ -188,6 +192,26 @@ TEST(SliceSolid, CutsMembersIntoClosedPartsThatAddUp) {
       for (const AcGePlane& plane : TablePlanes(member, random, 16)) ExpectCut(member, plane);
     }
   }
+}
+
+TEST(SliceSolid, ClosesCutsPassingVerticesWithinTheTolerance) {
+  // Each plane passes a vertex (or two) closer than the section's weld distance without passing
+  // through it.
+  const std::vector<std::pair<Member, AcGePlane>> rows = {
+      // The corner of a window 0.05 off: the hole meets the cut near the corner.
+      {Wall(), AcGePlane({300.01382687524301, -0.017106543021377024, 99.955098065666704},
+                         {0.27653750486016926, -0.34213086042754048, -0.89803868666601594})},
+      // Both ends of the L's diagonal 0.05 off: the section welds the sliver at the far end shut.
+      {LPrism(3), AcGePlane({-0.027735009811261466, 299.95839748528311, 100},
+                            {-0.55470019622522926, -0.83205029433784372, 0})},
+      // The top corner of a U's arm 0.05 off: the corner's section is too thin for it to keep.
+      {UPrism(4), AcGePlane({200.02172696723389, 199.96055538326166, 99.978273032766097},
+                            {0.4345393446779855, -0.78889233476669929, -0.4345393446779855})},
+      // The L's inner edge leaning through the plane: the faces beside it flatten into a sliver.
+      {LPrism(1), AcGePlane({99.982111456772614, 99.991055728386314, 99.999994851925479},
+                            {0.89442716136902811, 0.44721358068451406, 0.00025740372590006756})},
+  };
+  for (const auto& [member, plane] : rows) ExpectCut(member, plane);
 }
 
 struct CutRow {

@@ -15,12 +15,16 @@
 /// `kUpAngle` from the normal, below otherwise.
 ///
 /// Every face is split by the plane and each half rebuilt into closed loops; points of a half
-/// nearer than 0.01 count as one; the holes of a divided face are cut out of its pieces. A face with
+/// nearer than 0.01 count as one; the holes of a divided face that meet the cut become notches of
+/// its pieces along the cut, the others stay holes of the piece they lie in. A face with
 /// no vertex on one side stays whole on the other; a face lying in the plane goes with its holes to the side
 /// the solid lies on just beyond it, below when that cannot be told. With a section, each part is closed over
 /// the cut by the solid's section in the plane (both parts get the same faces, facing one way); when the
 /// section cannot be found, the plane is moved one unit at a time along its normal, up to 20,
 /// and the cut is made where the section was found, or at the given plane without a section.
+/// The faces meet the cut at the points the section made of the crossings there, and a loop of the
+/// cut that the section leaves out (its points welded together, or thinner than the section keeps)
+/// closes each part with a face of its own, so that the parts are closed wherever the plane passes.
 ///
 /// Results are new records owned by the caller (delete them with the registry's pair); a null
 /// entry stands for a missing part.
