@@ -58,7 +58,8 @@ bool SameShapes(const CArray<CZR3dEntData*>& sent, const CArray<CZR3dEntData*>& 
     a.Get3dEntInfo(pointsA, integersA);
     b.Get3dEntInfo(pointsB, integersB);
     if (a.GetColorIndex() != b.GetColorIndex() || a.GetComType() != b.GetComType() ||
-        a.GetIsCADEntity() != b.GetIsCADEntity() || integersA != integersB || pointsA.length() != pointsB.length() ||
+        a.GetIsCADEntity() != b.GetIsCADEntity() || integersA != integersB ||
+        pointsA.length() != pointsB.length() ||
         std::memcmp(pointsA.asArrayPtr(), pointsB.asArrayPtr(), sizeof(AcGePoint3d) * pointsA.length()) != 0)
       return false;
   }
@@ -141,7 +142,7 @@ void MessageCopy(benchmark::State& state) {
 BENCHMARK(MessageOurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(MessageCopy)->Unit(benchmark::kMillisecond);
 
-const bool kCompared = shape_bench::Compare("message of 1,000,000 points, round trip / one copy", "MessageOurs",
-                                            "MessageCopy", 20.0);
+const bool kCompared = shape_bench::Compare("message of 1,000,000 points, round trip / one copy",
+                                            "MessageOurs", "MessageCopy", 20.0);
 
 }  // namespace

@@ -83,7 +83,8 @@ struct Inputs {
     int referenceHoles = 0;
     const int referenceOutlines = GEOSGetNumGeometries_r(geos.get(), reference.get());
     for (int i = 0; i < referenceOutlines; ++i)
-      referenceHoles += GEOSGetNumInteriorRings_r(geos.get(), GEOSGetGeometryN_r(geos.get(), reference.get(), i));
+      referenceHoles +=
+          GEOSGetNumInteriorRings_r(geos.get(), GEOSGetGeometryN_r(geos.get(), reference.get(), i));
 
     Results out;
     Require(CXYPlanePolyBooleanOpr::BooleanOperFace(first, second, UlAx::kBoolIntersect, out), "ours ran");
@@ -98,8 +99,9 @@ struct Inputs {
     const int outlines = out.length();
     out.DeleteAllItems();
     Require(outlines == referenceOutlines && holes == referenceHoles,
-            "outlines " + std::to_string(outlines) + " and holes " + std::to_string(holes) + " against GEOS's " +
-                std::to_string(referenceOutlines) + " and " + std::to_string(referenceHoles));
+            "outlines " + std::to_string(outlines) + " and holes " + std::to_string(holes) +
+                " against GEOS's " + std::to_string(referenceOutlines) + " and " +
+                std::to_string(referenceHoles));
     Require(std::abs(area - referenceArea) <= 1e-9 * referenceArea,
             "area " + std::to_string(area) + " against GEOS's " + std::to_string(referenceArea));
   }
@@ -123,7 +125,8 @@ void IntersectOurs(benchmark::State& state) {
 void IntersectGeos(benchmark::State& state) {
   const Inputs& inputs = TheInputs();
   for (auto _ : state) {
-    GEOSGeometry* outcome = GEOSIntersection_r(inputs.geos.get(), inputs.firstGeos.get(), inputs.secondGeos.get());
+    GEOSGeometry* outcome =
+        GEOSIntersection_r(inputs.geos.get(), inputs.firstGeos.get(), inputs.secondGeos.get());
     benchmark::DoNotOptimize(outcome);
     GEOSGeom_destroy_r(inputs.geos.get(), outcome);
   }

@@ -48,7 +48,8 @@ bool SameCrossings(const AcArray<AcGePoint3d>& ours, const std::vector<AcGePoint
   for (const AcGePoint3d& p : ours) {
     bool found = false;
     for (std::size_t i = 0; i < reference.size() && !found; ++i) {
-      if (matched[i] || std::abs(p.x - reference[i].x) > kPointTol || std::abs(p.y - reference[i].y) > kPointTol)
+      if (matched[i] || std::abs(p.x - reference[i].x) > kPointTol ||
+          std::abs(p.y - reference[i].y) > kPointTol)
         continue;
       matched[i] = true;
       found = true;
@@ -112,7 +113,8 @@ void CrossingsOurs(benchmark::State& state) {
   const Inputs& inputs = InputsOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     AcArray<AcGePoint3d> points;
-    benchmark::DoNotOptimize(inputs.first.intersectWith(&inputs.second, UlAx::kIntersectAsIs, points, kPointTol));
+    benchmark::DoNotOptimize(
+        inputs.first.intersectWith(&inputs.second, UlAx::kIntersectAsIs, points, kPointTol));
   }
 }
 
@@ -125,8 +127,8 @@ BENCHMARK(CrossingsOurs)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond
 BENCHMARK(CoverOurs)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
 const bool kCompared =
-    shape_bench::Compare("polyline crossings, 10,000 / 2,500 vertices", "CrossingsOurs/10000", "CrossingsOurs/2500",
-                         6.0) &&
+    shape_bench::Compare("polyline crossings, 10,000 / 2,500 vertices", "CrossingsOurs/10000",
+                         "CrossingsOurs/2500", 6.0) &&
     shape_bench::Compare("area cover, 10,000 / 2,500 vertices", "CoverOurs/10000", "CoverOurs/2500", 6.0);
 
 }  // namespace
