@@ -8,6 +8,7 @@
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/platform/containers/AcArray.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
