@@ -1,5 +1,6 @@
 #include "boolean/FaceGpcConversion.h"
 
+#include "mesh/FaceEntries.h"
 #include "planar/BoxGrid.h"
 
 #include <quoin/calc/CGeoBaseCalculate.h>
@@ -145,6 +146,52 @@ void FacesToGpcPolygon(const ZrArray<EntFaceData*>& faces, gpc_polygon* polygon)
   }
   polygon->num_contours = count;
   for (int i = 0; i < count; ++i) FaceToGpcContour(*faces[i], &polygon->contour[i]);
+}
+
+void RecordToGpcPolygon(const Ent3dData& record, gpc_polygon* polygon) {
+  using quoin::mesh::FaceEntry;
+  const ZrArray<int>& list = record.m_faceDefineArr;
+  if (list.isEmpty() || !quoin::mesh::EntriesFit(list) ||
+      !quoin::mesh::IndicesBelow(list, record.m_ptArr.length()))
+    return;
+  std::vector<FaceEntry> faces;
+  std::vector<int> holes;
+  bool outerKept = false;
+  bool outerLeftOut = false;
+  quoin::mesh::ForEachFaceEntry(list, [&](const FaceEntry& entry) {
+    if (entry.IsHole() && outerLeftOut) return;
+    if (entry.present < 3) {
+      if (entry.count > 0) outerLeftOut = true;
+      return;
+    }
+    faces.push_back(entry);
+    holes.push_back(entry.IsHole() && outerKept ? 1 : 0);
+    if (entry.count > 0) {
+      outerKept = true;
+      outerLeftOut = false;
+    }
+  });
+  if (faces.empty()) return;
+
+  const int count = static_cast<int>(faces.size());
+  gpc_free_polygon(polygon);
+  polygon->hole = AllocateArray<int>(count);
+  polygon->contour = AllocateArray<gpc_vertex_list>(count);
+  for (int i = 0; i < count; ++i) {
+    polygon->hole[i] = holes[static_cast<std::size_t>(i)];
+    polygon->contour[i] = {0, nullptr};
+  }
+  polygon->num_contours = count;
+  for (int i = 0; i < count; ++i) {
+    const FaceEntry& face = faces[static_cast<std::size_t>(i)];
+    gpc_vertex_list& contour = polygon->contour[i];
+    contour.vertex = AllocateArray<gpc_vertex>(face.present);
+    for (int k = 0; k < face.present; ++k) {
+      const AcGePoint3d& point = record.m_ptArr[list[face.position + 1 + k]];
+      contour.vertex[k] = {point.x, point.y};
+    }
+    contour.num_vertices = face.present;
+  }
 }
 
 void GpcPolygonToEnt3dData(const gpc_polygon* polygon, Ent3dData& data) {

@@ -27,6 +27,13 @@ void FaceToGpcPolygon(const EntFaceData& face, gpc_polygon* polygon);
 /// face has an outer face. An empty list leaves `polygon` as it was.
 void FacesToGpcPolygon(const ZrArray<EntFaceData*>& faces, gpc_polygon* polygon);
 
+/// The faces of a flat record as its topology lists them, as one polygon: `polygon` is released
+/// and becomes one contour per face, the x and y of its points in order, flagged a hole when it is
+/// a hole entry after an outer face that was kept. Entries of fewer than 3 indices are left out,
+/// and so are the holes that follow an outer entry left out. A record with no such face, an entry
+/// running past the list or an index naming no vertex leaves `polygon` as it was.
+void RecordToGpcPolygon(const Ent3dData& record, gpc_polygon* polygon);
+
 /// `data` is emptied and receives the polygon's contours as faces at z 0: each ring cleaned of
 /// repeated and straight points within 0.1 and kept when more than 2 points remain, each outer
 /// face followed by its holes in contour order, vertices within 0.1 merged. With a single outer

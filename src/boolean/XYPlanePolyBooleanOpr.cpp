@@ -4,15 +4,14 @@
 
 #include <quoin/clip/CPolyBooleanPolyline.h>
 #include <quoin/foundation/ZrHeap.h>
-#include <quoin/mesh/CFaceLineData.h>
 
 #include <cstdlib>
 #include <deque>
 #include <vector>
 
 using quoin::boolean::ClipInto;
-using quoin::boolean::FacesToGpcPolygon;
 using quoin::boolean::GpcPolygonToEnt3dData;
+using quoin::boolean::RecordToGpcPolygon;
 using quoin::boolean::UniteInPairs;
 
 namespace {
@@ -29,9 +28,7 @@ RecordList NonNull(const ZrArray<BooleanDbPoly*>& records) {
 
 /// The faces of a flat record's topology as one clipper polygon, holes flagged.
 void RecordToPolygon(const Ent3dData& record, CPolyBooleanPolyline& polygon) {
-  CFaceLineData topology;
-  topology.SetData(record);
-  FacesToGpcPolygon(*topology.GetEntFacePtrs(), &polygon.m_polygon);
+  RecordToGpcPolygon(record, &polygon.m_polygon);
 }
 
 /// `current` := ((current op clip 1) op clip 2) op ... . A union or a difference applies the union

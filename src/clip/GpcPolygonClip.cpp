@@ -4,6 +4,7 @@
 // per region boundary wherever they meet, nested by containment, and handed back as outer loops
 // each followed by its holes, with the operands' exact coordinates on every vertex that survives.
 #include <quoin/clip/GpcPolygon.h>
+#include <quoin/foundation/CPointGrid.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
 #include "planar/BoxPairs.h"
@@ -587,51 +588,39 @@ Paths TreeContours(const ClipperLib::PolyTree& tree) {
   return contours;
 }
 
-BoxXY PointBox(const IntPoint& point, double grow) {
-  const double x = static_cast<double>(point.X);
-  const double y = static_cast<double>(point.Y);
-  return {x - grow, y - grow, x + grow, y + grow};
-}
-
 /// Moves each outcome vertex onto the first point within `kNeedleWidth` of it among the operands'
 /// vertices and then the outcome's own: the engine's crossings can land a rounding away from the
 /// vertex where edges meet, and points of one operand meant to coincide reach it a rounding
 /// apart. Operand vertices come first, so that they survive with their exact coordinates.
 void Weld(Paths& contours, const Paths& subject, const Paths& clip) {
+  // Grid coordinates stay below 2^53, so they and their differences are exact as doubles.
+  const auto asPoint = [](const IntPoint& point) {
+    return AcGePoint3d(static_cast<double>(point.X), static_cast<double>(point.Y), 0.0);
+  };
+  CPointGrid grid(kNeedleWidth, CPointGrid::Metric::kDistance, CPointGrid::Bound::kUpTo,
+                  CPointGrid::Axes::kXY);
   std::vector<IntPoint> points;
-  std::vector<BoxXY> boxes;
-  for (const Paths* paths : {&subject, &clip, &std::as_const(contours)}) {
+  const std::initializer_list<const Paths*> sources{&subject, &clip, &std::as_const(contours)};
+  std::size_t count = 0;
+  for (const Paths* paths : sources)
+    for (const Path& path : *paths) count += path.size();
+  grid.Reserve(static_cast<int>(count));
+  points.reserve(count);
+  for (const Paths* paths : sources) {
     for (const Path& path : *paths) {
       for (const IntPoint& point : path) {
         points.push_back(point);
-        boxes.push_back(PointBox(point, 0.0));
+        grid.Add(asPoint(point));
       }
     }
   }
-  const std::size_t firstOutcome = points.size() - [&contours] {
-    std::size_t count = 0;
-    for (const Path& contour : contours) count += contour.size();
-    return count;
-  }();
-  std::vector<BoxXY> outcomeBoxes;
-  for (std::size_t i = firstOutcome; i < points.size(); ++i)
-    outcomeBoxes.push_back(PointBox(points[i], kNeedleWidth));
-  const auto near = quoin::planar::OverlappingColumns(outcomeBoxes, {}, boxes, {});
 
-  std::size_t at = 0;
   for (Path& contour : contours) {
     Path welded;
     welded.reserve(contour.size());
     for (const IntPoint& point : contour) {
-      IntPoint onto = point;
-      for (const int j : near[at++]) {
-        const IntPoint& candidate = points[static_cast<std::size_t>(j)];
-        if (std::hypot(static_cast<double>(candidate.X - point.X),
-                       static_cast<double>(candidate.Y - point.Y)) <= kNeedleWidth) {
-          onto = candidate;
-          break;
-        }
-      }
+      // The point itself is among those added, so some point is always found.
+      const IntPoint& onto = points[static_cast<std::size_t>(grid.FindLowest(asPoint(point)))];
       if (welded.empty() || welded.back() != onto) welded.push_back(onto);
     }
     while (welded.size() > 1 && welded.back() == welded.front()) welded.pop_back();

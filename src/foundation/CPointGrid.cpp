@@ -21,11 +21,15 @@ double FiniteOrZero(double value) {
   return std::isfinite(value) ? value : 0.0;
 }
 
+/// Neighbouring cells must land on unrelated slots: the table is probed linearly, and a query
+/// looks up a block of neighbouring cells, so runs of filled slots would lengthen every probe.
 std::uint64_t Mix(std::int64_t x, std::int64_t y, std::int64_t z) {
   std::uint64_t h = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL;
-  h ^= static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4FULL;
-  h ^= static_cast<std::uint64_t>(z) * 0x165667B19E3779F9ULL;
-  return h ^ (h >> 29);
+  h = (h ^ static_cast<std::uint64_t>(y)) * 0xC2B2AE3D27D4EB4FULL;
+  h = (h ^ static_cast<std::uint64_t>(z)) * 0x165667B19E3779F9ULL;
+  h ^= h >> 32;
+  h *= 0xD6E8FEB86659FD93ULL;
+  return h ^ (h >> 32);
 }
 
 std::size_t PowerOfTwoAtLeast(std::size_t count) {
@@ -38,7 +42,7 @@ std::size_t PowerOfTwoAtLeast(std::size_t count) {
 
 CPointGrid::CPointGrid(double tol, Metric metric, Bound bound, Axes axes)
     : m_tol(tol),
-      m_cell(tol > 0.0 && std::isfinite(tol) ? tol : 1.0),
+      m_cell(tol > 0.0 && std::isfinite(2.0 * tol) ? 2.0 * tol : 1.0),
       m_metric(metric),
       m_bound(bound),
       m_axes(axes) {}

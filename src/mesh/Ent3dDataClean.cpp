@@ -60,6 +60,7 @@ void Ent3dData::RemoveRepeatData() {
   const int vertices = m_ptArr.length();
   if (vertices < 3) return;
   CPointGrid representatives(kRepeatDistance, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
+  representatives.Reserve(vertices);
   std::vector<int> vertexOf;
   std::vector<int> standsFor(static_cast<std::size_t>(vertices));
   bool merged = false;

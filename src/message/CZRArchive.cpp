@@ -1,9 +1,14 @@
 #include <quoin/message/CZRArchive.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
+
+#include "platform/storage/LittleEndian.h"
 
 namespace {
 
@@ -25,16 +30,81 @@ constexpr std::size_t kElementBytes<AcGeVector2d> = 16;
 template <>
 constexpr std::size_t kElementBytes<CZrDbHandle> = 8;
 
+/// The doubles of an element in the order they travel, or its one integer.
+template <typename T>
+constexpr int kDoubleCount = 0;
+template <>
+constexpr int kDoubleCount<double> = 1;
+template <>
+constexpr int kDoubleCount<AcGePoint3d> = 3;
+template <>
+constexpr int kDoubleCount<AcGeVector3d> = 3;
+template <>
+constexpr int kDoubleCount<AcGePoint2d> = 2;
+template <>
+constexpr int kDoubleCount<AcGeVector2d> = 2;
+
+/// Elements that are doubles or an int travel as a run of fixed-width fields: they are encoded
+/// into a chunk and handed over a chunk at a time instead of one primitive call per field.
+template <typename T>
+constexpr bool kTravelsInChunks = kDoubleCount<T> > 0 || std::is_same_v<T, int>;
+
+/// Bytes encoded or decoded at a time.
+constexpr std::size_t kChunkBytes = 4096;
+
+double* Fields(double& value) {
+  return &value;
+}
+const double* Fields(const double& value) {
+  return &value;
+}
+template <typename Point>
+requires(!std::is_same_v<std::remove_const_t<Point>, double>) auto* Fields(Point& point) {
+  return &point.x;
+}
+
+template <typename T>
+void Encode(const T& value, unsigned char* bytes) {
+  if constexpr (std::is_same_v<T, int>) {
+    const auto encoded = quoin::storage::ToLittleEndian(static_cast<std::uint32_t>(value));
+    std::memcpy(bytes, encoded.data(), encoded.size());
+  } else {
+    const double* fields = Fields(value);
+    for (int k = 0; k < kDoubleCount<T>; ++k) {
+      const auto encoded = quoin::storage::ToLittleEndian(std::bit_cast<std::uint64_t>(fields[k]));
+      std::memcpy(bytes + 8 * k, encoded.data(), encoded.size());
+    }
+  }
+}
+
+template <typename T>
+void Decode(const unsigned char* bytes, T& value) {
+  if constexpr (std::is_same_v<T, int>) {
+    value = static_cast<std::int32_t>(quoin::storage::FromLittleEndian<std::uint32_t>(bytes));
+  } else {
+    double* fields = Fields(value);
+    for (int k = 0; k < kDoubleCount<T>; ++k)
+      fields[k] = std::bit_cast<double>(quoin::storage::FromLittleEndian<std::uint64_t>(bytes + 8 * k));
+  }
+}
+
 template <typename Array>
 void WriteArray(CZRArchive& archive, const Array& values) {
   using T = typename std::remove_cvref_t<decltype(values[0])>;
   archive.AddData(static_cast<unsigned long>(values.length()));
-  for (int i = 0; i < values.length(); ++i) {
-    const T& value = values[i];
-    if constexpr (std::is_same_v<T, int>)
-      archive.AddData(static_cast<long>(value));
-    else
-      archive.AddData(value);
+  if constexpr (kTravelsInChunks<T>) {
+    constexpr std::size_t perChunk = kChunkBytes / kElementBytes<T>;
+    unsigned char chunk[kChunkBytes];
+    for (int first = 0; first < values.length();) {
+      const int last = std::min<int>(values.length(), first + static_cast<int>(perChunk));
+      for (int i = first; i < last; ++i)
+        Encode(values[i], chunk + static_cast<std::size_t>(i - first) * kElementBytes<T>);
+      archive.AddData(chunk,
+                      static_cast<unsigned int>(static_cast<std::size_t>(last - first) * kElementBytes<T>));
+      first = last;
+    }
+  } else {
+    for (int i = 0; i < values.length(); ++i) archive.AddData(values[i]);
   }
 }
 
@@ -62,10 +132,27 @@ bool ReadArray(const CZRArchive& archive, Array& values) {
   const std::size_t room = std::min<std::size_t>({count, archive.GetBytesLeft() / kElementBytes<T>, INT_MAX});
   if (static_cast<std::size_t>(values.physicalLength()) < room)
     values.setPhysicalLength(static_cast<int>(room));
-  for (unsigned long i = 0; i < count; ++i) {
-    T value{};
-    if (!ReadElement(archive, value)) return false;
-    values.append(value);
+  if constexpr (kTravelsInChunks<T>) {
+    // Whole elements only: those that arrived are kept, and a cut one stays unread.
+    constexpr std::size_t perChunk = kChunkBytes / kElementBytes<T>;
+    unsigned char chunk[kChunkBytes];
+    for (std::size_t left = count; left > 0;) {
+      const std::size_t take = std::min({left, perChunk, archive.GetBytesLeft() / kElementBytes<T>});
+      if (take == 0) return false;
+      archive.ReadData(chunk, static_cast<unsigned int>(take * kElementBytes<T>));
+      for (std::size_t i = 0; i < take; ++i) {
+        T value{};
+        Decode(chunk + i * kElementBytes<T>, value);
+        values.append(value);
+      }
+      left -= take;
+    }
+  } else {
+    for (unsigned long i = 0; i < count; ++i) {
+      T value{};
+      if (!ReadElement(archive, value)) return false;
+      values.append(value);
+    }
   }
   return true;
 }

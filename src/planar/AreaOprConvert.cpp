@@ -4,6 +4,8 @@
 #include <quoin/platform/ge/AcGeContext.h>
 #include <quoin/platform/services/ZrCast.h>
 
+#include <algorithm>
+
 namespace AreaOpr {
 
 namespace {
@@ -45,6 +47,9 @@ CGeBorder GetBorderFrom(const ZrDbPLine& polyline) {
 
 void GetBorderFrom(const ZrDbPLine& polyline, BorderList& borders) {
   borders.RemoveAll();
+  // One block for all the borders: a long polyline's borders take megabytes, and growing the list
+  // step by step would allocate and fault in nearly as much again on every call.
+  borders.SetSize(0, std::max(polyline.numVerts(), 0));
   ForEachBorder(polyline, [&](const CGeBorder& border) { borders.Add(border); });
 }
 

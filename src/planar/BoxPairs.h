@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace quoin::planar {
@@ -18,30 +19,33 @@ inline bool IsFlagged(const std::vector<bool>& flags, std::size_t index) {
   return index < flags.size() && flags[index];
 }
 
-inline bool OverlapInY(const BoxXY& a, const BoxXY& b) {
-  return a.minY <= b.maxY && b.minY <= a.maxY;
-}
-
-/// One box entering the sweep: which list, and its index there.
+/// One box entering the sweep: where it starts along x, which list, and its index there.
 struct Entry {
+  double minX;
+  int index;
   bool isRow;
+};
+
+/// A box the sweep has reached and not yet left, with a copy of its bounds so that the scans of
+/// the active boxes stay in one block of memory.
+struct Active {
+  BoxXY box;
   int index;
 };
 
 /// Tests `box` against the boxes still active in `active`, dropping those the sweep has left
-/// behind (they end before `box` begins, so before every box still to come), and reports each
-/// overlap.
+/// behind (they end before `box` begins, so before every box still to come), and reports the
+/// index of each box it overlaps.
 template <class Report>
-inline void MeetActive(const BoxXY& box, const std::vector<BoxXY>& boxes, std::vector<int>& active,
-                       Report report) {
+inline void MeetActive(const BoxXY& box, std::vector<Active>& active, Report report) {
   for (std::size_t k = 0; k < active.size();) {
-    const BoxXY& other = boxes[static_cast<std::size_t>(active[k])];
+    const BoxXY& other = active[k].box;
     if (other.maxX < box.minX) {
       active[k] = active.back();
       active.pop_back();
       continue;
     }
-    if (OverlapInY(box, other)) report(active[k]);
+    if (box.minY <= other.maxY && other.minY <= box.maxY) report(active[k].index);
     ++k;
   }
 }
@@ -58,54 +62,54 @@ inline std::vector<std::vector<int>> OverlappingColumns(const std::vector<BoxXY>
                                                         const std::vector<BoxXY>& columns,
                                                         const std::vector<bool>& columnWide) {
   using namespace box_sweep;
-  std::vector<std::vector<int>> found(rows.size());
   std::vector<bool> wideRow(rows.size());
   std::vector<int> wideColumns;
   std::vector<Entry> entries;
   entries.reserve(rows.size() + columns.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     wideRow[i] = IsFlagged(rowWide, i) || rows[i].HasNaN();
-    if (!wideRow[i]) entries.push_back({true, static_cast<int>(i)});
+    if (!wideRow[i]) entries.push_back({rows[i].minX, static_cast<int>(i), true});
   }
   for (std::size_t j = 0; j < columns.size(); ++j) {
     if (IsFlagged(columnWide, j) || columns[j].HasNaN()) {
       wideColumns.push_back(static_cast<int>(j));
     } else {
-      entries.push_back({false, static_cast<int>(j)});
+      entries.push_back({columns[j].minX, static_cast<int>(j), false});
     }
   }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.minX < b.minX; });
 
-  const auto boxOf = [&](const Entry& e) -> const BoxXY& {
-    return e.isRow ? rows[static_cast<std::size_t>(e.index)] : columns[static_cast<std::size_t>(e.index)];
-  };
-  std::sort(entries.begin(), entries.end(),
-            [&](const Entry& a, const Entry& b) { return boxOf(a).minX < boxOf(b).minX; });
-
-  std::vector<int> activeRows;
-  std::vector<int> activeColumns;
+  // The pairs as the sweep meets them, row first; then gathered row by row.
+  std::vector<std::pair<int, int>> pairs;
+  std::vector<Active> activeRows;
+  std::vector<Active> activeColumns;
   for (const Entry& entry : entries) {
-    const BoxXY& box = boxOf(entry);
     if (entry.isRow) {
-      MeetActive(box, columns, activeColumns,
-                 [&](int column) { found[static_cast<std::size_t>(entry.index)].push_back(column); });
-      activeRows.push_back(entry.index);
+      const BoxXY& box = rows[static_cast<std::size_t>(entry.index)];
+      MeetActive(box, activeColumns, [&](int column) { pairs.emplace_back(entry.index, column); });
+      activeRows.push_back({box, entry.index});
     } else {
-      MeetActive(box, rows, activeRows,
-                 [&](int row) { found[static_cast<std::size_t>(row)].push_back(entry.index); });
-      activeColumns.push_back(entry.index);
+      const BoxXY& box = columns[static_cast<std::size_t>(entry.index)];
+      MeetActive(box, activeRows, [&](int row) { pairs.emplace_back(row, entry.index); });
+      activeColumns.push_back({box, entry.index});
     }
   }
 
+  std::vector<std::size_t> counts(rows.size(), wideColumns.size());
+  for (const auto& [row, column] : pairs) ++counts[static_cast<std::size_t>(row)];
+  std::vector<std::vector<int>> found(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    std::vector<int>& list = found[i];
     if (wideRow[i]) {
-      list.resize(columns.size());
-      std::iota(list.begin(), list.end(), 0);
-      continue;
+      found[i].resize(columns.size());
+      std::iota(found[i].begin(), found[i].end(), 0);
+    } else if (counts[i] > 0) {
+      found[i].reserve(counts[i]);
+      found[i].assign(wideColumns.begin(), wideColumns.end());
     }
-    list.insert(list.end(), wideColumns.begin(), wideColumns.end());
-    std::sort(list.begin(), list.end());
   }
+  for (const auto& [row, column] : pairs) found[static_cast<std::size_t>(row)].push_back(column);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (!wideRow[i]) std::sort(found[i].begin(), found[i].end());
   return found;
 }
 

@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-/// A hash grid of square cells of side `tol` over the points added so far. A query answers the
+/// A hash grid of square cells of side 2 `tol` over the points added so far (a query then looks
+/// at two cells along each axis, seldom three). A query answers the
 /// same as a loop over every added point would, whatever the coordinates: cells are counted from
 /// the first point added, saturate instead of overflowing, and a query box is widened by a few
 /// rounding errors so that no point near a cell's side is missed. A query that would cover more

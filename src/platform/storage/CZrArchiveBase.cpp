@@ -9,8 +9,10 @@
 
 namespace {
 
-/// First capacity of a node: small archives stay small, and a node grows by doubling up to the
-/// block size, so appending stays amortised constant without reserving a whole block up front.
+/// First capacity of the first node: small archives stay small, and that node grows by doubling up
+/// to the block size, so appending stays amortised constant without reserving a whole block up
+/// front. An archive that has filled a block is a large one: its later nodes take a whole block at
+/// once instead of copying their bytes as they grow.
 constexpr std::size_t kFirstNodeCapacity = 256;
 
 unsigned int UsableBlockSize(unsigned int requested) {
@@ -76,7 +78,11 @@ void CZrArchiveBase::Append(const void* data, std::size_t size) {
   while (size > 0) {
     if (m_nodes.empty() || m_nodes.back()->m_used == m_blockSize) {
       auto node = std::unique_ptr<CArchiveNode>(new CArchiveNode);
-      if (!m_nodes.empty()) m_nodes.back()->m_next = node.get();
+      if (!m_nodes.empty()) {
+        node->m_bytes = std::make_unique_for_overwrite<unsigned char[]>(m_blockSize);
+        node->m_capacity = m_blockSize;
+        m_nodes.back()->m_next = node.get();
+      }
       m_nodes.push_back(std::move(node));
     }
     CArchiveNode& tail = *m_nodes.back();
