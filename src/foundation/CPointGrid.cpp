@@ -3,6 +3,7 @@
 #include <quoin/platform/ge/AcGeVector2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -21,11 +22,24 @@ double FiniteOrZero(double value) {
   return std::isfinite(value) ? value : 0.0;
 }
 
+/// A hash whose low bits depend on every bit of the three cell numbers. Drawings put points on
+/// round coordinates, so cell numbers share their low bits; a hash that kept them would pile the
+/// cells of a whole drawing into a few long probe runs.
 std::uint64_t Mix(std::int64_t x, std::int64_t y, std::int64_t z) {
   std::uint64_t h = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL;
-  h ^= static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4FULL;
-  h ^= static_cast<std::uint64_t>(z) * 0x165667B19E3779F9ULL;
+  h = std::rotl(h ^ static_cast<std::uint64_t>(y), 23) * 0xC2B2AE3D27D4EB4FULL;
+  h = std::rotl(h ^ static_cast<std::uint64_t>(z), 23) * 0x165667B19E3779F9ULL;
+  h ^= h >> 31;
+  h *= 0xBF58476D1CE4E5B9ULL;
   return h ^ (h >> 29);
+}
+
+/// Twice the tolerance, so that the box of a query's reach, a little over one cell wide, meets two
+/// cells along each axis; the tolerance itself where twice it would overflow, and 1.0 where it is
+/// not a positive finite number.
+double CellSide(double tol) {
+  if (!(tol > 0.0) || !std::isfinite(tol)) return 1.0;
+  return std::isfinite(2.0 * tol) ? 2.0 * tol : tol;
 }
 
 std::size_t PowerOfTwoAtLeast(std::size_t count) {
@@ -37,11 +51,7 @@ std::size_t PowerOfTwoAtLeast(std::size_t count) {
 }  // namespace
 
 CPointGrid::CPointGrid(double tol, Metric metric, Bound bound, Axes axes)
-    : m_tol(tol),
-      m_cell(tol > 0.0 && std::isfinite(tol) ? tol : 1.0),
-      m_metric(metric),
-      m_bound(bound),
-      m_axes(axes) {}
+    : m_tol(tol), m_cell(CellSide(tol)), m_metric(metric), m_bound(bound), m_axes(axes) {}
 
 void CPointGrid::Reserve(int count) {
   if (count <= 0) return;

@@ -9,8 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-/// A hash grid of square cells of side `tol` over the points added so far. A query answers the
-/// same as a loop over every added point would, whatever the coordinates: cells are counted from
+/// A hash grid of square cells of side twice `tol` over the points added so far, so that a query
+/// visits two cells along each axis, rarely three. It answers the same as a loop over every added
+/// point would, whatever the coordinates: cells are counted from
 /// the first point added, saturate instead of overflowing, and a query box is widened by a few
 /// rounding errors so that no point near a cell's side is missed. A query that would cover more
 /// cells than there are points (a huge or infinite tolerance) runs the plain loop instead.
