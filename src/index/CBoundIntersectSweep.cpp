@@ -11,14 +11,49 @@
 #include <quoin/platform/services/ZrCast.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
-#include <unordered_map>
+#include <utility>
 
 using quoin::index::BoxesOverlap;
 using quoin::index::Reaches;
 
 namespace {
+
+/// The number of each box record, by its address: an open-addressing table sized once for every
+/// entry of the list, as the sweep looks up each entry once.
+class NumberByAddress {
+ public:
+  explicit NumberByAddress(std::size_t entries) {
+    std::size_t size = 16;
+    while (size < 2 * entries) size *= 2;
+    m_slots.assign(size, Slot{});
+    m_shift = 64 - std::countr_zero(size);
+  }
+
+  /// The number of `region`, which becomes `next` when it had none; and whether it was new.
+  std::pair<int, bool> Find(const _regionItem* region, int next) {
+    const std::size_t mask = m_slots.size() - 1;
+    const auto address = reinterpret_cast<std::uintptr_t>(region);
+    std::size_t at = static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ULL) >> m_shift);
+    while (m_slots[at].region != nullptr) {
+      if (m_slots[at].region == region) return {m_slots[at].number, false};
+      at = (at + 1) & mask;
+    }
+    m_slots[at] = {region, next};
+    return {next, true};
+  }
+
+ private:
+  struct Slot {
+    const _regionItem* region = nullptr;
+    int number = -1;
+  };
+  std::vector<Slot> m_slots;
+  int m_shift = 60;
+};
 
 /// The boxes of a sorted coordinate list, numbered in the order their starts come, with their
 /// places in the open order.
@@ -36,7 +71,7 @@ class SweepPlan {
 
   const std::vector<Step>& Steps() const { return m_steps; }
   int BoxCount() const { return ZrCast::ToInt(m_regions.size()); }
-  const _regionItem& Region(int box) const { return *m_regions[static_cast<std::size_t>(box)]; }
+  const _regionItem& Region(int box) const { return m_regions[static_cast<std::size_t>(box)]; }
   /// The box's place in the open order; -1 for a box that overlaps nothing.
   int Rank(int box) const { return m_rank[static_cast<std::size_t>(box)]; }
   int BoxAt(int rank) const { return m_boxAtRank[static_cast<std::size_t>(rank)]; }
@@ -53,14 +88,14 @@ class SweepPlan {
   /// One step per entry with a box; a box is numbered where its first entry comes, which for a
   /// box that can overlap is its start.
   void NumberBoxes(const std::vector<_indexItem>& entries) {
-    std::unordered_map<const _regionItem*, int> numbers;
-    numbers.reserve(entries.size() / 2 + 1);
+    NumberByAddress numbers(entries.size());
     m_steps.reserve(entries.size());
+    m_regions.reserve(entries.size() / 2 + 1);
     for (const _indexItem& entry : entries) {
       if (entry.region == nullptr) continue;
-      const auto [place, added] = numbers.try_emplace(entry.region, BoxCount());
-      if (added) m_regions.push_back(entry.region);
-      m_steps.push_back({place->second, entry.kind == 0});
+      const auto [number, added] = numbers.Find(entry.region, BoxCount());
+      if (added) m_regions.push_back(*entry.region);
+      m_steps.push_back({number, entry.kind == 0});
     }
   }
 
@@ -88,20 +123,28 @@ class SweepPlan {
     }
   }
 
-  std::vector<const _regionItem*> m_regions;
+  /// Copies of the boxes by number, so that the walk reads them in about the order it meets them.
+  std::vector<_regionItem> m_regions;
   std::vector<Step> m_steps;
   std::vector<int> m_rank;
   std::vector<int> m_boxAtRank;
   std::vector<double> m_highestTop;  ///< The highest top edge among the ranks up to each.
 };
 
-/// The open boxes of one class by rank, as the leaves of a complete binary tree whose nodes hold
-/// the lowest bottom edge of the open boxes below them (infinity where none is open).
+/// The open boxes of one class by rank, as the leaves of a complete tree of eight-way nodes whose
+/// nodes hold the lowest bottom edge of the open boxes below them (infinity where none is open).
+/// The eight children of a node share one cache line, and the tree is a third as deep as a binary
+/// one.
 class OpenBoxes {
  public:
   explicit OpenBoxes(int rankCount) {
-    while (m_leafCount < rankCount) m_leafCount *= 2;
-    m_lowest.assign(2 * static_cast<std::size_t>(m_leafCount), kNone);
+    std::size_t width = 1;
+    while (width < static_cast<std::size_t>(rankCount)) width *= kFanOut;
+    // Level 0 holds the leaves; each level above is an eighth as wide, up to the single root.
+    for (;; width /= kFanOut) {
+      m_levels.emplace_back(width, kNone);
+      if (width == 1) break;
+    }
   }
 
   void Open(int rank, double bottom) { Set(rank, bottom); }
@@ -111,34 +154,46 @@ class OpenBoxes {
   /// `top`, in ascending rank.
   template <class Visit>
   void VisitReaching(int fromRank, double top, Visit&& visit) const {
-    Descend(1, 0, m_leafCount, fromRank, top, visit);
+    Descend(static_cast<int>(m_levels.size()) - 1, 0, fromRank, top, visit);
   }
 
  private:
   static constexpr double kNone = std::numeric_limits<double>::infinity();
+  static constexpr std::size_t kFanOut = 8;
 
   void Set(int rank, double bottom) {
-    std::size_t node = static_cast<std::size_t>(m_leafCount + rank);
-    m_lowest[node] = bottom;
-    for (node /= 2; node >= 1; node /= 2)
-      m_lowest[node] = std::min(m_lowest[2 * node], m_lowest[2 * node + 1]);
+    auto node = static_cast<std::size_t>(rank);
+    m_levels[0][node] = bottom;
+    // Where a node's lowest edge stays, so do those of all above it.
+    for (std::size_t level = 1; level < m_levels.size(); ++level) {
+      const std::vector<double>& children = m_levels[level - 1];
+      node /= kFanOut;
+      const auto first = children.begin() + static_cast<std::ptrdiff_t>(node * kFanOut);
+      const double lowest = *std::min_element(first, first + static_cast<std::ptrdiff_t>(kFanOut));
+      if (lowest == m_levels[level][node]) break;
+      m_levels[level][node] = lowest;
+    }
   }
 
-  // The depth is the tree's height, about log2 of the number of boxes.
+  /// Node `node` of `level` covers the ranks from node * 8^level on, 8^level of them. The depth
+  /// is the tree's height, about log8 of the number of boxes.
   template <class Visit>
-  void Descend(int node, int first, int last, int fromRank, double top, Visit& visit) const {
-    if (last <= fromRank || !Reaches(m_lowest[static_cast<std::size_t>(node)], top)) return;
-    if (node >= m_leafCount) {
-      visit(first);
+  void Descend(int level, std::size_t node, int fromRank, double top, Visit& visit) const {
+    const std::size_t span = std::size_t{1} << (3 * level);
+    if ((node + 1) * span <= static_cast<std::size_t>(fromRank) ||
+        !Reaches(m_levels[static_cast<std::size_t>(level)][node], top)) {
       return;
     }
-    const int middle = first + (last - first) / 2;
-    Descend(2 * node, first, middle, fromRank, top, visit);
-    Descend(2 * node + 1, middle, last, fromRank, top, visit);
+    if (level == 0) {
+      visit(static_cast<int>(node));
+      return;
+    }
+    for (std::size_t child = node * kFanOut; child < (node + 1) * kFanOut; ++child) {
+      Descend(level - 1, child, fromRank, top, visit);
+    }
   }
 
-  int m_leafCount = 1;
-  std::vector<double> m_lowest;
+  std::vector<std::vector<double>> m_levels;
 };
 
 /// Calls meet(other) for every open box of `open` that overlaps `box`, in open order.
