@@ -154,6 +154,10 @@ class OpenBoxes {
   /// `top`, in ascending rank.
   template <class Visit>
   void VisitReaching(int fromRank, double top, Visit&& visit) const {
+    if (fromRank < 0 || static_cast<std::size_t>(fromRank) >= m_levels[0].size() ||
+        !Reaches(m_levels.back()[0], top)) {
+      return;
+    }
     Descend(static_cast<int>(m_levels.size()) - 1, 0, fromRank, top, visit);
   }
 
@@ -175,21 +179,21 @@ class OpenBoxes {
     }
   }
 
-  /// Node `node` of `level` covers the ranks from node * 8^level on, 8^level of them. The depth
-  /// is the tree's height, about log8 of the number of boxes.
+  /// Visits the reaching leaves below node `node` of `level`, which reaches `top` and covers the
+  /// ranks from node * 8^level on, 8^level of them; children wholly before `fromRank` are passed
+  /// over. The depth is the tree's height, about log8 of the number of boxes.
   template <class Visit>
   void Descend(int level, std::size_t node, int fromRank, double top, Visit& visit) const {
-    const std::size_t span = std::size_t{1} << (3 * level);
-    if ((node + 1) * span <= static_cast<std::size_t>(fromRank) ||
-        !Reaches(m_levels[static_cast<std::size_t>(level)][node], top)) {
-      return;
-    }
     if (level == 0) {
       visit(static_cast<int>(node));
       return;
     }
-    for (std::size_t child = node * kFanOut; child < (node + 1) * kFanOut; ++child) {
-      Descend(level - 1, child, fromRank, top, visit);
+    const std::vector<double>& children = m_levels[static_cast<std::size_t>(level) - 1];
+    const std::size_t childSpan = std::size_t{1} << (3 * (level - 1));
+    const std::size_t end = (node + 1) * kFanOut;
+    for (std::size_t child = std::max(node * kFanOut, static_cast<std::size_t>(fromRank) / childSpan);
+         child < end; ++child) {
+      if (Reaches(children[child], top)) Descend(level - 1, child, fromRank, top, visit);
     }
   }
 
