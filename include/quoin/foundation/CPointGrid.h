@@ -97,7 +97,7 @@ class QUOIN_API CPointGrid {
   void Grow();
 
   double m_tol;
-  double m_cell;
+  double m_perCell;  ///< The reciprocal of the cell side.
   Metric m_metric;
   Bound m_bound;
   Axes m_axes;
@@ -106,4 +106,10 @@ class QUOIN_API CPointGrid {
   std::vector<int> m_next;  ///< Next older point of the same cell, -1 at the end.
   std::vector<Slot> m_slots;
   std::size_t m_usedSlots = 0;
+  /// The lowest and highest cell numbers, per axis, that a point was filed under since the last
+  /// `Clear`: a query needs no cell outside them.
+  static constexpr CellKey kNoLow{INT64_MAX, INT64_MAX, INT64_MAX};
+  static constexpr CellKey kNoHigh{INT64_MIN, INT64_MIN, INT64_MIN};
+  CellKey m_filledLow = kNoLow;
+  CellKey m_filledHigh = kNoHigh;
 };
