@@ -77,12 +77,9 @@ class SweepPlan {
   int BoxAt(int rank) const { return m_boxAtRank[static_cast<std::size_t>(rank)]; }
   int RankCount() const { return ZrCast::ToInt(m_boxAtRank.size()); }
 
-  /// The first rank whose box may reach down to `ymin`: every box ranked before it ends below.
-  int FirstRankReaching(double ymin) const {
-    const auto first = std::partition_point(m_highestTop.begin(), m_highestTop.end(),
-                                            [ymin](double top) { return !Reaches(ymin, top); });
-    return ZrCast::ToInt(first - m_highestTop.begin());
-  }
+  /// The first rank whose box may reach down to the bottom edge of `box`, which can overlap:
+  /// every box ranked before it ends below.
+  int FirstRankReaching(int box) const { return m_firstReaching[static_cast<std::size_t>(box)]; }
 
  private:
   /// One step per entry with a box; a box is numbered where its first entry comes, which for a
@@ -121,6 +118,28 @@ class SweepPlan {
       highest = std::max(highest, Region(box).box[3]);
       m_highestTop.push_back(highest);
     }
+    FindFirstReaching(comparable);
+  }
+
+  /// `FirstRankReaching` of every box that can overlap, in one walk over the ranks by ascending
+  /// bottom edge: the highest tops only grow along the ranks, so a higher bottom edge is reached
+  /// from the same rank or a later one.
+  void FindFirstReaching(const std::vector<int>& comparable) {
+    struct Bottom {
+      double ymin;
+      int box;
+    };
+    std::vector<Bottom> bottoms;
+    bottoms.reserve(comparable.size());
+    for (const int box : comparable) bottoms.push_back({Region(box).box[1], box});
+    std::sort(bottoms.begin(), bottoms.end(),
+              [](const Bottom& a, const Bottom& b) { return a.ymin < b.ymin; });
+    m_firstReaching.assign(m_regions.size(), 0);
+    std::size_t rank = 0;
+    for (const Bottom& bottom : bottoms) {
+      while (rank < m_highestTop.size() && !Reaches(bottom.ymin, m_highestTop[rank])) ++rank;
+      m_firstReaching[static_cast<std::size_t>(bottom.box)] = ZrCast::ToInt(rank);
+    }
   }
 
   /// Copies of the boxes by number, so that the walk reads them in about the order it meets them.
@@ -129,6 +148,7 @@ class SweepPlan {
   std::vector<int> m_rank;
   std::vector<int> m_boxAtRank;
   std::vector<double> m_highestTop;  ///< The highest top edge among the ranks up to each.
+  std::vector<int> m_firstReaching;  ///< By box.
 };
 
 /// The open boxes of one class by rank, as the leaves of a complete tree of eight-way nodes whose
@@ -204,7 +224,7 @@ class OpenBoxes {
 template <class Meet>
 void MeetOpenBoxes(const SweepPlan& plan, const OpenBoxes& open, int box, Meet&& meet) {
   const double* own = plan.Region(box).box;
-  open.VisitReaching(plan.FirstRankReaching(own[1]), own[3], [&](int rank) {
+  open.VisitReaching(plan.FirstRankReaching(box), own[3], [&](int rank) {
     const int other = plan.BoxAt(rank);
     // The tree answers for the Y axis; the X test also settles keys that one coordinate class
     // joined although they lie further apart than the tolerance.
