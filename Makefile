@@ -31,10 +31,12 @@ clean:
 install-check: deps
 	bash scripts/check-install.sh
 
-# The worked example: a take-off of one floor, printed and drawn to build/release/examples/.
+# The worked example: a take-off of one floor, printed, and drawn into SVG.
+SVG ?= build/release/examples/takeoff.svg
 example: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset release -j $(JOBS) --target quoin-takeoff
+	build/release/examples/quoin-takeoff $(SVG)
 
 # Benchmarks against the reference engine, in a release build of their own; every program runs
 # BENCH_REPETITIONS times and reports mean, median and spread. Each case reports its own peak

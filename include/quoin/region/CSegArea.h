@@ -26,8 +26,9 @@ class QUOIN_API CSegArea {
   void AddSeg(CSeg* seg);
   /// `out` becomes a copy of the segments.
   void GetSeg(SegList& out) const;
-  /// The outline, null when there is none; it stays the region's.
+  /// The outline, null when there is none; it stays the region's: the caller must not delete it.
   const CGeArea* GetArea() const { return m_pArea.get(); }
+  CGeArea* GetArea() { return m_pArea.get(); }
   /// Rebuilds the outline: the segments joined into one chain, from the last backwards
   /// (`CSeg::Join`), which becomes an area when it closes and has at least two borders. 1 when an
   /// outline results. A region without segments raises the container's invalid-argument exception.
