@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 using quoin::index::BoxesOverlap;
@@ -234,15 +235,23 @@ void MeetOpenBoxes(const SweepPlan& plan, const OpenBoxes& open, int box, Meet&&
 
 /// Walks the plan once, keeping the ids found for each box. `classOf`(box) picks the open set a
 /// box joins, `meetsClass`(class) the open set a starting box is tested against, and
-/// `finish`(box, ids) takes each box's result where its end comes. A box enters the sweep at its
-/// first start and leaves it at its first end; repeated entries change nothing. With
+/// `finish`(box, ids) takes each box's result, in the order the boxes' ends come. A box enters the
+/// sweep at its first start and leaves it at its first end; repeated entries change nothing. With
 /// `kTimeStarts` each start's search is timed on its own.
 template <bool kTimeStarts, class ClassOf, class MeetsClass, class Finish>
 void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass meetsClass, Finish finish) {
   enum class State : unsigned char { kWaiting, kOpen, kDone };
   std::vector<OpenBoxes> open(static_cast<std::size_t>(classCount), OpenBoxes(plan.RankCount()));
   std::vector<State> states(static_cast<std::size_t>(plan.BoxCount()), State::kWaiting);
-  std::vector<std::vector<__int64>> found(static_cast<std::size_t>(plan.BoxCount()));
+  // Every meeting as (box, id found for it), in the order found; the results are cut from this
+  // list once the walk is over, each at its exact size.
+  struct Meeting {
+    int box;
+    __int64 id;
+  };
+  std::vector<Meeting> meetings;
+  std::vector<int> ended;
+  ended.reserve(static_cast<std::size_t>(plan.BoxCount()));
   for (const SweepPlan::Step& step : plan.Steps()) {
     const auto box = static_cast<std::size_t>(step.box);
     const int rank = plan.Rank(step.box);
@@ -254,8 +263,8 @@ void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass me
       const auto meetOthers = [&] {
         MeetOpenBoxes(plan, open[static_cast<std::size_t>(meetsClass(classOf(step.box)))], step.box,
                       [&](int other) {
-                        found[static_cast<std::size_t>(other)].push_back(id);
-                        found[box].push_back(plan.Region(other).id);
+                        meetings.push_back({other, id});
+                        meetings.push_back({step.box, plan.Region(other).id});
                       });
       };
       if constexpr (kTimeStarts) {
@@ -268,8 +277,22 @@ void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass me
     } else if (!step.opens && states[box] != State::kDone) {
       if (states[box] == State::kOpen && rank >= 0) own.Close(rank);
       states[box] = State::kDone;
-      finish(step.box, std::move(found[box]));
+      ended.push_back(step.box);
     }
+  }
+  // The ids by box, each box's in the order found: a counting sort of the meetings.
+  std::vector<std::size_t> first(static_cast<std::size_t>(plan.BoxCount()) + 1, 0);
+  for (const Meeting& meeting : meetings) ++first[static_cast<std::size_t>(meeting.box) + 1];
+  std::partial_sum(first.begin(), first.end(), first.begin());
+  std::vector<__int64> ids(meetings.size());
+  {
+    std::vector<std::size_t> next(first.begin(), first.end() - 1);
+    for (const Meeting& meeting : meetings) ids[next[static_cast<std::size_t>(meeting.box)]++] = meeting.id;
+  }
+  for (const int box : ended) {
+    const auto at = static_cast<std::size_t>(box);
+    finish(box, std::vector<__int64>(ids.begin() + static_cast<std::ptrdiff_t>(first[at]),
+                                     ids.begin() + static_cast<std::ptrdiff_t>(first[at + 1])));
   }
 }
 
