@@ -38,10 +38,17 @@ example: deps
 	cmake --build --preset release -j $(JOBS) --target quoin-takeoff
 	build/release/examples/quoin-takeoff $(SVG)
 
-# Benchmarks against the reference engine, in a release build of their own.
+# Benchmarks against the reference engine, in a release build of their own; every program runs
+# BENCH_REPETITIONS times and reports mean, median and spread. Each case reports its own peak
+# resident memory (peak_MB) beside the resident size it started from (start_MB).
+BENCH_REPETITIONS ?= 5
 bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
+	@set -e; for program in build/bench/bench/quoin_bench_*; do \
+	  [ -x "$$program" ] || continue; \
+	  "$$program" --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true; \
+	done
 
 # Fuzz targets under clang; FUZZ_SECONDS per target.
 FUZZ_SECONDS ?= 20

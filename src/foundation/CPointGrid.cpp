@@ -3,6 +3,7 @@
 #include <quoin/platform/ge/AcGeVector2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -21,15 +22,24 @@ double FiniteOrZero(double value) {
   return std::isfinite(value) ? value : 0.0;
 }
 
-/// Neighbouring cells must land on unrelated slots: the table is probed linearly, and a query
-/// looks up a block of neighbouring cells, so runs of filled slots would lengthen every probe.
+/// A hash whose low bits depend on every bit of the three cell numbers. Drawings put points on
+/// round coordinates, so cell numbers share their low bits; a hash that kept them would pile the
+/// cells of a whole drawing into a few long probe runs.
 std::uint64_t Mix(std::int64_t x, std::int64_t y, std::int64_t z) {
   std::uint64_t h = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL;
-  h = (h ^ static_cast<std::uint64_t>(y)) * 0xC2B2AE3D27D4EB4FULL;
-  h = (h ^ static_cast<std::uint64_t>(z)) * 0x165667B19E3779F9ULL;
-  h ^= h >> 32;
-  h *= 0xD6E8FEB86659FD93ULL;
-  return h ^ (h >> 32);
+  h = std::rotl(h ^ static_cast<std::uint64_t>(y), 23) * 0xC2B2AE3D27D4EB4FULL;
+  h = std::rotl(h ^ static_cast<std::uint64_t>(z), 23) * 0x165667B19E3779F9ULL;
+  h ^= h >> 31;
+  h *= 0xBF58476D1CE4E5B9ULL;
+  return h ^ (h >> 29);
+}
+
+/// Twice the tolerance, so that the box of a query's reach, a little over one cell wide, meets two
+/// cells along each axis; the tolerance itself where twice it would overflow, and 1.0 where it is
+/// not a positive finite number.
+double CellSide(double tol) {
+  if (!(tol > 0.0) || !std::isfinite(tol)) return 1.0;
+  return std::isfinite(2.0 * tol) ? 2.0 * tol : tol;
 }
 
 std::size_t PowerOfTwoAtLeast(std::size_t count) {
@@ -41,11 +51,7 @@ std::size_t PowerOfTwoAtLeast(std::size_t count) {
 }  // namespace
 
 CPointGrid::CPointGrid(double tol, Metric metric, Bound bound, Axes axes)
-    : m_tol(tol),
-      m_cell(tol > 0.0 && std::isfinite(2.0 * tol) ? 2.0 * tol : 1.0),
-      m_metric(metric),
-      m_bound(bound),
-      m_axes(axes) {}
+    : m_tol(tol), m_perCell(1.0 / CellSide(tol)), m_metric(metric), m_bound(bound), m_axes(axes) {}
 
 void CPointGrid::Reserve(int count) {
   if (count <= 0) return;
@@ -91,6 +97,10 @@ void CPointGrid::Move(int index, const AcGePoint3d& point) {
 
 void CPointGrid::Link(int index, const CellKey& key) {
   if (2 * (m_usedSlots + 1) > m_slots.size()) Grow();
+  m_filledLow = {std::min(m_filledLow.x, key.x), std::min(m_filledLow.y, key.y),
+                 std::min(m_filledLow.z, key.z)};
+  m_filledHigh = {std::max(m_filledHigh.x, key.x), std::max(m_filledHigh.y, key.y),
+                  std::max(m_filledHigh.z, key.z)};
   Slot& slot = m_slots[SlotIndex(key)];
   if (slot.head == kUnusedSlot) {
     slot.key = key;
@@ -118,6 +128,8 @@ void CPointGrid::Clear() {
   m_next.clear();
   std::fill(m_slots.begin(), m_slots.end(), Slot{});
   m_usedSlots = 0;
+  m_filledLow = kNoLow;
+  m_filledHigh = kNoHigh;
 }
 
 int CPointGrid::Query(const AcGePoint3d& point, Want want) const {
@@ -127,10 +139,15 @@ int CPointGrid::Query(const AcGePoint3d& point, Want want) const {
   if (std::isnan(point.x) || std::isnan(point.y) || (useZ && std::isnan(point.z))) return -1;
 
   const double reach = m_tol + m_tol * kReachMargin;
-  const CellKey lo{CellOf(point.x - reach, m_origin.x), CellOf(point.y - reach, m_origin.y),
-                   useZ ? CellOf(point.z - reach, m_origin.z) : 0};
-  const CellKey hi{CellOf(point.x + reach, m_origin.x), CellOf(point.y + reach, m_origin.y),
-                   useZ ? CellOf(point.z + reach, m_origin.z) : 0};
+  // Cells beyond those any point was ever filed in hold nothing: a drawing on one plane probes
+  // one layer of cells, not two.
+  const CellKey lo{std::max(CellOf(point.x - reach, m_origin.x), m_filledLow.x),
+                   std::max(CellOf(point.y - reach, m_origin.y), m_filledLow.y),
+                   std::max(useZ ? CellOf(point.z - reach, m_origin.z) : 0, m_filledLow.z)};
+  const CellKey hi{std::min(CellOf(point.x + reach, m_origin.x), m_filledHigh.x),
+                   std::min(CellOf(point.y + reach, m_origin.y), m_filledHigh.y),
+                   std::min(useZ ? CellOf(point.z + reach, m_origin.z) : 0, m_filledHigh.z)};
+  if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) return -1;
   const double cells = (static_cast<double>(hi.x - lo.x) + 1.0) * (static_cast<double>(hi.y - lo.y) + 1.0) *
                        (static_cast<double>(hi.z - lo.z) + 1.0);
   if (cells > static_cast<double>(m_points.size())) return QueryAll(point);
@@ -173,7 +190,9 @@ bool CPointGrid::Within(double apart) const {
 }
 
 std::int64_t CPointGrid::CellOf(double coordinate, double origin) const {
-  const double cell = std::floor((coordinate - origin) / m_cell);
+  // A multiplication, not a division: any rounding serves, as long as every point and every
+  // query box is filed by the same rule, which grows with the coordinate.
+  const double cell = std::floor((coordinate - origin) * m_perCell);
   if (std::isnan(cell)) return 0;
   return static_cast<std::int64_t>(std::clamp(cell, -kCellLimit, kCellLimit));
 }

@@ -17,12 +17,14 @@ void CBoundIntersect::AddRegion(__int64 id, double* box) {
 void CBoundIntersect::AddRegion(__int64 id, double* box, int tag) {
   needSort = 1;
   quoin::index::NormaliseBox(box);
-  if (regions.contains(id)) return;
+  // One search finds both whether the id is present and where it goes.
+  const auto place = regions.lower_bound(id);
+  if (place != regions.end() && place->first == id) return;
   _regionItem* region = ZrHeap::Track(new _regionItem);
   region->id = id;
   std::copy(box, box + 4, region->box);
   region->tag = static_cast<unsigned short>(tag & 0xFFFF);
-  regions.emplace(id, region);
+  regions.emplace_hint(place, id, region);
 }
 
 void CBoundIntersect::RemoveRgion(__int64 id) {

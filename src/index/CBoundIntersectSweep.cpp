@@ -11,14 +11,50 @@
 #include <quoin/platform/services/ZrCast.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
-#include <unordered_map>
+#include <numeric>
+#include <utility>
 
 using quoin::index::BoxesOverlap;
 using quoin::index::Reaches;
 
 namespace {
+
+/// The number of each box record, by its address: an open-addressing table sized once for every
+/// entry of the list, as the sweep looks up each entry once.
+class NumberByAddress {
+ public:
+  explicit NumberByAddress(std::size_t entries) {
+    std::size_t size = 16;
+    while (size < 2 * entries) size *= 2;
+    m_slots.assign(size, Slot{});
+    m_shift = 64 - std::countr_zero(size);
+  }
+
+  /// The number of `region`, which becomes `next` when it had none; and whether it was new.
+  std::pair<int, bool> Find(const _regionItem* region, int next) {
+    const std::size_t mask = m_slots.size() - 1;
+    const auto address = reinterpret_cast<std::uintptr_t>(region);
+    std::size_t at = static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ULL) >> m_shift);
+    while (m_slots[at].region != nullptr) {
+      if (m_slots[at].region == region) return {m_slots[at].number, false};
+      at = (at + 1) & mask;
+    }
+    m_slots[at] = {region, next};
+    return {next, true};
+  }
+
+ private:
+  struct Slot {
+    const _regionItem* region = nullptr;
+    int number = -1;
+  };
+  std::vector<Slot> m_slots;
+  int m_shift = 60;
+};
 
 /// The boxes of a sorted coordinate list, numbered in the order their starts come, with their
 /// places in the open order.
@@ -36,31 +72,28 @@ class SweepPlan {
 
   const std::vector<Step>& Steps() const { return m_steps; }
   int BoxCount() const { return ZrCast::ToInt(m_regions.size()); }
-  const _regionItem& Region(int box) const { return *m_regions[static_cast<std::size_t>(box)]; }
+  const _regionItem& Region(int box) const { return m_regions[static_cast<std::size_t>(box)]; }
   /// The box's place in the open order; -1 for a box that overlaps nothing.
   int Rank(int box) const { return m_rank[static_cast<std::size_t>(box)]; }
   int BoxAt(int rank) const { return m_boxAtRank[static_cast<std::size_t>(rank)]; }
   int RankCount() const { return ZrCast::ToInt(m_boxAtRank.size()); }
 
-  /// The first rank whose box may reach down to `ymin`: every box ranked before it ends below.
-  int FirstRankReaching(double ymin) const {
-    const auto first = std::partition_point(m_highestTop.begin(), m_highestTop.end(),
-                                            [ymin](double top) { return !Reaches(ymin, top); });
-    return ZrCast::ToInt(first - m_highestTop.begin());
-  }
+  /// The first rank whose box may reach down to the bottom edge of `box`, which can overlap:
+  /// every box ranked before it ends below.
+  int FirstRankReaching(int box) const { return m_firstReaching[static_cast<std::size_t>(box)]; }
 
  private:
   /// One step per entry with a box; a box is numbered where its first entry comes, which for a
   /// box that can overlap is its start.
   void NumberBoxes(const std::vector<_indexItem>& entries) {
-    std::unordered_map<const _regionItem*, int> numbers;
-    numbers.reserve(entries.size() / 2 + 1);
+    NumberByAddress numbers(entries.size());
     m_steps.reserve(entries.size());
+    m_regions.reserve(entries.size() / 2 + 1);
     for (const _indexItem& entry : entries) {
       if (entry.region == nullptr) continue;
-      const auto [place, added] = numbers.try_emplace(entry.region, BoxCount());
-      if (added) m_regions.push_back(entry.region);
-      m_steps.push_back({place->second, entry.kind == 0});
+      const auto [number, added] = numbers.Find(entry.region, BoxCount());
+      if (added) m_regions.push_back(*entry.region);
+      m_steps.push_back({number, entry.kind == 0});
     }
   }
 
@@ -86,22 +119,53 @@ class SweepPlan {
       highest = std::max(highest, Region(box).box[3]);
       m_highestTop.push_back(highest);
     }
+    FindFirstReaching(comparable);
   }
 
-  std::vector<const _regionItem*> m_regions;
+  /// `FirstRankReaching` of every box that can overlap, in one walk over the ranks by ascending
+  /// bottom edge: the highest tops only grow along the ranks, so a higher bottom edge is reached
+  /// from the same rank or a later one.
+  void FindFirstReaching(const std::vector<int>& comparable) {
+    struct Bottom {
+      double ymin;
+      int box;
+    };
+    std::vector<Bottom> bottoms;
+    bottoms.reserve(comparable.size());
+    for (const int box : comparable) bottoms.push_back({Region(box).box[1], box});
+    std::sort(bottoms.begin(), bottoms.end(),
+              [](const Bottom& a, const Bottom& b) { return a.ymin < b.ymin; });
+    m_firstReaching.assign(m_regions.size(), 0);
+    std::size_t rank = 0;
+    for (const Bottom& bottom : bottoms) {
+      while (rank < m_highestTop.size() && !Reaches(bottom.ymin, m_highestTop[rank])) ++rank;
+      m_firstReaching[static_cast<std::size_t>(bottom.box)] = ZrCast::ToInt(rank);
+    }
+  }
+
+  /// Copies of the boxes by number, so that the walk reads them in about the order it meets them.
+  std::vector<_regionItem> m_regions;
   std::vector<Step> m_steps;
   std::vector<int> m_rank;
   std::vector<int> m_boxAtRank;
   std::vector<double> m_highestTop;  ///< The highest top edge among the ranks up to each.
+  std::vector<int> m_firstReaching;  ///< By box.
 };
 
-/// The open boxes of one class by rank, as the leaves of a complete binary tree whose nodes hold
-/// the lowest bottom edge of the open boxes below them (infinity where none is open).
+/// The open boxes of one class by rank, as the leaves of a complete tree of eight-way nodes whose
+/// nodes hold the lowest bottom edge of the open boxes below them (infinity where none is open).
+/// The eight children of a node share one cache line, and the tree is a third as deep as a binary
+/// one.
 class OpenBoxes {
  public:
   explicit OpenBoxes(int rankCount) {
-    while (m_leafCount < rankCount) m_leafCount *= 2;
-    m_lowest.assign(2 * static_cast<std::size_t>(m_leafCount), kNone);
+    std::size_t width = 1;
+    while (width < static_cast<std::size_t>(rankCount)) width *= kFanOut;
+    // Level 0 holds the leaves; each level above is an eighth as wide, up to the single root.
+    for (;; width /= kFanOut) {
+      m_levels.emplace_back(width, kNone);
+      if (width == 1) break;
+    }
   }
 
   void Open(int rank, double bottom) { Set(rank, bottom); }
@@ -111,41 +175,57 @@ class OpenBoxes {
   /// `top`, in ascending rank.
   template <class Visit>
   void VisitReaching(int fromRank, double top, Visit&& visit) const {
-    Descend(1, 0, m_leafCount, fromRank, top, visit);
+    if (fromRank < 0 || static_cast<std::size_t>(fromRank) >= m_levels[0].size() ||
+        !Reaches(m_levels.back()[0], top)) {
+      return;
+    }
+    Descend(static_cast<int>(m_levels.size()) - 1, 0, fromRank, top, visit);
   }
 
  private:
   static constexpr double kNone = std::numeric_limits<double>::infinity();
+  static constexpr std::size_t kFanOut = 8;
 
   void Set(int rank, double bottom) {
-    std::size_t node = static_cast<std::size_t>(m_leafCount + rank);
-    m_lowest[node] = bottom;
-    for (node /= 2; node >= 1; node /= 2)
-      m_lowest[node] = std::min(m_lowest[2 * node], m_lowest[2 * node + 1]);
+    auto node = static_cast<std::size_t>(rank);
+    m_levels[0][node] = bottom;
+    // Where a node's lowest edge stays, so do those of all above it.
+    for (std::size_t level = 1; level < m_levels.size(); ++level) {
+      const std::vector<double>& children = m_levels[level - 1];
+      node /= kFanOut;
+      const auto first = children.begin() + static_cast<std::ptrdiff_t>(node * kFanOut);
+      const double lowest = *std::min_element(first, first + static_cast<std::ptrdiff_t>(kFanOut));
+      if (lowest == m_levels[level][node]) break;
+      m_levels[level][node] = lowest;
+    }
   }
 
-  // The depth is the tree's height, about log2 of the number of boxes.
+  /// Visits the reaching leaves below node `node` of `level`, which reaches `top` and covers the
+  /// ranks from node * 8^level on, 8^level of them; children wholly before `fromRank` are passed
+  /// over. The depth is the tree's height, about log8 of the number of boxes.
   template <class Visit>
-  void Descend(int node, int first, int last, int fromRank, double top, Visit& visit) const {
-    if (last <= fromRank || !Reaches(m_lowest[static_cast<std::size_t>(node)], top)) return;
-    if (node >= m_leafCount) {
-      visit(first);
+  void Descend(int level, std::size_t node, int fromRank, double top, Visit& visit) const {
+    if (level == 0) {
+      visit(static_cast<int>(node));
       return;
     }
-    const int middle = first + (last - first) / 2;
-    Descend(2 * node, first, middle, fromRank, top, visit);
-    Descend(2 * node + 1, middle, last, fromRank, top, visit);
+    const std::vector<double>& children = m_levels[static_cast<std::size_t>(level) - 1];
+    const std::size_t childSpan = std::size_t{1} << (3 * (level - 1));
+    const std::size_t end = (node + 1) * kFanOut;
+    for (std::size_t child = std::max(node * kFanOut, static_cast<std::size_t>(fromRank) / childSpan);
+         child < end; ++child) {
+      if (Reaches(children[child], top)) Descend(level - 1, child, fromRank, top, visit);
+    }
   }
 
-  int m_leafCount = 1;
-  std::vector<double> m_lowest;
+  std::vector<std::vector<double>> m_levels;
 };
 
 /// Calls meet(other) for every open box of `open` that overlaps `box`, in open order.
 template <class Meet>
 void MeetOpenBoxes(const SweepPlan& plan, const OpenBoxes& open, int box, Meet&& meet) {
   const double* own = plan.Region(box).box;
-  open.VisitReaching(plan.FirstRankReaching(own[1]), own[3], [&](int rank) {
+  open.VisitReaching(plan.FirstRankReaching(box), own[3], [&](int rank) {
     const int other = plan.BoxAt(rank);
     // The tree answers for the Y axis; the X test also settles keys that one coordinate class
     // joined although they lie further apart than the tolerance.
@@ -155,15 +235,23 @@ void MeetOpenBoxes(const SweepPlan& plan, const OpenBoxes& open, int box, Meet&&
 
 /// Walks the plan once, keeping the ids found for each box. `classOf`(box) picks the open set a
 /// box joins, `meetsClass`(class) the open set a starting box is tested against, and
-/// `finish`(box, ids) takes each box's result where its end comes. A box enters the sweep at its
-/// first start and leaves it at its first end; repeated entries change nothing. With
+/// `finish`(box, ids) takes each box's result, in the order the boxes' ends come. A box enters the
+/// sweep at its first start and leaves it at its first end; repeated entries change nothing. With
 /// `kTimeStarts` each start's search is timed on its own.
 template <bool kTimeStarts, class ClassOf, class MeetsClass, class Finish>
 void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass meetsClass, Finish finish) {
   enum class State : unsigned char { kWaiting, kOpen, kDone };
   std::vector<OpenBoxes> open(static_cast<std::size_t>(classCount), OpenBoxes(plan.RankCount()));
   std::vector<State> states(static_cast<std::size_t>(plan.BoxCount()), State::kWaiting);
-  std::vector<std::vector<__int64>> found(static_cast<std::size_t>(plan.BoxCount()));
+  // Every meeting as (box, id found for it), in the order found; the results are cut from this
+  // list once the walk is over, each at its exact size.
+  struct Meeting {
+    int box;
+    __int64 id;
+  };
+  std::vector<Meeting> meetings;
+  std::vector<int> ended;
+  ended.reserve(static_cast<std::size_t>(plan.BoxCount()));
   for (const SweepPlan::Step& step : plan.Steps()) {
     const auto box = static_cast<std::size_t>(step.box);
     const int rank = plan.Rank(step.box);
@@ -175,8 +263,8 @@ void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass me
       const auto meetOthers = [&] {
         MeetOpenBoxes(plan, open[static_cast<std::size_t>(meetsClass(classOf(step.box)))], step.box,
                       [&](int other) {
-                        found[static_cast<std::size_t>(other)].push_back(id);
-                        found[box].push_back(plan.Region(other).id);
+                        meetings.push_back({other, id});
+                        meetings.push_back({step.box, plan.Region(other).id});
                       });
       };
       if constexpr (kTimeStarts) {
@@ -189,8 +277,22 @@ void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass me
     } else if (!step.opens && states[box] != State::kDone) {
       if (states[box] == State::kOpen && rank >= 0) own.Close(rank);
       states[box] = State::kDone;
-      finish(step.box, std::move(found[box]));
+      ended.push_back(step.box);
     }
+  }
+  // The ids by box, each box's in the order found: a counting sort of the meetings.
+  std::vector<std::size_t> first(static_cast<std::size_t>(plan.BoxCount()) + 1, 0);
+  for (const Meeting& meeting : meetings) ++first[static_cast<std::size_t>(meeting.box) + 1];
+  std::partial_sum(first.begin(), first.end(), first.begin());
+  std::vector<__int64> ids(meetings.size());
+  {
+    std::vector<std::size_t> next(first.begin(), first.end() - 1);
+    for (const Meeting& meeting : meetings) ids[next[static_cast<std::size_t>(meeting.box)]++] = meeting.id;
+  }
+  for (const int box : ended) {
+    const auto at = static_cast<std::size_t>(box);
+    finish(box, std::vector<__int64>(ids.begin() + static_cast<std::ptrdiff_t>(first[at]),
+                                     ids.begin() + static_cast<std::ptrdiff_t>(first[at + 1])));
   }
 }
 

@@ -41,6 +41,22 @@ CIntersectIndex::Items Permuted(const CIntersectIndex::Items& items, const std::
   return result;
 }
 
+/// Kinds are bytes.
+constexpr int kKindCount = 256;
+
+/// Reorders `order` stably by bucket(position), each in [0, bucketCount): a counting sort.
+template <class Bucket>
+void StableByBucket(std::vector<int>& order, int bucketCount, Bucket bucket) {
+  std::vector<int> firstSlot(static_cast<std::size_t>(bucketCount) + 1, 0);
+  for (const int position : order) ++firstSlot[static_cast<std::size_t>(bucket(position)) + 1];
+  std::partial_sum(firstSlot.begin(), firstSlot.end(), firstSlot.begin());
+  std::vector<int> sorted(order.size());
+  for (const int position : order) {
+    sorted[static_cast<std::size_t>(firstSlot[static_cast<std::size_t>(bucket(position))]++)] = position;
+  }
+  order = std::move(sorted);
+}
+
 std::vector<int> KeyClasses(const CIntersectIndex::Items& items, int& classCount) {
   std::vector<double> keys;
   keys.reserve(items.size());
@@ -103,14 +119,15 @@ void CIntersectIndex::QSort() {
 void CIntersectIndex::QXSort() {
   int classCount = 0;
   const std::vector<int> classes = KeyClasses(items, classCount);
-  std::vector<int> order(items.size());
-  std::iota(order.begin(), order.end(), 0);
   const auto classOf = [&classes](int position) { return classes[static_cast<std::size_t>(position)]; };
   const auto kindOf = [this](int position) { return items[static_cast<std::size_t>(position)].kind; };
-  // Within each coordinate, starts before ends; then each run of one coordinate and kind by ymin.
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return classOf(a) != classOf(b) ? classOf(a) < classOf(b) : kindOf(a) < kindOf(b);
-  });
+  // Within each coordinate, starts before ends, ties in list order: stable by kind, then stably
+  // by coordinate class. Then each run of one coordinate and kind by ymin.
+  std::vector<int> byKind(items.size());
+  std::iota(byKind.begin(), byKind.end(), 0);
+  StableByBucket(byKind, kKindCount, kindOf);
+  std::vector<int> order = std::move(byKind);
+  StableByBucket(order, classCount, classOf);
   std::size_t first = 0;
   while (first < order.size()) {
     std::size_t last = first + 1;

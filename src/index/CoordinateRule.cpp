@@ -1,6 +1,7 @@
 #include "index/CoordinateRule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -12,23 +13,27 @@ void NormaliseBox(double* box) {
 }
 
 std::vector<int> CoordinateClasses(std::span<const double> values, int& classCount) {
-  std::vector<int> byValue(values.size());
-  std::iota(byValue.begin(), byValue.end(), 0);
-  // A total order: numbers ascending, NaN after every number.
-  std::sort(byValue.begin(), byValue.end(), [values](int a, int b) {
-    const double va = values[static_cast<std::size_t>(a)];
-    const double vb = values[static_cast<std::size_t>(b)];
-    return va < vb || (!std::isnan(va) && std::isnan(vb));
-  });
+  // The values sorted beside their positions, so that the sort reads memory in order: numbers
+  // ascending, NaN after every number. Equal values may come in any order; they share a class.
+  struct Entry {
+    double value;
+    int position;
+  };
+  std::vector<Entry> byValue;
+  byValue.reserve(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) byValue.push_back({values[i], static_cast<int>(i)});
+  const auto numbers = std::partition(byValue.begin(), byValue.end(),
+                                      [](const Entry& entry) { return !std::isnan(entry.value); });
+  std::sort(byValue.begin(), numbers, [](const Entry& a, const Entry& b) { return a.value < b.value; });
   std::vector<int> classes(values.size(), 0);
   int current = -1;
   double previous = 0.0;
-  for (const int position : byValue) {
-    const double value = values[static_cast<std::size_t>(position)];
+  for (const Entry& entry : byValue) {
+    const double value = entry.value;
     const bool joins = current >= 0 && (value == previous || std::fabs(value - previous) < kTolerance ||
                                         (std::isnan(value) && std::isnan(previous)));
     if (!joins) ++current;
-    classes[static_cast<std::size_t>(position)] = current;
+    classes[static_cast<std::size_t>(entry.position)] = current;
     previous = value;
   }
   classCount = current + 1;

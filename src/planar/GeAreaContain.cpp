@@ -2,6 +2,7 @@
 // polyline predicates that read a closed polyline as an area.
 #include <quoin/planar/CGeArea.h>
 
+#include "planar/AreaCover.h"
 #include "planar/GeAreaDetail.h"
 #include "planar/SignedRingArea.h"
 #include "planar/ZrDbPLineSegments.h"
@@ -15,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+using quoin::planar::BorderInTest;
 using quoin::planar::BorderList;
 
 namespace {
@@ -35,49 +37,6 @@ bool BoxesApart(const CZrGeExtents& a, const CZrGeExtents& b, double reach) {
          b.minPoint().y > a.maxPoint().y + reach || b.maxPoint().y < a.minPoint().y - reach;
 }
 
-/// Whether borders lie in an area, for many borders against one area: the crossings come from
-/// the area's own borders, the point tests from the area rebuilt from its outline polyline, each
-/// through a box grid built once.
-class BorderInTest {
- public:
-  BorderInTest(const BorderList& borders, const ZrDbPLine& outline) : m_borders(borders), m_locator(outline) {
-    if (borders.GetSize() > kPlainLimit) m_grid.emplace(quoin::planar::BorderBoxes(borders, false));
-  }
-
-  int Holds(const CGeBorder& b, double tol) {
-    AcArray<AcGePoint3d> cuts;
-    if (b.IsNull() == 0) {
-      if (m_grid) {
-        m_grid->Query(quoin::planar::BoxOf(b).Grown(quoin::planar::QueryReach(tol)), m_candidates);
-        quoin::planar::CollectCrossings(m_borders, m_candidates, b, tol, cuts);
-      } else {
-        quoin::planar::CollectCrossings(m_borders, quoin::planar::AllIndexes(m_borders), b, tol, cuts);
-      }
-      ZrGeFun::MoveSamePoints(cuts, tol);
-    }
-    if (cuts.isEmpty()) {
-      return m_locator.IsPtOut(b.GetPointBegin(), tol) == 0 && m_locator.IsPtOut(b.GetPointEnd(), tol) == 0
-                 ? 1
-                 : 0;
-    }
-    BorderList pieces;
-    b.Split(cuts, pieces, tol);
-    for (const CGeBorder& piece : pieces) {
-      if (piece.IsNull() == 0 && m_locator.IsPtOut(piece.GetPointLCent(), tol) != 0) return 0;
-    }
-    return 1;
-  }
-
- private:
-  /// Areas up to this many borders are searched for crossings without a grid.
-  static constexpr INT_PTR kPlainLimit = 16;
-
-  const BorderList& m_borders;
-  quoin::planar::ChainLocator m_locator;
-  std::optional<quoin::planar::BoxGrid> m_grid;
-  std::vector<int> m_candidates;
-};
-
 /// Whether two polylines' vertices match within `tol` when b's vertex `mapped(j)` stands for a's
 /// vertex j, and the bulges of a's segments equal `bulgeOf(j)` of b.
 template <class Mapped, class BulgeOf>
@@ -87,6 +46,14 @@ int MatchVertices(const ZrDbPLine& a, const ZrDbPLine& b, double tol, Mapped map
     if (quoin::planar::VertexPoint(a, j).distanceTo(quoin::planar::VertexPoint(b, mapped(j))) > tol) return 0;
     // An open polyline's last bulge bounds no segment.
     if (j < n - 1 && zrcommon::CompareDbl(a.getBulgeAt(j), bulgeOf(j)) != 0) return 0;
+  }
+  return 1;
+}
+
+/// Whether the test holds every border of `area`.
+int HoldsEvery(BorderInTest& test, const CGeArea& area, double tol) {
+  for (int i = 0; i < area.GetBorderCount(); ++i) {
+    if (test.Holds(*area.GetBorderPtr(i), tol) == 0) return 0;
   }
   return 1;
 }
@@ -102,10 +69,7 @@ int CGeArea::IsCover(const CGeArea* other, double tol) const {
   ZrDbPLine outline;
   GetPoly(outline);
   BorderInTest test(m_borders, outline);
-  for (const CGeBorder& b : other->m_borders) {
-    if (test.Holds(b, tol) == 0) return 0;
-  }
-  return 1;
+  return HoldsEvery(test, *other, tol);
 }
 
 int CGeArea::IsBorderIn(const CGeBorder& b, double tol) const {
@@ -135,6 +99,53 @@ int CGeArea::IsIntersectOrCover(const CGeArea& other, double tol) const {
   GetPoly(ours);
   return ZrPoly::IsIntersectOrCover(theirs, ours, tol);
 }
+
+// ---- Containment tests built once ----------------------------------------------------------------
+
+namespace quoin::planar {
+
+BorderInTest::BorderInTest(const BorderList& borders, const ZrDbPLine& outline)
+    : m_borders(borders), m_locator(outline) {
+  if (borders.GetSize() > kPlainLimit) m_grid.emplace(BorderBoxes(borders, false));
+}
+
+int BorderInTest::Holds(const CGeBorder& b, double tol) {
+  AcArray<AcGePoint3d> cuts;
+  if (b.IsNull() == 0) {
+    if (m_grid) {
+      m_grid->Query(BoxOf(b).Grown(QueryReach(tol)), m_candidates);
+      CollectCrossings(m_borders, m_candidates, b, tol, cuts);
+    } else {
+      CollectCrossings(m_borders, AllIndexes(m_borders), b, tol, cuts);
+    }
+    ZrGeFun::MoveSamePoints(cuts, tol);
+  }
+  if (cuts.isEmpty()) {
+    return m_locator.IsPtOut(b.GetPointBegin(), tol) == 0 && m_locator.IsPtOut(b.GetPointEnd(), tol) == 0 ? 1
+                                                                                                          : 0;
+  }
+  BorderList pieces;
+  b.Split(cuts, pieces, tol);
+  for (const CGeBorder& piece : pieces) {
+    if (piece.IsNull() == 0 && m_locator.IsPtOut(piece.GetPointLCent(), tol) != 0) return 0;
+  }
+  return 1;
+}
+
+AreaCoverTest::AreaCoverTest(const CGeArea& area) : m_extents(area.getGeomExtents()) {
+  area.Get(m_borders);
+  area.GetPoly(m_outline);
+}
+
+int AreaCoverTest::Covers(const CGeArea* other, double tol) {
+  if (other == nullptr) return 0;
+  if (other->GetBorderCount() == 0) return 1;
+  if (BoxesApart(m_extents, other->getGeomExtents(), tol + kCoverBoxMargin)) return 0;
+  if (!m_test) m_test.emplace(m_borders, m_outline);
+  return HoldsEvery(*m_test, *other, tol);
+}
+
+}  // namespace quoin::planar
 
 namespace AreaOpr {
 

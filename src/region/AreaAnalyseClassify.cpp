@@ -3,10 +3,12 @@
 #include <quoin/platform/services/ZrCast.h>
 #include <quoin/region/CAreaAnalyse.h>
 
+#include "planar/AreaCover.h"
 #include "region/RegionDetail.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -38,6 +40,32 @@ struct Boxes {
   }
   std::vector<Box> boxes;
   std::vector<bool> present;
+};
+
+/// `CSegArea::IsCover` with each region of a list as the cover, for many regions against the same
+/// few: a region of many borders keeps its cover test between calls, so that its indexes are
+/// built once; a small one is tested afresh each time, which costs less than keeping it.
+class CoverTests {
+ public:
+  explicit CoverTests(const SegAreaList& covers)
+      : m_covers(covers), m_tests(static_cast<std::size_t>(covers.GetSize())) {}
+
+  /// The same as `covers[i]->IsCover(other, tol)`.
+  int Covers(int i, const CSegArea* other, double tol) {
+    const CSegArea* cover = m_covers[i];
+    if (cover->GetArea() == nullptr || other == nullptr || other->GetArea() == nullptr) return 0;
+    if (cover->GetArea()->GetBorderCount() <= kKeptFrom) return cover->IsCover(other, tol);
+    std::unique_ptr<quoin::planar::AreaCoverTest>& test = m_tests[static_cast<std::size_t>(i)];
+    if (!test) test = std::make_unique<quoin::planar::AreaCoverTest>(*cover->GetArea());
+    return test->Covers(other->GetArea(), tol);
+  }
+
+ private:
+  /// Regions of more borders than this keep their test.
+  static constexpr int kKeptFrom = 16;
+
+  const SegAreaList& m_covers;
+  std::vector<std::unique_ptr<quoin::planar::AreaCoverTest>> m_tests;
 };
 
 RegionSet SetOf(const SegAreaList& regions) {
@@ -229,6 +257,7 @@ void CAreaAnalyse::JudgeLargest(const SegAreaList& candidates, SegAreaList& larg
   const Boxes boxes(candidates);
   const std::vector<std::vector<int>> near =
       quoin::region::OverlappingBoxes(boxes.boxes, boxes.boxes, m_dTol);
+  CoverTests covers(candidates);
   for (int i = 0; i < ZrCast::ToInt(candidates.GetSize()); ++i) {
     bool covered = false;
     const auto at = static_cast<std::size_t>(i);
@@ -237,7 +266,7 @@ void CAreaAnalyse::JudgeLargest(const SegAreaList& candidates, SegAreaList& larg
         const auto by = static_cast<std::size_t>(j);
         if (j == i || !boxes.present[by]) continue;
         if (!boxes.boxes[by].Holds(boxes.boxes[at], CoverMargin(m_dTol, boxes.boxes[by]))) continue;
-        if (candidates[j]->IsCover(candidates[i], m_dTol) != 0) {
+        if (covers.Covers(j, candidates[i], m_dTol) != 0) {
           covered = true;
           break;
         }
@@ -253,6 +282,7 @@ void CAreaAnalyse::JudgeSmallest(const SegAreaList& candidates, const SegAreaLis
   const Boxes otherBoxes(others);
   const std::vector<std::vector<int>> near =
       quoin::region::OverlappingBoxes(candidateBoxes.boxes, otherBoxes.boxes, m_dTol);
+  CoverTests covers(candidates);
   for (int i = 0; i < ZrCast::ToInt(candidates.GetSize()); ++i) {
     const auto at = static_cast<std::size_t>(i);
     bool holdsOne = false;
@@ -262,7 +292,7 @@ void CAreaAnalyse::JudgeSmallest(const SegAreaList& candidates, const SegAreaLis
         const auto other = static_cast<std::size_t>(j);
         if (others[j] == candidates[i] || !otherBoxes.present[other]) continue;
         if (!box.Holds(otherBoxes.boxes[other], CoverMargin(m_dTol, box))) continue;
-        if (candidates[i]->IsCover(others[j], m_dTol) != 0) {
+        if (covers.Covers(i, others[j], m_dTol) != 0) {
           holdsOne = true;
           break;
         }

@@ -48,6 +48,9 @@ NodePair PairOf(const CSeg* seg) {
   return std::less<const CSegNode*>()(a, b) ? NodePair{a, b} : NodePair{b, a};
 }
 
+/// Nodes of up to this many segments compare them by the plain loop.
+constexpr int kPlainSegLimit = 8;
+
 struct NodePairHash {
   std::size_t operator()(const NodePair& pair) const {
     const std::size_t h = std::hash<const CSegNode*>()(pair.low);
@@ -94,27 +97,42 @@ void CAreaAnalyse::RemoveSegSame(CSegNode* node, std::unordered_set<const CSeg*>
   const int count = ZrCast::ToInt(listed.GetSize());
   if (count < 2) return;
   // Only segments between the same two nodes are compared, each against the earlier ones in the
-  // node's list, latest first.
-  std::unordered_map<NodePair, std::vector<int>, NodePairHash> alike;
-  for (int i = 0; i < count; ++i) alike[PairOf(listed[i])].push_back(i);
+  // node's list, latest first. A node of a few segments finds them by the plain loop.
+  // The pairs are read before any segment goes.
   std::vector<bool> gone(static_cast<std::size_t>(count), false);
+  std::vector<NodePair> pairs;
+  pairs.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) pairs.push_back(PairOf(listed[i]));
+  std::unordered_map<NodePair, std::vector<int>, NodePairHash> alike;
+  if (count > kPlainSegLimit) {
+    for (int i = 0; i < count; ++i) alike[pairs[static_cast<std::size_t>(i)]].push_back(i);
+  }
+  const auto sameBefore = [&](int i, auto&& visit) {
+    const NodePair pair = pairs[static_cast<std::size_t>(i)];
+    if (count <= kPlainSegLimit) {
+      for (int j = i - 1; j >= 0; --j) {
+        if (pairs[static_cast<std::size_t>(j)] == pair && visit(j)) return;
+      }
+      return;
+    }
+    const std::vector<int>& same = alike[pair];
+    for (auto at = std::lower_bound(same.begin(), same.end(), i); at != same.begin();) {
+      if (visit(*--at)) return;
+    }
+  };
   for (int i = count - 1; i >= 0; --i) {
     if (gone[static_cast<std::size_t>(i)]) continue;
     CSeg* later = listed[i];
-    const std::vector<int>& same = alike[PairOf(later)];
-    auto at = std::lower_bound(same.begin(), same.end(), i);
-    while (at != same.begin()) {
-      const int j = *--at;
-      if (gone[static_cast<std::size_t>(j)]) continue;
-      CSeg* earlier = listed[j];
-      CSeg* doomed = DuplicateOf(later, earlier, m_dTol);
-      if (doomed == nullptr) continue;
+    sameBefore(i, [&](int j) {
+      if (gone[static_cast<std::size_t>(j)]) return false;
+      CSeg* doomed = DuplicateOf(later, listed[j], m_dTol);
+      if (doomed == nullptr) return false;
       gone[static_cast<std::size_t>(doomed == later ? i : j)] = true;
       removed.insert(doomed);
       doomed->RemoveCnn();
       ZrHeap::Delete(doomed);
-      break;
-    }
+      return true;
+    });
   }
 }
 

@@ -139,6 +139,42 @@ class MarkingOpr : public CAreaOprCmn {
   using CAreaOprCmn::SetAreaBorderMid;
 };
 
+TEST(AreaAnalyseOpr, ColumnsInEveryRoomUnderAManySidedOutline) {
+  // Five by five rooms of 400 x 300 as one two-vertex wall per room side, with a 60 x 60 column
+  // in the middle of each: the outer outline has twenty borders, each column nests in its room.
+  std::vector<ZrDbPLine> walls;
+  for (int row = 0; row <= 5; ++row) {
+    for (int col = 0; col < 5; ++col) {
+      walls.push_back(Polygon({{col * 400.0, row * 300.0}, {(col + 1) * 400.0, row * 300.0}}, 0));
+      walls.push_back(Polygon({{row * 400.0, col * 300.0}, {row * 400.0, (col + 1) * 300.0}}, 0));
+    }
+  }
+  for (int row = 0; row < 5; ++row) {
+    for (int col = 0; col < 5; ++col) {
+      const double x = col * 400.0 + 200.0;
+      const double y = row * 300.0 + 150.0;
+      walls.push_back(Rect(x - 30.0, y - 30.0, x + 30.0, y + 30.0));
+    }
+  }
+  CAreaAnalyseOpr::PolylineList polylines;
+  for (ZrDbPLine& wall : walls) polylines.Add(&wall);
+  const CAreaAnalyseOpr opr;
+
+  AreaList smallest;
+  EXPECT_EQ(opr.AnalyseAreas_Smallest(polylines, smallest, 0), 1);
+  ExpectSizes(smallest, std::vector<double>(25, 3600.0));
+  AreaList largest;
+  EXPECT_EQ(opr.AnalyseAreas_Large(polylines, largest, 0), 1);
+  ExpectSizes(largest, {2000.0 * 1500.0});
+  // The rooms are reported whole, beside their columns.
+  CAreaOprCmn common;
+  common.GetBreaker().append(polylines);
+  EXPECT_EQ(common.DoAnalyse(0), 1);
+  AreaList middle;
+  common.GetArea(kRegionMiddle, middle);
+  ExpectSizes(middle, std::vector<double>(25, 120000.0));
+}
+
 TEST(AreaOprCmn, KeepsTheRegionsByTypeInFlagOrder) {
   // A square halved, with a small free square inside the left half.
   MarkingOpr common;

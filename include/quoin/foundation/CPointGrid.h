@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-/// A hash grid of square cells of side 2 `tol` over the points added so far (a query then looks
-/// at two cells along each axis, seldom three). A query answers the
-/// same as a loop over every added point would, whatever the coordinates: cells are counted from
+/// A hash grid of square cells of side twice `tol` over the points added so far, so that a query
+/// visits two cells along each axis, rarely three. It answers the same as a loop over every added
+/// point would, whatever the coordinates: cells are counted from
 /// the first point added, saturate instead of overflowing, and a query box is widened by a few
 /// rounding errors so that no point near a cell's side is missed. A query that would cover more
 /// cells than there are points (a huge or infinite tolerance) runs the plain loop instead.
@@ -97,7 +97,7 @@ class QUOIN_API CPointGrid {
   void Grow();
 
   double m_tol;
-  double m_cell;
+  double m_perCell;  ///< The reciprocal of the cell side.
   Metric m_metric;
   Bound m_bound;
   Axes m_axes;
@@ -106,4 +106,10 @@ class QUOIN_API CPointGrid {
   std::vector<int> m_next;  ///< Next older point of the same cell, -1 at the end.
   std::vector<Slot> m_slots;
   std::size_t m_usedSlots = 0;
+  /// The lowest and highest cell numbers, per axis, that a point was filed under since the last
+  /// `Clear`: a query needs no cell outside them.
+  static constexpr CellKey kNoLow{INT64_MAX, INT64_MAX, INT64_MAX};
+  static constexpr CellKey kNoHigh{INT64_MIN, INT64_MIN, INT64_MIN};
+  CellKey m_filledLow = kNoLow;
+  CellKey m_filledHigh = kNoHigh;
 };
