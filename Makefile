@@ -55,7 +55,7 @@ fuzz: deps
 	mkdir -p $(FUZZ_DIR)/artifacts
 	$(FUZZ_DIR)/fuzz/quoin_fuzz_message $(FUZZ_RUN) -max_len=1024 \
 	  -artifact_prefix=$(FUZZ_DIR)/artifacts/message- $(FUZZ_DIR)/corpus/message
-	$(FUZZ_DIR)/fuzz/quoin_fuzz_solid $(FUZZ_RUN) -max_len=320 \
+	$(FUZZ_DIR)/fuzz/quoin_fuzz_solid $(FUZZ_RUN) -max_len=480 \
 	  -artifact_prefix=$(FUZZ_DIR)/artifacts/solid- $(FUZZ_DIR)/corpus/solid
 
 # Static analysis over the library's sources.

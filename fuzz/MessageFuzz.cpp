@@ -2,7 +2,7 @@
 //
 // The first byte picks what the rest is read as and the archive block size, so that values
 // straddle nodes at every offset. Whatever is refused, nothing may crash, leak, hang or read out
-// of bounds; a message that is read whole must also write back to bytes that read the same again.
+// of bounds; a value that is read whole must also write back to bytes that read the same again.
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/message/CCompute_ThreadRunLog.h>
 #include <quoin/message/CMultiPackCtrl.h>
@@ -33,8 +33,22 @@ void Check(bool holds) {
   if (!holds) std::abort();
 }
 
-/// An enveloped message read whole writes back to bytes that read whole and write the same.
-void CheckRewrite(const CProcessStruct& envelope) {
+/// Writes `value` with `write`, reads the bytes into a fresh value and writes that again: a value
+/// that was read whole must come back as the same bytes.
+template <class T, class Write, class Read>
+void CheckRewrite(const T& value, Write write, Read read) {
+  CZRArchive first;
+  write(value, first);
+  T again;
+  Check(read(again, first));
+  CZRArchive second;
+  write(again, second);
+  Check(WrittenBytes(second) == WrittenBytes(first));
+}
+
+/// An enveloped message read whole writes back to bytes that read whole and write the same, also
+/// when they travel as packs and are joined again.
+void CheckRewrite(CProcessStruct& envelope) {
   CZRArchive first;
   if (envelope.SerializeTo(first) == 0) return;
   const Bytes written = WrittenBytes(first);
@@ -45,6 +59,20 @@ void CheckRewrite(const CProcessStruct& envelope) {
   CZRArchive second;
   Check(again.SerializeTo(second) == 1);
   Check(WrittenBytes(second) == written);
+
+  CArray<CMultiPackCtrl::CSimPackInfo*> packs;
+  CMultiPackCtrl sender;
+  Check(sender.SerializeToSimPack(envelope, packs) == 1);
+  CMultiPackCtrl receiver;
+  CZRArchive* joined = nullptr;
+  for (CMultiPackCtrl::CSimPackInfo* pack : packs) {
+    CZRArchive packBytes;
+    pack->SerializeTo(packBytes);
+    Check(receiver.SerializeToArchive(packBytes, joined) == 1);
+    ZrHeap::Delete(pack);
+  }
+  Check(joined != nullptr && WrittenBytes(*joined) == written);
+  ZrHeap::Delete(joined);
 }
 
 void ReadEnvelope(const CZRArchive& archive) {
@@ -167,17 +195,34 @@ void ReadTyped(const CZRArchive& archive) {
       case 14: {
         FieldTable table;
         table.InitFieldStr();
-        archive.ReadData(&table);
+        if (archive.ReadData(&table))
+          CheckRewrite(
+              table, [](const FieldTable& t, CZRArchive& out) { out.AddData(&t); },
+              [](FieldTable& t, const CZRArchive& in) {
+                t.InitFieldStr();
+                return in.ReadData(&t);
+              });
         break;
       }
       case 15: {
         CZR3dEntData shape;
-        shape.SerializeFrom(archive);
+        if (shape.SerializeFrom(archive) == 1)
+          CheckRewrite(
+              shape, [](const CZR3dEntData& v, CZRArchive& out) { v.SerializeTo(out); },
+              [](CZR3dEntData& v, const CZRArchive& in) { return v.SerializeFrom(in) == 1; });
         break;
       }
       case 16: {
         CCompute_ThreadRunLog log;
-        log.SerializeFrom(archive);
+        if (log.SerializeFrom(archive) == 1) {
+          CZRArchive first;
+          Check(log.SerializeTo(first) == 1);
+          CCompute_ThreadRunLog again;
+          Check(again.SerializeFrom(first) == 1);
+          CZRArchive second;
+          Check(again.SerializeTo(second) == 1);
+          Check(WrittenBytes(second) == WrittenBytes(first));
+        }
         break;
       }
       case 17: {

@@ -1,10 +1,11 @@
 // The byte layout the solid fuzz target reads, and the writer that builds its seeds.
 //
-// Input: the solid record, the face record, then the query. A record is: byte n (points, n % 13);
-// n points; byte m (face-list entries, m % 40); m signed bytes, counts and indices as they come,
-// bad ones included; byte of flags (bit 0: one vertex flag short, bit 1: edge flags given, their
-// count in the next byte). A point is three coordinates. A coordinate is a little-endian int16 in
-// sixteenths of a unit, with three values kept for what no sane drawing holds: 0x7FFF NaN, 0x7FFE
+// Input: the solid record, the face record, then the query. A record is: byte of scale (bits 0-1:
+// sixteenths, 1/4096ths, eighths or whole units); byte n (points, n % 25); n points; byte m
+// (face-list entries, m % 64); m signed bytes, counts and indices as they come, bad ones included;
+// byte of flags (bit 0: one vertex flag short, bit 1: edge flags given, their count in the next
+// byte). A point is three coordinates. A coordinate is a little-endian int16 in the record's unit
+// (sixteenths for the query), with three values kept for what no sane drawing holds: 0x7FFF NaN, 0x7FFE
 // infinity and 0x7FFD 1e300. The query: plane origin, plane normal, probe point, segment start and
 // end, bulge (int8 in hundredths) and a byte of switches (bit 0 keep below, bit 1 with section).
 // Bytes missing at the end read as 0.
@@ -21,8 +22,8 @@
 
 namespace quoin_fuzz {
 
-inline constexpr int kMaxPoints = 13;
-inline constexpr int kMaxEntries = 40;
+inline constexpr int kMaxPoints = 25;
+inline constexpr int kMaxEntries = 64;
 inline constexpr std::int16_t kNaN = 0x7FFF;
 inline constexpr std::int16_t kInfinity = 0x7FFE;
 inline constexpr std::int16_t kHuge = 0x7FFD;
@@ -45,7 +46,7 @@ class SolidReader {
       case kHuge:
         return 1e300;
       default:
-        return raw / 16.0;
+        return raw * m_unit;
     }
   }
   AcGePoint3d Point() {
@@ -56,9 +57,12 @@ class SolidReader {
   }
 
   Ent3dData Record() {
+    static constexpr double kUnits[] = {1.0 / 16.0, 1.0 / 4096.0, 1.0 / 8.0, 1.0};
     Ent3dData record;
+    m_unit = kUnits[Byte() % 4];
     const int points = Byte() % kMaxPoints;
     for (int i = 0; i < points; ++i) record.m_ptArr.append(Point());
+    m_unit = kUnits[0];
     const int entries = Byte() % kMaxEntries;
     for (int i = 0; i < entries; ++i) record.m_faceDefineArr.append(Signed());
     const auto flags = Byte();
@@ -75,6 +79,7 @@ class SolidReader {
   const std::uint8_t* m_data;
   std::size_t m_size;
   std::size_t m_at = 0;
+  double m_unit = 1.0 / 16.0;
 };
 
 /// Writes what `SolidReader` reads back as the same values.
@@ -93,8 +98,9 @@ class SolidWriter {
     Coordinate(y);
     Coordinate(z);
   }
-  /// A record with every vertex flag and no edge flags.
+  /// A record in sixteenths, with every vertex flag and no edge flags.
   void Record(const std::vector<AcGePoint3d>& points, const std::vector<int>& faces) {
+    Byte(0);
     Byte(static_cast<std::uint8_t>(points.size()));
     for (const AcGePoint3d& p : points) Point(p.x, p.y, p.z);
     Byte(static_cast<std::uint8_t>(faces.size()));
