@@ -2,7 +2,8 @@
 //
 // The records may hold bad counts and indices, open shells, flat solids and points that are NaN
 // or infinite; the plane, probe point and segment are finite. Each operation may refuse or give
-// its failure result, but must not crash, leak, hang or touch memory it does not own. Every record
+// its failure result (and must, for a face list that runs past its end or names a missing
+// vertex), but must not crash, leak, hang or touch memory it does not own. Every record
 // it builds must only use vertices it has; a part that is a copy of a bad input may keep its faults.
 #include "SolidInput.h"
 
@@ -22,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -52,6 +54,18 @@ bool IndicesInRange(const Ent3dData& record) {
     }
     at += count + 1;
   }
+  return true;
+}
+
+bool SameRecord(const Ent3dData& a, const Ent3dData& b) {
+  if (a.m_ptArr.length() != b.m_ptArr.length() || a.m_faceDefineArr.length() != b.m_faceDefineArr.length() ||
+      a.m_isEndPtArr.length() != b.m_isEndPtArr.length() ||
+      a.m_edgeVisArr.length() != b.m_edgeVisArr.length())
+    return false;
+  for (int i = 0; i < a.m_faceDefineArr.length(); ++i)
+    if (a.m_faceDefineArr[i] != b.m_faceDefineArr[i]) return false;
+  for (int i = 0; i < a.m_ptArr.length(); ++i)
+    if (std::memcmp(&a.m_ptArr[i], &b.m_ptArr[i], sizeof(AcGePoint3d)) != 0) return false;
   return true;
 }
 
@@ -86,26 +100,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int keepBelow = switches & 1;
   const int withSection = (switches >> 1) & 1;
 
+  // A record whose face list runs past its end or names a missing vertex has no faces: every
+  // operation on it must give its failure result.
+  const bool solidSound = IndicesInRange(solid);
   CFaceLineData topology;
   topology.SetData(solid);
+  if (!solidSound) Check(topology.GetEntFacePtrs()->length() == 0);
 
-  CPointInEnt3dCal::JudgePtInEnt3d(topology, probe);
+  const auto where = CPointInEnt3dCal::JudgePtInEnt3d(topology, probe);
+  if (!solidSound)
+    Check(where == CPointInEnt3dCal::kPtIn3dEntInvalid || where == CPointInEnt3dCal::kPtOut3dEnt);
 
   Ent3dData section;
-  if (CSolidInFaceCal::CalIntersect(plane, solid, AcGeTol(), section)) Check(IndicesInRange(section));
+  const bool cut = CSolidInFaceCal::CalIntersect(plane, solid, AcGeTol(), section);
+  Check(cut ? solidSound && IndicesInRange(section) : section.m_ptArr.length() == 0);
 
   int side = 0;
   CSliceSolid_Plane::CheckSolidNeedSlice(solid, plane, side);
   ZrArray<Ent3dData*> parts;
-  const bool solidSound = IndicesInRange(solid);
   CSliceSolid_Plane::SliceSolidEnt(solid, plane, keepBelow, parts, withSection);
   CheckParts(parts, solidSound);
-  CSliceSolid_Plane::SliceSolidOperFace(topology, plane, keepBelow, parts, withSection);
+  const bool sliced = CSliceSolid_Plane::SliceSolidOperFace(topology, plane, keepBelow, parts, withSection);
+  Check(sliced ? solidSound : parts.length() == 0);
   CheckParts(parts, solidSound);
 
   Ent3dData rest;
-  if (CFaceIntersectSolidCal::FaceSubSolid(face, solid, rest) != CFaceIntersectSolidCal::kSubFailed)
-    Check(IndicesInRange(rest));
+  const auto subtracted = CFaceIntersectSolidCal::FaceSubSolid(face, solid, rest);
+  if (!solidSound) Check(subtracted == CFaceIntersectSolidCal::kSubFailed);
+  if (subtracted != CFaceIntersectSolidCal::kSubFailed) Check(IndicesInRange(rest));
 
   CZrLineArc3d segment;
   segment.Set(start, end, bulge);
@@ -114,6 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CSolid_SliceLine::DoSolid_SliceLine(topology, segment, outside, inside);
 
   Ent3dData rebuilt = solid;
-  if (CReBuildEntFace::ReBuildEntFace(rebuilt)) Check(IndicesInRange(rebuilt));
+  const bool rebuiltFaces = CReBuildEntFace::ReBuildEntFace(rebuilt);
+  Check(rebuiltFaces ? solidSound && IndicesInRange(rebuilt) : SameRecord(rebuilt, solid));
   return 0;
 }
