@@ -50,11 +50,22 @@ bench: deps
 	  "$$program" --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true; \
 	done
 
-# Fuzz targets under clang; FUZZ_SECONDS per target.
+# Fuzz targets under clang with the address and undefined-behaviour checks: FUZZ_SECONDS each,
+# at most FUZZ_INPUT_SECONDS per input. The corpora grow in build/fuzz/corpus/ from seeds that
+# a program writes; crashing, leaking and slow inputs land in build/fuzz/artifacts/.
 FUZZ_SECONDS ?= 20
+FUZZ_INPUT_SECONDS ?= 10
+FUZZ_DIR = build/fuzz
+FUZZ_RUN = -max_total_time=$(FUZZ_SECONDS) -timeout=$(FUZZ_INPUT_SECONDS) -print_final_stats=1
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
+	$(FUZZ_DIR)/fuzz/quoin_fuzz_seeds $(FUZZ_DIR)/corpus/message $(FUZZ_DIR)/corpus/solid
+	mkdir -p $(FUZZ_DIR)/artifacts
+	$(FUZZ_DIR)/fuzz/quoin_fuzz_message $(FUZZ_RUN) -max_len=1024 \
+	  -artifact_prefix=$(FUZZ_DIR)/artifacts/message- $(FUZZ_DIR)/corpus/message
+	$(FUZZ_DIR)/fuzz/quoin_fuzz_solid $(FUZZ_RUN) -max_len=480 \
+	  -artifact_prefix=$(FUZZ_DIR)/artifacts/solid- $(FUZZ_DIR)/corpus/solid
 
 # Static analysis over the library's sources.
 tidy: deps

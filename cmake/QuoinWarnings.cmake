@@ -13,3 +13,11 @@ if(QUOIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
+
+# The fuzz build instruments the library for coverage and both sanitizers; the fuzz targets add
+# libFuzzer's driver when they link (fuzz/CMakeLists.txt). The sanitizer runtimes live in the
+# targets, so the shared library leaves their symbols to be found when it is loaded.
+if(QUOIN_BUILD_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+endif()

@@ -8,7 +8,8 @@ packages=(
   libpolyclipping-dev              # the polygon clipping engine behind the booleans
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libgeos-dev                      # independent reference for tests and benchmarks only
-  clang libclang-rt-14-dev         # the fuzz targets: libFuzzer with the address and undefined-behaviour checks
+  clang-16 libclang-rt-16-dev      # the fuzz targets: libFuzzer with the address and undefined-behaviour
+                                   # checks (clang 14 cannot read the C++20 library headers the code uses)
 )
 
 missing=()
