@@ -47,6 +47,7 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
-# Static analysis over the library's sources.
+# Static analysis (.clang-tidy) over the library's sources and tests; any finding fails.
 tidy: deps
 	cmake --preset release
+	run-clang-tidy-16 -p build/release -j $(JOBS) -quiet -use-color=0 '$(CURDIR)/(src|tests)/'

@@ -198,6 +198,8 @@ void CSimFacePoly::GetPolylineDivideInfo(ZrArray<ZrArray<CPolylineDivideTool*>*>
   // Each hole goes to the smallest outer loop it lies in, the first of equal ones.
   std::vector<quoin::planar::BoxXY> holeBoxes;
   std::vector<quoin::planar::BoxXY> outerBoxes;
+  holeBoxes.reserve(holes.size());
+  outerBoxes.reserve(outers.size());
   for (const Loop& hole : holes) holeBoxes.push_back(XYBoxOf(hole.tool->getGeomExtents(), 0.0));
   for (const Loop& outer : outers) {
     outerBoxes.push_back(XYBoxOf(outer.tool->getGeomExtents(), CGeoBaseCalculate::kLoopOnTolerance));

@@ -118,7 +118,7 @@ class OpenBoxes {
   static constexpr double kNone = std::numeric_limits<double>::infinity();
 
   void Set(int rank, double bottom) {
-    std::size_t node = static_cast<std::size_t>(m_leafCount + rank);
+    std::size_t node = static_cast<std::size_t>(m_leafCount) + static_cast<std::size_t>(rank);
     m_lowest[node] = bottom;
     for (node /= 2; node >= 1; node /= 2)
       m_lowest[node] = std::min(m_lowest[2 * node], m_lowest[2 * node + 1]);

@@ -64,6 +64,8 @@ void CEntDataIntersect::Intersect(const CFaceLineData* lines, const CFaceLineDat
   // face order.
   std::vector<quoin::planar::BoxXY> edgeBoxes;
   std::vector<quoin::planar::BoxXY> faceBoxes;
+  edgeBoxes.reserve(static_cast<std::size_t>(edges.length()));
+  faceBoxes.reserve(static_cast<std::size_t>(planes.length()));
   for (int e = 0; e < edges.length(); ++e)
     edgeBoxes.push_back(Grown(edges[e]->m_extents, 2 * kCrossingTolerance));
   for (int f = 0; f < planes.length(); ++f) faceBoxes.push_back(Grown(planes[f]->m_extents, 0.0));

@@ -52,6 +52,9 @@ std::vector<int> SmallestHolders(const ZrArray<Face*>& faces, const ZrArray<Face
   std::vector<quoin::planar::BoxXY> faceBoxes;
   std::vector<quoin::planar::BoxXY> outerBoxes;
   std::vector<double> areas;
+  faceBoxes.reserve(static_cast<std::size_t>(faces.length()));
+  outerBoxes.reserve(static_cast<std::size_t>(outer.length()));
+  areas.reserve(static_cast<std::size_t>(outer.length()));
   for (int i = 0; i < faces.length(); ++i) faceBoxes.push_back(BoxOf(*faces[i], 0.0));
   for (int o = 0; o < outer.length(); ++o) {
     outerBoxes.push_back(BoxOf(*outer[o], kLoopReach));
