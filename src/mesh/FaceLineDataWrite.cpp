@@ -42,7 +42,7 @@ bool LiesIn(const EntFaceData& hole, const EntFaceData& outer) {
 quoin::planar::BoxXY BoxOf(const EntFaceData& face, double grow) {
   CZrGeExtents box;
   for (const AcGePoint3d& point : face.m_ptArr) box.addPoint(point);
-  return {box.minPoint().x - grow, box.minPoint().y - grow, box.maxPoint().x + grow, box.maxPoint().y + grow};
+  return quoin::planar::XYBoxOf(box, grow);
 }
 
 /// For each face of `faces`, the position in `outer` of the smallest outer face it lies in (the
