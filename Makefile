@@ -67,6 +67,7 @@ fuzz: deps
 	$(FUZZ_DIR)/fuzz/quoin_fuzz_solid $(FUZZ_RUN) -max_len=480 \
 	  -artifact_prefix=$(FUZZ_DIR)/artifacts/solid- $(FUZZ_DIR)/corpus/solid
 
-# Static analysis over the library's sources.
+# Static analysis (.clang-tidy) over the library's sources and tests; any finding fails.
 tidy: deps
 	cmake --preset release
+	run-clang-tidy-16 -p build/release -j $(JOBS) -quiet -use-color=0 '$(CURDIR)/(src|tests)/'

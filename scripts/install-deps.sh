@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache clang-format clang-tidy
+  build-essential cmake ninja-build pkg-config ccache clang-format
+  clang-tidy-16                    # the first that parses std::source_location with this standard library
   libpolyclipping-dev              # the polygon clipping engine behind the booleans
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libgeos-dev                      # independent reference for tests and benchmarks only

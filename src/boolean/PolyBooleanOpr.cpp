@@ -233,6 +233,7 @@ bool CPolyBooleanOpr::BooleanOperFace(const FaceList& faces, UlAx::BoolOperType 
   return FoldFaces(faces, op, out);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): by value, as callers declare it
 bool CPolyBooleanOpr::BooleanOperFace(const Ent3dData& base, PolylineList polylines, UlAx::BoolOperType op,
                                       Ent3dData& out) {
   if (polylines.isEmpty()) return false;

@@ -160,8 +160,7 @@ void CXYPlanePolyBooleanOpr::TransData(const RecordList& polys, OperandList& ope
 
 void CXYPlanePolyBooleanOpr::AssignPoly(const ZrDbPLine& src, ZrDbPLine& dst) {
   if (&src == &dst) {
-    const ZrDbPLine source = src;
-    AssignPoly(source, dst);
+    AssignPoly(ZrDbPLine(src), dst);
     return;
   }
   dst.reset(0, 0);

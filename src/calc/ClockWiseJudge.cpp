@@ -4,31 +4,12 @@
 
 #include "planar/SignedRingArea.h"
 
-namespace {
-
-AcGePoint3d Spatial(const AcGePoint2d& p) {
-  return {p.x, p.y, 0.0};
-}
-
-AcGePoint3d Spatial(const AcGePoint3d& p) {
-  return p;
-}
-
-template <class Point>
-double StraightRingArea(const AcArray<Point>& points) {
-  if (points.length() < 3) return 0.0;
-  return quoin::SignedRingArea(
-      points.length(), [&](int i) { return Spatial(points[i]); }, [](int) { return 0.0; });
-}
-
-}  // namespace
-
 double CClockWiseJudge::AreaOfPolygon(const AcArray<AcGePoint2d>& points) {
-  return StraightRingArea(points);
+  return quoin::SignedStraightRingArea(points);
 }
 
 double CClockWiseJudge::AreaOfPolygon(const AcArray<AcGePoint3d>& points) {
-  return StraightRingArea(points);
+  return quoin::SignedStraightRingArea(points);
 }
 
 bool CClockWiseJudge::IsConterClock(const AcArray<AcGePoint2d>& points) {
@@ -43,7 +24,7 @@ bool CClockWiseJudge::IsConterClock(const AcArray<AcGePoint2d>& points, const Ac
   const int count = points.length();
   if (count <= 1 || bulges.length() != count) return true;
   const double area = quoin::SignedRingArea(
-      count, [&](int i) { return Spatial(points[i]); }, [&](int i) { return bulges[i]; });
+      count, [&](int i) { return quoin::InSpace(points[i]); }, [&](int i) { return bulges[i]; });
   return area > 0.0;
 }
 
@@ -56,7 +37,7 @@ bool CClockWiseJudge::IsConterClock(const ZrDbPLine* polyline) {
       [&](int i) {
         AcGePoint2d point;
         polyline->getPointAt(i, point);
-        return Spatial(point);
+        return quoin::InSpace(point);
       },
       [&](int i) { return polyline->getBulgeAt(i); });
   return area > 0.0;

@@ -810,6 +810,7 @@ Paths TraceAtJunctions(const std::vector<Loop>& loops) {
   for (const IntPoint& junction : junctions) {
     const std::vector<std::size_t>& out = leaving[junction];
     std::vector<std::size_t> arriving;
+    arriving.reserve(out.size());
     for (const std::size_t e : out) arriving.push_back(edges[e].previous);
     std::vector<bool> taken(out.size(), false);
     for (const std::size_t in : arriving) {

@@ -44,10 +44,6 @@ AcArray<AcGePoint3d> ContourPoints(const gpc_vertex_list& contour) {
   return points;
 }
 
-quoin::planar::BoxXY XYBoxOf(const CZrGeExtents& box, double grow) {
-  return {box.minPoint().x - grow, box.minPoint().y - grow, box.maxPoint().x + grow, box.maxPoint().y + grow};
-}
-
 /// Whether the loop `hole` lies in the loop `outer`: the first of its points not on `outer`
 /// decides; one lying wholly on it counts as inside.
 bool LiesIn(const AcArray<AcGePoint3d>& hole, const AcArray<AcGePoint3d>& outer) {
@@ -198,9 +194,13 @@ void CSimFacePoly::GetPolylineDivideInfo(ZrArray<ZrArray<CPolylineDivideTool*>*>
   // Each hole goes to the smallest outer loop it lies in, the first of equal ones.
   std::vector<quoin::planar::BoxXY> holeBoxes;
   std::vector<quoin::planar::BoxXY> outerBoxes;
-  for (const Loop& hole : holes) holeBoxes.push_back(XYBoxOf(hole.tool->getGeomExtents(), 0.0));
+  holeBoxes.reserve(holes.size());
+  outerBoxes.reserve(outers.size());
+  for (const Loop& hole : holes)
+    holeBoxes.push_back(quoin::planar::XYBoxOf(hole.tool->getGeomExtents(), 0.0));
   for (const Loop& outer : outers) {
-    outerBoxes.push_back(XYBoxOf(outer.tool->getGeomExtents(), CGeoBaseCalculate::kLoopOnTolerance));
+    outerBoxes.push_back(
+        quoin::planar::XYBoxOf(outer.tool->getGeomExtents(), CGeoBaseCalculate::kLoopOnTolerance));
   }
   const auto candidates = quoin::planar::OverlappingColumns(holeBoxes, {}, outerBoxes, {});
   std::vector<std::vector<std::size_t>> holesOf(outers.size());

@@ -96,8 +96,7 @@ bool Ent3dData::Add3dData(const Ent3dData& other) {
   if (!other.IsDataValid()) return false;
   if (&other == this) {
     // The lists to read are the ones growing: read a copy.
-    const Ent3dData copy(other);
-    return Add3dData(copy);
+    return Add3dData(Ent3dData(other));
   }
   if (m_edgeVisArr.isEmpty()) {
     m_edgeVisArr.setLogicalLength(static_cast<int>(GetLineNumByFaceDefine()));

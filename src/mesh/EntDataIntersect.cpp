@@ -20,10 +20,6 @@ constexpr double kParallelTolerance = 0.001;
 /// Drawing units. A crossing point must lie in the face's box grown by this.
 constexpr double kFaceBoxReach = 0.1;
 
-quoin::planar::BoxXY Grown(const CZrGeExtents& box, double grow) {
-  return {box.minPoint().x - grow, box.minPoint().y - grow, box.maxPoint().x + grow, box.maxPoint().y + grow};
-}
-
 }  // namespace
 
 LineFaceIntersectData::~LineFaceIntersectData() {
@@ -64,9 +60,12 @@ void CEntDataIntersect::Intersect(const CFaceLineData* lines, const CFaceLineDat
   // face order.
   std::vector<quoin::planar::BoxXY> edgeBoxes;
   std::vector<quoin::planar::BoxXY> faceBoxes;
+  edgeBoxes.reserve(static_cast<std::size_t>(edges.length()));
+  faceBoxes.reserve(static_cast<std::size_t>(planes.length()));
   for (int e = 0; e < edges.length(); ++e)
-    edgeBoxes.push_back(Grown(edges[e]->m_extents, 2 * kCrossingTolerance));
-  for (int f = 0; f < planes.length(); ++f) faceBoxes.push_back(Grown(planes[f]->m_extents, 0.0));
+    edgeBoxes.push_back(quoin::planar::XYBoxOf(edges[e]->m_extents, 2 * kCrossingTolerance));
+  for (int f = 0; f < planes.length(); ++f)
+    faceBoxes.push_back(quoin::planar::XYBoxOf(planes[f]->m_extents, 0.0));
   const auto candidates = quoin::planar::OverlappingColumns(edgeBoxes, {}, faceBoxes, {});
 
   for (int e = 0; e < edges.length(); ++e) {

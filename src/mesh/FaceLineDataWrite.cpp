@@ -42,7 +42,7 @@ bool LiesIn(const EntFaceData& hole, const EntFaceData& outer) {
 quoin::planar::BoxXY BoxOf(const EntFaceData& face, double grow) {
   CZrGeExtents box;
   for (const AcGePoint3d& point : face.m_ptArr) box.addPoint(point);
-  return {box.minPoint().x - grow, box.minPoint().y - grow, box.maxPoint().x + grow, box.maxPoint().y + grow};
+  return quoin::planar::XYBoxOf(box, grow);
 }
 
 /// For each face of `faces`, the position in `outer` of the smallest outer face it lies in (the
@@ -52,6 +52,9 @@ std::vector<int> SmallestHolders(const ZrArray<Face*>& faces, const ZrArray<Face
   std::vector<quoin::planar::BoxXY> faceBoxes;
   std::vector<quoin::planar::BoxXY> outerBoxes;
   std::vector<double> areas;
+  faceBoxes.reserve(static_cast<std::size_t>(faces.length()));
+  outerBoxes.reserve(static_cast<std::size_t>(outer.length()));
+  areas.reserve(static_cast<std::size_t>(outer.length()));
   for (int i = 0; i < faces.length(); ++i) faceBoxes.push_back(BoxOf(*faces[i], 0.0));
   for (int o = 0; o < outer.length(); ++o) {
     outerBoxes.push_back(BoxOf(*outer[o], kLoopReach));

@@ -10,8 +10,10 @@ void AttachTables(std::initializer_list<ZrHeap::Owned<VeskDataSet>*> slots,
   for (VeskDataSet* table : tables)
     incoming.push_back(std::find(incoming.begin(), incoming.end(), table) == incoming.end() ? table
                                                                                             : nullptr);
+  // A table given again is let go of first, so that the reset below does not delete it.
   for (ZrHeap::Owned<VeskDataSet>* slot : slots)
-    if (std::find(incoming.begin(), incoming.end(), slot->get()) != incoming.end()) slot->release();
+    if (std::find(incoming.begin(), incoming.end(), slot->get()) != incoming.end())
+      static_cast<void>(slot->release());
   std::size_t i = 0;
   for (ZrHeap::Owned<VeskDataSet>* slot : slots) slot->reset(incoming[i++]);
 }

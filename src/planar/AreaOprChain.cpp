@@ -205,6 +205,7 @@ int FlexToUnIntersect(const CGeBorder& fixed, CGeBorder& moved, CGeBorder::EXTEN
   return 1;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): by value, as callers declare it
 int CanJoin(CGeBorder a, CGeBorder b, CGeBorder& out) {
   const AcGePoint3d aBegin = a.GetPointBegin();
   const AcGePoint3d aEnd = a.GetPointEnd();

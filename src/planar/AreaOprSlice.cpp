@@ -12,7 +12,7 @@ namespace AreaOpr {
 
 void SliceBorderByPoly(const CGeBorder& border, const ZrDbPLine& polyline, BorderList& out, double tol) {
   // `border` may live in `out`, which is emptied below.
-  const CGeBorder sliced = border;
+  const CGeBorder sliced = border;  // NOLINT(performance-unnecessary-copy-initialization)
   AcArray<AcGePoint3d> cuts;
   int count = 0;
   sliced.IntersectWith(&polyline, count, cuts, kSliceCrossingTolerance);

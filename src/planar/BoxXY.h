@@ -1,6 +1,7 @@
 // The axis-parallel box in XY that the layer's box indexes and pair loops work with.
 #pragma once
 
+#include <quoin/foundation/CZrGeExtents.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
 #include <algorithm>
@@ -33,5 +34,11 @@ struct BoxXY {
     maxY = std::max(maxY, p.y);
   }
 };
+
+/// The XY box of `extents`, grown by `grow` on every side.
+inline BoxXY XYBoxOf(const CZrGeExtents& extents, double grow) {
+  return {extents.minPoint().x - grow, extents.minPoint().y - grow, extents.maxPoint().x + grow,
+          extents.maxPoint().y + grow};
+}
 
 }  // namespace quoin::planar

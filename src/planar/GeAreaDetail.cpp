@@ -80,6 +80,7 @@ std::vector<std::vector<int>> NearColumns(const BorderList& outer, const BorderL
   }
   const std::vector<BoxXY> columns = BorderBoxes(inner, false);
   std::vector<bool> columnWide;
+  columnWide.reserve(columns.size());
   for (const BoxXY& box : columns) columnWide.push_back(!box.IsFinite());
   return OverlappingColumns(rows, rowWide, columns, columnWide);
 }

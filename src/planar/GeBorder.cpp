@@ -54,6 +54,7 @@ CGeBorder::CGeBorder(const CGeBorder& other) noexcept
 CGeBorder::CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge)
     : m_ptBegin(begin), m_ptEnd(end), m_bulge(bulge) {}
 
+// NOLINTNEXTLINE(bugprone-exception-escape): resetting the curve cache to std::monostate cannot throw
 CGeBorder& CGeBorder::operator=(const CGeBorder& other) noexcept {
   m_ptBegin = other.m_ptBegin;
   m_ptEnd = other.m_ptEnd;

@@ -246,8 +246,7 @@ void CGeBorder::Split(const AcArray<AcGePoint3d>& cuts, CArray<CGeBorder, CGeBor
   // With no cut left, or none usable (a null border keeps not even its ends), the border stays
   // whole.
   if (kept.size() < 2) {
-    CGeBorder copy(whole);
-    pieces.Add(copy);
+    pieces.Add(whole);
     return;
   }
   for (std::size_t k = 0; k + 1 < kept.size(); ++k) {

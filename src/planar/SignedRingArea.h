@@ -1,6 +1,8 @@
 // The signed area of a closed ring of straight and arc segments, in XY.
 #pragma once
 
+#include <quoin/platform/containers/AcArray.h>
+#include <quoin/platform/ge/AcGePoint2d.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
 #include <cmath>
@@ -42,6 +44,23 @@ double SignedRingArea(int count, PointAt pointAt, BulgeAt bulgeAt) {
     chords += SignedChordArea(begin, end, bulgeAt(i));
   }
   return twiceShoelace / 2 + chords;
+}
+
+/// A point of the plane as the point of space at z = 0; a point of space as it is.
+inline AcGePoint3d InSpace(const AcGePoint2d& p) {
+  return {p.x, p.y, 0.0};
+}
+inline AcGePoint3d InSpace(const AcGePoint3d& p) {
+  return p;
+}
+
+/// The signed area in XY of the closed ring of straight segments through `points`, as
+/// `SignedRingArea` gives it. Fewer than three points give 0.
+template <class Point>
+double SignedStraightRingArea(const AcArray<Point>& points) {
+  if (points.length() < 3) return 0.0;
+  return SignedRingArea(
+      points.length(), [&](int i) { return InSpace(points[i]); }, [](int) { return 0.0; });
 }
 
 }  // namespace quoin

@@ -76,23 +76,6 @@ int Closest(const AcArray<Point>& points, const Point& pt) {
   return best;
 }
 
-AcGePoint3d Lifted(const AcGePoint2d& p) {
-  return {p.x, p.y, 0.0};
-}
-
-template <class Point>
-double RingArea(const AcArray<Point>& points) {
-  if (points.length() < 3) return 0.0;
-  auto pointAt = [&points](int i) {
-    if constexpr (std::is_same_v<Point, AcGePoint2d>) {
-      return Lifted(points[i]);
-    } else {
-      return points[i];
-    }
-  };
-  return quoin::SignedRingArea(points.length(), pointAt, [](int) { return 0.0; });
-}
-
 }  // namespace
 
 void MoveSamePoints(AcArray<AcGePoint3d>& points, double tol) {
@@ -136,11 +119,11 @@ int GetMirrorMatrix(AcGePoint3d pt, AcGeVector3d dir, AcGeMatrix3d& m) {
 }
 
 double AreaOfPolygon(const AcArray<AcGePoint2d>& points) {
-  return RingArea(points);
+  return quoin::SignedStraightRingArea(points);
 }
 
 double AreaOfPolygon(const AcArray<AcGePoint3d>& points) {
-  return RingArea(points);
+  return quoin::SignedStraightRingArea(points);
 }
 
 bool IsConterClock(const AcArray<AcGePoint2d>& points) {

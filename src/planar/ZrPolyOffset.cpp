@@ -110,8 +110,8 @@ std::optional<Joined> JoinNeighbours(const BorderVector& moved, const PointVecto
   const int count = static_cast<int>(moved.size());
   const int pairs = closed ? count : count - 1;
   Joined joined;
-  joined.borders.reserve(static_cast<std::size_t>(2 * count));
-  joined.corners.reserve(static_cast<std::size_t>(2 * count));
+  joined.borders.reserve(2 * static_cast<std::size_t>(count));
+  joined.corners.reserve(2 * static_cast<std::size_t>(count));
   for (int i = 0; i < pairs; ++i) {
     const CGeBorder& first = moved[static_cast<std::size_t>(i)];
     const CGeBorder& second = moved[static_cast<std::size_t>((i + 1) % count)];

@@ -45,6 +45,7 @@ int SplitRegions(CBorderBreaker& breaker, CAreaAnalyseOpr::AreaList& out, INT_PT
 
 // ---- Slicing -----------------------------------------------------------------------------
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): by value, as callers declare it
 int CAreaAnalyseOpr::SliceArea(CGeArea area, AcGeLine3d line, AreaList& out) const {
   AcArray<AcGePoint3d> crossings;
   if (area.IntersectWith(line, crossings) == 0) {

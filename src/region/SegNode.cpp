@@ -332,6 +332,7 @@ CSeg* CSegNode::GetSuit(CSeg* first, CSeg* second, AcGeVector3d ref, AcGeVector3
   return a2 > a1 ? first : second;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): by value, as callers declare it
 AcGePoint3d CSegNode::GetPtAtChord(CGeBorder border, int fromBegin, double chord) const {
   AcGePoint3d centre(0.0, 0.0, 0.0);
   border.GetPointCent(centre);

@@ -60,13 +60,11 @@ bool CGeoTypeManage::GetCircArcParam(CGeoTypeParam& param, const AcGePoint2d poi
   if (isHalfCircle(b0) && isStraight(b1)) {
     arc = CounterClockwiseArc(points[0], points[1], b0);
     halfCircle = true;
-  } else if (isHalfCircle(b0)) {
-    return false;
   } else if (isStraight(b0)) {
     arc = CounterClockwiseArc(points[1], points[0], b1);
     bulge = b1;
     halfCircle = std::abs(b1) == 1.0;
-  } else if (isStraight(b1)) {
+  } else if (isStraight(b1) && !isHalfCircle(b0)) {
     arc = CounterClockwiseArc(points[0], points[1], b0);
     bulge = b0;
   } else {

@@ -423,6 +423,7 @@ const LineFaceData* CFaceIntersectSolidCal::FindNext(const LineFaceIntersectData
   std::vector<int> positions;
   pool.OnEdgesOf(*face, positions);
   std::vector<const LineFaceData*> candidates;
+  candidates.reserve(positions.size());
   for (const int position : positions) candidates.push_back(pool.At(position));
   const int chosen = quoin::solid::ChooseStep(candidates, from, *face);
   if (chosen < 0) return nullptr;

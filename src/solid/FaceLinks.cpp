@@ -31,6 +31,7 @@ class LinkWalker {
       m_inner.OnEdgesOf(*face, inner);
       m_boundary.CrossingFace(face, boundary);
       std::vector<const LineFaceData*> candidates;
+      candidates.reserve(inner.size() + boundary.size());
       for (const int index : inner) candidates.push_back(m_inner.At(index));
       for (const int index : boundary) candidates.push_back(m_boundary.At(index));
       const int chosen = ChooseStep(candidates, from, *face, &m_operand);
@@ -172,6 +173,7 @@ LinkList FindClosedLoops(const CFaceLineData& solid, const ZrArray<const LineFac
   CrossingPool pool(solidCrossings);
   for (const std::vector<int>& chain : WalkClosedChains(solid, pool)) {
     std::vector<const LineFaceData*> crossings;
+    crossings.reserve(chain.size());
     for (const int index : chain) crossings.push_back(pool.At(index));
     loops.push_back(NewLink(1, crossings));
   }

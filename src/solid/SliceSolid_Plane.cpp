@@ -370,7 +370,7 @@ AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool ke
   tol.setEqualVector(0.001);
   const AcGeVector3d step = plane.normal().normal() * kSectionShift;
   for (int attempt = 0; attempt < kSectionTries; ++attempt) {
-    const AcGePlane working(plane.pointOnPlane() + step * attempt, plane.normal());
+    AcGePlane working(plane.pointOnPlane() + step * attempt, plane.normal());
     Ent3dData section;
     std::vector<AcGePoint3d> crossings;
     if (!quoin::solid::SectionWithPoints(working, solid, tol, section, crossings)) continue;

@@ -38,6 +38,7 @@ std::vector<AcGePoint3d> CutPoints(const CFaceLineData& solid, const CZrLineArc3
   }
   std::stable_sort(cuts.begin(), cuts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<AcGePoint3d> points;
+  points.reserve(cuts.size());
   for (const auto& cut : cuts) points.push_back(cut.second);
   return points;
 }

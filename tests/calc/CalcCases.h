@@ -7,6 +7,8 @@
 #include <quoin/platform/ge/AcGePoint2d.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
+#include "support/Placements.h"
+
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -16,31 +18,15 @@ namespace calc_cases {
 
 inline constexpr double kPi = std::numbers::pi;
 
-/// A rigid motion under which a case must give the same answer.
-struct Placement {
-  std::string name;
-  AcGeMatrix3d matrix;
+using quoin::test::Placement;
 
-  AcGePoint3d operator()(const AcGePoint3d& p) const { return matrix * p; }
-  AcGePoint2d operator()(const AcGePoint2d& p) const {
-    const AcGePoint3d moved = matrix * AcGePoint3d(p.x, p.y, 0.0);
-    return {moved.x, moved.y};
-  }
-  AcGeVector3d operator()(const AcGeVector3d& v) const { return matrix * v; }
-};
-
-/// Motions that keep +Z, so orientations and turning senses in XY stay as they are; with
-/// `spatial`, also a turn about a skew axis, for cases that live in 3D.
+/// The motions of `quoin::test::Placements`, which keep +Z, so orientations and turning senses in
+/// XY stay as they are; with `spatial`, also a turn about a skew axis, for cases that live in 3D.
 inline std::vector<Placement> Placements(bool spatial = false) {
-  AcGeMatrix3d turned;
-  turned.setToRotation(0.7, AcGeVector3d::kZAxis, AcGePoint3d(3.0, -2.0, 0.0));
-  AcGeMatrix3d moved;
-  moved.setToTranslation(AcGeVector3d(5e8, 3e8, 0.0));
-  std::vector<Placement> placements = {{"as given", AcGeMatrix3d::kIdentity},
-                                       {"turned", turned},
-                                       {"moved to (5e8, 3e8)", moved},
-                                       {"turned and moved", moved * turned}};
+  std::vector<Placement> placements = quoin::test::Placements();
   if (spatial) {
+    AcGeMatrix3d moved;
+    moved.setToTranslation(AcGeVector3d(5e8, 3e8, 0.0));
     AcGeMatrix3d tilted;
     tilted.setToRotation(1.1, AcGeVector3d(1.0, 2.0, 3.0), AcGePoint3d(-4.0, 1.0, 2.0));
     placements.push_back({"tilted and moved", moved * tilted});

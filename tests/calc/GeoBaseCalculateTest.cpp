@@ -5,6 +5,7 @@
 #include <quoin/platform/ge/AcGePlane.h>
 
 #include "calc/CalcCases.h"
+#include "support/PointCompare.h"
 
 #include <cmath>
 #include <random>
@@ -23,15 +24,13 @@ CZrGeExtents Box(AcGePoint3d low, AcGePoint3d high) {
 }
 
 void ExpectPoint(const AcGePoint3d& got, const AcGePoint3d& want, double tol, const std::string& where) {
-  EXPECT_NEAR(got.x, want.x, tol) << where;
-  EXPECT_NEAR(got.y, want.y, tol) << where;
-  EXPECT_NEAR(got.z, want.z, tol) << where;
+  SCOPED_TRACE(where);
+  quoin::test::ExpectNear(got, want, tol);
 }
 
 void ExpectVector(const AcGeVector3d& got, const AcGeVector3d& want, double tol, const std::string& where) {
-  EXPECT_NEAR(got.x, want.x, tol) << where;
-  EXPECT_NEAR(got.y, want.y, tol) << where;
-  EXPECT_NEAR(got.z, want.z, tol) << where;
+  SCOPED_TRACE(where);
+  quoin::test::ExpectNear(got, want, tol);
 }
 
 }  // namespace
@@ -194,7 +193,7 @@ TEST(CGeoBaseCalculate, BoxesAndBulgesOfHorizontalArcs) {
         const AcGeCircArc3d arc(centre, c.normal, placement(east), r, c.startAng, c.endAng);
         CZrGeExtents box;
         CGeoBaseCalculate::GetArcExtents(arc, box);
-        if (placement.name == "as given" || placement.name == "moved to (5e8, 3e8)") {
+        if (placement.name == "as given" || placement.name == "moved") {
           ExpectPoint(box.minPoint(), centre + c.low.asVector(), calc_cases::kSiteTolerance, where);
           ExpectPoint(box.maxPoint(), centre + c.high.asVector(), calc_cases::kSiteTolerance, where);
         }

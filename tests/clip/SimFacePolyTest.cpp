@@ -95,7 +95,7 @@ TEST(SimFacePoly, AreaIsOutersLessHolesWhateverTheTurningSense) {
 TEST(SimFacePoly, CopiesAreDeep) {
   const CSimFacePoly face = Face({Square(0, 0, 10, 10), Square(4, 4, 6, 6)}, {0, 1});
   {
-    CSimFacePoly copy(face);
+    CSimFacePoly copy(face);  // NOLINT(performance-unnecessary-copy-initialization): under test
     EXPECT_NE(copy.GetPolylineOpr(), face.GetPolylineOpr());
     copy.GetPolylineOpr()->m_polygon.contour[0].vertex[0].x = -1;
   }

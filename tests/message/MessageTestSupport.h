@@ -64,6 +64,14 @@ inline void Fill(CZRArchive& archive, const Bytes& bytes) {
   archive.AddData(bytes.data(), static_cast<unsigned int>(bytes.size()));
 }
 
+/// Reads `bytes` into `message` and returns the reader's result.
+template <typename M>
+int ReadInto(M& message, const Bytes& bytes) {
+  CZRArchive archive;
+  Fill(archive, bytes);
+  return message.SerializeFrom(archive);
+}
+
 /// Deletes every object of a list the library handed out, with its registry record.
 template <typename T>
 void DeleteAll(CArray<T*>& list) {

@@ -23,12 +23,7 @@ using quoin::test::Text;
 using quoin::test::WrittenBytes;
 using Base = CProcessStruct_Base;
 
-template <typename M>
-int ReadInto(M& message, const Bytes& bytes) {
-  CZRArchive archive;
-  Fill(archive, bytes);
-  return message.SerializeFrom(archive);
-}
+using quoin::test::ReadInto;
 
 Bytes Joined(const CProcessStruct_FloorInfo& floor) {
   const std::unique_ptr<unsigned char[]> joined(floor.GetBuffer());

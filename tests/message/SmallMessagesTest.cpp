@@ -31,13 +31,7 @@ using quoin::test::Text;
 using quoin::test::WrittenBytes;
 using Base = CProcessStruct_Base;
 
-/// Reads `bytes` into a fresh message of class `M` given type `type`; returns the reader's result.
-template <typename M>
-int ReadInto(M& message, const Bytes& bytes) {
-  CZRArchive archive;
-  Fill(archive, bytes);
-  return message.SerializeFrom(archive);
-}
+using quoin::test::ReadInto;
 
 TEST(SmallMessages, BodiesHaveTheirFieldsInOrder) {
   struct Case {

@@ -43,7 +43,7 @@ std::vector<CGeBorder> Placed(const std::vector<CGeBorder>& borders, const Place
 
 BorderList List(const std::vector<CGeBorder>& borders) {
   BorderList list;
-  for (CGeBorder border : borders) list.Add(border);
+  for (const CGeBorder& border : borders) list.Add(border);
   return list;
 }
 

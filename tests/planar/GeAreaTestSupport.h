@@ -56,7 +56,7 @@ inline CGeArea Area(const Ring& ring, const quoin::test::Placement& place = quoi
 /// The area whose borders are the given ones, in order.
 inline CGeArea AreaOfBorders(const std::vector<CGeBorder>& borders) {
   CArray<CGeBorder, CGeBorder&> list;
-  for (CGeBorder border : borders) list.Add(border);
+  for (const CGeBorder& border : borders) list.Add(border);
   CGeArea area;
   area.Set(list);
   return area;

@@ -293,7 +293,8 @@ TEST(AreaOprGetBorderFrom, OneBorderPerSegmentWithLength) {
       borders.Add(CGeBorder(AcGePoint3d(5, 5, 5), AcGePoint3d(6, 6, 6), 0.5));
       getBorders(polyline, borders);
       ASSERT_EQ(borders.GetSize(), static_cast<INT_PTR>(c.borders.size()));
-      for (std::size_t i = 0; i < c.borders.size(); ++i) ExpectBorder(borders[i], c.borders[i]);
+      for (std::size_t i = 0; i < c.borders.size(); ++i)
+        ExpectBorder(borders[static_cast<INT_PTR>(i)], c.borders[i]);
     }
 
     // The heap form: the same borders, each the caller's; a pointer the list held stays the caller's.

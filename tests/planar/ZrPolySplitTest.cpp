@@ -205,7 +205,7 @@ TEST(ZrPolySplitBoundByPtArr, ThePiecesAddUpToTheWholeAndMeetAtTheirEnds) {
         AcArray<AcGePoint3d> cuts;
         const int count = 1 + static_cast<int>(random() % 6);
         for (int k = 0; k < count; ++k) {
-          const double segment = random() % segments;
+          const auto segment = static_cast<double>(random() % segments);
           const double along = 0.05 + 0.9 * static_cast<double>(random() % 1000) / 1000.0;
           AcGePoint3d cut;
           ASSERT_EQ(polyline.getPointAtParam(segment + along, cut), Acad::kStatusOk);

@@ -56,7 +56,7 @@ TEST_P(CatalogueRoundTrip, BuildsItsAreaAndIsRecognisedAndRebuiltUnderEveryPlace
     for (const bool reversed : {false, true}) {
       const Outline direction = reversed ? Reversed(drawn) : drawn;
       for (std::size_t start = 0; start < direction.size(); ++start) {
-        const Outline input = StartingAt(direction, static_cast<int>(start));
+        const Outline input = StartedAt(direction, start);
         SCOPED_TRACE(testing::Message() << placement << (reversed ? ", reversed" : "") << ", from vertex "
                                         << start << ": " << input);
         CGeoTypeParam param;

@@ -37,7 +37,7 @@ TEST(RecogniseRectangle, TakesTheSideNearerTheXAxisAsWidth) {
   EXPECT_EQ(param->m_matrix, placed);
 
   // From (300, 0) edge 0 runs up and edge 1 along -X: the angle of -X is pi, not folded.
-  const std::optional<CGeoTypeParam> turned = Recognised(StartingAt(rectangle, 1));
+  const std::optional<CGeoTypeParam> turned = Recognised(StartedAt(rectangle, 1));
   ASSERT_TRUE(turned);
   EXPECT_EQ(DimsOf(*turned), (std::vector<double>{300, 200}));
   EXPECT_EQ(turned->m_ptBase, AcGePoint3d(150, 100, 0));
@@ -294,9 +294,8 @@ TEST(RecogniseStacks, StacksThatAreNotCentredOrNotNarrowInTheMiddleAreRefused) {
   };
   for (const Outline& outline : refused) {
     for (std::size_t start = 0; start < outline.size(); ++start) {
-      EXPECT_EQ(CGeoTypeManage::GetGeoType(PointsOf(StartingAt(outline, static_cast<int>(start)))),
-                CGeoTypeParam::kGeoNone)
-          << StartingAt(outline, static_cast<int>(start));
+      EXPECT_EQ(CGeoTypeManage::GetGeoType(PointsOf(StartedAt(outline, start))), CGeoTypeParam::kGeoNone)
+          << StartedAt(outline, start);
     }
   }
 }

@@ -62,8 +62,7 @@ TEST_P(MatchingCatalogue, TheMatrixCarriesEveryVertexOntoThePlacedOutline) {
     const Outline drawn = placement(OutlineOf(source));
     for (const bool reversed : {false, true}) {
       for (std::size_t start = 0; start < drawn.size(); ++start) {
-        const ZrDbPLine target =
-            Polyline(StartingAt(reversed ? Reversed(drawn) : drawn, static_cast<int>(start)));
+        const ZrDbPLine target = Polyline(StartedAt(reversed ? Reversed(drawn) : drawn, start));
         SCOPED_TRACE(testing::Message()
                      << placement << (reversed ? ", reversed" : "") << ", from vertex " << start);
         const double tol = CoordinateTol(placement);

@@ -9,6 +9,8 @@
 #include <quoin/section/CGeoTypeCreate.h>
 #include <quoin/section/CGeoTypeParam.h>
 
+#include "support/Placements.h"
+
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -70,25 +72,8 @@ inline AcArray<double> BulgesOf(const Outline& outline) {
   return bulges;
 }
 
-/// The same ring started at vertex `start`.
-inline Outline StartingAt(const Outline& outline, int start) {
-  Outline turned;
-  for (std::size_t i = 0; i < outline.size(); ++i) turned.push_back(outline[(start + i) % outline.size()]);
-  return turned;
-}
-
-/// The same ring walked the other way from the same first vertex: each segment keeps its arc, with
-/// the opposite bulge.
-inline Outline Reversed(const Outline& outline) {
-  const std::size_t n = outline.size();
-  Outline reversed;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t from = (n - i) % n;
-    const std::size_t segment = (2 * n - i - 1) % n;
-    reversed.push_back({outline[from].point, -outline[segment].bulge});
-  }
-  return reversed;
-}
+using quoin::test::Reversed;
+using quoin::test::StartedAt;
 
 /// A rigid motion of the plane: a mirroring in the Y axis (first, when asked), a turn about the
 /// origin, then a move.
@@ -130,7 +115,7 @@ inline std::optional<std::string> RingDifference(const Outline& actual, const Ou
   }
   for (const Outline& candidate : {expected, Reversed(expected)}) {
     for (std::size_t start = 0; start < candidate.size(); ++start) {
-      const Outline ring = StartingAt(candidate, static_cast<int>(start));
+      const Outline ring = StartedAt(candidate, start);
       bool same = true;
       for (std::size_t i = 0; i < ring.size() && same; ++i) {
         same = actual[i].point.distanceTo(ring[i].point) <= tol &&

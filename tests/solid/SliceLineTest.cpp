@@ -7,6 +7,7 @@
 #include <quoin/solid/CZrLineArc3d.h>
 
 #include "solid/SolidCases.h"
+#include "support/PointCompare.h"
 
 #include <random>
 
@@ -22,9 +23,8 @@ CZrLineArc3d Piece(const AcGePoint3d& start, const AcGePoint3d& end, double bulg
 
 void ExpectPoint(const AcGePoint3d& actual, const AcGePoint3d& expected, double tol,
                  const std::string& what = "") {
-  EXPECT_NEAR(actual.x, expected.x, tol) << what;
-  EXPECT_NEAR(actual.y, expected.y, tol) << what;
-  EXPECT_NEAR(actual.z, expected.z, tol) << what;
+  SCOPED_TRACE(what);
+  quoin::test::ExpectNear(actual, expected, tol);
 }
 
 /// The length of a line, or of an arc from its chord and bulge.

@@ -10,7 +10,7 @@ struct QUOIN_API CZrDbHandle {
   CZrDbHandle() = default;
   CZrDbHandle(const CZrDbHandle&) = default;
   CZrDbHandle(unsigned __int64 id) { *this = id; }  // NOLINT: an id converts to its handle
-  ~CZrDbHandle() {}
+  ~CZrDbHandle() = default;
 
   CZrDbHandle& operator=(const CZrDbHandle&) = default;
   const CZrDbHandle& operator=(unsigned __int64 id) {

@@ -77,7 +77,7 @@ class QUOIN_API CGeBorder {
   ~CGeBorder() = default;
   /// Takes the value fields of `other` and drops this border's caches. Assigning a border to
   /// itself keeps its value.
-  CGeBorder& operator=(const CGeBorder& other) noexcept;
+  CGeBorder& operator=(const CGeBorder& other) noexcept;  // NOLINT(bugprone-exception-escape)
 
   /// A new heap border equal to this one, registered with the allocation registry; the caller
   /// owns it and deletes and unregisters it.

@@ -39,7 +39,8 @@ AcGePoint2d AcGeCurve2d::closestPointTo(const AcGePoint2d& point, const AcGeTol&
 double AcGeCurve2d::distanceTo(const AcGePoint2d& point, const AcGeTol&) const {
   if (!isFinite(point)) return kInfinity;
   const double distance = distanceFrom(point);
-  return std::isnan(distance) ? kInfinity : distance;
+  if (std::isnan(distance)) return kInfinity;
+  return distance;
 }
 
 double AcGeCurve2d::paramOf(const AcGePoint2d& point, const AcGeTol&) const {

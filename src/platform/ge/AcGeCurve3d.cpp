@@ -38,7 +38,8 @@ AcGePoint3d AcGeCurve3d::getClosestPointTo(const AcGePoint3d& point, const AcGeT
 double AcGeCurve3d::distanceTo(const AcGePoint3d& point, const AcGeTol&) const {
   if (!isFinite(point)) return kInfinity;
   const double distance = distanceFrom(point);
-  return std::isnan(distance) ? kInfinity : distance;
+  if (std::isnan(distance)) return kInfinity;
+  return distance;
 }
 
 double AcGeCurve3d::paramOf(const AcGePoint3d& point, const AcGeTol&) const {

@@ -41,7 +41,8 @@ AcGePoint3d AcGeSurface::closestPointTo(const AcGePoint3d& point, const AcGeTol&
 double AcGeSurface::distanceTo(const AcGePoint3d& point, const AcGeTol&) const {
   if (!isFinite(point)) return kInfinity;
   const double distance = distanceFrom(point);
-  return std::isnan(distance) ? kInfinity : distance;
+  if (std::isnan(distance)) return kInfinity;
+  return distance;
 }
 
 bool AcGePlanarEnt::intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& point, const AcGeTol& tol) const {

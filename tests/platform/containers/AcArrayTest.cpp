@@ -20,6 +20,7 @@ struct Anchored {
   Anchored(const Anchored& other) : value(other.value) { ++live; }
   Anchored(Anchored&& other) noexcept : value(other.value) { ++live; }
   Anchored& operator=(const Anchored& other) {
+    if (this == &other) return *this;
     value = other.value;
     return *this;
   }

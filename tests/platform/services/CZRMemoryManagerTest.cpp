@@ -33,7 +33,7 @@ TEST(CZRMemoryManager, RecordsNothingWhileOff) {
 }
 
 TEST(CZRMemoryManager, IsSafeFromSeveralThreads) {
-  std::vector<int> cells(4 * 1000);
+  std::vector<int> cells(4000);
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&cells, t] {

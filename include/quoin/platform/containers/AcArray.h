@@ -154,7 +154,7 @@ class AcArray {
 
   /// Every element becomes `value` (which may be one of them).
   AcArray& setAll(const T& value) {
-    const T copy(value);
+    const T copy(value);  // NOLINT(performance-unnecessary-copy-initialization)
     std::fill(begin(), end(), copy);
     return *this;
   }

@@ -107,6 +107,7 @@ class CArray {
     if (count == 0) return;
     const INT_PTR size = GetSize();
     if (index >= size) {
+      // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): growing may move `value`
       const TYPE copy(value);
       m_block.AppendCopies(index - size, TYPE(), m_growBy);
       m_block.AppendCopies(count, copy, m_growBy);

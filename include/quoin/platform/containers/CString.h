@@ -37,7 +37,8 @@ class QUOIN_API CString {
       using Value = typename Integer::type;
       if constexpr (std::is_signed_v<Value>) {
         m_kind = Kind::kSigned;
-        m_signed = static_cast<long long>(value);
+        // As a C variadic argument would, a char widens with its sign.
+        m_signed = static_cast<long long>(value);  // NOLINT(bugprone-signed-char-misuse)
       } else {
         m_kind = Kind::kUnsigned;
         m_unsigned = static_cast<unsigned long long>(value);
