@@ -72,7 +72,7 @@ void Encode(const T& value, unsigned char* bytes) {
     const double* fields = Fields(value);
     for (int k = 0; k < kDoubleCount<T>; ++k) {
       const auto encoded = quoin::storage::ToLittleEndian(std::bit_cast<std::uint64_t>(fields[k]));
-      std::memcpy(bytes + 8 * k, encoded.data(), encoded.size());
+      std::memcpy(bytes + std::ptrdiff_t{8} * k, encoded.data(), encoded.size());
     }
   }
 }
@@ -84,7 +84,8 @@ void Decode(const unsigned char* bytes, T& value) {
   } else {
     double* fields = Fields(value);
     for (int k = 0; k < kDoubleCount<T>; ++k)
-      fields[k] = std::bit_cast<double>(quoin::storage::FromLittleEndian<std::uint64_t>(bytes + 8 * k));
+      fields[k] = std::bit_cast<double>(
+          quoin::storage::FromLittleEndian<std::uint64_t>(bytes + std::ptrdiff_t{8} * k));
   }
 }
 

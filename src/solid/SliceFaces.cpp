@@ -70,7 +70,7 @@ std::vector<Segment> CutSegments(const Half& half, const WeldedHalf& welded, con
     if (half[static_cast<std::size_t>(k)].ring != half[static_cast<std::size_t>(ringStart)].ring)
       ringStart = k;
     const bool last = k + 1 == count ||
-                      half[static_cast<std::size_t>(k + 1)].ring != half[static_cast<std::size_t>(k)].ring;
+                      half[static_cast<std::size_t>(k) + 1].ring != half[static_cast<std::size_t>(k)].ring;
     const int from = welded.ids[static_cast<std::size_t>(k)];
     const int to = welded.ids[static_cast<std::size_t>(last ? ringStart : k + 1)];
     if (from == to) continue;
@@ -255,6 +255,7 @@ AcGePoint3d Meet(const AcGePoint3d& p, const AcGePoint3d& q, const AcGePlane& pl
 /// Twice the vector area of a face's loop.
 AcGeVector3d Sense(const EntFaceData& face) {
   std::vector<std::pair<AcGePoint3d, bool>> loop;
+  loop.reserve(static_cast<std::size_t>(face.m_ptArr.length()));
   for (int k = 0; k < face.m_ptArr.length(); ++k) loop.emplace_back(face.m_ptArr[k], true);
   return TwiceArea(loop);
 }

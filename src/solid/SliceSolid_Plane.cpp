@@ -113,6 +113,7 @@ std::vector<std::vector<int>> ChainOnce(const EdgeCounts& pieces) {
     ends[b].push_back(a);
   }
   std::vector<int> starts;
+  starts.reserve(ends.size());
   for (const auto& [vertex, others] : ends) starts.push_back(vertex);
   std::sort(starts.begin(), starts.end());
   std::vector<std::vector<int>> loops;
@@ -155,6 +156,7 @@ void CloseAlongCut(Ent3dData& part, const AcGePlane& cut) {
 std::vector<int> Cycle(const ZrArray<int>& list, int at, bool reversed) {
   const int count = std::abs(list[at]);
   std::vector<int> cycle;
+  cycle.reserve(static_cast<std::size_t>(count));
   for (int k = 0; k < count; ++k) cycle.push_back(list[at + 1 + (reversed ? count - 1 - k : k)]);
   std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
   return cycle;
