@@ -4,7 +4,6 @@
 // per region boundary wherever they meet, nested by containment, and handed back as outer loops
 // each followed by its holes, with the operands' exact coordinates on every vertex that survives.
 #include <quoin/clip/GpcPolygon.h>
-#include <quoin/foundation/CPointGrid.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
 #include "planar/BoxPairs.h"
@@ -20,7 +19,6 @@
 #include <numbers>
 #include <numeric>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -379,17 +377,76 @@ void SnapClipOntoSubject(Rings& subject, Rings& clip, const Frame& frame) {
 
 // ---- The engine --------------------------------------------------------------------------------
 
-struct GridHash {
-  std::size_t operator()(const IntPoint& p) const {
-    const auto x = static_cast<std::uint64_t>(p.X);
-    const auto y = static_cast<std::uint64_t>(p.Y);
-    return static_cast<std::size_t>((x * 0x9E3779B97F4A7C15ULL) ^
-                                    (y + 0x7F4A7C159E3779B9ULL + (x << 6) + (x >> 2)));
+/// Grid points kept in order of x, then y, then the order they were added in: the points near a
+/// given one, and the first of them, are found by a few binary searches over one block of memory.
+class SortedPoints {
+ public:
+  void Reserve(std::size_t count) { m_entries.reserve(count); }
+  /// Adds the point; points are numbered in the order they are added.
+  void Add(const IntPoint& point) { m_entries.push_back({point.X, point.Y, m_entries.size()}); }
+  /// Orders the points for the searches below; needed after adding and before searching.
+  void Sort() { std::sort(m_entries.begin(), m_entries.end()); }
+
+  /// The number of the first point added at exactly `point`.
+  std::optional<std::size_t> FindExact(const IntPoint& point) const {
+    const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), Entry{point.X, point.Y, 0});
+    if (at == m_entries.end() || at->x != point.X || at->y != point.Y) return std::nullopt;
+    return at->order;
   }
+
+  /// The first point added within `reach` grid steps of `point` (distance at most `reach`).
+  std::optional<IntPoint> FindFirstNear(const IntPoint& point, cInt reach) const {
+    std::optional<Entry> best;
+    const auto end = m_entries.end();
+    auto at = std::lower_bound(m_entries.begin(), end, Entry{point.X - reach, point.Y - reach, 0});
+    // Grid coordinates are integers: at most 2 reach + 1 columns of x to visit, each entered by
+    // one search for its lowest y in reach.
+    while (at != end && at->x <= point.X + reach) {
+      if (at->y < point.Y - reach) {
+        at = std::lower_bound(at, end, Entry{at->x, point.Y - reach, 0});
+        continue;
+      }
+      if (at->y > point.Y + reach) {
+        at = std::lower_bound(at, end, Entry{at->x + 1, point.Y - reach, 0});
+        continue;
+      }
+      const cInt dx = at->x - point.X;
+      const cInt dy = at->y - point.Y;
+      if (dx * dx + dy * dy <= reach * reach && (!best || at->order < best->order)) best = *at;
+      ++at;
+    }
+    if (!best) return std::nullopt;
+    return IntPoint(best->x, best->y);
+  }
+
+ private:
+  struct Entry {
+    cInt x;
+    cInt y;
+    std::size_t order;
+    auto operator<=>(const Entry&) const = default;
+  };
+  std::vector<Entry> m_entries;
 };
 
 /// Where each grid point came from in the operands, the subject's first.
-using WorldPoints = std::unordered_map<IntPoint, gpc_vertex, GridHash>;
+class WorldPoints {
+ public:
+  void Add(const IntPoint& grid, const gpc_vertex& world) {
+    m_points.Add(grid);
+    m_world.push_back(world);
+  }
+  void Sort() { m_points.Sort(); }
+  std::optional<gpc_vertex> Find(const IntPoint& grid) const {
+    const std::optional<std::size_t> order = m_points.FindExact(grid);
+    if (!order) return std::nullopt;
+    return m_world[*order];
+  }
+
+ private:
+  SortedPoints m_points;
+  std::vector<gpc_vertex> m_world;
+};
 
 Paths ToPaths(const Rings& rings, WorldPoints& world) {
   Paths paths;
@@ -397,7 +454,7 @@ Paths ToPaths(const Rings& rings, WorldPoints& world) {
     Path path;
     path.reserve(ring.size());
     for (const Node& node : ring) {
-      world.emplace(node.grid, gpc_vertex{node.worldX, node.worldY});
+      world.Add(node.grid, gpc_vertex{node.worldX, node.worldY});
       if (path.empty() || path.back() != node.grid) path.push_back(node.grid);
     }
     while (path.size() > 1 && path.back() == path.front()) path.pop_back();
@@ -427,22 +484,53 @@ Int128 Cross(const IntPoint& origin, const IntPoint& a, const IntPoint& b) {
          static_cast<Int128>(b.X - origin.X) * (a.Y - origin.Y);
 }
 
+/// For each point in order, a number shared by the points equal to it and no other, counted from
+/// 0; `distinct` receives how many there are.
+std::vector<std::size_t> DistinctIds(const Path& points, std::size_t& distinct) {
+  struct Entry {
+    cInt x;
+    cInt y;
+    std::size_t position;
+    auto operator<=>(const Entry&) const = default;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) entries.push_back({points[i].X, points[i].Y, i});
+  std::sort(entries.begin(), entries.end());
+  std::vector<std::size_t> ids(points.size());
+  distinct = 0;
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    if (k > 0 && (entries[k].x != entries[k - 1].x || entries[k].y != entries[k - 1].y)) ++distinct;
+    ids[entries[k].position] = distinct;
+  }
+  if (!entries.empty()) ++distinct;
+  return ids;
+}
+
 /// Splits a contour where it passes through one of its vertices again: each return closes a loop.
 std::vector<Path> SplitAtTouches(const Path& contour) {
+  std::size_t distinct = 0;
+  const std::vector<std::size_t> ids = DistinctIds(contour, distinct);
+  if (distinct == contour.size()) return {contour};
+  constexpr std::size_t kUnseen = std::numeric_limits<std::size_t>::max();
+  std::vector<std::size_t> seenAt(distinct, kUnseen);
   std::vector<Path> loops;
   Path stack;
+  std::vector<std::size_t> stackIds;
   stack.reserve(contour.size());
-  std::unordered_map<IntPoint, std::size_t, GridHash> seenAt;
-  for (const IntPoint& point : contour) {
-    const auto [at, isNew] = seenAt.emplace(point, stack.size());
-    if (isNew) {
-      stack.push_back(point);
+  stackIds.reserve(contour.size());
+  for (std::size_t i = 0; i < contour.size(); ++i) {
+    const std::size_t start = seenAt[ids[i]];
+    if (start == kUnseen) {
+      seenAt[ids[i]] = stack.size();
+      stack.push_back(contour[i]);
+      stackIds.push_back(ids[i]);
       continue;
     }
-    const std::size_t start = at->second;
-    for (std::size_t k = start + 1; k < stack.size(); ++k) seenAt.erase(stack[k]);
+    for (std::size_t k = start + 1; k < stack.size(); ++k) seenAt[stackIds[k]] = kUnseen;
     loops.emplace_back(stack.begin() + static_cast<std::ptrdiff_t>(start), stack.end());
     stack.resize(start + 1);
+    stackIds.resize(start + 1);
   }
   loops.push_back(std::move(stack));
   return loops;
@@ -593,35 +681,31 @@ Paths TreeContours(const ClipperLib::PolyTree& tree) {
 /// vertex where edges meet, and points of one operand meant to coincide reach it a rounding
 /// apart. Operand vertices come first, so that they survive with their exact coordinates.
 void Weld(Paths& contours, const Paths& subject, const Paths& clip) {
-  // Grid coordinates stay below 2^53, so they and their differences are exact as doubles.
-  const auto asPoint = [](const IntPoint& point) {
-    return AcGePoint3d(static_cast<double>(point.X), static_cast<double>(point.Y), 0.0);
+  // Every operand vertex comes before every outcome vertex, so the first point near a vertex is
+  // the first operand vertex near it when there is one.
+  const auto sorted = [](std::initializer_list<const Paths*> sources) {
+    SortedPoints points;
+    std::size_t count = 0;
+    for (const Paths* paths : sources)
+      for (const Path& path : *paths) count += path.size();
+    points.Reserve(count);
+    for (const Paths* paths : sources)
+      for (const Path& path : *paths)
+        for (const IntPoint& point : path) points.Add(point);
+    points.Sort();
+    return points;
   };
-  CPointGrid grid(kNeedleWidth, CPointGrid::Metric::kDistance, CPointGrid::Bound::kUpTo,
-                  CPointGrid::Axes::kXY);
-  std::vector<IntPoint> points;
-  const std::initializer_list<const Paths*> sources{&subject, &clip, &std::as_const(contours)};
-  std::size_t count = 0;
-  for (const Paths* paths : sources)
-    for (const Path& path : *paths) count += path.size();
-  grid.Reserve(static_cast<int>(count));
-  points.reserve(count);
-  for (const Paths* paths : sources) {
-    for (const Path& path : *paths) {
-      for (const IntPoint& point : path) {
-        points.push_back(point);
-        grid.Add(asPoint(point));
-      }
-    }
-  }
-
+  const SortedPoints operands = sorted({&subject, &clip});
+  const SortedPoints outcome = sorted({&std::as_const(contours)});
+  constexpr auto kReach = static_cast<cInt>(kNeedleWidth);
   for (Path& contour : contours) {
     Path welded;
     welded.reserve(contour.size());
     for (const IntPoint& point : contour) {
-      // The point itself is among those added, so some point is always found.
-      const IntPoint& onto = points[static_cast<std::size_t>(grid.FindLowest(asPoint(point)))];
-      if (welded.empty() || welded.back() != onto) welded.push_back(onto);
+      std::optional<IntPoint> onto = operands.FindFirstNear(point, kReach);
+      // The point itself is among the outcome's, so some point is always found.
+      if (!onto) onto = outcome.FindFirstNear(point, kReach);
+      if (welded.empty() || welded.back() != *onto) welded.push_back(*onto);
     }
     while (welded.size() > 1 && welded.back() == welded.front()) welded.pop_back();
     contour = std::move(welded);
@@ -776,13 +860,20 @@ Paths TraceAtJunctions(const std::vector<Loop>& loops) {
     std::size_t previous = 0;
     bool traced = false;
   };
-  // Most outcomes have no vertex shared by two loops: find those first.
-  std::unordered_map<IntPoint, int, GridHash> uses;
-  std::vector<IntPoint> junctions;
-  for (const Loop& loop : loops) {
-    for (const IntPoint& point : loop.path) {
-      if (++uses[point] == 2) junctions.push_back(point);
-    }
+  // Each loop is simple, so only a vertex of two loops is a junction; most outcomes have none.
+  if (loops.size() < 2) {
+    Paths unchanged;
+    for (const Loop& loop : loops) unchanged.push_back(loop.path);
+    return unchanged;
+  }
+  Path points;
+  for (const Loop& loop : loops) points.insert(points.end(), loop.path.begin(), loop.path.end());
+  std::size_t distinct = 0;
+  const std::vector<std::size_t> ids = DistinctIds(points, distinct);
+  std::vector<int> uses(distinct, 0);
+  std::vector<std::size_t> junctions;  // a position in `points` of each
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (++uses[ids[i]] == 2) junctions.push_back(i);
   }
   if (junctions.empty()) {
     Paths unchanged;
@@ -790,9 +881,13 @@ Paths TraceAtJunctions(const std::vector<Loop>& loops) {
     return unchanged;
   }
 
+  // Edge k leaves point k, the loops' vertices taken in order.
+  constexpr std::size_t kNoJunction = std::numeric_limits<std::size_t>::max();
+  std::vector<std::size_t> junctionOf(distinct, kNoJunction);
+  for (std::size_t j = 0; j < junctions.size(); ++j) junctionOf[ids[junctions[j]]] = j;
   std::vector<Edge> edges;
-  std::unordered_map<IntPoint, std::vector<std::size_t>, GridHash> leaving;
-  for (const IntPoint& junction : junctions) leaving[junction];
+  edges.reserve(points.size());
+  std::vector<std::vector<std::size_t>> leaving(junctions.size());
   for (const Loop& loop : loops) {
     const std::size_t first = edges.size();
     const std::size_t count = loop.path.size();
@@ -802,13 +897,15 @@ Paths TraceAtJunctions(const std::vector<Loop>& loops) {
       edge.to = loop.path[(i + 1) % count];
       edge.next = first + (i + 1) % count;
       edge.previous = first + (i + count - 1) % count;
-      if (uses[edge.from] >= 2) leaving[edge.from].push_back(edges.size());
+      const std::size_t junction = junctionOf[ids[edges.size()]];
+      if (junction != kNoJunction) leaving[junction].push_back(edges.size());
       edges.push_back(edge);
     }
   }
 
-  for (const IntPoint& junction : junctions) {
-    const std::vector<std::size_t>& out = leaving[junction];
+  for (std::size_t j = 0; j < junctions.size(); ++j) {
+    const IntPoint& junction = points[junctions[j]];
+    const std::vector<std::size_t>& out = leaving[j];
     std::vector<std::size_t> arriving;
     for (const std::size_t e : out) arriving.push_back(edges[e].previous);
     std::vector<bool> taken(out.size(), false);
@@ -876,8 +973,7 @@ std::vector<Contour> Arrange(const std::vector<Loop>& loops, const Frame& frame)
 }
 
 gpc_vertex WorldOf(const IntPoint& point, const WorldPoints& world, const Frame& frame) {
-  const auto found = world.find(point);
-  if (found != world.end()) return found->second;
+  if (const std::optional<gpc_vertex> found = world.Find(point)) return *found;
   return {frame.originX + static_cast<double>(point.X) / frame.scale,
           frame.originY + static_cast<double>(point.Y) / frame.scale};
 }
@@ -942,6 +1038,7 @@ bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipP
   WorldPoints world;
   const Paths subjectPaths = ToPaths(subject, world);
   const Paths clipPaths = ToPaths(clip, world);
+  world.Sort();
   ClipperLib::Clipper engine;
   const bool subjectEdges = engine.AddPaths(subjectPaths, ClipperLib::ptSubject, true);
   const bool clipEdges = engine.AddPaths(clipPaths, ClipperLib::ptClip, true);
