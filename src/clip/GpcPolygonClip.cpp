@@ -259,30 +259,66 @@ const Node& EdgeEnd(const Rings& rings, const EdgeRef& edge) {
 using Insertions = std::vector<std::vector<std::pair<double, Node>>>;
 
 /// Rebuilds the rings with the insertions in order along each edge, dropping repeated grid points.
-void InsertIntoRings(Rings& rings, Insertions& insertions) {
-  std::vector<std::size_t> firstEdge(rings.size() + 1, 0);
-  for (std::size_t r = 0; r < rings.size(); ++r) firstEdge[r + 1] = firstEdge[r] + rings[r].size();
-  for (std::size_t r = 0; r < rings.size(); ++r) {
+/// `sourceEdge`, when given, receives for each vertex of the rebuilt rings, in order, the edge it
+/// came from or was inserted into, counted through the old rings.
+void InsertIntoRings(Rings& rings, Insertions& insertions, std::vector<std::size_t>* sourceEdge = nullptr) {
+  if (sourceEdge != nullptr) sourceEdge->clear();
+  std::size_t edge = 0;
+  for (Ring& ring : rings) {
     Ring rebuilt;
-    for (std::size_t i = 0; i < rings[r].size(); ++i) {
-      const auto push = [&rebuilt](const Node& node) {
-        if (rebuilt.empty() || rebuilt.back().grid != node.grid) rebuilt.push_back(node);
+    std::vector<std::size_t> sources;
+    for (std::size_t i = 0; i < ring.size(); ++i, ++edge) {
+      const auto push = [&](const Node& node) {
+        if (!rebuilt.empty() && rebuilt.back().grid == node.grid) return;
+        rebuilt.push_back(node);
+        sources.push_back(edge);
       };
-      push(rings[r][i]);
-      auto& points = insertions[firstEdge[r] + i];
+      push(ring[i]);
+      auto& points = insertions[edge];
       std::stable_sort(points.begin(), points.end(),
                        [](const auto& lhs, const auto& rhs) { return lhs.first < rhs.first; });
       for (const auto& [t, node] : points) push(node);
     }
-    while (rebuilt.size() > 1 && rebuilt.back().grid == rebuilt.front().grid) rebuilt.pop_back();
-    rings[r] = std::move(rebuilt);
+    while (rebuilt.size() > 1 && rebuilt.back().grid == rebuilt.front().grid) {
+      rebuilt.pop_back();
+      sources.pop_back();
+    }
+    ring = std::move(rebuilt);
+    if (sourceEdge != nullptr) sourceEdge->insert(sourceEdge->end(), sources.begin(), sources.end());
   }
 }
+
+/// Which edges of the clip and of the subject come near each other, as found before snapping.
+/// Snapping moves clip vertices by less than `kGpcEpsilon` and puts subject vertices onto subject
+/// edges, so a vertex of either that comes within `kGpcEpsilon` of an edge of the other, before or
+/// after the clip's vertices move, starts or lies on an edge listed against it.
+struct NearEdges {
+  /// Drawing units. Two tolerances for the search and the moves, and one for rounding.
+  static constexpr double kReach = 3 * kGpcEpsilon;
+
+  std::vector<std::vector<int>> subjectNearClip;  ///< per clip edge, ascending
+  std::vector<std::vector<int>> clipNearSubject;  ///< per subject edge, ascending
+
+  NearEdges(const Rings& subject, const std::vector<BoxXY>& subjectBoxes, const Rings& clip,
+            const std::vector<BoxXY>& clipBoxes) {
+    std::vector<BoxXY> grown;
+    grown.reserve(clipBoxes.size());
+    for (const BoxXY& box : clipBoxes) grown.push_back(box.Grown(kReach));
+    subjectNearClip = MeetingPairs(grown, BoxOf(clip).Grown(kReach), subjectBoxes, BoxOf(subject));
+    clipNearSubject.resize(subjectBoxes.size());
+    for (std::size_t c = 0; c < subjectNearClip.size(); ++c) {
+      for (const int s : subjectNearClip[c])
+        clipNearSubject[static_cast<std::size_t>(s)].push_back(static_cast<int>(c));
+    }
+  }
+};
 
 /// Clip vertices near the subject move onto it: onto the lowest subject vertex nearer than the
 /// tolerance, otherwise onto the nearest subject edge, which gains the point as a vertex. The
 /// subject vertices near a point are ends of the subject edges whose boxes meet the point's.
-void SnapClipVertices(Rings& subject, Rings& clip, const Frame& frame) {
+/// `sourceEdge` receives, for each subject vertex afterwards, the subject edge it came from.
+void SnapClipVertices(Rings& subject, Rings& clip, const NearEdges& near, const Frame& frame,
+                      std::vector<std::size_t>& sourceEdge) {
   std::vector<BoxXY> edgeBoxes;
   const std::vector<EdgeRef> edges = EdgesOf(subject, edgeBoxes);
   // Edge k starts at subject vertex k, counted through the rings in order.
@@ -292,87 +328,98 @@ void SnapClipVertices(Rings& subject, Rings& clip, const Frame& frame) {
     if (static_cast<std::size_t>(edges[k].index) == 0) first = k;
     endOf[k] = static_cast<std::size_t>(edges[k].index) + 1 == ringSize ? first : k + 1;
   }
-  std::vector<Node*> points;
-  std::vector<BoxXY> pointBoxes;
-  for (Ring& ring : clip) {
-    for (Node& node : ring) {
-      points.push_back(&node);
-      pointBoxes.push_back(PointBox(node, kGpcEpsilon));
-    }
-  }
-  const auto candidates =
-      MeetingPairs(pointBoxes, BoxOf(clip).Grown(kGpcEpsilon), edgeBoxes, BoxOf(subject).Grown(kGpcEpsilon));
   const auto vertexAt = [&](std::size_t k) -> const Node& { return EdgeStart(subject, edges[k]); };
 
   Insertions insertions(edges.size());
   bool inserted = false;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    Node& point = *points[i];
-    std::size_t vertex = edges.size();
-    for (const int e : candidates[i]) {
-      for (const std::size_t k : {static_cast<std::size_t>(e), endOf[static_cast<std::size_t>(e)]}) {
-        const Node& candidate = vertexAt(k);
-        if (k < vertex &&
-            std::hypot(point.localX - candidate.localX, point.localY - candidate.localY) < kGpcEpsilon) {
-          vertex = k;
+  std::vector<int> candidates;
+  // Clip vertex i starts clip edge i, so the subject edges near the point are among those near
+  // that edge.
+  std::size_t i = 0;
+  for (Ring& ring : clip) {
+    for (Node& point : ring) {
+      const BoxXY box = PointBox(point, kGpcEpsilon);
+      candidates.clear();
+      for (const int e : near.subjectNearClip[i++]) {
+        if (box.Meets(edgeBoxes[static_cast<std::size_t>(e)])) candidates.push_back(e);
+      }
+      if (candidates.empty()) continue;
+      std::size_t vertex = edges.size();
+      for (const int e : candidates) {
+        for (const std::size_t k : {static_cast<std::size_t>(e), endOf[static_cast<std::size_t>(e)]}) {
+          const Node& candidate = vertexAt(k);
+          if (k < vertex &&
+              std::hypot(point.localX - candidate.localX, point.localY - candidate.localY) < kGpcEpsilon) {
+            vertex = k;
+          }
         }
       }
+      if (vertex < edges.size()) {
+        point = vertexAt(vertex);
+        continue;
+      }
+      std::optional<std::pair<int, Foot>> best;
+      for (const int e : candidates) {
+        const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
+        const Foot foot = FootOn(point, EdgeStart(subject, edge), EdgeEnd(subject, edge));
+        if (IsNearInterior(foot) && (!best || foot.distance < best->second.distance)) best.emplace(e, foot);
+      }
+      if (!best) continue;
+      point = NodeAt(best->second.x, best->second.y, frame);
+      insertions[static_cast<std::size_t>(best->first)].emplace_back(best->second.t, point);
+      inserted = true;
     }
-    if (vertex < edges.size()) {
-      point = vertexAt(vertex);
-      continue;
-    }
-    std::optional<std::pair<int, Foot>> best;
-    for (const int e : candidates[i]) {
-      const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
-      const Foot foot = FootOn(point, EdgeStart(subject, edge), EdgeEnd(subject, edge));
-      if (IsNearInterior(foot) && (!best || foot.distance < best->second.distance)) best.emplace(e, foot);
-    }
-    if (!best) continue;
-    point = NodeAt(best->second.x, best->second.y, frame);
-    insertions[static_cast<std::size_t>(best->first)].emplace_back(best->second.t, point);
-    inserted = true;
   }
-  if (inserted) InsertIntoRings(subject, insertions);
+  if (inserted) {
+    InsertIntoRings(subject, insertions, &sourceEdge);
+  } else {
+    sourceEdge.resize(edges.size());
+    std::iota(sourceEdge.begin(), sourceEdge.end(), 0);
+  }
 }
 
-/// Subject vertices near a clip edge become vertices of it.
-void InsertSubjectVerticesIntoClip(const Rings& subject, Rings& clip) {
+/// Subject vertices near a clip edge become vertices of it. Subject vertex k came from subject
+/// edge `sourceEdge[k]`.
+void InsertSubjectVerticesIntoClip(const Rings& subject, Rings& clip, const NearEdges& near,
+                                   const std::vector<std::size_t>& sourceEdge) {
   std::vector<BoxXY> edgeBoxes;
   const std::vector<EdgeRef> edges = EdgesOf(clip, edgeBoxes);
-  std::vector<const Node*> points;
-  std::vector<BoxXY> pointBoxes;
-  for (const Ring& ring : subject) {
-    for (const Node& node : ring) {
-      points.push_back(&node);
-      pointBoxes.push_back(PointBox(node, kGpcEpsilon));
-    }
-  }
-  const auto candidates =
-      MeetingPairs(pointBoxes, BoxOf(subject).Grown(kGpcEpsilon), edgeBoxes, BoxOf(clip).Grown(kGpcEpsilon));
-
   Insertions insertions(edges.size());
   bool inserted = false;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const Node& point = *points[i];
-    for (const int e : candidates[i]) {
-      const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
-      const Node& a = EdgeStart(clip, edge);
-      const Node& b = EdgeEnd(clip, edge);
-      if (point.grid == a.grid || point.grid == b.grid) continue;
-      const Foot foot = FootOn(point, a, b);
-      if (!IsNearInterior(foot)) continue;
-      insertions[static_cast<std::size_t>(e)].emplace_back(foot.t, point);
-      inserted = true;
+  std::size_t k = 0;
+  for (const Ring& ring : subject) {
+    for (const Node& point : ring) {
+      const std::vector<int>& nearby = near.clipNearSubject[sourceEdge[k++]];
+      if (nearby.empty()) continue;
+      const BoxXY box = PointBox(point, kGpcEpsilon);
+      for (const int e : nearby) {
+        if (!box.Meets(edgeBoxes[static_cast<std::size_t>(e)])) continue;
+        const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
+        const Node& a = EdgeStart(clip, edge);
+        const Node& b = EdgeEnd(clip, edge);
+        if (point.grid == a.grid || point.grid == b.grid) continue;
+        const Foot foot = FootOn(point, a, b);
+        if (!IsNearInterior(foot)) continue;
+        insertions[static_cast<std::size_t>(e)].emplace_back(foot.t, point);
+        inserted = true;
+      }
     }
   }
   if (inserted) InsertIntoRings(clip, insertions);
 }
 
+/// The edges of both operands are paired once, before snapping, and both passes pick their
+/// candidates from those pairs.
 void SnapClipOntoSubject(Rings& subject, Rings& clip, const Frame& frame) {
   if (subject.empty() || clip.empty()) return;
-  SnapClipVertices(subject, clip, frame);
-  InsertSubjectVerticesIntoClip(subject, clip);
+  std::vector<BoxXY> subjectBoxes;
+  std::vector<BoxXY> clipBoxes;
+  EdgesOf(subject, subjectBoxes);
+  EdgesOf(clip, clipBoxes);
+  const NearEdges near(subject, subjectBoxes, clip, clipBoxes);
+  std::vector<std::size_t> sourceEdge;
+  SnapClipVertices(subject, clip, near, frame, sourceEdge);
+  InsertSubjectVerticesIntoClip(subject, clip, near, sourceEdge);
 }
 
 // ---- The engine --------------------------------------------------------------------------------
