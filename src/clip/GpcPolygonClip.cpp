@@ -221,6 +221,8 @@ BoxXY BoxOf(const Rings& rings) {
 /// The positions of the boxes that meet `region`, and those boxes: only they can take part.
 std::vector<int> Meeting(const std::vector<BoxXY>& boxes, const BoxXY& region, std::vector<BoxXY>& kept) {
   std::vector<int> positions;
+  positions.reserve(boxes.size());
+  kept.reserve(boxes.size());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     if (!boxes[i].Meets(region)) continue;
     positions.push_back(static_cast<int>(i));
