@@ -47,6 +47,7 @@ double AbsoluteArea(const AcArray<AcGePoint3d>& points) {
 
 Ring MakeRing(const gpc_vertex_list& contour) {
   Ring ring;
+  ring.points.setPhysicalLength(contour.num_vertices);
   for (int i = 0; i < contour.num_vertices; ++i)
     ring.points.append(AcGePoint3d(contour.vertex[i].x, contour.vertex[i].y, 0.0));
   CUniteLine::UniteLoopLine2d(ring.points, kRingCleanTolerance);

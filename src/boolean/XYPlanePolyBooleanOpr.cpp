@@ -164,9 +164,16 @@ void CXYPlanePolyBooleanOpr::TransResult(const OperandList& subjects, const Oper
 }
 
 void CXYPlanePolyBooleanOpr::TransToPolyline(const Ent3dData& record, int first, int count, ZrDbPLine& pl) {
+  AcArray<AcGePoint2d> points;
+  AcArray<double> bulges;
+  int closed = 0;
+  pl.GetPoly(points, bulges, closed);
+  points.setPhysicalLength(points.length() + count);
+  bulges.setPhysicalLength(bulges.length() + count);
   for (int k = 0; k < count; ++k) {
     const AcGePoint3d& point = record.m_ptArr[record.m_faceDefineArr[first + k]];
-    pl.addVertexAt(pl.numVerts(), AcGePoint2d(point.x, point.y), 0.0);
+    points.append(AcGePoint2d(point.x, point.y));
+    bulges.append(0.0);
   }
-  pl.setClosed(1);
+  pl.SetPoly(points, bulges, 1);
 }

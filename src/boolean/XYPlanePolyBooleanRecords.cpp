@@ -86,6 +86,12 @@ void AppendFace(const CXYPlanePolyBooleanOpr::PolyLineArc& loop, bool hole, Ent3
   }
 }
 
+/// Room for `count` more elements, so that appending them does not grow the block step by step.
+template <class Array>
+void MakeRoom(Array& array, int count) {
+  if (array.physicalLength() < array.length() + count) array.setPhysicalLength(array.length() + count);
+}
+
 bool LoopHasArc(const CXYPlanePolyBooleanOpr::PolyLineArc& loop) {
   for (int i = 0; i < loop.m_segPtrs.length(); ++i) {
     if (!loop.m_segPtrs[i]->m_bLine) return true;
@@ -116,11 +122,16 @@ void CXYPlanePolyBooleanOpr::TransPolyline(const ZrDbPLine& pl, PolyLineArc& loo
   if (count < 2) return;
   pl.getGeomExtents(loop.m_extents);
   loop.m_pSource = &pl;
+  MakeRoom(loop.m_segPtrs, count);
+  MakeRoom(loop.m_ptArr, count);
+  MakeRoom(loop.m_isEndPtArr, count);
+  // Each vertex is read once: a segment's end is the next one's start.
+  AcGePoint3d first;
+  pl.getPointAt(0, first);
+  AcGePoint3d start = first;
   for (int i = 0; i < count; ++i) {
-    AcGePoint3d start;
-    AcGePoint3d end;
-    pl.getPointAt(i, start);
-    pl.getPointAt((i + 1) % count, end);
+    AcGePoint3d end = first;
+    if (i + 1 < count) pl.getPointAt(i + 1, end);
     PolySegData* segment = ZrHeap::Track(new PolySegData);
     loop.m_segPtrs.append(segment);
     loop.m_ptArr.append(start);
@@ -133,6 +144,7 @@ void CXYPlanePolyBooleanOpr::TransPolyline(const ZrDbPLine& pl, PolyLineArc& loo
     } else {
       MakeArc(*segment, loop);
     }
+    start = end;
   }
 }
 
@@ -163,13 +175,11 @@ void CXYPlanePolyBooleanOpr::AssignPoly(const ZrDbPLine& src, ZrDbPLine& dst) {
     AssignPoly(ZrDbPLine(src), dst);
     return;
   }
-  dst.reset(0, 0);
-  dst.setClosed(src.isClosed());
-  for (int i = 0; i < src.numVerts(); ++i) {
-    AcGePoint2d point;
-    src.getPointAt(i, point);
-    dst.addVertexAt(i, point, src.getBulgeAt(i));
-  }
+  AcArray<AcGePoint2d> points;
+  AcArray<double> bulges;
+  int closed = 0;
+  src.GetPoly(points, bulges, closed);
+  dst.SetPoly(points, bulges, closed);
   dst.setNormal(src.normal());
 }
 

@@ -4,7 +4,6 @@
 // per region boundary wherever they meet, nested by containment, and handed back as outer loops
 // each followed by its holes, with the operands' exact coordinates on every vertex that survives.
 #include <quoin/clip/GpcPolygon.h>
-#include <quoin/foundation/CPointGrid.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
 #include "planar/BoxPairs.h"
@@ -20,7 +19,6 @@
 #include <numbers>
 #include <numeric>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -223,6 +221,8 @@ BoxXY BoxOf(const Rings& rings) {
 /// The positions of the boxes that meet `region`, and those boxes: only they can take part.
 std::vector<int> Meeting(const std::vector<BoxXY>& boxes, const BoxXY& region, std::vector<BoxXY>& kept) {
   std::vector<int> positions;
+  positions.reserve(boxes.size());
+  kept.reserve(boxes.size());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     if (!boxes[i].Meets(region)) continue;
     positions.push_back(static_cast<int>(i));
@@ -261,30 +261,66 @@ const Node& EdgeEnd(const Rings& rings, const EdgeRef& edge) {
 using Insertions = std::vector<std::vector<std::pair<double, Node>>>;
 
 /// Rebuilds the rings with the insertions in order along each edge, dropping repeated grid points.
-void InsertIntoRings(Rings& rings, Insertions& insertions) {
-  std::vector<std::size_t> firstEdge(rings.size() + 1, 0);
-  for (std::size_t r = 0; r < rings.size(); ++r) firstEdge[r + 1] = firstEdge[r] + rings[r].size();
-  for (std::size_t r = 0; r < rings.size(); ++r) {
+/// `sourceEdge`, when given, receives for each vertex of the rebuilt rings, in order, the edge it
+/// came from or was inserted into, counted through the old rings.
+void InsertIntoRings(Rings& rings, Insertions& insertions, std::vector<std::size_t>* sourceEdge = nullptr) {
+  if (sourceEdge != nullptr) sourceEdge->clear();
+  std::size_t edge = 0;
+  for (Ring& ring : rings) {
     Ring rebuilt;
-    for (std::size_t i = 0; i < rings[r].size(); ++i) {
-      const auto push = [&rebuilt](const Node& node) {
-        if (rebuilt.empty() || rebuilt.back().grid != node.grid) rebuilt.push_back(node);
+    std::vector<std::size_t> sources;
+    for (std::size_t i = 0; i < ring.size(); ++i, ++edge) {
+      const auto push = [&](const Node& node) {
+        if (!rebuilt.empty() && rebuilt.back().grid == node.grid) return;
+        rebuilt.push_back(node);
+        sources.push_back(edge);
       };
-      push(rings[r][i]);
-      auto& points = insertions[firstEdge[r] + i];
+      push(ring[i]);
+      auto& points = insertions[edge];
       std::stable_sort(points.begin(), points.end(),
                        [](const auto& lhs, const auto& rhs) { return lhs.first < rhs.first; });
       for (const auto& [t, node] : points) push(node);
     }
-    while (rebuilt.size() > 1 && rebuilt.back().grid == rebuilt.front().grid) rebuilt.pop_back();
-    rings[r] = std::move(rebuilt);
+    while (rebuilt.size() > 1 && rebuilt.back().grid == rebuilt.front().grid) {
+      rebuilt.pop_back();
+      sources.pop_back();
+    }
+    ring = std::move(rebuilt);
+    if (sourceEdge != nullptr) sourceEdge->insert(sourceEdge->end(), sources.begin(), sources.end());
   }
 }
+
+/// Which edges of the clip and of the subject come near each other, as found before snapping.
+/// Snapping moves clip vertices by less than `kGpcEpsilon` and puts subject vertices onto subject
+/// edges, so a vertex of either that comes within `kGpcEpsilon` of an edge of the other, before or
+/// after the clip's vertices move, starts or lies on an edge listed against it.
+struct NearEdges {
+  /// Drawing units. Two tolerances for the search and the moves, and one for rounding.
+  static constexpr double kReach = 3 * kGpcEpsilon;
+
+  std::vector<std::vector<int>> subjectNearClip;  ///< per clip edge, ascending
+  std::vector<std::vector<int>> clipNearSubject;  ///< per subject edge, ascending
+
+  NearEdges(const Rings& subject, const std::vector<BoxXY>& subjectBoxes, const Rings& clip,
+            const std::vector<BoxXY>& clipBoxes) {
+    std::vector<BoxXY> grown;
+    grown.reserve(clipBoxes.size());
+    for (const BoxXY& box : clipBoxes) grown.push_back(box.Grown(kReach));
+    subjectNearClip = MeetingPairs(grown, BoxOf(clip).Grown(kReach), subjectBoxes, BoxOf(subject));
+    clipNearSubject.resize(subjectBoxes.size());
+    for (std::size_t c = 0; c < subjectNearClip.size(); ++c) {
+      for (const int s : subjectNearClip[c])
+        clipNearSubject[static_cast<std::size_t>(s)].push_back(static_cast<int>(c));
+    }
+  }
+};
 
 /// Clip vertices near the subject move onto it: onto the lowest subject vertex nearer than the
 /// tolerance, otherwise onto the nearest subject edge, which gains the point as a vertex. The
 /// subject vertices near a point are ends of the subject edges whose boxes meet the point's.
-void SnapClipVertices(Rings& subject, Rings& clip, const Frame& frame) {
+/// `sourceEdge` receives, for each subject vertex afterwards, the subject edge it came from.
+void SnapClipVertices(Rings& subject, Rings& clip, const NearEdges& near, const Frame& frame,
+                      std::vector<std::size_t>& sourceEdge) {
   std::vector<BoxXY> edgeBoxes;
   const std::vector<EdgeRef> edges = EdgesOf(subject, edgeBoxes);
   // Edge k starts at subject vertex k, counted through the rings in order.
@@ -294,102 +330,172 @@ void SnapClipVertices(Rings& subject, Rings& clip, const Frame& frame) {
     if (static_cast<std::size_t>(edges[k].index) == 0) first = k;
     endOf[k] = static_cast<std::size_t>(edges[k].index) + 1 == ringSize ? first : k + 1;
   }
-  std::vector<Node*> points;
-  std::vector<BoxXY> pointBoxes;
-  for (Ring& ring : clip) {
-    for (Node& node : ring) {
-      points.push_back(&node);
-      pointBoxes.push_back(PointBox(node, kGpcEpsilon));
-    }
-  }
-  const auto candidates =
-      MeetingPairs(pointBoxes, BoxOf(clip).Grown(kGpcEpsilon), edgeBoxes, BoxOf(subject).Grown(kGpcEpsilon));
   const auto vertexAt = [&](std::size_t k) -> const Node& { return EdgeStart(subject, edges[k]); };
 
   Insertions insertions(edges.size());
   bool inserted = false;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    Node& point = *points[i];
-    std::size_t vertex = edges.size();
-    for (const int e : candidates[i]) {
-      for (const std::size_t k : {static_cast<std::size_t>(e), endOf[static_cast<std::size_t>(e)]}) {
-        const Node& candidate = vertexAt(k);
-        if (k < vertex &&
-            std::hypot(point.localX - candidate.localX, point.localY - candidate.localY) < kGpcEpsilon) {
-          vertex = k;
+  std::vector<int> candidates;
+  // Clip vertex i starts clip edge i, so the subject edges near the point are among those near
+  // that edge.
+  std::size_t i = 0;
+  for (Ring& ring : clip) {
+    for (Node& point : ring) {
+      const BoxXY box = PointBox(point, kGpcEpsilon);
+      candidates.clear();
+      for (const int e : near.subjectNearClip[i++]) {
+        if (box.Meets(edgeBoxes[static_cast<std::size_t>(e)])) candidates.push_back(e);
+      }
+      if (candidates.empty()) continue;
+      std::size_t vertex = edges.size();
+      for (const int e : candidates) {
+        for (const std::size_t k : {static_cast<std::size_t>(e), endOf[static_cast<std::size_t>(e)]}) {
+          const Node& candidate = vertexAt(k);
+          if (k < vertex &&
+              std::hypot(point.localX - candidate.localX, point.localY - candidate.localY) < kGpcEpsilon) {
+            vertex = k;
+          }
         }
       }
+      if (vertex < edges.size()) {
+        point = vertexAt(vertex);
+        continue;
+      }
+      std::optional<std::pair<int, Foot>> best;
+      for (const int e : candidates) {
+        const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
+        const Foot foot = FootOn(point, EdgeStart(subject, edge), EdgeEnd(subject, edge));
+        if (IsNearInterior(foot) && (!best || foot.distance < best->second.distance)) best.emplace(e, foot);
+      }
+      if (!best) continue;
+      point = NodeAt(best->second.x, best->second.y, frame);
+      insertions[static_cast<std::size_t>(best->first)].emplace_back(best->second.t, point);
+      inserted = true;
     }
-    if (vertex < edges.size()) {
-      point = vertexAt(vertex);
-      continue;
-    }
-    std::optional<std::pair<int, Foot>> best;
-    for (const int e : candidates[i]) {
-      const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
-      const Foot foot = FootOn(point, EdgeStart(subject, edge), EdgeEnd(subject, edge));
-      if (IsNearInterior(foot) && (!best || foot.distance < best->second.distance)) best.emplace(e, foot);
-    }
-    if (!best) continue;
-    point = NodeAt(best->second.x, best->second.y, frame);
-    insertions[static_cast<std::size_t>(best->first)].emplace_back(best->second.t, point);
-    inserted = true;
   }
-  if (inserted) InsertIntoRings(subject, insertions);
+  if (inserted) {
+    InsertIntoRings(subject, insertions, &sourceEdge);
+  } else {
+    sourceEdge.resize(edges.size());
+    std::iota(sourceEdge.begin(), sourceEdge.end(), 0);
+  }
 }
 
-/// Subject vertices near a clip edge become vertices of it.
-void InsertSubjectVerticesIntoClip(const Rings& subject, Rings& clip) {
+/// Subject vertices near a clip edge become vertices of it. Subject vertex k came from subject
+/// edge `sourceEdge[k]`.
+void InsertSubjectVerticesIntoClip(const Rings& subject, Rings& clip, const NearEdges& near,
+                                   const std::vector<std::size_t>& sourceEdge) {
   std::vector<BoxXY> edgeBoxes;
   const std::vector<EdgeRef> edges = EdgesOf(clip, edgeBoxes);
-  std::vector<const Node*> points;
-  std::vector<BoxXY> pointBoxes;
-  for (const Ring& ring : subject) {
-    for (const Node& node : ring) {
-      points.push_back(&node);
-      pointBoxes.push_back(PointBox(node, kGpcEpsilon));
-    }
-  }
-  const auto candidates =
-      MeetingPairs(pointBoxes, BoxOf(subject).Grown(kGpcEpsilon), edgeBoxes, BoxOf(clip).Grown(kGpcEpsilon));
-
   Insertions insertions(edges.size());
   bool inserted = false;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const Node& point = *points[i];
-    for (const int e : candidates[i]) {
-      const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
-      const Node& a = EdgeStart(clip, edge);
-      const Node& b = EdgeEnd(clip, edge);
-      if (point.grid == a.grid || point.grid == b.grid) continue;
-      const Foot foot = FootOn(point, a, b);
-      if (!IsNearInterior(foot)) continue;
-      insertions[static_cast<std::size_t>(e)].emplace_back(foot.t, point);
-      inserted = true;
+  std::size_t k = 0;
+  for (const Ring& ring : subject) {
+    for (const Node& point : ring) {
+      const std::vector<int>& nearby = near.clipNearSubject[sourceEdge[k++]];
+      if (nearby.empty()) continue;
+      const BoxXY box = PointBox(point, kGpcEpsilon);
+      for (const int e : nearby) {
+        if (!box.Meets(edgeBoxes[static_cast<std::size_t>(e)])) continue;
+        const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
+        const Node& a = EdgeStart(clip, edge);
+        const Node& b = EdgeEnd(clip, edge);
+        if (point.grid == a.grid || point.grid == b.grid) continue;
+        const Foot foot = FootOn(point, a, b);
+        if (!IsNearInterior(foot)) continue;
+        insertions[static_cast<std::size_t>(e)].emplace_back(foot.t, point);
+        inserted = true;
+      }
     }
   }
   if (inserted) InsertIntoRings(clip, insertions);
 }
 
+/// The edges of both operands are paired once, before snapping, and both passes pick their
+/// candidates from those pairs.
 void SnapClipOntoSubject(Rings& subject, Rings& clip, const Frame& frame) {
   if (subject.empty() || clip.empty()) return;
-  SnapClipVertices(subject, clip, frame);
-  InsertSubjectVerticesIntoClip(subject, clip);
+  std::vector<BoxXY> subjectBoxes;
+  std::vector<BoxXY> clipBoxes;
+  EdgesOf(subject, subjectBoxes);
+  EdgesOf(clip, clipBoxes);
+  const NearEdges near(subject, subjectBoxes, clip, clipBoxes);
+  std::vector<std::size_t> sourceEdge;
+  SnapClipVertices(subject, clip, near, frame, sourceEdge);
+  InsertSubjectVerticesIntoClip(subject, clip, near, sourceEdge);
 }
 
 // ---- The engine --------------------------------------------------------------------------------
 
-struct GridHash {
-  std::size_t operator()(const IntPoint& p) const {
-    const auto x = static_cast<std::uint64_t>(p.X);
-    const auto y = static_cast<std::uint64_t>(p.Y);
-    return static_cast<std::size_t>((x * 0x9E3779B97F4A7C15ULL) ^
-                                    (y + 0x7F4A7C159E3779B9ULL + (x << 6) + (x >> 2)));
+/// Grid points kept in order of x, then y, then the order they were added in: the points near a
+/// given one, and the first of them, are found by a few binary searches over one block of memory.
+class SortedPoints {
+ public:
+  void Reserve(std::size_t count) { m_entries.reserve(count); }
+  /// Adds the point; points are numbered in the order they are added.
+  void Add(const IntPoint& point) { m_entries.push_back({point.X, point.Y, m_entries.size()}); }
+  /// Orders the points for the searches below; needed after adding and before searching.
+  void Sort() { std::sort(m_entries.begin(), m_entries.end()); }
+
+  /// The number of the first point added at exactly `point`.
+  std::optional<std::size_t> FindExact(const IntPoint& point) const {
+    const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), Entry{point.X, point.Y, 0});
+    if (at == m_entries.end() || at->x != point.X || at->y != point.Y) return std::nullopt;
+    return at->order;
   }
+
+  /// The first point added within `reach` grid steps of `point` (distance at most `reach`).
+  std::optional<IntPoint> FindFirstNear(const IntPoint& point, cInt reach) const {
+    std::optional<Entry> best;
+    const auto end = m_entries.end();
+    auto at = std::lower_bound(m_entries.begin(), end, Entry{point.X - reach, point.Y - reach, 0});
+    // Grid coordinates are integers: at most 2 reach + 1 columns of x to visit, each entered by
+    // one search for its lowest y in reach.
+    while (at != end && at->x <= point.X + reach) {
+      if (at->y < point.Y - reach) {
+        at = std::lower_bound(at, end, Entry{at->x, point.Y - reach, 0});
+        continue;
+      }
+      if (at->y > point.Y + reach) {
+        at = std::lower_bound(at, end, Entry{at->x + 1, point.Y - reach, 0});
+        continue;
+      }
+      const cInt dx = at->x - point.X;
+      const cInt dy = at->y - point.Y;
+      if (dx * dx + dy * dy <= reach * reach && (!best || at->order < best->order)) best = *at;
+      ++at;
+    }
+    if (!best) return std::nullopt;
+    return IntPoint(best->x, best->y);
+  }
+
+ private:
+  struct Entry {
+    cInt x;
+    cInt y;
+    std::size_t order;
+    auto operator<=>(const Entry&) const = default;
+  };
+  std::vector<Entry> m_entries;
 };
 
 /// Where each grid point came from in the operands, the subject's first.
-using WorldPoints = std::unordered_map<IntPoint, gpc_vertex, GridHash>;
+class WorldPoints {
+ public:
+  void Add(const IntPoint& grid, const gpc_vertex& world) {
+    m_points.Add(grid);
+    m_world.push_back(world);
+  }
+  void Sort() { m_points.Sort(); }
+  std::optional<gpc_vertex> Find(const IntPoint& grid) const {
+    const std::optional<std::size_t> order = m_points.FindExact(grid);
+    if (!order) return std::nullopt;
+    return m_world[*order];
+  }
+
+ private:
+  SortedPoints m_points;
+  std::vector<gpc_vertex> m_world;
+};
 
 Paths ToPaths(const Rings& rings, WorldPoints& world) {
   Paths paths;
@@ -397,7 +503,7 @@ Paths ToPaths(const Rings& rings, WorldPoints& world) {
     Path path;
     path.reserve(ring.size());
     for (const Node& node : ring) {
-      world.emplace(node.grid, gpc_vertex{node.worldX, node.worldY});
+      world.Add(node.grid, gpc_vertex{node.worldX, node.worldY});
       if (path.empty() || path.back() != node.grid) path.push_back(node.grid);
     }
     while (path.size() > 1 && path.back() == path.front()) path.pop_back();
@@ -427,22 +533,53 @@ Int128 Cross(const IntPoint& origin, const IntPoint& a, const IntPoint& b) {
          static_cast<Int128>(b.X - origin.X) * (a.Y - origin.Y);
 }
 
+/// For each point in order, a number shared by the points equal to it and no other, counted from
+/// 0; `distinct` receives how many there are.
+std::vector<std::size_t> DistinctIds(const Path& points, std::size_t& distinct) {
+  struct Entry {
+    cInt x;
+    cInt y;
+    std::size_t position;
+    auto operator<=>(const Entry&) const = default;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) entries.push_back({points[i].X, points[i].Y, i});
+  std::sort(entries.begin(), entries.end());
+  std::vector<std::size_t> ids(points.size());
+  distinct = 0;
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    if (k > 0 && (entries[k].x != entries[k - 1].x || entries[k].y != entries[k - 1].y)) ++distinct;
+    ids[entries[k].position] = distinct;
+  }
+  if (!entries.empty()) ++distinct;
+  return ids;
+}
+
 /// Splits a contour where it passes through one of its vertices again: each return closes a loop.
 std::vector<Path> SplitAtTouches(const Path& contour) {
+  std::size_t distinct = 0;
+  const std::vector<std::size_t> ids = DistinctIds(contour, distinct);
+  if (distinct == contour.size()) return {contour};
+  constexpr std::size_t kUnseen = std::numeric_limits<std::size_t>::max();
+  std::vector<std::size_t> seenAt(distinct, kUnseen);
   std::vector<Path> loops;
   Path stack;
+  std::vector<std::size_t> stackIds;
   stack.reserve(contour.size());
-  std::unordered_map<IntPoint, std::size_t, GridHash> seenAt;
-  for (const IntPoint& point : contour) {
-    const auto [at, isNew] = seenAt.emplace(point, stack.size());
-    if (isNew) {
-      stack.push_back(point);
+  stackIds.reserve(contour.size());
+  for (std::size_t i = 0; i < contour.size(); ++i) {
+    const std::size_t start = seenAt[ids[i]];
+    if (start == kUnseen) {
+      seenAt[ids[i]] = stack.size();
+      stack.push_back(contour[i]);
+      stackIds.push_back(ids[i]);
       continue;
     }
-    const std::size_t start = at->second;
-    for (std::size_t k = start + 1; k < stack.size(); ++k) seenAt.erase(stack[k]);
+    for (std::size_t k = start + 1; k < stack.size(); ++k) seenAt[stackIds[k]] = kUnseen;
     loops.emplace_back(stack.begin() + static_cast<std::ptrdiff_t>(start), stack.end());
     stack.resize(start + 1);
+    stackIds.resize(start + 1);
   }
   loops.push_back(std::move(stack));
   return loops;
@@ -593,35 +730,31 @@ Paths TreeContours(const ClipperLib::PolyTree& tree) {
 /// vertex where edges meet, and points of one operand meant to coincide reach it a rounding
 /// apart. Operand vertices come first, so that they survive with their exact coordinates.
 void Weld(Paths& contours, const Paths& subject, const Paths& clip) {
-  // Grid coordinates stay below 2^53, so they and their differences are exact as doubles.
-  const auto asPoint = [](const IntPoint& point) {
-    return AcGePoint3d(static_cast<double>(point.X), static_cast<double>(point.Y), 0.0);
+  // Every operand vertex comes before every outcome vertex, so the first point near a vertex is
+  // the first operand vertex near it when there is one.
+  const auto sorted = [](std::initializer_list<const Paths*> sources) {
+    SortedPoints points;
+    std::size_t count = 0;
+    for (const Paths* paths : sources)
+      for (const Path& path : *paths) count += path.size();
+    points.Reserve(count);
+    for (const Paths* paths : sources)
+      for (const Path& path : *paths)
+        for (const IntPoint& point : path) points.Add(point);
+    points.Sort();
+    return points;
   };
-  CPointGrid grid(kNeedleWidth, CPointGrid::Metric::kDistance, CPointGrid::Bound::kUpTo,
-                  CPointGrid::Axes::kXY);
-  std::vector<IntPoint> points;
-  const std::initializer_list<const Paths*> sources{&subject, &clip, &std::as_const(contours)};
-  std::size_t count = 0;
-  for (const Paths* paths : sources)
-    for (const Path& path : *paths) count += path.size();
-  grid.Reserve(static_cast<int>(count));
-  points.reserve(count);
-  for (const Paths* paths : sources) {
-    for (const Path& path : *paths) {
-      for (const IntPoint& point : path) {
-        points.push_back(point);
-        grid.Add(asPoint(point));
-      }
-    }
-  }
-
+  const SortedPoints operands = sorted({&subject, &clip});
+  const SortedPoints outcome = sorted({&std::as_const(contours)});
+  constexpr auto kReach = static_cast<cInt>(kNeedleWidth);
   for (Path& contour : contours) {
     Path welded;
     welded.reserve(contour.size());
     for (const IntPoint& point : contour) {
-      // The point itself is among those added, so some point is always found.
-      const IntPoint& onto = points[static_cast<std::size_t>(grid.FindLowest(asPoint(point)))];
-      if (welded.empty() || welded.back() != onto) welded.push_back(onto);
+      std::optional<IntPoint> onto = operands.FindFirstNear(point, kReach);
+      // The point itself is among the outcome's, so some point is always found.
+      if (!onto) onto = outcome.FindFirstNear(point, kReach);
+      if (welded.empty() || welded.back() != *onto) welded.push_back(*onto);
     }
     while (welded.size() > 1 && welded.back() == welded.front()) welded.pop_back();
     contour = std::move(welded);
@@ -776,13 +909,20 @@ Paths TraceAtJunctions(const std::vector<Loop>& loops) {
     std::size_t previous = 0;
     bool traced = false;
   };
-  // Most outcomes have no vertex shared by two loops: find those first.
-  std::unordered_map<IntPoint, int, GridHash> uses;
-  std::vector<IntPoint> junctions;
-  for (const Loop& loop : loops) {
-    for (const IntPoint& point : loop.path) {
-      if (++uses[point] == 2) junctions.push_back(point);
-    }
+  // Each loop is simple, so only a vertex of two loops is a junction; most outcomes have none.
+  if (loops.size() < 2) {
+    Paths unchanged;
+    for (const Loop& loop : loops) unchanged.push_back(loop.path);
+    return unchanged;
+  }
+  Path points;
+  for (const Loop& loop : loops) points.insert(points.end(), loop.path.begin(), loop.path.end());
+  std::size_t distinct = 0;
+  const std::vector<std::size_t> ids = DistinctIds(points, distinct);
+  std::vector<int> uses(distinct, 0);
+  std::vector<std::size_t> junctions;  // a position in `points` of each
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (++uses[ids[i]] == 2) junctions.push_back(i);
   }
   if (junctions.empty()) {
     Paths unchanged;
@@ -790,9 +930,13 @@ Paths TraceAtJunctions(const std::vector<Loop>& loops) {
     return unchanged;
   }
 
+  // Edge k leaves point k, the loops' vertices taken in order.
+  constexpr std::size_t kNoJunction = std::numeric_limits<std::size_t>::max();
+  std::vector<std::size_t> junctionOf(distinct, kNoJunction);
+  for (std::size_t j = 0; j < junctions.size(); ++j) junctionOf[ids[junctions[j]]] = j;
   std::vector<Edge> edges;
-  std::unordered_map<IntPoint, std::vector<std::size_t>, GridHash> leaving;
-  for (const IntPoint& junction : junctions) leaving[junction];
+  edges.reserve(points.size());
+  std::vector<std::vector<std::size_t>> leaving(junctions.size());
   for (const Loop& loop : loops) {
     const std::size_t first = edges.size();
     const std::size_t count = loop.path.size();
@@ -802,13 +946,15 @@ Paths TraceAtJunctions(const std::vector<Loop>& loops) {
       edge.to = loop.path[(i + 1) % count];
       edge.next = first + (i + 1) % count;
       edge.previous = first + (i + count - 1) % count;
-      if (uses[edge.from] >= 2) leaving[edge.from].push_back(edges.size());
+      const std::size_t junction = junctionOf[ids[edges.size()]];
+      if (junction != kNoJunction) leaving[junction].push_back(edges.size());
       edges.push_back(edge);
     }
   }
 
-  for (const IntPoint& junction : junctions) {
-    const std::vector<std::size_t>& out = leaving[junction];
+  for (std::size_t j = 0; j < junctions.size(); ++j) {
+    const IntPoint& junction = points[junctions[j]];
+    const std::vector<std::size_t>& out = leaving[j];
     std::vector<std::size_t> arriving;
     arriving.reserve(out.size());
     for (const std::size_t e : out) arriving.push_back(edges[e].previous);
@@ -877,8 +1023,7 @@ std::vector<Contour> Arrange(const std::vector<Loop>& loops, const Frame& frame)
 }
 
 gpc_vertex WorldOf(const IntPoint& point, const WorldPoints& world, const Frame& frame) {
-  const auto found = world.find(point);
-  if (found != world.end()) return found->second;
+  if (const std::optional<gpc_vertex> found = world.Find(point)) return *found;
   return {frame.originX + static_cast<double>(point.X) / frame.scale,
           frame.originY + static_cast<double>(point.Y) / frame.scale};
 }
@@ -943,6 +1088,7 @@ bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipP
   WorldPoints world;
   const Paths subjectPaths = ToPaths(subject, world);
   const Paths clipPaths = ToPaths(clip, world);
+  world.Sort();
   ClipperLib::Clipper engine;
   const bool subjectEdges = engine.AddPaths(subjectPaths, ClipperLib::ptSubject, true);
   const bool clipEdges = engine.AddPaths(clipPaths, ClipperLib::ptClip, true);
