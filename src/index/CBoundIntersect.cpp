@@ -17,8 +17,10 @@ void CBoundIntersect::AddRegion(__int64 id, double* box) {
 void CBoundIntersect::AddRegion(__int64 id, double* box, int tag) {
   needSort = 1;
   quoin::index::NormaliseBox(box);
-  // One search finds both whether the id is present and where it goes.
-  const auto place = regions.lower_bound(id);
+  // Ids mostly come in ascending order, and then the place is the end; otherwise one search finds
+  // both whether the id is present and where it goes.
+  const auto place =
+      regions.empty() || regions.rbegin()->first < id ? regions.end() : regions.lower_bound(id);
   if (place != regions.end() && place->first == id) return;
   _regionItem* region = ZrHeap::Track(new _regionItem);
   region->id = id;
