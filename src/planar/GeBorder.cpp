@@ -49,10 +49,7 @@ CGeBorder::CGeBorder(const CGeBorder& other) noexcept
       m_bulge(other.m_bulge),
       m_isMidLine(other.m_isMidLine),
       m_tag1(other.m_tag1),
-      m_tag2(other.m_tag2),
-      m_curve(other.m_curve),
-      m_extents(other.m_extents),
-      m_hasExtents(other.m_hasExtents) {}
+      m_tag2(other.m_tag2) {}
 
 CGeBorder::CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge)
     : m_ptBegin(begin), m_ptEnd(end), m_bulge(bulge) {}
@@ -62,12 +59,6 @@ CGeBorder& CGeBorder::operator=(const CGeBorder& other) noexcept {
   m_ptEnd = other.m_ptEnd;
   m_bulge = other.m_bulge;
   CloneProp(other);
-  // The caches depend on the geometry alone, which is now the other border's.
-  if (this != &other) {
-    m_curve = other.m_curve;
-    m_extents = other.m_extents;
-    m_hasExtents = other.m_hasExtents;
-  }
   return *this;
 }
 

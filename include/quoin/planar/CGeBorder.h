@@ -70,13 +70,13 @@ class QUOIN_API CGeBorder {
 
   /// Begin and end at the origin, bulge 0, id 0, mid-line flag 1, tags 0.
   CGeBorder() = default;
-  /// The value fields of `other`, and its caches, which depend on the geometry alone.
+  /// The value fields of `other`; the caches start empty.
   CGeBorder(const CGeBorder& other) noexcept;
   /// The given geometry; the other fields at their defaults.
   CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge);
   ~CGeBorder() = default;
-  /// Takes the value fields of `other` and its caches. Assigning a border to itself keeps its
-  /// value.
+  /// Takes the value fields of `other` and drops this border's caches. Assigning a border to
+  /// itself keeps its value.
   CGeBorder& operator=(const CGeBorder& other) noexcept;
 
   /// A new heap border equal to this one, registered with the allocation registry; the caller
