@@ -15,6 +15,31 @@ const wchar_t* const CSegNode::kSortErrorText = L"内部分析错误!!!!!!!";
 
 namespace {
 
+/// A node with more departures than this finds repeats through a set; fewer keep the plain loop.
+constexpr INT_PTR kShortDepartureList = 16;
+
+/// Moves to the front, in order, each entry that does not come again later, and returns how many
+/// there are; the rest of the list is left as it falls.
+INT_PTR KeepLastOfEach(CArray<CSeg*, CSeg*>& segs) {
+  const INT_PTR count = segs.GetSize();
+  INT_PTR kept = 0;
+  if (count <= kShortDepartureList) {
+    for (INT_PTR i = 0; i < count; ++i) {
+      bool later = false;
+      for (INT_PTR j = i + 1; j < count && !later; ++j) later = segs[j] == segs[i];
+      if (!later) segs[kept++] = segs[i];
+    }
+    return kept;
+  }
+  std::vector<bool> keep(static_cast<std::size_t>(count), false);
+  std::unordered_set<const CSeg*> seen;
+  for (INT_PTR i = count - 1; i >= 0; --i) keep[static_cast<std::size_t>(i)] = seen.insert(segs[i]).second;
+  for (INT_PTR i = 0; i < count; ++i) {
+    if (keep[static_cast<std::size_t>(i)]) segs[kept++] = segs[i];
+  }
+  return kept;
+}
+
 constexpr double kFullTurn = 2.0 * std::numbers::pi;
 
 /// Sorts `segs` by ascending `keys`, equal keys keeping their order; `keys` is sorted along.
@@ -228,16 +253,10 @@ int CSegNode::SortByParallel(const AcArray<double>& angles, SegList& segs) const
   }
 
   // A node whose departures all nearly coincide lists its first segment twice; the last one stays.
-  std::vector<bool> keep(static_cast<std::size_t>(result.GetSize()), false);
-  std::unordered_set<const CSeg*> seen;
-  for (INT_PTR i = result.GetSize() - 1; i >= 0; --i)
-    keep[static_cast<std::size_t>(i)] = seen.insert(result[i]).second;
-  SegList unique;
-  for (INT_PTR i = 0; i < result.GetSize(); ++i) {
-    if (keep[static_cast<std::size_t>(i)]) unique.Add(result[i]);
-  }
-  const bool sameCount = unique.GetSize() == segs.GetSize();
-  segs.Copy(unique);
+  const INT_PTR kept = KeepLastOfEach(result);
+  const bool sameCount = kept == segs.GetSize();
+  result.SetSize(kept);
+  segs.Copy(result);
   return sameCount ? 1 : 0;
 }
 

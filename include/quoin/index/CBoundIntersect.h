@@ -7,6 +7,7 @@
 #include <quoin/platform/Export.h>
 #include <quoin/platform/Types.h>
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -60,6 +61,10 @@ class QUOIN_API CBoundIntersect {
 
  private:
   std::map<__int64, _regionItem*> regions;
+  /// Every record, at an address fixed while its box stays, so that the coordinate list can point
+  /// at it; those of removed boxes wait in `freeRecords` for the next box.
+  std::deque<_regionItem> records;
+  std::vector<_regionItem*> freeRecords;
   CIntersectIndex index;
   int needSort = 0;
 };
