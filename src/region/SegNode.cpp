@@ -15,7 +15,7 @@ const wchar_t* const CSegNode::kSortErrorText = L"内部分析错误!!!!!!!";
 
 namespace {
 
-/// A node with more departures than this finds repeats through a set; fewer keep the plain loop.
+/// Nodes with at most this many departures sort them and find repeats by plain loops in place.
 constexpr INT_PTR kShortDepartureList = 16;
 
 /// Moves to the front, in order, each entry that does not come again later, and returns how many
@@ -45,6 +45,23 @@ constexpr double kFullTurn = 2.0 * std::numbers::pi;
 /// Sorts `segs` by ascending `keys`, equal keys keeping their order; `keys` is sorted along.
 void StableSortByKey(std::vector<double>& keys, SegList& segs) {
   const std::size_t count = keys.size();
+  // Most nodes have a few departures: an insertion sort in place, stable as it moves an entry only
+  // past greater keys. Any NaN key takes the general path.
+  if (count <= static_cast<std::size_t>(kShortDepartureList) &&
+      std::none_of(keys.begin(), keys.end(), [](double key) { return std::isnan(key); })) {
+    for (std::size_t i = 1; i < count; ++i) {
+      const double key = keys[i];
+      CSeg* const seg = segs[static_cast<INT_PTR>(i)];
+      std::size_t at = i;
+      for (; at > 0 && key < keys[at - 1]; --at) {
+        keys[at] = keys[at - 1];
+        segs[static_cast<INT_PTR>(at)] = segs[static_cast<INT_PTR>(at - 1)];
+      }
+      keys[at] = key;
+      segs[static_cast<INT_PTR>(at)] = seg;
+    }
+    return;
+  }
   std::vector<std::size_t> order(count);
   for (std::size_t i = 0; i < count; ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(),
