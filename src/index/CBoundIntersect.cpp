@@ -17,10 +17,18 @@ void CBoundIntersect::AddRegion(__int64 id, double* box) {
 void CBoundIntersect::AddRegion(__int64 id, double* box, int tag) {
   needSort = 1;
   quoin::index::NormaliseBox(box);
-  // One search finds both whether the id is present and where it goes.
-  const auto place = regions.lower_bound(id);
+  // Ids mostly come in ascending order, and then the place is the end; otherwise one search finds
+  // both whether the id is present and where it goes.
+  const auto place =
+      regions.empty() || regions.rbegin()->first < id ? regions.end() : regions.lower_bound(id);
   if (place != regions.end() && place->first == id) return;
-  _regionItem* region = ZrHeap::Track(new _regionItem);
+  _regionItem* region = nullptr;
+  if (freeRecords.empty()) {
+    region = &records.emplace_back();
+  } else {
+    region = freeRecords.back();
+    freeRecords.pop_back();
+  }
   region->id = id;
   std::copy(box, box + 4, region->box);
   region->tag = static_cast<unsigned short>(tag & 0xFFFF);
@@ -33,7 +41,8 @@ void CBoundIntersect::RemoveRgion(__int64 id) {
   if (found == regions.end()) return;
   _regionItem* region = found->second;
   regions.erase(found);
-  ZrHeap::Delete(region);
+  *region = _regionItem{};
+  freeRecords.push_back(region);
 }
 
 void CBoundIntersect::ModifyRegion(__int64 id, double* box) {
@@ -45,8 +54,9 @@ void CBoundIntersect::ModifyRegion(__int64 id, double* box) {
 
 void CBoundIntersect::Clear() {
   needSort = 1;
-  for (auto& [id, region] : regions) ZrHeap::Delete(region);
   regions.clear();
+  records.clear();
+  freeRecords.clear();
   index.Reset();
 }
 

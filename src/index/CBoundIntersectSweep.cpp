@@ -126,20 +126,15 @@ class SweepPlan {
   /// bottom edge: the highest tops only grow along the ranks, so a higher bottom edge is reached
   /// from the same rank or a later one.
   void FindFirstReaching(const std::vector<int>& comparable) {
-    struct Bottom {
-      double ymin;
-      int box;
-    };
-    std::vector<Bottom> bottoms;
+    std::vector<quoin::index::PlacedValue> bottoms;
     bottoms.reserve(comparable.size());
     for (const int box : comparable) bottoms.push_back({Region(box).box[1], box});
-    std::sort(bottoms.begin(), bottoms.end(),
-              [](const Bottom& a, const Bottom& b) { return a.ymin < b.ymin; });
+    quoin::index::SortByValue(bottoms);
     m_firstReaching.assign(m_regions.size(), 0);
     std::size_t rank = 0;
-    for (const Bottom& bottom : bottoms) {
-      while (rank < m_highestTop.size() && !Reaches(bottom.ymin, m_highestTop[rank])) ++rank;
-      m_firstReaching[static_cast<std::size_t>(bottom.box)] = ZrCast::ToInt(rank);
+    for (const auto& [ymin, box] : bottoms) {
+      while (rank < m_highestTop.size() && !Reaches(ymin, m_highestTop[rank])) ++rank;
+      m_firstReaching[static_cast<std::size_t>(box)] = ZrCast::ToInt(rank);
     }
   }
 
@@ -168,8 +163,33 @@ class OpenBoxes {
     }
   }
 
-  void Open(int rank, double bottom) { Set(rank, bottom); }
-  void Close(int rank) { Set(rank, kNone); }
+  /// A node's value is the lowest of its children's, so an opening box lowers the nodes above it
+  /// only as far up as its edge is lower, and a closing box raises only those it alone held down.
+  void Open(int rank, double bottom) {
+    auto node = static_cast<std::size_t>(rank);
+    m_levels[0][node] = bottom;
+    for (std::size_t level = 1; level < m_levels.size(); ++level) {
+      node /= kFanOut;
+      double& lowest = m_levels[level][node];
+      if (!(bottom < lowest)) break;
+      lowest = bottom;
+    }
+  }
+
+  void Close(int rank) {
+    auto node = static_cast<std::size_t>(rank);
+    const double bottom = std::exchange(m_levels[0][node], kNone);
+    for (std::size_t level = 1; level < m_levels.size(); ++level) {
+      const std::vector<double>& children = m_levels[level - 1];
+      node /= kFanOut;
+      double& lowest = m_levels[level][node];
+      if (lowest != bottom) break;
+      const auto first = children.begin() + static_cast<std::ptrdiff_t>(node * kFanOut);
+      const double left = *std::min_element(first, first + static_cast<std::ptrdiff_t>(kFanOut));
+      if (left == lowest) break;
+      lowest = left;
+    }
+  }
 
   /// Calls visit(rank) for every open rank from `fromRank` on whose bottom edge reaches up to
   /// `top`, in ascending rank.
@@ -179,6 +199,10 @@ class OpenBoxes {
         !Reaches(m_levels.back()[0], top)) {
       return;
     }
+    if (m_levels.size() == 1) {
+      visit(0);
+      return;
+    }
     Descend(static_cast<int>(m_levels.size()) - 1, 0, fromRank, top, visit);
   }
 
@@ -186,35 +210,29 @@ class OpenBoxes {
   static constexpr double kNone = std::numeric_limits<double>::infinity();
   static constexpr std::size_t kFanOut = 8;
 
-  void Set(int rank, double bottom) {
-    auto node = static_cast<std::size_t>(rank);
-    m_levels[0][node] = bottom;
-    // Where a node's lowest edge stays, so do those of all above it.
-    for (std::size_t level = 1; level < m_levels.size(); ++level) {
-      const std::vector<double>& children = m_levels[level - 1];
-      node /= kFanOut;
-      const auto first = children.begin() + static_cast<std::ptrdiff_t>(node * kFanOut);
-      const double lowest = *std::min_element(first, first + static_cast<std::ptrdiff_t>(kFanOut));
-      if (lowest == m_levels[level][node]) break;
-      m_levels[level][node] = lowest;
-    }
-  }
-
   /// Visits the reaching leaves below node `node` of `level`, which reaches `top` and covers the
   /// ranks from node * 8^level on, 8^level of them; children wholly before `fromRank` are passed
   /// over. The depth is the tree's height, about log8 of the number of boxes.
   template <class Visit>
   void Descend(int level, std::size_t node, int fromRank, double top, Visit& visit) const {
-    if (level == 0) {
-      visit(static_cast<int>(node));
-      return;
-    }
     const std::vector<double>& children = m_levels[static_cast<std::size_t>(level) - 1];
     const std::size_t childSpan = std::size_t{1} << (3 * (level - 1));
-    const std::size_t end = (node + 1) * kFanOut;
-    for (std::size_t child = std::max(node * kFanOut, static_cast<std::size_t>(fromRank) / childSpan);
-         child < end; ++child) {
-      if (Reaches(children[child], top)) Descend(level - 1, child, fromRank, top, visit);
+    const std::size_t first = node * kFanOut;
+    // All eight children tested at once, without a branch each, then only the reaching ones taken.
+    unsigned reaching = 0;
+    for (std::size_t i = 0; i < kFanOut; ++i) {
+      reaching |= static_cast<unsigned>(Reaches(children[first + i], top)) << i;
+    }
+    const std::size_t skipped = static_cast<std::size_t>(fromRank) / childSpan;
+    if (skipped > first) reaching &= ~0U << (skipped - first);
+    while (reaching != 0) {
+      const std::size_t child = first + static_cast<std::size_t>(std::countr_zero(reaching));
+      reaching &= reaching - 1;
+      if (level == 1) {
+        visit(static_cast<int>(child));
+      } else {
+        Descend(level - 1, child, fromRank, top, visit);
+      }
     }
   }
 

@@ -41,13 +41,10 @@ CIntersectIndex::Items Permuted(const CIntersectIndex::Items& items, const std::
   return result;
 }
 
-/// Kinds are bytes.
-constexpr int kKindCount = 256;
-
 /// Reorders `order` stably by bucket(position), each in [0, bucketCount): a counting sort.
 template <class Bucket>
-void StableByBucket(std::vector<int>& order, int bucketCount, Bucket bucket) {
-  std::vector<int> firstSlot(static_cast<std::size_t>(bucketCount) + 1, 0);
+void StableByBucket(std::vector<int>& order, std::size_t bucketCount, Bucket bucket) {
+  std::vector<int> firstSlot(bucketCount + 1, 0);
   for (const int position : order) ++firstSlot[static_cast<std::size_t>(bucket(position)) + 1];
   std::partial_sum(firstSlot.begin(), firstSlot.end(), firstSlot.begin());
   std::vector<int> sorted(order.size());
@@ -121,13 +118,17 @@ void CIntersectIndex::QXSort() {
   const std::vector<int> classes = KeyClasses(items, classCount);
   const auto classOf = [&classes](int position) { return classes[static_cast<std::size_t>(position)]; };
   const auto kindOf = [this](int position) { return items[static_cast<std::size_t>(position)].kind; };
-  // Within each coordinate, starts before ends, ties in list order: stable by kind, then stably
-  // by coordinate class. Then each run of one coordinate and kind by ymin.
-  std::vector<int> byKind(items.size());
-  std::iota(byKind.begin(), byKind.end(), 0);
-  StableByBucket(byKind, kKindCount, kindOf);
-  std::vector<int> order = std::move(byKind);
-  StableByBucket(order, classCount, classOf);
+  // Within each coordinate, starts before ends, ties in list order: one stable counting sort by
+  // coordinate class and kind together. Then each run of one coordinate and kind by ymin.
+  int kindSpan = 1;
+  for (const _indexItem& item : items) kindSpan = std::max(kindSpan, item.kind + 1);
+  std::vector<int> order(items.size());
+  std::iota(order.begin(), order.end(), 0);
+  StableByBucket(order, static_cast<std::size_t>(classCount) * static_cast<std::size_t>(kindSpan),
+                 [&](int position) {
+                   return static_cast<std::size_t>(classOf(position)) * static_cast<std::size_t>(kindSpan) +
+                          kindOf(position);
+                 });
   std::size_t first = 0;
   while (first < order.size()) {
     std::size_t last = first + 1;

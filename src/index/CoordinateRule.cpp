@@ -1,11 +1,69 @@
 #include "index/CoordinateRule.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <utility>
 
 namespace quoin::index {
+
+namespace {
+
+/// Below this many entries a comparison sort is quicker than counting digits.
+constexpr std::size_t kRadixSortMinimum = 512;
+
+/// The bits of a number as an unsigned key of the same order: negative numbers have every bit
+/// turned, the others only their sign bit, so -0.0 comes just before +0.0.
+std::uint64_t OrderedBits(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+double FromOrderedBits(std::uint64_t key) {
+  return std::bit_cast<double>((key >> 63) != 0 ? key & ~(std::uint64_t{1} << 63) : ~key);
+}
+
+}  // namespace
+
+void SortByValue(std::vector<PlacedValue>& entries) {
+  if (entries.size() < kRadixSortMinimum) {
+    std::sort(entries.begin(), entries.end(),
+              [](const PlacedValue& a, const PlacedValue& b) { return a.value < b.value; });
+    return;
+  }
+  // A least-significant-digit radix sort on the ordered bits, a byte at a time; a byte that every
+  // key shares (most of them, for coordinates of one drawing) costs no pass.
+  struct Keyed {
+    std::uint64_t key;
+    int position;
+  };
+  constexpr int kDigits = 8;
+  constexpr std::size_t kBuckets = 256;
+  std::vector<Keyed> keyed;
+  keyed.reserve(entries.size());
+  std::vector<std::array<std::size_t, kBuckets>> counts(kDigits, std::array<std::size_t, kBuckets>{});
+  for (const PlacedValue& entry : entries) {
+    const std::uint64_t key = OrderedBits(entry.value);
+    keyed.push_back({key, entry.position});
+    for (int digit = 0; digit < kDigits; ++digit)
+      ++counts[static_cast<std::size_t>(digit)][(key >> (8 * digit)) & 0xFF];
+  }
+  std::vector<Keyed> spare(keyed.size());
+  for (int digit = 0; digit < kDigits; ++digit) {
+    std::array<std::size_t, kBuckets>& count = counts[static_cast<std::size_t>(digit)];
+    const std::uint64_t sharedByte = (keyed.front().key >> (8 * digit)) & 0xFF;
+    if (count[sharedByte] == keyed.size()) continue;
+    std::size_t next = 0;
+    for (std::size_t& slot : count) next += std::exchange(slot, next);
+    for (const Keyed& entry : keyed) spare[count[(entry.key >> (8 * digit)) & 0xFF]++] = entry;
+    keyed.swap(spare);
+  }
+  for (std::size_t i = 0; i < keyed.size(); ++i)
+    entries[i] = {FromOrderedBits(keyed[i].key), keyed[i].position};
+}
 
 void NormaliseBox(double* box) {
   if (box[0] > box[2]) std::swap(box[0], box[2]);
@@ -15,20 +73,19 @@ void NormaliseBox(double* box) {
 std::vector<int> CoordinateClasses(std::span<const double> values, int& classCount) {
   // The values sorted beside their positions, so that the sort reads memory in order: numbers
   // ascending, NaN after every number. Equal values may come in any order; they share a class.
-  struct Entry {
-    double value;
-    int position;
-  };
-  std::vector<Entry> byValue;
+  std::vector<PlacedValue> byValue;
   byValue.reserve(values.size());
   for (std::size_t i = 0; i < values.size(); ++i) byValue.push_back({values[i], static_cast<int>(i)});
   const auto numbers = std::partition(byValue.begin(), byValue.end(),
-                                      [](const Entry& entry) { return !std::isnan(entry.value); });
-  std::sort(byValue.begin(), numbers, [](const Entry& a, const Entry& b) { return a.value < b.value; });
+                                      [](const PlacedValue& entry) { return !std::isnan(entry.value); });
+  std::vector<PlacedValue> nans(numbers, byValue.end());
+  byValue.erase(numbers, byValue.end());
+  SortByValue(byValue);
+  byValue.insert(byValue.end(), nans.begin(), nans.end());
   std::vector<int> classes(values.size(), 0);
   int current = -1;
   double previous = 0.0;
-  for (const Entry& entry : byValue) {
+  for (const PlacedValue& entry : byValue) {
     const double value = entry.value;
     const bool joins = current >= 0 && (value == previous || std::fabs(value - previous) < kTolerance ||
                                         (std::isnan(value) && std::isnan(previous)));

@@ -20,7 +20,9 @@ inline bool IsBelow(double a, double b) {
 /// NaN. Falls as `low` grows and rises as `high` grows, which lets a bound over a running minimum
 /// or maximum stand for every entry it covers.
 inline bool Reaches(double low, double high) {
-  return std::fabs(low - high) < kTolerance || high > low;
+  // Both tests without a branch between them, so that a loop over several bounds vectorises.
+  return static_cast<bool>(static_cast<int>(std::fabs(low - high) < kTolerance) |
+                           static_cast<int>(high > low));
 }
 
 /// Two boxes {xmin, ymin, xmax, ymax} overlap: closed on both axes, within the tolerance. A box
@@ -36,6 +38,15 @@ inline bool IsComparable(const double* box) {
 
 /// Puts the box's minima first: xmin, ymin, xmax, ymax.
 void NormaliseBox(double* box);
+
+/// A number and the place it came from.
+struct PlacedValue {
+  double value;
+  int position;
+};
+
+/// Sorts the entries by ascending value; none may be NaN. Equal values come in any order.
+void SortByValue(std::vector<PlacedValue>& entries);
 
 /// The class of each value, numbered from 0 in ascending order of value: values equal under the
 /// rule share a class, and so do values joined by a chain of equal steps. NaN values form the

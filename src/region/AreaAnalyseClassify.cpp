@@ -379,9 +379,6 @@ void CAreaAnalyse::GetArea(ConstSegAreaList& out, int flags) const {
 
 void CAreaAnalyse::GetArea(const ConstSegAreaList& regions, AreaList& out) const {
   for (const CSegArea* region : regions) {
-    if (const CGeArea* outline = region->GetArea(); outline != nullptr) {
-      CGeArea copy(*outline);
-      out.Add(copy);
-    }
+    if (const CGeArea* outline = region->GetArea(); outline != nullptr) out.Add(*outline);
   }
 }

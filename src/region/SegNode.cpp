@@ -15,11 +15,53 @@ const wchar_t* const CSegNode::kSortErrorText = L"内部分析错误!!!!!!!";
 
 namespace {
 
+/// Nodes with at most this many departures sort them and find repeats by plain loops in place.
+constexpr INT_PTR kShortDepartureList = 16;
+
+/// Moves to the front, in order, each entry that does not come again later, and returns how many
+/// there are; the rest of the list is left as it falls.
+INT_PTR KeepLastOfEach(CArray<CSeg*, CSeg*>& segs) {
+  const INT_PTR count = segs.GetSize();
+  INT_PTR kept = 0;
+  if (count <= kShortDepartureList) {
+    for (INT_PTR i = 0; i < count; ++i) {
+      bool later = false;
+      for (INT_PTR j = i + 1; j < count && !later; ++j) later = segs[j] == segs[i];
+      if (!later) segs[kept++] = segs[i];
+    }
+    return kept;
+  }
+  std::vector<bool> keep(static_cast<std::size_t>(count), false);
+  std::unordered_set<const CSeg*> seen;
+  for (INT_PTR i = count - 1; i >= 0; --i) keep[static_cast<std::size_t>(i)] = seen.insert(segs[i]).second;
+  for (INT_PTR i = 0; i < count; ++i) {
+    if (keep[static_cast<std::size_t>(i)]) segs[kept++] = segs[i];
+  }
+  return kept;
+}
+
 constexpr double kFullTurn = 2.0 * std::numbers::pi;
 
 /// Sorts `segs` by ascending `keys`, equal keys keeping their order; `keys` is sorted along.
 void StableSortByKey(std::vector<double>& keys, SegList& segs) {
   const std::size_t count = keys.size();
+  // Most nodes have a few departures: an insertion sort in place, stable as it moves an entry only
+  // past greater keys. Any NaN key takes the general path.
+  if (count <= static_cast<std::size_t>(kShortDepartureList) &&
+      std::none_of(keys.begin(), keys.end(), [](double key) { return std::isnan(key); })) {
+    for (std::size_t i = 1; i < count; ++i) {
+      const double key = keys[i];
+      CSeg* const seg = segs[static_cast<INT_PTR>(i)];
+      std::size_t at = i;
+      for (; at > 0 && key < keys[at - 1]; --at) {
+        keys[at] = keys[at - 1];
+        segs[static_cast<INT_PTR>(at)] = segs[static_cast<INT_PTR>(at - 1)];
+      }
+      keys[at] = key;
+      segs[static_cast<INT_PTR>(at)] = seg;
+    }
+    return;
+  }
   std::vector<std::size_t> order(count);
   for (std::size_t i = 0; i < count; ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(),
@@ -228,16 +270,10 @@ int CSegNode::SortByParallel(const AcArray<double>& angles, SegList& segs) const
   }
 
   // A node whose departures all nearly coincide lists its first segment twice; the last one stays.
-  std::vector<bool> keep(static_cast<std::size_t>(result.GetSize()), false);
-  std::unordered_set<const CSeg*> seen;
-  for (INT_PTR i = result.GetSize() - 1; i >= 0; --i)
-    keep[static_cast<std::size_t>(i)] = seen.insert(result[i]).second;
-  SegList unique;
-  for (INT_PTR i = 0; i < result.GetSize(); ++i) {
-    if (keep[static_cast<std::size_t>(i)]) unique.Add(result[i]);
-  }
-  const bool sameCount = unique.GetSize() == segs.GetSize();
-  segs.Copy(unique);
+  const INT_PTR kept = KeepLastOfEach(result);
+  const bool sameCount = kept == segs.GetSize();
+  result.SetSize(kept);
+  segs.Copy(result);
   return sameCount ? 1 : 0;
 }
 

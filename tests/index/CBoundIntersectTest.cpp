@@ -337,3 +337,21 @@ TEST(CBoundIntersect, RandomBoxesGiveThePairsOfEveryPairTestInTheSweepsOrder) {
 }
 
 }  // namespace
+
+TEST(CBoundIntersect, ManyBoxesOnBothSidesOfZeroGiveThePairsOfEveryPairTestInTheSweepsOrder) {
+  // Enough boxes that the coordinate sorts take their path for long lists, with corners below
+  // and above zero.
+  std::vector<Box> boxes = box_cases::GridBoxes(7, 1500, 150, Jitter::kSmall);
+  for (Box& box : boxes) {
+    for (double& value : box) value = (value - 75.0) * 1024.0;
+  }
+  std::vector<__int64> ids(boxes.size());
+  std::iota(ids.begin(), ids.end(), static_cast<__int64>(-700));
+  std::shuffle(ids.begin(), ids.end(), std::mt19937(7));
+  CBoundIntersect index;
+  for (std::size_t i = 0; i < boxes.size(); ++i) index.AddRegion(ids[i], boxes[i].data());
+  for (Box& box : boxes) box = box_cases::Ordered(box);
+  const Results oneSet = OneSet(index);
+  ASSERT_EQ(Sorted(oneSet), EveryPair(boxes, ids, {}));
+  EXPECT_EQ(oneSet, StepByStep(boxes, ids, {}).first);
+}

@@ -136,6 +136,42 @@ TEST(CIntersectIndex, SortsAgreeWithTheRuleAndKeepTheOrderOfTies) {
   }
 }
 
+TEST(CIntersectIndex, LongListsOfKeysOfEveryMagnitudeAndSignSortAsTheRuleSays) {
+  // Long enough that the sorts take their path for long lists, and runs of one coordinate and
+  // kind long enough that the ymin sort does too. Keys and ymins lie within 3e-7 of lines far
+  // apart, so the rule is an order; zero comes as both -0.0 and +0.0.
+  const double keyLines[] = {-1e9, -3.0, -0.0, 0.0, 7.25, 1e6 + 0.5, 3e8};
+  const double yminLines[] = {-5e8, -0.5, -0.0, 2.0, 4096.0, 1e9};
+  constexpr int kCount = 9000;
+  std::mt19937 random(11);
+  std::uniform_int_distribution<std::size_t> keyLine(0, std::size(keyLines) - 1);
+  std::uniform_int_distribution<std::size_t> yminLine(0, std::size(yminLines) - 1);
+  std::uniform_int_distribution<int> stray(-3, 3);
+  Regions regions(kCount);
+  CIntersectIndex list;
+  for (int i = 0; i < kCount; ++i) {
+    regions[i]->box[1] = yminLines[yminLine(random)] + stray(random) * 1e-7;
+    list.Add(
+        {keyLines[keyLine(random)] + stray(random) * 1e-7, regions[i], static_cast<unsigned char>(i % 2)});
+  }
+  const auto idsOf = [](const std::vector<_indexItem>& items) {
+    std::vector<__int64> ids;
+    for (const _indexItem& item : items) ids.push_back(item.region->id);
+    return ids;
+  };
+  CIntersectIndex byKey = list;
+  std::vector<_indexItem> expected = list.GetIndex();
+  std::stable_sort(expected.begin(), expected.end(), StartsBefore);
+  list.QXSort();
+  EXPECT_EQ(IdsOf(list), idsOf(expected));
+
+  expected = byKey.GetIndex();
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const _indexItem& a, const _indexItem& b) { return Below(a.key, b.key); });
+  byKey.QSort();
+  EXPECT_EQ(IdsOf(byKey), idsOf(expected));
+}
+
 TEST(CIntersectIndex, KeysJoinedByAChainOfEqualStepsSortAsOneCoordinate) {
   // 1.0 = 1.0000008 = 1.0000016 under the rule, although 1.0 and 1.0000016 are not equal.
   Regions regions(4);

@@ -7,7 +7,9 @@
 #include <quoin/platform/Export.h>
 #include <quoin/platform/Types.h>
 
+#include <deque>
 #include <map>
+#include <memory_resource>
 #include <vector>
 
 /// A set of axis-aligned 2D boxes under the caller's ids, and the pairs of them that overlap.
@@ -59,7 +61,13 @@ class QUOIN_API CBoundIntersect {
   static void FreeMem_BoundVector(std::vector<_boundInItem*>& items);
 
  private:
-  std::map<__int64, _regionItem*> regions;
+  /// Where the map's nodes come from: blocks owned by the index rather than one allocation each.
+  std::pmr::unsynchronized_pool_resource nodePool;
+  std::pmr::map<__int64, _regionItem*> regions{&nodePool};
+  /// Every record, at an address fixed while its box stays, so that the coordinate list can point
+  /// at it; those of removed boxes wait in `freeRecords` for the next box.
+  std::deque<_regionItem> records;
+  std::vector<_regionItem*> freeRecords;
   CIntersectIndex index;
   int needSort = 0;
 };
