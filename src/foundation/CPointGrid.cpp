@@ -176,7 +176,7 @@ int CPointGrid::QueryAll(const AcGePoint3d& point) const {
   return -1;
 }
 
-bool CPointGrid::IsNear(const AcGePoint3d& a, const AcGePoint3d& b) const {
+inline bool CPointGrid::IsNear(const AcGePoint3d& a, const AcGePoint3d& b) const {
   const bool useZ = m_axes == Axes::kXYZ;
   if (m_metric == Metric::kDistance) {
     const double apart = useZ ? a.distanceTo(b) : AcGePoint2d(a.x, a.y).distanceTo(AcGePoint2d(b.x, b.y));
@@ -185,11 +185,11 @@ bool CPointGrid::IsNear(const AcGePoint3d& a, const AcGePoint3d& b) const {
   return Within(std::abs(a.x - b.x)) && Within(std::abs(a.y - b.y)) && (!useZ || Within(std::abs(a.z - b.z)));
 }
 
-bool CPointGrid::Within(double apart) const {
+inline bool CPointGrid::Within(double apart) const {
   return m_bound == Bound::kBelow ? apart < m_tol : apart <= m_tol;
 }
 
-std::int64_t CPointGrid::CellOf(double coordinate, double origin) const {
+inline std::int64_t CPointGrid::CellOf(double coordinate, double origin) const {
   // A multiplication, not a division: any rounding serves, as long as every point and every
   // query box is filed by the same rule, which grows with the coordinate.
   const double cell = std::floor((coordinate - origin) * m_perCell);
@@ -197,12 +197,12 @@ std::int64_t CPointGrid::CellOf(double coordinate, double origin) const {
   return static_cast<std::int64_t>(std::clamp(cell, -kCellLimit, kCellLimit));
 }
 
-CPointGrid::CellKey CPointGrid::KeyOf(const AcGePoint3d& point) const {
+inline CPointGrid::CellKey CPointGrid::KeyOf(const AcGePoint3d& point) const {
   return CellKey{CellOf(point.x, m_origin.x), CellOf(point.y, m_origin.y),
                  m_axes == Axes::kXYZ ? CellOf(point.z, m_origin.z) : 0};
 }
 
-std::size_t CPointGrid::SlotIndex(const CellKey& key) const {
+inline std::size_t CPointGrid::SlotIndex(const CellKey& key) const {
   const std::size_t mask = m_slots.size() - 1;
   std::size_t index = static_cast<std::size_t>(Mix(key.x, key.y, key.z)) & mask;
   while (m_slots[index].head != kUnusedSlot && !(m_slots[index].key == key)) index = (index + 1) & mask;

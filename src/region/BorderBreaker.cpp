@@ -14,6 +14,8 @@
 #include <quoin/region/CAreaAnalyse.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 using quoin::region::CandidateMap;
 
@@ -201,8 +203,7 @@ void CBorderBreaker::ExplodeBeforeBreak(BorderList& out) const {
 void CBorderBreaker::BreakAll(BorderList& out, int trim) {
   BorderList working;
   ExplodeBeforeBreak(working);
-  AppendToCorrect(working);
-  CorrectTol(working);
+  SnapEnds(working);
   CandidateMap candidates;
   BoundInOpr::GetBorderInBound(working, candidates);
   BorderList merged;
@@ -227,6 +228,25 @@ void CBorderBreaker::AppendToCorrect(BorderList& borders) {
     CSegNode* begin = InsertCnn(snap, border.GetPointBegin());
     CSegNode* end = InsertCnn(snap, border.GetPointEnd());
     m_segs.Add(ZrHeap::Track(new CSeg(border, begin, end)));
+  }
+}
+
+void CBorderBreaker::SnapEnds(BorderList& borders) {
+  ReleaseSegNode();
+  std::vector<std::pair<const CSegNode*, const CSegNode*>> ends;
+  ends.reserve(static_cast<std::size_t>(borders.GetSize()));
+  {
+    NodeSnap snap(m_nodes, m_tol, 2 * borders.GetSize());
+    for (const CGeBorder& border : borders) {
+      const CSegNode* begin = InsertCnn(snap, border.GetPointBegin());
+      ends.emplace_back(begin, InsertCnn(snap, border.GetPointEnd()));
+    }
+  }
+  // The nodes move as later ends fall into them, so the ends are set once all are in.
+  for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
+    const auto& [begin, end] = ends[static_cast<std::size_t>(i)];
+    borders[i].SetPointBegin(begin->GetPt());
+    borders[i].SetPointEnd(end->GetPt());
   }
 }
 

@@ -9,19 +9,10 @@
 #include <quoin/index/_boundInItem.h>
 
 #include <algorithm>
-#include <deque>
 #include <unordered_set>
 #include <vector>
 
 namespace quoin::region {
-
-/// `out` becomes a copy of `borders`, in order.
-inline void CopyBorders(const std::deque<CGeBorder>& borders, BorderList& out) {
-  out.RemoveAll();
-  out.SetSize(static_cast<INT_PTR>(borders.size()));
-  INT_PTR i = 0;
-  for (const CGeBorder& border : borders) out[i++] = border;
-}
 
 /// Drops the elements of `list` that are in `unwanted`, keeping the order of the rest, in one pass.
 template <class T>

@@ -54,7 +54,8 @@ void CSeg::CorrectSidePt() {
 
 int CSeg::IsPtLeft(AcGePoint3d p, AcGePoint3d q) const {
   const AcGeVector3d toQ = q - p;
-  for (const CGeBorder& border : m_arrBorder) {
+  for (std::size_t i = 0; i < m_arrBorder.size(); ++i) {
+    const CGeBorder& border = m_arrBorder[i];
     if (border.IsPtOn(p, kOnSegmentTolerance) == 0) continue;
     const AcGeVector3d tangent = border.GetTanVct(p);
     if (zrcommon::IsParallel(tangent, toQ, kSideProbeAngle) != 0) continue;
@@ -65,7 +66,9 @@ int CSeg::IsPtLeft(AcGePoint3d p, AcGePoint3d q) const {
 }
 
 void CSeg::GetBorder(BorderList& out) const {
-  quoin::region::CopyBorders(m_arrBorder, out);
+  out.RemoveAll();
+  out.SetSize(static_cast<INT_PTR>(m_arrBorder.size()));
+  for (std::size_t i = 0; i < m_arrBorder.size(); ++i) out[static_cast<INT_PTR>(i)] = m_arrBorder[i];
 }
 
 CGeArea* CSeg::CreateArea() const {
@@ -78,8 +81,8 @@ CGeArea* CSeg::CreateArea() const {
 }
 
 int CSeg::IsPtOn(AcGePoint3d p) const {
-  for (const CGeBorder& border : m_arrBorder) {
-    if (border.IsPtOn(p, kOnSegmentTolerance) != 0) return 1;
+  for (std::size_t i = 0; i < m_arrBorder.size(); ++i) {
+    if (m_arrBorder[i].IsPtOn(p, kOnSegmentTolerance) != 0) return 1;
   }
   return 0;
 }
@@ -102,7 +105,7 @@ int CSeg::IsClose() const {
 
 void CSeg::SetOut(int flag) {
   m_bOut = flag;
-  for (CGeBorder& border : m_arrBorder) border.SetIsMidLine(flag == 0 ? 1 : 0);
+  for (std::size_t i = 0; i < m_arrBorder.size(); ++i) m_arrBorder[i].SetIsMidLine(flag == 0 ? 1 : 0);
 }
 
 int CSeg::CheckLegal(CString& text) const {
@@ -138,7 +141,8 @@ void CSeg::RemoveCnn() {
 int CSeg::JoinAtBegin(const CSeg* other, CSegNode*& newEnd) {
   if (other == this) return 0;
   if (other->m_pCnnBegin == m_pCnnBegin) {
-    for (CGeBorder border : other->m_arrBorder) {
+    for (std::size_t i = 0; i < other->m_arrBorder.size(); ++i) {
+      CGeBorder border = other->m_arrBorder[i];
       border.Reverse();
       m_arrBorder.push_front(border);
     }
@@ -146,7 +150,7 @@ int CSeg::JoinAtBegin(const CSeg* other, CSegNode*& newEnd) {
     return 1;
   }
   if (other->m_pCnnEnd == m_pCnnBegin) {
-    m_arrBorder.insert(m_arrBorder.begin(), other->m_arrBorder.begin(), other->m_arrBorder.end());
+    for (std::size_t i = other->m_arrBorder.size(); i-- > 0;) m_arrBorder.push_front(other->m_arrBorder[i]);
     newEnd = other->m_pCnnBegin;
     return 2;
   }
@@ -156,13 +160,13 @@ int CSeg::JoinAtBegin(const CSeg* other, CSegNode*& newEnd) {
 int CSeg::JoinAtEnd(const CSeg* other, CSegNode*& newEnd) {
   if (other == this) return 0;
   if (other->m_pCnnBegin == m_pCnnEnd) {
-    m_arrBorder.insert(m_arrBorder.end(), other->m_arrBorder.begin(), other->m_arrBorder.end());
+    for (std::size_t i = 0; i < other->m_arrBorder.size(); ++i) m_arrBorder.push_back(other->m_arrBorder[i]);
     newEnd = other->m_pCnnEnd;
     return 1;
   }
   if (other->m_pCnnEnd == m_pCnnEnd) {
-    for (auto it = other->m_arrBorder.rbegin(); it != other->m_arrBorder.rend(); ++it) {
-      CGeBorder border = *it;
+    for (std::size_t i = other->m_arrBorder.size(); i-- > 0;) {
+      CGeBorder border = other->m_arrBorder[i];
       border.Reverse();
       m_arrBorder.push_back(border);
     }

@@ -209,6 +209,55 @@ TEST(CSeg, JoinReadsTheBordersInChainOrder) {
   EXPECT_EQ(ab.GetCnnBegin(), a);
 }
 
+TEST(CSeg, JoinsAtBothEndsKeepTheChainInOrder) {
+  Graph g;
+  CSegNode* f = g.Node(-300, 0);
+  CSegNode* gn = g.Node(-200, 50);
+  CSegNode* a = g.Node(-100, 0);
+  CSegNode* b = g.Node(0, 0);
+  CSegNode* c = g.Node(100, 0);
+  CSegNode* d = g.Node(200, 0);
+  CSegNode* j = g.Node(300, 50);
+  CSegNode* k = g.Node(400, 0);
+  const auto border = [](const CSegNode* from, const CSegNode* to, double bulge) {
+    return CGeBorder(from->GetPt(), to->GetPt(), bulge);
+  };
+  CSeg chain(border(b, c, 0.1), b, c);
+  const CSeg cd(border(c, d, 0.2), c, d);
+  const CSeg ba(border(b, a, 0.3), b, a);
+  CSeg fga(border(f, gn, 0.5), f, gn);
+  const CSeg ga(border(gn, a, 0.6), gn, a);
+  ASSERT_EQ(fga.Join(&ga), 1);
+  CSeg kjd(border(k, j, 0.7), k, j);
+  const CSeg jd(border(j, d, 0.8), j, d);
+  ASSERT_EQ(kjd.Join(&jd), 1);
+
+  EXPECT_EQ(chain.Join(&cd), 1);   // appended as it runs
+  EXPECT_EQ(chain.Join(&ba), 1);   // prepended reversed
+  EXPECT_EQ(chain.Join(&fga), 2);  // two borders prepended as they run
+  EXPECT_EQ(chain.Join(&kjd), 2);  // two borders appended reversed
+  EXPECT_EQ(chain.GetCnnBegin(), f);
+  EXPECT_EQ(chain.GetCnnEnd(), k);
+
+  struct Expected {
+    const CSegNode* from;
+    const CSegNode* to;
+    double bulge;  // a reversed border turns the other way
+  } expected[] = {{f, gn, 0.5}, {gn, a, 0.6}, {a, b, -0.3}, {b, c, 0.1},
+                  {c, d, 0.2},  {d, j, -0.8}, {j, k, -0.7}};
+  BorderList borders;
+  chain.GetBorder(borders);
+  ASSERT_EQ(borders.GetSize(), 7);
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(borders[i].GetPointBegin(), expected[i].from->GetPt());
+    EXPECT_EQ(borders[i].GetPointEnd(), expected[i].to->GetPt());
+    EXPECT_DOUBLE_EQ(borders[i].GetBulge(), expected[i].bulge);
+  }
+  EXPECT_EQ(chain.GetBeginBorder().GetPointBegin(), f->GetPt());
+  EXPECT_EQ(chain.GetEndBorder().GetPointEnd(), k->GetPt());
+}
+
 TEST(CSeg, SideBookkeeping) {
   Graph g;
   CSegNode* a = g.Node(0, 0);

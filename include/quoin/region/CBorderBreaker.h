@@ -102,6 +102,9 @@ class QUOIN_API CBorderBreaker {
   /// `SplitByIntersectPt` with the candidate pairs of `in` given.
   void SplitAt(const BorderList& in, const std::map<int, AcArray<int>>& candidates, BorderList& out,
                int trim);
+  /// `AppendToCorrect` then `CorrectTol` on `borders`, without the segments: the graph is left
+  /// with the snapping nodes only.
+  void SnapEnds(BorderList& borders);
   /// Deletes every node, then every segment, and empties both lists.
   void ReleaseSegNode();
   /// Adds a segment for `border` between the nodes its ends snap into, entering it in both nodes'

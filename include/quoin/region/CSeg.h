@@ -8,7 +8,8 @@
 #include <quoin/platform/ge/AcGeVector3d.h>
 #include <quoin/region/CSegNode.h>
 
-#include <deque>
+#include <cstddef>
+#include <vector>
 
 class CGeArea;
 class CSegArea;
@@ -134,9 +135,34 @@ class QUOIN_API CSeg {
   CSegNode* m_pCnnEnd = nullptr;
   int m_nCalTime = 0;
   int m_nCalFlag = 0;
-  /// The borders from the begin node to the end node; a deque, so that joining at either end
-  /// costs the joined borders only.
-  std::deque<CGeBorder> m_arrBorder;
+  /// Borders in order, held as two runs that grow outwards: the borders before the first of
+  /// `back` are in `front`, last first. Joining at either end costs the joined borders only, and
+  /// a segment of one border holds a single allocation of one border.
+  class BorderChain {
+   public:
+    std::size_t size() const { return m_front.size() + m_back.size(); }
+    bool empty() const { return m_front.empty() && m_back.empty(); }
+    /// Border `i` from the begin node; `i` must be below `size()`.
+    const CGeBorder& operator[](std::size_t i) const {
+      return i < m_front.size() ? m_front[m_front.size() - 1 - i] : m_back[i - m_front.size()];
+    }
+    CGeBorder& operator[](std::size_t i) {
+      return i < m_front.size() ? m_front[m_front.size() - 1 - i] : m_back[i - m_front.size()];
+    }
+    /// The first and the last border; the chain must not be empty.
+    CGeBorder& front() { return m_front.empty() ? m_back.front() : m_front.back(); }
+    const CGeBorder& front() const { return m_front.empty() ? m_back.front() : m_front.back(); }
+    CGeBorder& back() { return m_back.empty() ? m_front.front() : m_back.back(); }
+    const CGeBorder& back() const { return m_back.empty() ? m_front.front() : m_back.back(); }
+    void push_front(const CGeBorder& border) { m_front.push_back(border); }
+    void push_back(const CGeBorder& border) { m_back.push_back(border); }
+
+   private:
+    std::vector<CGeBorder> m_front;
+    std::vector<CGeBorder> m_back;
+  };
+
+  BorderChain m_arrBorder;
   int m_bOut = 0;
   /// The regions found along the segment, first and second, while the engine that found them
   /// runs its analysis.
