@@ -26,6 +26,11 @@ struct BoxXY {
   }
   bool HasNaN() const { return std::isnan(minX) || std::isnan(minY) || std::isnan(maxX) || std::isnan(maxY); }
   BoxXY Grown(double d) const { return {minX - d, minY - d, maxX + d, maxY + d}; }
+  /// Whether `inner` lies in this box grown by `margin`.
+  bool Holds(const BoxXY& inner, double margin) const {
+    return inner.minX >= minX - margin && inner.minY >= minY - margin && inner.maxX <= maxX + margin &&
+           inner.maxY <= maxY + margin;
+  }
   /// Widens the box to hold p in XY.
   void Add(const AcGePoint3d& p) {
     minX = std::min(minX, p.x);

@@ -35,7 +35,7 @@ struct Boxes {
     for (const CSegArea* region : regions) {
       const CGeArea* outline = region->GetArea();
       present.push_back(outline != nullptr);
-      boxes.push_back(outline != nullptr ? Box::Of(outline->getGeomExtents()) : Box{});
+      boxes.push_back(outline != nullptr ? quoin::planar::XYBoxOf(outline->getGeomExtents(), 0.0) : Box{});
     }
   }
   std::vector<Box> boxes;
@@ -228,11 +228,11 @@ CSegArea* CAreaAnalyse::JudgeAreaParent(const SegAreaList& group) const {
   if (group[0]->IsCover(group[1], kParentCoverTolerance) != 0) return group[0];
   const CGeArea* firstOutline = group[0]->GetArea();
   if (firstOutline != nullptr) {
-    const Box first = Box::Of(firstOutline->getGeomExtents());
+    const Box first = quoin::planar::XYBoxOf(firstOutline->getGeomExtents(), 0.0);
     for (int i = 1; i < count; ++i) {
       const CGeArea* outline = group[i]->GetArea();
       if (outline == nullptr) continue;
-      const Box box = Box::Of(outline->getGeomExtents());
+      const Box box = quoin::planar::XYBoxOf(outline->getGeomExtents(), 0.0);
       if (!box.Holds(first, CoverMargin(kParentCoverTolerance, box))) continue;
       if (group[i]->IsCover(group[0], kParentCoverTolerance) != 0) return group[i];
     }

@@ -8,6 +8,8 @@
 #include <quoin/index/CBoundIntersect.h>
 #include <quoin/index/_boundInItem.h>
 
+#include "planar/BoxXY.h"
+
 #include <algorithm>
 #include <unordered_set>
 #include <vector>
@@ -34,22 +36,7 @@ inline CSeg JoinChain(const SegList& segs) {
   return chain;
 }
 
-/// An XY box.
-struct Box {
-  double minX = 0.0;
-  double minY = 0.0;
-  double maxX = 0.0;
-  double maxY = 0.0;
-
-  static Box Of(const CZrGeExtents& extents) {
-    return Box{extents.minPoint().x, extents.minPoint().y, extents.maxPoint().x, extents.maxPoint().y};
-  }
-  /// Whether `inner` lies in this box grown by `margin`.
-  bool Holds(const Box& inner, double margin) const {
-    return inner.minX >= minX - margin && inner.minY >= minY - margin && inner.maxX <= maxX + margin &&
-           inner.maxY <= maxY + margin;
-  }
-};
+using Box = quoin::planar::BoxXY;
 
 /// For every box of `queries`, the indexes of the boxes of `items` that overlap it once both are
 /// grown by `margin`, ascending.

@@ -2,6 +2,8 @@
 
 #include <quoin/planar/AreaOpr.h>
 
+#include "planar/BoxXY.h"
+
 namespace quoin::region {
 
 namespace {
@@ -13,9 +15,7 @@ constexpr double kCoverReach = 2.0 * kFilterTolerance;
 
 /// Whether `inner` lies within `outer` grown by `reach` on every side, in XY.
 bool BoxWithin(const CZrGeExtents& inner, const CZrGeExtents& outer, double reach) {
-  return inner.minPoint().x >= outer.minPoint().x - reach &&
-         inner.minPoint().y >= outer.minPoint().y - reach &&
-         inner.maxPoint().x <= outer.maxPoint().x + reach && inner.maxPoint().y <= outer.maxPoint().y + reach;
+  return quoin::planar::XYBoxOf(outer, 0.0).Holds(quoin::planar::XYBoxOf(inner, 0.0), reach);
 }
 
 bool PointWithin(const AcGePoint3d& p, const CZrGeExtents& box, double reach) {
