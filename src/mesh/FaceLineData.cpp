@@ -4,6 +4,7 @@
 #include <quoin/platform/services/CTiming.h>
 
 #include "calc/LoopPlane.h"
+#include "mesh/EdgeKey.h"
 #include "mesh/FaceEntries.h"
 
 #include <cstdint>
@@ -98,8 +99,7 @@ EntLineData* CFaceLineData::GetLine(const Ent3dData& data, int a, int b, EdgeLoo
   const CTiming timing(L"CFaceLineData::GetLine", true, L"CFaceLineData", false);
   const int lo = std::min(a, b);
   const int hi = std::max(a, b);
-  const std::uint64_t key =
-      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(lo)) << 32) | static_cast<std::uint32_t>(hi);
+  const quoin::mesh::EdgeKey key = quoin::mesh::KeyOfEdge(lo, hi);
   const auto found = lookup.byVertices.find(key);
   if (found != lookup.byVertices.end()) return found->second;
   EntLineData* edge = ZrHeap::Track(new EntLineData);

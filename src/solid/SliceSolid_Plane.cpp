@@ -4,6 +4,7 @@
 #include <quoin/solid/CPointInEnt3dCal.h>
 #include <quoin/solid/CSliceSolid_Plane.h>
 
+#include "mesh/EdgeKey.h"
 #include "solid/FaceRegion.h"
 #include "solid/SectionPoints.h"
 #include "solid/SliceFaces.h"
@@ -38,17 +39,8 @@ constexpr double kInPlaneProbe = 1.0;
 /// vertices are shared as close.
 constexpr double kOnCut = quoin::solid::kLoopPointTolerance;
 
-using EdgeKey = std::uint64_t;
+using quoin::mesh::EdgeKey;
 using EdgeCounts = std::unordered_map<EdgeKey, int>;
-
-/// An undirected edge between two vertices of a record.
-EdgeKey KeyOf(int a, int b) {
-  return (static_cast<EdgeKey>(static_cast<std::uint32_t>(std::min(a, b))) << 32) |
-         static_cast<std::uint32_t>(std::max(a, b));
-}
-std::pair<int, int> EndsOf(EdgeKey key) {
-  return {static_cast<int>(key >> 32), static_cast<int>(key & 0xffffffffu)};
-}
 
 /// The edges of `part` with both ends on the cut that an odd number of faces use.
 std::vector<std::pair<int, int>> OpenEdgesOnCut(const Ent3dData& part, const AcGePlane& cut) {
@@ -64,12 +56,12 @@ std::vector<std::pair<int, int>> OpenEdgesOnCut(const Ent3dData& part, const AcG
       const int a = list[at + 1 + k];
       const int b = list[at + 1 + (k + 1) % count];
       if (onCut[static_cast<std::size_t>(a)] != 0 && onCut[static_cast<std::size_t>(b)] != 0)
-        ++uses[KeyOf(a, b)];
+        ++uses[quoin::mesh::KeyOfEdge(a, b)];
     }
   }
   std::vector<std::pair<int, int>> open;
   for (const auto& [edge, count] : uses) {
-    if (count % 2 == 1) open.push_back(EndsOf(edge));
+    if (count % 2 == 1) open.push_back(quoin::mesh::EndsOfEdge(edge));
   }
   std::sort(open.begin(), open.end());
   return open;
@@ -97,7 +89,8 @@ EdgeCounts DivideAtEachOther(const Ent3dData& part, const std::vector<std::pair<
       if (t > 0 && t < 1 && (to - edge * t).length() < kOnCut) along.emplace_back(t, corner);
     }
     std::sort(along.begin(), along.end());
-    for (std::size_t k = 0; k + 1 < along.size(); ++k) ++pieces[KeyOf(along[k].second, along[k + 1].second)];
+    for (std::size_t k = 0; k + 1 < along.size(); ++k)
+      ++pieces[quoin::mesh::KeyOfEdge(along[k].second, along[k + 1].second)];
   }
   return pieces;
 }
@@ -108,7 +101,7 @@ std::vector<std::vector<int>> ChainOnce(const EdgeCounts& pieces) {
   std::unordered_map<int, std::vector<int>> ends;  // vertex -> the other ends of its edges
   for (const auto& [edge, count] : pieces) {
     if (count != 1) continue;
-    const auto [a, b] = EndsOf(edge);
+    const auto [a, b] = quoin::mesh::EndsOfEdge(edge);
     ends[a].push_back(b);
     ends[b].push_back(a);
   }
