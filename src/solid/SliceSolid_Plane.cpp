@@ -6,7 +6,7 @@
 
 #include "mesh/EdgeKey.h"
 #include "solid/FaceRegion.h"
-#include "solid/SectionPoints.h"
+#include "solid/PlaneSection.h"
 #include "solid/SliceFaces.h"
 
 #include <algorithm>
@@ -356,8 +356,11 @@ bool SolidLiesAbove(const CFaceLineData& solid, const quoin::solid::FaceHoles& h
   return above;
 }
 
-/// The section at `plane` or, failing that, at a plane moved along its normal; its faces go to
-/// both parts. Returns the plane of the cut: the one whose section was found, or the given one.
+/// The cap of the parts: the section of what the solid passes through at `plane` or, failing
+/// that, at a plane moved along its normal. Its faces go to both parts, each facing out of it: down
+/// for the part above, up for the part below. Faces of the solid lying in the plane are no part of
+/// it; they go to the part they bound. Returns the plane of the cut: the one whose section was
+/// found, or the given one.
 AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool keepBelow, PartFaces& upper,
                      PartFaces& lower, CPointGrid& vertices) {
   AcGeTol tol;
@@ -368,18 +371,23 @@ AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool ke
     AcGePlane working(plane.pointOnPlane() + step * attempt, plane.normal());
     Ent3dData section;
     std::vector<AcGePoint3d> crossings;
-    if (!quoin::solid::SectionWithPoints(working, solid, tol, section, crossings)) continue;
+    const quoin::solid::SectionStatus status = quoin::solid::PlaneSection(
+        working, solid, tol, quoin::solid::SectionPart::kThrough, section, &crossings);
+    if (status == quoin::solid::SectionStatus::kFailed) continue;
+    // Every crossing point, those of loops too thin for the section included, so that the faces
+    // meet the cut where the section put it, or collapse with it.
+    for (const AcGePoint3d& crossing : crossings) vertices.Add(crossing);
+    if (status == quoin::solid::SectionStatus::kEmpty) return working;
     CFaceLineData faces;
     faces.SetData(section);
-    // Every crossing point, those of loops the section left out included, so that the faces meet
-    // the cut where the section put it, or collapse with it.
-    for (const AcGePoint3d& crossing : crossings) vertices.Add(crossing);
     for (PartFaces* part : {&upper, &lower}) {
       if (part == &lower && !keepBelow) break;
       const ZrArray<EntFaceData*>& sectionFaces = *faces.GetEntFacePtrs();
       for (int i = 0; i < sectionFaces.length(); ++i) {
         EntFaceData_EdgeVis* face = ZrHeap::Track(new EntFaceData_EdgeVis);
         face->Set(*sectionFaces[i]);
+        // The section runs counter-clockwise about the normal: it faces up.
+        if (part == &upper) face->reversePts();
         FaceGroup& group = part->Of(&kSectionSource);
         (sectionFaces[i]->m_pMainFace != nullptr ? group.splitHoles : group.outer).append(face);
       }

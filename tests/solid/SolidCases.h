@@ -302,8 +302,9 @@ inline double VolumeOfPart(const Ent3dData& data, const AcGePlane& plane, double
 }
 
 /// Whether the faces close up: after welding vertices within `weld` (faces it collapses left out)
-/// and dividing every edge at the vertices lying on it, every piece of edge is used by exactly two
-/// faces.
+/// and dividing every edge at the vertices lying on it, every piece of edge is used by two faces,
+/// or by four where a part meets itself along an edge (a reflex edge of the solid lying in a cut,
+/// with the solid on both sides of it in the part).
 inline bool IsClosed(const Ent3dData& data, std::string* why = nullptr, double weld = 0.01) {
   std::vector<AcGePoint3d> points;
   auto id = [&](const AcGePoint3d& p) {
@@ -348,7 +349,7 @@ inline bool IsClosed(const Ent3dData& data, std::string* why = nullptr, double w
     }
   }
   for (const auto& [edge, count] : uses) {
-    if (count != 2) {
+    if (count != 2 && count != 4) {
       if (why != nullptr) {
         std::ostringstream os;
         const AcGePoint3d& a = points[static_cast<std::size_t>(edge.first)];
