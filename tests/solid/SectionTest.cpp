@@ -31,6 +31,7 @@ int VerticesOn(const Member& member, const AcGePlane& plane) {
 std::vector<Member> TableMembers() {
   std::vector<Member> members{Box(0, 100), Wall(), Tube(), Column()};
   for (std::size_t start = 0; start < kL.size(); ++start) members.push_back(LPrism(start));
+  for (std::size_t start = 0; start < kT.size(); ++start) members.push_back(TPrism(start));
   for (std::size_t start = 0; start < kU.size(); ++start) members.push_back(UPrism(start));
   return members;
 }
@@ -192,6 +193,90 @@ TEST(Section, HasTheAreaArithmeticGivesOverSeededAndSpecialPlanes) {
       }
       for (const AcGePlane& plane : VertexPlanes(member, random, 40))
         ExpectSectionArea(member, plane, "through vertices");
+    }
+  }
+}
+
+/// The length of the outlines of a record's faces.
+double Outline(const Ent3dData& data) {
+  double length = 0;
+  for (const RecordFace& face : Faces(data)) {
+    for (std::size_t i = 0; i < face.points.size(); ++i)
+      length += face.points[i].distanceTo(face.points[(i + 1) % face.points.size()]);
+  }
+  return length;
+}
+
+TEST(Section, InAPlaneHoldingFacesIsEverythingOnOrInTheMember) {
+  for (const auto& [local, planes] : MembersWithFacePlanes()) {
+    for (const auto& [where, placement] : Placements()) {
+      const Member member = Place(local, placement, where);
+      for (const FacePlane& row : planes) {
+        for (const double sign : {1.0, -1.0}) {
+          // Passing the faces by less than the tolerance is lying in their plane.
+          for (const double shift : {0.0, 1e-7, -1e-7, 1e-5, -1e-5, 4e-4, -4e-4}) {
+            const AcGePlane plane = Placed(member, row.point + row.normal * shift, row.normal * sign);
+            const std::string what = member.name + ", " + row.name + ", " + Text(plane);
+            Ent3dData out;
+            ASSERT_TRUE(CSolidInFaceCal::CalIntersect(plane, member.solid, SectionTolerance(), out)) << what;
+            EXPECT_NEAR(NetArea(out), row.onOrIn, 1e-6 * row.onOrIn + std::abs(shift) * Outline(out)) << what;
+            EXPECT_TRUE(out.IsDataValid()) << what;
+          }
+        }
+      }
+    }
+  }
+  Ent3dData out;
+  ASSERT_TRUE(CSolidInFaceCal::CalIntersect(AcGePlane({0, 0, 100}, {0, 0, 1}), Box(0, 100).solid,
+                                            SectionTolerance(), out));
+  EXPECT_NEAR(NetArea(out), 10000, 1e-6);
+}
+
+TEST(Section, ThroughVerticesOrPassingThemByRoundingIsTheSectionArithmeticGives) {
+  // Planes through two top corners of the flange and a point below the web, and through a corner
+  // of the web's foot, moved along their normals by up to the tolerance and well beyond it.
+  std::mt19937 random(20261231);
+  std::normal_distribution<double> gauss;
+  for (std::size_t start = 0; start < kT.size(); ++start) {
+    for (const auto& [where, placement] : Placements()) {
+      const Member member = Place(TPrism(start), placement, where);
+      std::vector<std::pair<AcGePoint3d, AcGeVector3d>> planes = {
+          {{0, 300, 100}, (AcGeVector3d(300, 0, 0)).crossProduct(AcGeVector3d(150, -280, -100))},
+          {{300, 300, 0}, (AcGeVector3d(-300, 0, 100)).crossProduct(AcGeVector3d(-160, -300, 30))},
+          {{200, 0, 0}, AcGeVector3d(0.3, 0.4, 1.0)}};
+      for (int k = 0; k < 2; ++k) {
+        planes.emplace_back(AcGePoint3d(100, 200, 100),
+                            AcGeVector3d(gauss(random), gauss(random), gauss(random)));
+      }
+      for (const auto& [point, normal] : planes) {
+        for (const double shift : {0.0, 1e-7, -1e-7, 1e-5, -1e-5, 1e-3, -1e-3, 3e-3, -3e-3}) {
+          const AcGePlane plane = Placed(member, point + normal.normal() * shift, normal);
+          const std::string what = member.name + ", " + where + ", " + Text(plane);
+          const double expected = SectionArea(member, plane);
+          // Within the tolerance the vertices count as lying on the plane; beyond it, the section's
+          // points closer than 0.1 are welded, which may lose slivers that thin along its outline.
+          // A vertex taken onto the plane moves the crossings of its edges along the plane by the
+          // shift over the sine of their slope to it.
+          double slope = 1.0;
+          for (const RecordFace& face : Faces(member.solid)) {
+            for (std::size_t i = 0; i < face.points.size(); ++i) {
+              const AcGePoint3d& a = face.points[i];
+              const AcGePoint3d& b = face.points[(i + 1) % face.points.size()];
+              if (std::min(std::abs(plane.signedDistanceTo(a)), std::abs(plane.signedDistanceTo(b))) >
+                  2 * std::abs(shift) + 1e-6) {
+                continue;
+              }
+              const double sine = std::abs(plane.normal().normal().dotProduct((b - a).normal()));
+              if (sine > 1e-9) slope = std::min(slope, sine);
+            }
+          }
+          Ent3dData out;
+          ASSERT_TRUE(CSolidInFaceCal::CalIntersect(plane, member.solid, SectionTolerance(), out)) << what;
+          const double moved = std::abs(shift) / slope * Outline(out);
+          const double weld = std::abs(shift) > SectionTolerance().equalPoint() ? 0.1 * Outline(out) : 0.0;
+          EXPECT_NEAR(NetArea(out), expected, 1e-6 * expected + moved + weld + 1e-6) << what;
+        }
+      }
     }
   }
 }

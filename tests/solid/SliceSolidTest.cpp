@@ -152,8 +152,8 @@ void ExpectCut(const Member& member, const AcGePlane& plane) {
       break;
     }
   }
-  const double above = parts.At(0) != nullptr ? VolumeOfPart(*parts.At(0), cut) : 0;
-  const double below = parts.At(1) != nullptr ? VolumeOfPart(*parts.At(1), cut) : 0;
+  const double above = parts.At(0) != nullptr ? EnclosedVolume(*parts.At(0)) : 0;
+  const double below = parts.At(1) != nullptr ? EnclosedVolume(*parts.At(1)) : 0;
   // Points along the cut move onto the section's welded vertices, by up to the section's weld
   // distance: the faces meeting there lean by as much over the member's extent.
   double outline = 0;
@@ -260,7 +260,7 @@ TEST(SliceSolid, CutsThroughFacesAndConcaveProfilesIntoClosedParts) {
       ASSERT_NE(parts.At(i), nullptr) << row.name;
       std::string why;
       EXPECT_TRUE(IsClosed(*parts.At(i), &why)) << row.name << ", part " << i << ": " << why;
-      EXPECT_NEAR(VolumeOfPart(*parts.At(i), row.plane), i == 0 ? row.above : row.below,
+      EXPECT_NEAR(EnclosedVolume(*parts.At(i)), i == 0 ? row.above : row.below,
                   1e-6 * (row.above + row.below))
           << row.name << ", part " << i;
       const auto [low, high] = Reach(*parts.At(i), row.plane);
@@ -436,8 +436,8 @@ TEST(SliceSolid, CutsAColumnOfTenThousandFacets) {
     ASSERT_EQ(parts.Count(), 2);
     ASSERT_NE(parts.At(0), nullptr);
     ASSERT_NE(parts.At(1), nullptr);
-    const double above = VolumeOfPart(*parts.At(0), plane);
-    const double below = VolumeOfPart(*parts.At(1), plane);
+    const double above = EnclosedVolume(*parts.At(0));
+    const double below = EnclosedVolume(*parts.At(1));
     EXPECT_NEAR(above + below, total, 1e-6 * total) << Text(plane);
     EXPECT_NEAR(above, VolumeAbove(column, plane), 1e-6 * total) << Text(plane);
     EXPECT_NEAR(AreaInPlane(*parts.At(0), plane), SectionArea(column, plane), 1e-6 * total) << Text(plane);

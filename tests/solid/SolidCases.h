@@ -127,6 +127,9 @@ inline Profile RegularPolygon(int sides, double radius) {
 }
 
 inline const Profile kL = {{0, 0}, {300, 0}, {300, 100}, {100, 100}, {100, 300}, {0, 300}};
+/// A T: its web 100 wide from y 0 to 200, its flange 300 wide from y 200 to 300.
+inline const Profile kT = {{100, 0},   {200, 0}, {200, 200}, {300, 200},
+                           {300, 300}, {0, 300}, {0, 200},   {100, 200}};
 inline const Profile kU = {{0, 0},     {300, 0},   {300, 200}, {200, 200},
                            {200, 100}, {100, 100}, {100, 200}, {0, 200}};
 
@@ -165,6 +168,13 @@ inline Member LPrism(std::size_t start, bool capsFirst = true) {
   return {"L prism from vertex " + std::to_string(start),
           Prism(From(kL, start), {}, 0, 100, capsFirst),
           {{Rectangle(0, 0, 300, 100), 0, 100}, {Rectangle(0, 100, 100, 300), 0, 100}},
+          AcGeMatrix3d::kIdentity};
+}
+
+inline Member TPrism(std::size_t start) {
+  return {"T prism from vertex " + std::to_string(start),
+          Prism(From(kT, start), {}, 0, 100),
+          {{Rectangle(100, 0, 200, 200), 0, 100}, {Rectangle(0, 200, 300, 300), 0, 100}},
           AcGeMatrix3d::kIdentity};
 }
 
@@ -215,6 +225,59 @@ inline Member Column(int sides = 24) {
           Prism(polygon, {}, 0, 300),
           {{polygon, 0, 300}},
           AcGeMatrix3d::kIdentity};
+}
+
+/// A plane of a member's frame that holds faces of it, with what arithmetic on the member's
+/// footprint in it gives: the area of the plane on or in the member, of the part the member passes
+/// through, and the member's volume on the side the normal points to. `face` is a wall face in the
+/// plane reaching 100 beyond the member on every side.
+struct FacePlane {
+  std::string name;
+  AcGePoint3d point;
+  AcGeVector3d normal;
+  double onOrIn = 0;
+  double through = 0;
+  double volumeAbove = 0;
+  Loop face;
+};
+
+inline Loop FaceAcrossX(double x) {
+  return {{x, -100, -100}, {x, 400, -100}, {x, 400, 200}, {x, -100, 200}};
+}
+inline Loop FaceAcrossY(double y) {
+  return {{-100, y, -100}, {-100, y, 200}, {400, y, 200}, {400, y, -100}};
+}
+
+/// Each member of 5,000,000 (L, T and U, 100 high) from every start vertex, both ways round, with
+/// the planes of its inner faces, and a box with the plane of its top.
+inline std::vector<std::pair<Member, std::vector<FacePlane>>> MembersWithFacePlanes() {
+  const std::vector<FacePlane> l = {
+      {"inner face y = 100", {0, 100, 0}, {0, 1, 0}, 30000, 10000, 2000000, FaceAcrossY(100)},
+      {"inner face x = 100", {100, 0, 0}, {1, 0, 0}, 30000, 10000, 2000000, FaceAcrossX(100)}};
+  const std::vector<FacePlane> t = {
+      {"soffit y = 200", {0, 200, 0}, {0, 1, 0}, 30000, 10000, 3000000, FaceAcrossY(200)},
+      {"web face x = 100", {100, 0, 0}, {1, 0, 0}, 30000, 10000, 4000000, FaceAcrossX(100)},
+      {"web face x = 200", {200, 0, 0}, {1, 0, 0}, 30000, 10000, 1000000, FaceAcrossX(200)}};
+  const std::vector<FacePlane> u = {
+      {"inner face y = 100", {0, 100, 0}, {0, 1, 0}, 30000, 20000, 2000000, FaceAcrossY(100)},
+      {"inner face x = 100", {100, 0, 0}, {1, 0, 0}, 20000, 10000, 3000000, FaceAcrossX(100)}};
+  std::vector<std::pair<Member, std::vector<FacePlane>>> members;
+  auto add = [&](Member member, const std::vector<FacePlane>& planes, bool reversed) {
+    if (reversed) {
+      // The same faces drawn the other way round.
+      ZrArray<int>& list = member.solid.m_faceDefineArr;
+      for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1)
+        std::reverse(list.asArrayPtr() + at + 1, list.asArrayPtr() + at + 1 + std::abs(list[at]));
+      member.name += ", reversed";
+    }
+    members.emplace_back(member, planes);
+  };
+  for (const bool reversed : {false, true}) {
+    for (std::size_t start = 0; start < kL.size(); ++start) add(LPrism(start), l, reversed);
+    for (std::size_t start = 0; start < kT.size(); ++start) add(TPrism(start), t, reversed);
+    for (std::size_t start = 0; start < kU.size(); ++start) add(UPrism(start), u, reversed);
+  }
+  return members;
 }
 
 /// Motions under which every measure must stay: the planar replays (turned about Z, moved to site
@@ -277,24 +340,21 @@ inline int CountFaces(const Ent3dData& data, bool holes) {
   return count;
 }
 
-/// The volume of a part of a cut, from its faces off the cutting plane: with the origin on the
-/// plane, faces in the plane add nothing, whichever way they face, and so the faces lying within
-/// `flat` of it are left out. The other faces must face out; a hole takes its area from the face
-/// before it.
-inline double VolumeOfPart(const Ent3dData& data, const AcGePlane& plane, double flat = 0.01) {
+/// The volume that the faces enclose, by the divergence theorem about the first vertex: every
+/// face must face out, a hole taking its area from the face before it (whichever way it runs).
+inline double EnclosedVolume(const Ent3dData& data) {
+  if (data.m_ptArr.isEmpty()) return 0;
+  const AcGePoint3d origin = data.m_ptArr[0];
   double volume = 0;
   AcGeVector3d normal;
   double height = 0;
-  bool skip = false;
   for (const RecordFace& face : Faces(data)) {
     const AcGeVector3d area = VectorArea(face.points);
     if (!face.hole) {
-      skip = true;
-      for (const AcGePoint3d& p : face.points) skip = skip && std::abs(plane.signedDistanceTo(p)) <= flat;
       normal = area.normal();
-      height = (face.points[0] - plane.pointOnPlane()).dotProduct(normal);
-      if (!skip) volume += height * area.length() / 3;
-    } else if (!skip) {
+      height = (face.points[0] - origin).dotProduct(normal);
+      volume += height * area.length() / 3;
+    } else {
       volume -= height * area.length() / 3;
     }
   }
