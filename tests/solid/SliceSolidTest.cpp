@@ -64,6 +64,7 @@ double Extent(const Ent3dData& data) {
 std::vector<Member> TableMembers() {
   std::vector<Member> members{Box(0, 100), Wall(), Tube(), Column()};
   for (std::size_t start = 0; start < kL.size(); ++start) members.push_back(LPrism(start));
+  for (std::size_t start = 0; start < kT.size(); ++start) members.push_back(TPrism(start));
   for (std::size_t start = 0; start < kU.size(); ++start) members.push_back(UPrism(start));
   return members;
 }
@@ -266,6 +267,57 @@ TEST(SliceSolid, CutsThroughFacesAndConcaveProfilesIntoClosedParts) {
       const auto [low, high] = Reach(*parts.At(i), row.plane);
       EXPECT_GT(i == 0 ? low : -high, -1e-6) << row.name << ": part " << i << " reaches across the plane";
     }
+  }
+}
+
+TEST(SliceSolid, CutsInPlanesHoldingFacesIntoPartsThatFaceOutAndAddUp) {
+  for (const auto& [local, planes] : MembersWithFacePlanes()) {
+    if (local.name.find("reversed") != std::string::npos) continue;
+    for (const auto& [where, placement] : Placements()) {
+      const Member member = Place(local, placement, where);
+      const double total = Volume(member);
+      for (const FacePlane& row : planes) {
+        for (const double sign : {1.0, -1.0}) {
+          const AcGePlane plane = Placed(member, row.point, row.normal * sign);
+          const std::string what = member.name + ", " + row.name + ", " + Text(plane);
+          Parts parts;
+          ASSERT_TRUE(CSliceSolid_Plane::SliceSolidEnt(member.solid, plane, 1, parts.list, 1)) << what;
+          ASSERT_EQ(parts.Count(), 2) << what;
+          ASSERT_NE(parts.At(0), nullptr) << what;
+          ASSERT_NE(parts.At(1), nullptr) << what;
+          const double above = sign > 0 ? row.volumeAbove : total - row.volumeAbove;
+          EXPECT_NEAR(EnclosedVolume(*parts.At(0)), above, 1e-6 * total) << what;
+          EXPECT_NEAR(EnclosedVolume(*parts.At(1)), total - above, 1e-6 * total) << what;
+          // Each part is closed over what the member passes through, and nothing more.
+          EXPECT_NEAR(NetArea(*parts.At(0)) + NetArea(*parts.At(1)), NetArea(member.solid) + 2 * row.through,
+                      1e-6 * NetArea(member.solid))
+              << what;
+          for (int i = 0; i < 2; ++i) {
+            std::string why;
+            EXPECT_TRUE(IsClosed(*parts.At(i), &why, kCutWeld)) << what << ": part " << i << ": " << why;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(SliceSolid, ThePartBelowFacesOut) {
+  // An L prism 600 x 600 with arms 200 thick, 5000 high, cut across an arm.
+  const Profile l = {{0, 0}, {600, 0}, {600, 200}, {200, 200}, {200, 600}, {0, 600}};
+  for (const auto& [where, placement] : Placements()) {
+    Ent3dData solid = Prism(l, {}, 0, 5000);
+    solid.TransFormBy(placement);
+    AcGePoint3d point(96.3, 0, 0);
+    AcGeVector3d normal = AcGeVector3d::kXAxis;
+    point.transformBy(placement);
+    normal.transformBy(placement);
+    Parts parts;
+    ASSERT_TRUE(CSliceSolid_Plane::SliceSolidEnt(solid, AcGePlane(point, normal), 1, parts.list, 1)) << where;
+    ASSERT_EQ(parts.Count(), 2) << where;
+    const double below = 96.3 * 600 * 5000;
+    EXPECT_NEAR(EnclosedVolume(*parts.At(1)), below, 1e-6 * below) << where;
+    EXPECT_NEAR(EnclosedVolume(*parts.At(0)), 200000 * 5000 - below, 1e-6 * below) << where;
   }
 }
 
