@@ -53,7 +53,8 @@ Vertices Classify(const CFaceLineData& solid, const AcGePlane& plane, double onP
       vertices.points[index] = face.m_ptArr[k];
       const double height = plane.signedDistanceTo(face.m_ptArr[k]);
       vertices.heights[index] = height;
-      vertices.sides[index] = std::abs(height) <= onPlane ? 0 : (height > 0 ? 1 : -1);
+      vertices.sides[index] =
+          static_cast<signed char>(std::abs(height) <= onPlane ? 0 : (height > 0 ? 1 : -1));
       vertices.anyOn = vertices.anyOn || vertices.sides[index] == 0;
     }
   }
