@@ -160,6 +160,32 @@ TEST(FaceSubSolid, AFaceInThePlaneOfAnInnerFaceLosesTheWholeFootprint) {
   }
 }
 
+TEST(FaceSubSolid, AFloorLosesTheFootprintOfAColumnStandingOnIt) {
+  // A floor 200 square about a round column of radius 50; the column stands on it, or passes
+  // through it by 0.3, by more than the tolerance for lying in its plane.
+  const Ent3dData floor = OneFace(Square(-100, 100, 0));
+  for (const int sides : {8, 64, 400}) {
+    const double polygon = sides / 2.0 * 50 * 50 * std::sin(2 * kPi / sides);
+    Ent3dData through = Column(sides).solid;
+    AcGeMatrix3d down;
+    down.setToTranslation(AcGeVector3d(0, 0, -0.3));
+    through.TransFormBy(down);
+    for (const auto& [name, column] :
+         {std::pair{"standing", Column(sides).solid}, std::pair{"through", through}}) {
+      for (const auto& [where, placement] : Placements()) {
+        Ent3dData result;
+        const std::string what = std::to_string(sides) + " sides, " + name + ", " + where;
+        const Answer answer = CFaceIntersectSolidCal::FaceSubSolid(Transformed(floor, placement),
+                                                                   Transformed(column, placement), result);
+        EXPECT_TRUE(answer == CFaceIntersectSolidCal::kSubWithHoles ||
+                    answer == CFaceIntersectSolidCal::kSubDivided)
+            << what << ": answer " << answer;
+        EXPECT_NEAR(NetArea(result), 40000 - polygon, 1e-6 * 40000) << what;
+      }
+    }
+  }
+}
+
 TEST(FaceSubSolid, AFaceThatTheSolidOnlyApproachesOrTouchesIsWhole) {
   // A floor face 0..600 and a column 300 square standing on it, stopping short of it, or a box
   // beside it touching it along one edge or at one corner.

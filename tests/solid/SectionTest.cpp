@@ -232,6 +232,45 @@ TEST(Section, InAPlaneHoldingFacesIsEverythingOnOrInTheMember) {
   EXPECT_NEAR(NetArea(out), 10000, 1e-6);
 }
 
+TEST(Section, OfRoundColumnsAndThinTubesInThePlanesOfTheirFaces) {
+  struct Row {
+    std::string name;
+    Ent3dData solid;
+    AcGePoint3d point;
+    AcGeVector3d normal;
+    double area;
+  };
+  std::vector<Row> rows;
+  for (const int sides : {8, 64, 400}) {
+    const double polygon = sides / 2.0 * 50 * 50 * std::sin(2 * kPi / sides);
+    const Member column = Column(sides);
+    rows.push_back({column.name + ", its top", column.solid, {0, 0, 300}, {0, 0, 1}, polygon});
+    rows.push_back({column.name + ", its foot", column.solid, {0, 0, 0}, {0, 0, -1}, polygon});
+    rows.push_back({column.name + ", through two opposite edges", column.solid, {0, 0, 0}, {0, 1, 0}, 30000});
+  }
+  // A tube 100 wide with a bore 90 wide, 200 high.
+  const Ent3dData tube = Prism(Rectangle(0, 0, 100, 100), {Rectangle(5, 5, 95, 95)}, 0, 200);
+  rows.push_back({"thin tube, its top", tube, {0, 0, 200}, {0, 0, 1}, 10000 - 8100});
+  rows.push_back({"thin tube, the plane of a face of its bore", tube, {5, 0, 0}, {1, 0, 0}, 100 * 200});
+  for (const Row& row : rows) {
+    for (const auto& [where, placement] : Placements()) {
+      Ent3dData solid = row.solid;
+      solid.TransFormBy(placement);
+      for (const double shift : {0.0, 1e-5, -1e-5, 4e-4, -4e-4}) {
+        AcGePoint3d point = row.point + row.normal * shift;
+        AcGeVector3d normal = row.normal;
+        point.transformBy(placement);
+        normal.transformBy(placement);
+        const AcGePlane plane(point, normal);
+        const std::string what = row.name + ", " + where + ", " + Text(plane);
+        Ent3dData out;
+        ASSERT_TRUE(CSolidInFaceCal::CalIntersect(plane, solid, SectionTolerance(), out)) << what;
+        EXPECT_NEAR(NetArea(out), row.area, 1e-6 * row.area + std::abs(shift) * Outline(out)) << what;
+      }
+    }
+  }
+}
+
 TEST(Section, ThroughVerticesOrPassingThemByRoundingIsTheSectionArithmeticGives) {
   // Planes through two top corners of the flange and a point below the web, and through a corner
   // of the web's foot, moved along their normals by up to the tolerance and well beyond it.
@@ -384,6 +423,13 @@ TEST(Section, RefusesAPlaneThatMissesOrTouchesAndLeavesTheOutput) {
     EXPECT_EQ(out.m_faceDefineArr.length(), before.m_faceDefineArr.length());
   }
   EXPECT_FALSE(CSolidInFaceCal::CalIntersect(AcGePlane(), Ent3dData(), SectionTolerance(), out));
+
+  // A box without one of its sides: the chain through the open edges cannot close, and the
+  // section fails whole rather than lose a part.
+  Ent3dData open = box;
+  for (int k = 0; k < 5; ++k) open.m_faceDefineArr.removeAt(10);  // the first side, after the caps
+  EXPECT_FALSE(CSolidInFaceCal::CalIntersect(AcGePlane({0, 0, 5}, {0, 0, 1}), open, SectionTolerance(), out));
+  EXPECT_EQ(out.m_ptArr.length(), before.m_ptArr.length());
 }
 
 TEST(Section, FlagsTheCornersThatVisibleEdgesMake) {
