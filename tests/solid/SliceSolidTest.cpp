@@ -183,6 +183,15 @@ void ExpectCut(const Member& member, const AcGePlane& plane) {
     ASSERT_NE(parts.At(i), nullptr) << what << ": part " << i;
     expectClosed(i);
   }
+  // Each part is closed by the section and by nothing more. The faces meet the cut at the
+  // section's welded vertices, so each face along the cut may change by the weld distance
+  // times its length there: the outline on either part and on the cap.
+  if (cut.pointOnPlane().isEqualTo(plane.pointOnPlane())) {
+    const double surface = NetArea(member.solid);
+    EXPECT_NEAR(NetArea(*parts.At(0)) + NetArea(*parts.At(1)), surface + 2 * section,
+                1e-6 * surface + 4 * kSectionWeld * outline)
+        << what;
+  }
 }
 
 TEST(SliceSolid, CutsMembersIntoClosedPartsThatAddUp) {
