@@ -96,6 +96,7 @@ std::optional<Loops> ReadLoops(const CFaceLineData& solid, const AcGePlane& plan
   std::vector<Crossing> crossings;
   std::unordered_map<const EntLineData*, int> crossingOf;
   const ZrArray<EntLineData*>& edges = *solid.GetEntLinePtrs();
+  crossingOf.reserve(static_cast<std::size_t>(edges.length()) / 4);
   for (int i = 0; i < edges.length(); ++i) {
     const EntLineData* edge = edges[i];
     const int a = edge->m_nPt1;
@@ -120,17 +121,29 @@ std::optional<Loops> ReadLoops(const CFaceLineData& solid, const AcGePlane& plan
   }
   if (crossings.empty()) return Loops{};
 
-  // The crossings on each face, its holes' edges included.
+  // The crossings on each face, its holes' edges included, as (the outer face's position,
+  // crossing) in face order. A hole follows its outer face in the list.
   const ZrArray<EntFaceData*>& faces = *solid.GetEntFacePtrs();
-  std::unordered_map<const EntFaceData*, std::vector<int>> onFace;
+  std::vector<std::pair<int, int>> onFace;
+  onFace.reserve(2 * crossings.size());
+  int outer = -1;
   for (int f = 0; f < faces.length(); ++f) {
     const EntFaceData* face = faces[f];
-    const EntFaceData* outer = face->m_pMainFace != nullptr ? face->m_pMainFace : face;
-    for (int k = 0; k < face->m_entLinePtrs.length(); ++k) {
+    if (face->m_pMainFace == nullptr) {
+      outer = f;
+    } else if (outer < 0 || faces[outer] != face->m_pMainFace) {
+      for (outer = f - 1; outer >= 0 && faces[outer] != face->m_pMainFace;) --outer;
+      if (outer < 0) return std::nullopt;
+    }
+    const int count = face->m_ptIndexArr.length();
+    for (int k = 0; k < count; ++k) {
+      if (side(face->m_ptIndexArr[k]) == side(face->m_ptIndexArr[(k + 1) % count])) continue;
       const auto found = crossingOf.find(face->m_entLinePtrs[k]);
-      if (found != crossingOf.end()) onFace[outer].push_back(found->second);
+      if (found != crossingOf.end()) onFace.emplace_back(outer, found->second);
     }
   }
+  std::stable_sort(onFace.begin(), onFace.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
 
   const AcGeVector3d up = plane.normal().normal();
   std::vector<std::array<int, 2>> partners(crossings.size(), {-1, -1});
@@ -148,10 +161,11 @@ std::optional<Loops> ReadLoops(const CFaceLineData& solid, const AcGePlane& plan
     }
     return true;
   };
-  for (int f = 0; f < faces.length(); ++f) {
-    const auto found = onFace.find(faces[f]);
-    if (found == onFace.end()) continue;
-    std::vector<int>& here = found->second;
+  std::vector<int> here;
+  for (std::size_t run = 0; run < onFace.size();) {
+    const int f = onFace[run].first;
+    here.clear();
+    for (; run < onFace.size() && onFace[run].first == f; ++run) here.push_back(onFace[run].second);
     if (here.size() % 2 != 0) return std::nullopt;
     AcGeVector3d normal = quoin::solid::VectorArea(faces[f]->m_ptArr);
     if (normal.isZeroLength()) normal = faces[f]->m_plane.normal();
