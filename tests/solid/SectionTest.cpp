@@ -19,15 +19,6 @@ AcGeTol SectionTolerance() {
   return tol;
 }
 
-/// The number of the member's vertices on the plane.
-int VerticesOn(const Member& member, const AcGePlane& plane) {
-  int count = 0;
-  for (int i = 0; i < member.solid.m_ptArr.length(); ++i) {
-    count += std::abs(plane.signedDistanceTo(member.solid.m_ptArr[i])) < 1e-6 ? 1 : 0;
-  }
-  return count;
-}
-
 std::vector<Member> TableMembers() {
   std::vector<Member> members{Box(0, 100), Wall(), Tube(), Column()};
   for (std::size_t start = 0; start < kL.size(); ++start) members.push_back(LPrism(start));
@@ -160,10 +151,7 @@ void ExpectSectionArea(const Member& member, const AcGePlane& plane, const std::
     EXPECT_FALSE(found && NetArea(out) > 1e-6) << what << ": area " << NetArea(out);
     return;
   }
-  if (!found) {
-    EXPECT_EQ(VerticesOn(member, plane), 1) << what << ": no section, expected " << expected;
-    return;
-  }
+  ASSERT_TRUE(found) << what << ": no section, expected " << expected;
   // Section points closer than 0.1 are merged: the area may lose slivers that thin along its outline.
   double perimeter = 0;
   for (const RecordFace& face : Faces(out)) {
