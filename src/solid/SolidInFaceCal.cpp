@@ -254,8 +254,12 @@ std::optional<Loops> Combine(const Loops& first, const Loops& second, const AcGe
         record.m_faceDefineArr.append(record.m_ptArr.length());
         record.m_ptArr.append(loop.points[i]);
         record.m_isEndPtArr.append(true);
-        if (known.FindOrAdd(loop.points[i]) == static_cast<int>(flags.size())) {
-          flags.push_back(loop.corners[static_cast<std::size_t>(i)]);
+        const bool corner = loop.corners[static_cast<std::size_t>(i)];
+        const auto id = static_cast<std::size_t>(known.FindOrAdd(loop.points[i]));
+        if (id == flags.size()) {
+          flags.push_back(corner);
+        } else {
+          flags[id] = flags[id] || corner;
         }
       }
     }
@@ -282,23 +286,23 @@ std::optional<Loops> Combine(const Loops& first, const Loops& second, const AcGe
   return loops;
 }
 
-/// The loops of the part of the plane asked for: one reading when no vertex lies on the plane or
-/// both readings agree, else the union of what lies on either side of the plane, or the
-/// intersection (the part the solid passes through).
+/// The loops of the part of the plane asked for: the one reading when no vertex lies on the
+/// plane; otherwise the union of what lies on either side of the plane, or their intersection (the
+/// part the solid passes through). Where the plane runs along faces or edges a reading may touch
+/// itself there, so that even a reading standing alone is taken apart by the clipping engine.
 std::optional<Loops> SectionLoops(const CFaceLineData& solid, const AcGePlane& plane,
                                   const Vertices& vertices, SectionPart part) {
   std::optional<Loops> below = ReadLoops(solid, plane, vertices, 1);
   if (!below || !vertices.anyOn) return below;
   std::optional<Loops> above = ReadLoops(solid, plane, vertices, -1);
   if (!above) return std::nullopt;
-  // Where the plane runs along faces or edges, a reading may touch itself there: the clipping
-  // engine takes such loops apart.
-  if (SameLoops(*below, *above)) {
-    if (below->empty()) return below;
-    return Combine(*below, *below, plane, UlAx::kBoolUnion).value_or(*below);
-  }
+  auto alone = [&](const Loops& loops) {
+    if (loops.empty()) return loops;
+    return Combine(loops, loops, plane, UlAx::kBoolUnion).value_or(loops);
+  };
+  if (SameLoops(*below, *above)) return alone(*below);
   if (part == SectionPart::kOnOrIn) {
-    if (below->empty() || above->empty()) return below->empty() ? above : below;
+    if (below->empty() || above->empty()) return alone(below->empty() ? *above : *below);
     if (std::optional<Loops> both = Combine(*below, *above, plane, UlAx::kBoolUnion)) return both;
     // Regions too far apart to clip lie side by side.
     below->insert(below->end(), above->begin(), above->end());
