@@ -6,6 +6,7 @@
 
 #include "mesh/EdgeKey.h"
 #include "solid/FaceRegion.h"
+#include "solid/LoopMeasure.h"
 #include "solid/PlaneSection.h"
 #include "solid/SliceFaces.h"
 
@@ -132,11 +133,14 @@ std::vector<std::vector<int>> ChainOnce(const EdgeCounts& pieces) {
 /// Closes `part` over loops of the cut that its section leaves out: loops whose points the section
 /// welds together, or too thin for it to keep, while the faces beside them still bound them. The
 /// part's edges on the cut that no other face matches are chained into closed loops, and each
-/// loop of at least 3 vertices becomes a face of its own.
-void CloseAlongCut(Ent3dData& part, const AcGePlane& cut) {
+/// loop of at least 3 vertices becomes a face of its own, facing `outward`.
+void CloseAlongCut(Ent3dData& part, const AcGePlane& cut, const AcGeVector3d& outward) {
   const std::vector<std::pair<int, int>> open = OpenEdgesOnCut(part, cut);
   if (open.empty()) return;
-  for (const std::vector<int>& loop : ChainOnce(DivideAtEachOther(part, open))) {
+  for (std::vector<int> loop : ChainOnce(DivideAtEachOther(part, open))) {
+    AcArray<AcGePoint3d> points;
+    for (const int vertex : loop) points.append(part.m_ptArr[vertex]);
+    if (quoin::solid::VectorArea(points).dotProduct(outward) < 0) std::reverse(loop.begin(), loop.end());
     part.m_faceDefineArr.append(static_cast<int>(loop.size()));
     for (const int vertex : loop) {
       part.m_faceDefineArr.append(vertex);
@@ -519,7 +523,7 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
   Ent3dData* below = keepBelow != 0 ? lower.Write() : nullptr;
   for (Ent3dData** part : {&above, &below}) {
     if (*part == nullptr) continue;
-    if (withSection != 0) CloseAlongCut(**part, cut);
+    if (withSection != 0) CloseAlongCut(**part, cut, part == &above ? -cut.normal() : cut.normal());
     DropFlattenedSlivers(**part);
     // A part that was only flattened slivers is missing.
     if ((*part)->m_faceDefineArr.isEmpty()) ZrHeap::Delete(*part);

@@ -364,7 +364,8 @@ inline double EnclosedVolume(const Ent3dData& data) {
 /// Whether the faces close up: after welding vertices within `weld` (faces it collapses left out)
 /// and dividing every edge at the vertices lying on it, every piece of edge is used by two faces,
 /// or by four where a part meets itself along an edge (a reflex edge of the solid lying in a cut,
-/// with the solid on both sides of it in the part).
+/// with the solid on both sides of it in the part), as many times each way: the faces face one
+/// way, out or in, throughout.
 inline bool IsClosed(const Ent3dData& data, std::string* why = nullptr, double weld = 0.01) {
   std::vector<AcGePoint3d> points;
   auto id = [&](const AcGePoint3d& p) {
@@ -385,7 +386,7 @@ inline bool IsClosed(const Ent3dData& data, std::string* why = nullptr, double w
     while (loop.size() > 1 && loop.back() == loop.front()) loop.pop_back();
     if (loop.size() >= 3) loops.push_back(loop);
   }
-  std::map<std::pair<int, int>, int> uses;
+  std::map<std::pair<int, int>, std::pair<int, int>> uses;  // by the ends, uses each way
   for (const std::vector<int>& loop : loops) {
     for (std::size_t k = 0; k < loop.size(); ++k) {
       const int a = loop[k];
@@ -404,18 +405,21 @@ inline bool IsClosed(const Ent3dData& data, std::string* why = nullptr, double w
       for (std::size_t s = 0; s + 1 < along.size(); ++s) {
         const int from = along[s].second;
         const int to = along[s + 1].second;
-        ++uses[{std::min(from, to), std::max(from, to)}];
+        auto& [forward, backward] = uses[{std::min(from, to), std::max(from, to)}];
+        ++(from < to ? forward : backward);
       }
     }
   }
-  for (const auto& [edge, count] : uses) {
-    if (count != 2 && count != 4) {
+  for (const auto& [edge, senses] : uses) {
+    const auto [forward, backward] = senses;
+    const int count = forward + backward;
+    if ((count != 2 && count != 4) || forward != backward) {
       if (why != nullptr) {
         std::ostringstream os;
         const AcGePoint3d& a = points[static_cast<std::size_t>(edge.first)];
         const AcGePoint3d& b = points[static_cast<std::size_t>(edge.second)];
         os << "edge (" << a.x << ", " << a.y << ", " << a.z << ") - (" << b.x << ", " << b.y << ", " << b.z
-           << ") used " << count << " times";
+           << ") used " << forward << " times one way, " << backward << " times the other";
         *why = os.str();
       }
       return false;
