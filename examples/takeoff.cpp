@@ -143,12 +143,10 @@ double PlaneArea(const Ent3dData& faces) {
   return sum.length();
 }
 
-/// The volume of a closed part whose faces run counter-clockwise seen from outside, as the cones
-/// over its faces from its first vertex: the divergence theorem about a point of the part, so that
-/// site coordinates cost no precision.
+/// The volume of a closed part whose faces run counter-clockwise seen from outside, by the
+/// divergence theorem: the cones over its faces from the drawing's origin.
 double Volume(const Ent3dData& part) {
-  if (part.m_ptArr.isEmpty()) return 0;
-  const AcGePoint3d& apex = part.m_ptArr[0];
+  const AcGePoint3d apex(0, 0, 0);
   double volume = 0;
   ForEachLoop(part, [&](int first, int count) {
     const AcGePoint3d& corner = part.m_ptArr[part.m_faceDefineArr[first]];

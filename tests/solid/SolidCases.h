@@ -3,6 +3,7 @@
 // whose sections and clipped volumes are computed here from first principles.
 #pragma once
 
+#include <quoin/foundation/CZrGeExtents.h>
 #include <quoin/mesh/Ent3dData.h>
 #include <quoin/platform/containers/AcArray.h>
 #include <quoin/platform/ge/AcGeMatrix3d.h>
@@ -340,11 +341,16 @@ inline int CountFaces(const Ent3dData& data, bool holes) {
   return count;
 }
 
-/// The volume that the faces enclose, by the divergence theorem about the first vertex: every
-/// face must face out, a hole taking its area from the face before it (whichever way it runs).
+/// The volume that the faces enclose, by the divergence theorem about a point beyond the record's
+/// box, off the planes of its faces as a rule, so that every face counts, whichever way it faces:
+/// every face must face out, a hole taking its area from the face before it (whichever way it
+/// runs).
 inline double EnclosedVolume(const Ent3dData& data) {
   if (data.m_ptArr.isEmpty()) return 0;
-  const AcGePoint3d origin = data.m_ptArr[0];
+  CZrGeExtents box;
+  for (int i = 0; i < data.m_ptArr.length(); ++i) box.addPoint(data.m_ptArr[i]);
+  const AcGeVector3d size = box.maxPoint() - box.minPoint();
+  const AcGePoint3d origin = box.maxPoint() + AcGeVector3d(size.x + 1, 2 * size.y + 1, 3 * size.z + 1);
   double volume = 0;
   AcGeVector3d normal;
   double height = 0;
