@@ -61,6 +61,71 @@ TEST(RecogniseRectangle, RoundsItsSidesToWholeUnitsHalfUpAtAnySize) {
   EXPECT_EQ(DimsOf(*long_), (std::vector<double>{3e9, 200}));
 }
 
+/// The outline under every placement of the replay, from every start vertex, both ways round.
+std::vector<Outline> Replayed(const Outline& outline) {
+  const Placement placements[] = {
+      {"as drawn"},
+      {"turned by 0.3", 0.3},
+      {"turned by 2.5 and moved", 2.5, false, {5e8, 3e8}},
+      {"mirrored and turned by 4.0", 4.0, true},
+  };
+  std::vector<Outline> replays;
+  for (const Placement& placement : placements) {
+    const Outline placed = placement(outline);
+    for (const Outline& way : {placed, Reversed(placed)}) {
+      for (std::size_t start = 0; start < way.size(); ++start) replays.push_back(StartedAt(way, start));
+    }
+  }
+  return replays;
+}
+
+TEST(RecogniseRectangle, AFourSidedOutlineWithOneCornerMovedIsNoRectangle) {
+  // Each corner is square within the angle tolerance (20 over 9000 or 6000 is a cosine of 0.0033
+  // at most), but opposite sides differ by 20, 20 or 14.
+  const Outline refused[] = {
+      Straight({{0, 0}, {9000, 0}, {9000, 300}, {0, 320}}),
+      Straight({{0, 0}, {6000, 0}, {6000, 3000}, {20, 3000}}),
+      Straight({{0, 0}, {6000, 0}, {6000, 3020}, {0, 3000}}),
+      Straight({{0, 0}, {6000, 0}, {6014, 3014}, {0, 3000}}),
+  };
+  for (const Outline& outline : refused) {
+    for (const Outline& input : Replayed(outline)) {
+      EXPECT_EQ(CGeoTypeManage::GetGeoType(PointsOf(input)), CGeoTypeParam::kGeoNone) << input;
+    }
+  }
+}
+
+TEST(RecogniseRectangle, ARectangleOfAnyProportionOnAHalfUnitGridIsRebuiltOntoItsCorners) {
+  // Rounding to the grid moves each corner by up to 0.35: the sides then differ from the drawn
+  // ones by up to 0.7 and turn by up to 0.7 over their length. Read off the long side, the turn
+  // moves the far corners by 0.35 at most, the whole units of the dimensions by 0.5 more.
+  constexpr double kRebuiltTol = 1.5;
+  const AcGeVector2d sizes[] = {{300, 6000}, {6000, 300}, {200, 12000}, {9000, 3000}, {12000, 11999}};
+  for (const AcGeVector2d& size : sizes) {
+    for (const double turn : {0.004, 0.3, 1.2, 2.5, 4.0, 5.5}) {
+      for (const AcGeVector2d& at : {AcGeVector2d(0, 0), AcGeVector2d(5e8, 3e8)}) {
+        Outline drawn =
+            Placement{"", turn, false, at}(Straight({{0, 0}, {size.x, 0}, {size.x, size.y}, {0, size.y}}));
+        for (Vertex& v : drawn) v.point.set(std::round(2 * v.point.x) / 2, std::round(2 * v.point.y) / 2);
+        for (const Outline& input : {drawn, Reversed(drawn)}) {
+          for (std::size_t start = 0; start < input.size(); ++start) {
+            const Outline outline = StartedAt(input, start);
+            const std::optional<CGeoTypeParam> param = Recognised(outline);
+            ASSERT_TRUE(param) << outline;
+            EXPECT_EQ(param->m_type, CGeoTypeParam::kGeoRectangle);
+            ZrDbPLine rebuilt;
+            ASSERT_TRUE(CGeoTypeCreate::CreateFromGeoParam(rebuilt, *param));
+            const std::optional<std::string> difference =
+                RingDifference(OutlineOf(rebuilt), outline, kRebuiltTol);
+            EXPECT_FALSE(difference) << *difference << "\ndrawn " << outline << "\nrebuilt "
+                                     << OutlineOf(rebuilt);
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(RecogniseArcs, TwoVertexOutlinesAreCirclesOrSegmentsPlacedAtTheChordsMiddle) {
   const AcGePoint2d right(50, 0);
   const AcGePoint2d left(-50, 0);
