@@ -151,9 +151,10 @@ class EdgeRing {
 };
 
 /// The axis of an outline whose edges `a` and `b` are its parallel ends, run opposite ways: square
-/// to their mean direction, through the middle between their midpoints.
+/// to their direction weighted by their lengths, which a coarse grid disturbs least on the longer
+/// end, through the middle between their midpoints.
 inline AcGeLine2d EndsAxis(const EdgeRing& ring, int a, int b) {
-  const AcGeVector2d along = (ring.Dir(a) - ring.Dir(b)).normal();
+  const AcGeVector2d along = (ring.D(a) - ring.D(b)).normal();
   return AcGeLine2d(ring.Mid(a) + (ring.Mid(b) - ring.Mid(a)) / 2, AcGeVector2d(-along.y, along.x));
 }
 

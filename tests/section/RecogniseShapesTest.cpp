@@ -61,24 +61,6 @@ TEST(RecogniseRectangle, RoundsItsSidesToWholeUnitsHalfUpAtAnySize) {
   EXPECT_EQ(DimsOf(*long_), (std::vector<double>{3e9, 200}));
 }
 
-/// The outline under every placement of the replay, from every start vertex, both ways round.
-std::vector<Outline> Replayed(const Outline& outline) {
-  const Placement placements[] = {
-      {"as drawn"},
-      {"turned by 0.3", 0.3},
-      {"turned by 2.5 and moved", 2.5, false, {5e8, 3e8}},
-      {"mirrored and turned by 4.0", 4.0, true},
-  };
-  std::vector<Outline> replays;
-  for (const Placement& placement : placements) {
-    const Outline placed = placement(outline);
-    for (const Outline& way : {placed, Reversed(placed)}) {
-      for (std::size_t start = 0; start < way.size(); ++start) replays.push_back(StartedAt(way, start));
-    }
-  }
-  return replays;
-}
-
 TEST(RecogniseRectangle, AFourSidedOutlineWithOneCornerMovedIsNoRectangle) {
   // Each corner is square within the angle tolerance (20 over 9000 or 6000 is a cosine of 0.0033
   // at most), but opposite sides differ by 20, 20 or 14.
@@ -88,8 +70,14 @@ TEST(RecogniseRectangle, AFourSidedOutlineWithOneCornerMovedIsNoRectangle) {
       Straight({{0, 0}, {6000, 0}, {6000, 3020}, {0, 3000}}),
       Straight({{0, 0}, {6000, 0}, {6014, 3014}, {0, 3000}}),
   };
+  const std::vector<Placement> placements = {
+      {"as drawn"},
+      {"turned by 0.3", 0.3},
+      {"turned by 2.5 and moved", 2.5, false, {5e8, 3e8}},
+      {"mirrored and turned by 4.0", 4.0, true},
+  };
   for (const Outline& outline : refused) {
-    for (const Outline& input : Replayed(outline)) {
+    for (const Outline& input : Replayed(outline, placements)) {
       EXPECT_EQ(CGeoTypeManage::GetGeoType(PointsOf(input)), CGeoTypeParam::kGeoNone) << input;
     }
   }
@@ -311,6 +299,30 @@ TEST(RecogniseTrapezoid, OnlyAnIsoscelesTrapezoidPasses) {
     if (!param) continue;
     EXPECT_EQ(param->m_type, CGeoTypeParam::kGeoIsoscelesTrapezoid);
     ExpectDims(*param, *c.dims, 0);
+  }
+}
+
+TEST(RecogniseTrapezoid, ATrapezoidWithAShortTopOnAHalfUnitGridIsStillOne) {
+  // Top 200, bottom 6200, 1250 high: legs of 3250. Rounding to the grid moves each corner by up to
+  // 0.35, turning the top by up to 0.0035: square to the axis of the long bottom, the top's ends
+  // stay mirror images within 0.7, and every side within 0.71 of its length, 1 once rounded.
+  const Outline trapezoid = Built(CGeoTypeParam::kGeoIsoscelesTrapezoid, {200, 6200, 3250});
+  for (const double turn : {0.004, 0.3, 1.2, 2.5, 4.0}) {
+    for (const AcGeVector2d& at : {AcGeVector2d(0, 0), AcGeVector2d(5e8, 3e8)}) {
+      Outline drawn = Placement{"", turn, false, at}(trapezoid);
+      for (Vertex& v : drawn) v.point.set(std::round(2 * v.point.x) / 2, std::round(2 * v.point.y) / 2);
+      for (const Outline& input : Replayed(drawn, {{"as drawn"}})) {
+        const std::optional<CGeoTypeParam> param = Recognised(input);
+        ASSERT_TRUE(param) << input;
+        EXPECT_EQ(param->m_type, CGeoTypeParam::kGeoIsoscelesTrapezoid);
+        std::vector<double> dims = DimsOf(*param);
+        ASSERT_EQ(dims.size(), 3U);
+        if (dims[0] > dims[1]) std::swap(dims[0], dims[1]);  // turned by a half, the long side on top
+        EXPECT_NEAR(dims[0], 200, 1) << input;
+        EXPECT_NEAR(dims[1], 6200, 1) << input;
+        EXPECT_NEAR(dims[2], 3250, 1) << input;
+      }
+    }
   }
 }
 

@@ -25,8 +25,8 @@ class CZRArchive;
 ///
 /// The sending controller gives every transfer it makes a ConnectPackID of its own: it counts its
 /// transfers, the first one 1 and each further one the next number (0 follows 0xFFFFFFFF). A pack
-/// left over from one message, a late copy or the packs of a transfer whose end pack was lost, is
-/// therefore never joined into the next message of the same sender. A process sends all its
+/// left over from one message (a late copy, or a pack of a transfer whose end pack was lost) is
+/// therefore never joined into a later message of the same sender. A process sends all its
 /// messages through one controller, so that its transfers never share an id. The controller is
 /// not copied.
 class QUOIN_API CMultiPackCtrl {
