@@ -62,13 +62,13 @@ TEST(RecogniseRectangle, RoundsItsSidesToWholeUnitsHalfUpAtAnySize) {
 }
 
 TEST(RecogniseRectangle, AFourSidedOutlineWithOneCornerMovedIsNoRectangle) {
-  // Each corner is square within the angle tolerance (20 over 9000 or 6000 is a cosine of 0.0033
-  // at most), but opposite sides differ by 20, 20 or 14.
+  // Each corner is square within the angle tolerance (a cosine of 0.0035 at most, at the corner
+  // moved by 7 both ways), but opposite sides differ by 20 or 7.
   const Outline refused[] = {
       Straight({{0, 0}, {9000, 0}, {9000, 300}, {0, 320}}),
-      Straight({{0, 0}, {6000, 0}, {6000, 3000}, {20, 3000}}),
+      Straight({{0, 0}, {6000, 0}, {6000, 3000}, {0, 2980}}),
       Straight({{0, 0}, {6000, 0}, {6000, 3020}, {0, 3000}}),
-      Straight({{0, 0}, {6000, 0}, {6014, 3014}, {0, 3000}}),
+      Straight({{0, 0}, {6000, 0}, {6007, 3007}, {0, 3000}}),
   };
   const std::vector<Placement> placements = {
       {"as drawn"},
@@ -95,19 +95,16 @@ TEST(RecogniseRectangle, ARectangleOfAnyProportionOnAHalfUnitGridIsRebuiltOntoIt
         Outline drawn =
             Placement{"", turn, false, at}(Straight({{0, 0}, {size.x, 0}, {size.x, size.y}, {0, size.y}}));
         for (Vertex& v : drawn) v.point.set(std::round(2 * v.point.x) / 2, std::round(2 * v.point.y) / 2);
-        for (const Outline& input : {drawn, Reversed(drawn)}) {
-          for (std::size_t start = 0; start < input.size(); ++start) {
-            const Outline outline = StartedAt(input, start);
-            const std::optional<CGeoTypeParam> param = Recognised(outline);
-            ASSERT_TRUE(param) << outline;
-            EXPECT_EQ(param->m_type, CGeoTypeParam::kGeoRectangle);
-            ZrDbPLine rebuilt;
-            ASSERT_TRUE(CGeoTypeCreate::CreateFromGeoParam(rebuilt, *param));
-            const std::optional<std::string> difference =
-                RingDifference(OutlineOf(rebuilt), outline, kRebuiltTol);
-            EXPECT_FALSE(difference) << *difference << "\ndrawn " << outline << "\nrebuilt "
-                                     << OutlineOf(rebuilt);
-          }
+        for (const Outline& outline : Replayed(drawn, {{"as drawn"}})) {
+          const std::optional<CGeoTypeParam> param = Recognised(outline);
+          ASSERT_TRUE(param) << outline;
+          EXPECT_EQ(param->m_type, CGeoTypeParam::kGeoRectangle);
+          ZrDbPLine rebuilt;
+          ASSERT_TRUE(CGeoTypeCreate::CreateFromGeoParam(rebuilt, *param));
+          const std::optional<std::string> difference =
+              RingDifference(OutlineOf(rebuilt), outline, kRebuiltTol);
+          EXPECT_FALSE(difference) << *difference << "\ndrawn " << outline << "\nrebuilt "
+                                   << OutlineOf(rebuilt);
         }
       }
     }
