@@ -287,11 +287,11 @@ void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass me
   enum class State : unsigned char { kWaiting, kOpen, kDone };
   std::vector<OpenBoxes> open(static_cast<std::size_t>(classCount), OpenBoxes(plan.RankCount()));
   std::vector<State> states(static_cast<std::size_t>(plan.BoxCount()), State::kWaiting);
-  // Every meeting as (box, id found for it), in the order found; the results are cut from this
-  // list once the walk is over, each at its exact size.
+  // Every pair of boxes that meet, the one starting first, in the order found; the results are
+  // cut from this list once the walk is over, each at its exact size.
   struct Meeting {
-    int box;
-    __int64 id;
+    int starting;
+    int open;
   };
   std::vector<Meeting> meetings;
   std::vector<int> ended;
@@ -303,12 +303,10 @@ void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass me
     if (step.opens && states[box] == State::kWaiting) {
       states[box] = State::kOpen;
       if (rank < 0) continue;
-      const __int64 id = plan.Region(step.box).id;
       const auto meetOthers = [&] {
         MeetOpenBoxes(plan, open[static_cast<std::size_t>(meetsClass(classOf(step.box)))], step.box,
                       [&](int other) {
-                        meetings.push_back({other, id});
-                        meetings.push_back({step.box, plan.Region(other).id});
+                        meetings.push_back({step.box, other});
                       });
       };
       if constexpr (kTimeStarts) {
@@ -324,14 +322,21 @@ void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass me
       ended.push_back(step.box);
     }
   }
-  // The ids by box, each box's in the order found: a counting sort of the meetings.
+  // The ids by box, each box's in the order found: a counting sort of the meetings, each of which
+  // lists either box under the other.
   std::vector<std::size_t> first(static_cast<std::size_t>(plan.BoxCount()) + 1, 0);
-  for (const Meeting& meeting : meetings) ++first[static_cast<std::size_t>(meeting.box) + 1];
+  for (const Meeting& meeting : meetings) {
+    ++first[static_cast<std::size_t>(meeting.starting) + 1];
+    ++first[static_cast<std::size_t>(meeting.open) + 1];
+  }
   std::partial_sum(first.begin(), first.end(), first.begin());
-  std::vector<__int64> ids(meetings.size());
+  std::vector<__int64> ids(2 * meetings.size());
   {
     std::vector<std::size_t> next(first.begin(), first.end() - 1);
-    for (const Meeting& meeting : meetings) ids[next[static_cast<std::size_t>(meeting.box)]++] = meeting.id;
+    for (const Meeting& meeting : meetings) {
+      ids[next[static_cast<std::size_t>(meeting.open)]++] = plan.Region(meeting.starting).id;
+      ids[next[static_cast<std::size_t>(meeting.starting)]++] = plan.Region(meeting.open).id;
+    }
   }
   for (const int box : ended) {
     const auto at = static_cast<std::size_t>(box);
