@@ -309,7 +309,7 @@ void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass me
                         meetings.push_back({step.box, other});
                       });
       };
-      if constexpr (kTimeStarts) {
+      if (kTimeStarts && CTiming::IsEnabled()) {
         const CTiming startTimer(L"CBoundIntersect::GetInBound::Insert", true, L"CBoundIntersect", false);
         meetOthers();
       } else {
