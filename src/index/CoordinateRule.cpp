@@ -1,7 +1,6 @@
 #include "index/CoordinateRule.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -42,7 +41,6 @@ void SortByValue(std::vector<PlacedValue>& entries) {
     int position;
   };
   constexpr int kDigitBits = 11;
-  constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
   constexpr std::uint64_t kDigitMask = (std::uint64_t{1} << kDigitBits) - 1;
   constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
   std::vector<Keyed> keyed;
@@ -54,20 +52,15 @@ void SortByValue(std::vector<PlacedValue>& entries) {
     differing |= key ^ firstKey;
     keyed.push_back({key, entry.position});
   }
-  std::vector<int> shifts;
-  for (int digit = 0; digit < kDigits; ++digit) {
-    if (((differing >> (kDigitBits * digit)) & kDigitMask) != 0) shifts.push_back(kDigitBits * digit);
-  }
-  std::vector<std::array<std::size_t, kBuckets>> counts(shifts.size(), std::array<std::size_t, kBuckets>{});
-  for (const Keyed& entry : keyed) {
-    for (std::size_t d = 0; d < shifts.size(); ++d) ++counts[d][(entry.key >> shifts[d]) & kDigitMask];
-  }
   std::vector<Keyed> spare(keyed.size());
-  for (std::size_t d = 0; d < shifts.size(); ++d) {
-    std::array<std::size_t, kBuckets>& count = counts[d];
+  std::vector<std::size_t> count(kBuckets);
+  for (int shift = 0; shift < 64; shift += kDigitBits) {
+    if (((differing >> shift) & kDigitMask) == 0) continue;
+    std::fill(count.begin(), count.end(), 0);
+    for (const Keyed& entry : keyed) ++count[(entry.key >> shift) & kDigitMask];
     std::size_t next = 0;
     for (std::size_t& slot : count) next += std::exchange(slot, next);
-    for (const Keyed& entry : keyed) spare[count[(entry.key >> shifts[d]) & kDigitMask]++] = entry;
+    for (const Keyed& entry : keyed) spare[count[(entry.key >> shift) & kDigitMask]++] = entry;
     keyed.swap(spare);
   }
   for (std::size_t i = 0; i < keyed.size(); ++i)
