@@ -1,0 +1,237 @@
+// The re-orientation of a solid's faces so that they face out.
+#include <gtest/gtest.h>
+
+#include <quoin/solid/CReBuildEntFace.h>
+
+#include "solid/SolidCases.h"
+
+#include <functional>
+#include <set>
+
+namespace {
+
+using namespace solid_cases;
+
+/// A box 0..100 with a blind pocket 30..70 square, 50 deep, open at the top.
+Ent3dData PocketedBox() {
+  SolidBuilder builder;
+  const Profile outer = Rectangle(0, 0, 100, 100);
+  const Profile pocket = Rectangle(30, 30, 70, 70);
+  builder.Face(AtHeight(outer, 0, true));
+  builder.Face(AtHeight(outer, 100), {AtHeight(pocket, 100, true)});
+  for (std::size_t i = 0; i < 4; ++i) {
+    const AcGePoint2d a = outer[i];
+    const AcGePoint2d b = outer[(i + 1) % 4];
+    builder.Face({{a.x, a.y, 0}, {b.x, b.y, 0}, {b.x, b.y, 100}, {a.x, a.y, 100}});
+    const AcGePoint2d c = pocket[(i + 1) % 4];
+    const AcGePoint2d d = pocket[i];
+    builder.Face({{c.x, c.y, 50}, {d.x, d.y, 50}, {d.x, d.y, 100}, {c.x, c.y, 100}});
+  }
+  builder.Face(AtHeight(pocket, 50));
+  return builder.Build();
+}
+
+/// The mean of the points, summed from the first so that site coordinates keep their digits.
+AcGePoint3d CentreOf(const Loop& loop) {
+  AcGeVector3d sum;
+  for (const AcGePoint3d& p : loop) sum += p - loop[0];
+  return loop[0] + sum / static_cast<double>(loop.size());
+}
+
+/// Every face of `rebuilt` runs as the face with the same centre in `outward` does, which faces
+/// out; and the holes of `rebuilt` run as the face they follow.
+void ExpectOrientedLike(const Ent3dData& rebuilt, const Ent3dData& outward, const std::string& name) {
+  const std::vector<RecordFace> expected = Faces(outward);
+  const std::vector<RecordFace> faces = Faces(rebuilt);
+  ASSERT_EQ(faces.size(), expected.size()) << name;
+  AcGeVector3d outerSense;
+  for (const RecordFace& face : faces) {
+    const AcGeVector3d sense = VectorArea(face.points);
+    if (face.hole) {
+      EXPECT_GT(sense.dotProduct(outerSense), 0) << name << ": a hole runs against its face";
+      continue;
+    }
+    outerSense = sense;
+    const AcGePoint3d centre = CentreOf(face.points);
+    const auto match = std::find_if(expected.begin(), expected.end(), [&](const RecordFace& other) {
+      return !other.hole && CentreOf(other.points).distanceTo(centre) < 1e-6;
+    });
+    ASSERT_NE(match, expected.end()) << name << ": a face moved";
+    EXPECT_GT(sense.dotProduct(VectorArea(match->points)), 0)
+        << name << ": face at " << centre.x << ", " << centre.y << ", " << centre.z << " faces in";
+  }
+}
+
+/// The record with the entries at `positions` (entry numbers) reversed.
+Ent3dData Reversed(const Ent3dData& data, const std::set<int>& positions) {
+  Ent3dData out = data;
+  int entry = 0;
+  for (int at = 0; at < out.m_faceDefineArr.length(); at += std::abs(out.m_faceDefineArr[at]) + 1, ++entry) {
+    if (!positions.contains(entry)) continue;
+    std::reverse(out.m_faceDefineArr.asArrayPtr() + at + 1,
+                 out.m_faceDefineArr.asArrayPtr() + at + 1 + std::abs(out.m_faceDefineArr[at]));
+  }
+  return out;
+}
+
+TEST(ReBuildEntFace, TurnsEveryFaceOutwards) {
+  struct Row {
+    std::string name;
+    Ent3dData outward;
+    std::set<int> reversed;
+  };
+  const std::vector<Row> rows = {
+      {"cube, every face clockwise", Box(0, 10).solid, {0, 1, 2, 3, 4, 5}},
+      {"cube already outward", Box(0, 10).solid, {}},
+      // The top runs clockwise from (100, 300), where the midpoint of its first and third points lies
+      // outside it.
+      {"L prism with its top from (100, 300) reversed", Prism(From(kL, 5), {}, 0, 100), {1}},
+      {"L prism with its floor and two sides reversed", LPrism(3).solid, {0, 3, 5}},
+      {"box with a blind pocket", PocketedBox(), {}},
+      {"box with a blind pocket, its floor reversed", PocketedBox(), {11}},
+      {"wall with two windows, a window rim and a side reversed", Wall().solid, {1, 8}},
+      {"tube, top and an inner side reversed", Tube().solid, {2, 9}},
+      {"column", Column(16).solid, {0, 4, 7}},
+  };
+  for (const Row& row : rows) {
+    Ent3dData data = Reversed(row.outward, row.reversed);
+    ASSERT_TRUE(CReBuildEntFace::ReBuildEntFace(data)) << row.name;
+    ExpectOrientedLike(data, row.outward, row.name);
+    EXPECT_TRUE(data.IsDataValid()) << row.name;
+  }
+}
+
+TEST(ReBuildEntFace, RefusesARecordWithoutFaces) {
+  Ent3dData data;
+  data.m_ptArr.append(AcGePoint3d(0, 0, 0));
+  data.m_isEndPtArr.append(true);
+  data.m_faceDefineArr.append(2);
+  data.m_faceDefineArr.append(0);
+  data.m_faceDefineArr.append(0);
+  const Ent3dData before = data;
+  EXPECT_FALSE(CReBuildEntFace::ReBuildEntFace(data));
+  EXPECT_EQ(data.m_faceDefineArr.length(), before.m_faceDefineArr.length());
+}
+
+TEST(ReBuildEntFace, TurnsOutTheFacesOfConcaveMembers) {
+  const std::vector<std::pair<std::string, Ent3dData>> members = {
+      {"T prism from vertex 3", Prism(From(kT, 3), {}, 0, 3000)},
+      {"U prism from vertex 6, sides first", Prism(From(kU, 6), {}, 0, 100, false)},
+  };
+  for (const auto& [name, outward] : members) {
+    // The top, the floor, the faces in the crook and every other face in turn.
+    for (const std::set<int>& reversed :
+         {std::set<int>{1}, std::set<int>{0, 1, 5, 6}, std::set<int>{0, 2, 4, 6, 8}}) {
+      Ent3dData data = Reversed(outward, reversed);
+      ASSERT_TRUE(CReBuildEntFace::ReBuildEntFace(data)) << name;
+      ExpectOrientedLike(data, outward, name);
+    }
+  }
+}
+
+/// The entries (counting holes) of a record whose faces `pick` selects.
+std::set<int> EntriesWhere(const Ent3dData& data, const std::function<bool(const RecordFace&)>& pick) {
+  std::set<int> entries;
+  const std::vector<RecordFace> faces = Faces(data);
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    if (pick(faces[i])) entries.insert(static_cast<int>(i));
+  }
+  return entries;
+}
+
+/// The volume enclosed by the record's faces by the divergence theorem, about the middle of its
+/// box: faces that face in count against it, and a hole that runs against its face counts twice.
+double EnclosedVolume(const Ent3dData& data) {
+  CZrGeExtents box;
+  for (int i = 0; i < data.m_ptArr.length(); ++i) box.addPoint(data.m_ptArr[i]);
+  return VolumeOfPart(data, AcGePlane(box.getCenterPt(), AcGeVector3d(0.3, 0.5, 0.8)), 0.0);
+}
+
+struct Footprint {
+  std::string name;
+  Profile outline;
+  std::vector<Profile> bores;
+};
+
+Profile Reversed(Profile profile) {
+  std::reverse(profile.begin(), profile.end());
+  return profile;
+}
+
+TEST(ReBuildEntFace, TurnsOutTubesOfWideBoresAndColumnsOfManySides) {
+  constexpr double kHeight = 3000;
+  std::vector<Footprint> footprints;
+  for (const double bore : {100.0, 400.0, 540.0}) {
+    const double rim = (600 - bore) / 2;
+    footprints.push_back({"square tube 600 with a bore of " + std::to_string(static_cast<int>(bore)),
+                          Rectangle(0, 0, 600, 600),
+                          {Rectangle(rim, rim, rim + bore, rim + bore)}});
+  }
+  footprints.push_back(
+      {"round tube 600 of 64 sides, bore 540", RegularPolygon(64, 300), {RegularPolygon(64, 270)}});
+  for (const int sides : {8, 64, 170, 400}) {
+    footprints.push_back(
+        {"round column of " + std::to_string(sides) + " sides", RegularPolygon(sides, 300), {}});
+  }
+
+  for (const Footprint& footprint : footprints) {
+    double area = PolygonArea(footprint.outline);
+    for (const Profile& bore : footprint.bores) area -= PolygonArea(bore);
+    const double volume = area * kHeight;
+    const std::size_t n = footprint.outline.size();
+    const std::vector<std::size_t> starts =
+        n <= 8 ? std::vector<std::size_t>{0, 1, 2, 3} : std::vector<std::size_t>{0, 1, n / 2};
+    for (const std::size_t start : starts) {
+      for (const bool drawnOutward : {true, false}) {
+        // Drawn the other way round, the prism faces in everywhere.
+        std::vector<Profile> bores;
+        for (const Profile& bore : footprint.bores) bores.push_back(From(bore, start));
+        std::vector<Profile> drawnBores;
+        for (const Profile& bore : bores) drawnBores.push_back(drawnOutward ? bore : Reversed(bore));
+        const Profile outline = From(footprint.outline, start);
+        const Ent3dData outward = Prism(outline, bores, 0, kHeight);
+        const Ent3dData drawn = Prism(drawnOutward ? outline : Reversed(outline), drawnBores, 0, kHeight);
+        auto cap = [](const RecordFace& face) { return !face.hole && face.points[0].z == face.points[2].z; };
+        auto top = [&](const RecordFace& face) { return cap(face) && face.points[0].z == kHeight; };
+        const std::vector<std::pair<std::string, std::set<int>>> reversals = {
+            {"as drawn", {}},
+            {"top reversed", EntriesWhere(drawn, top)},
+            {"caps reversed", EntriesWhere(drawn, cap)},
+        };
+        for (const auto& [how, entries] : reversals) {
+          for (const auto& [where, placement] : Placements()) {
+            Ent3dData data = Reversed(drawn, entries);
+            data.TransFormBy(placement);
+            Ent3dData expected = outward;
+            expected.TransFormBy(placement);
+            const std::string name = footprint.name + " from vertex " + std::to_string(start) +
+                                     (drawnOutward ? "" : ", drawn inward") + ", " + how + ", " + where;
+            ASSERT_TRUE(CReBuildEntFace::ReBuildEntFace(data)) << name;
+            // Each vertex is good to the site tolerance, which moves the volume by as much per unit of
+            // surface.
+            EXPECT_NEAR(EnclosedVolume(data), volume, quoin::test::kSiteTol * NetArea(data)) << name;
+            ExpectOrientedLike(data, expected, name);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(ReBuildEntFace, TakesTheSenseOfASliverFromItsNeighbours) {
+  // A room-sized block with one corner cut off by 0.1: the face of the cut is 0.14 wide, and no
+  // point of it lies clear of its edges.
+  const Profile chamfered = {{0, 0}, {5999.9, 0}, {6000, 0.1}, {6000, 4000}, {0, 4000}};
+  const Ent3dData outward = Prism(chamfered, {}, 0, 3000);
+  for (const auto& [where, placement] : Placements()) {
+    // The caps come first, then the sides from the first edge: the sliver is entry 3.
+    Ent3dData data = Reversed(outward, {1, 3});
+    data.TransFormBy(placement);
+    Ent3dData expected = outward;
+    expected.TransFormBy(placement);
+    ASSERT_TRUE(CReBuildEntFace::ReBuildEntFace(data)) << where;
+    ExpectOrientedLike(data, expected, "chamfered block, " + where);
+  }
+}
+
+}  // namespace
