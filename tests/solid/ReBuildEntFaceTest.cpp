@@ -41,9 +41,16 @@ AcGePoint3d CentreOf(const Loop& loop) {
 /// Every face of `rebuilt` runs as the face with the same centre in `outward` does, which faces
 /// out; and the holes of `rebuilt` run as the face they follow.
 void ExpectOrientedLike(const Ent3dData& rebuilt, const Ent3dData& outward, const std::string& name) {
-  const std::vector<RecordFace> expected = Faces(outward);
+  struct Outward {
+    AcGePoint3d centre;
+    AcGeVector3d sense;
+  };
+  std::vector<Outward> expected;
+  for (const RecordFace& face : Faces(outward)) {
+    if (!face.hole) expected.push_back({CentreOf(face.points), VectorArea(face.points)});
+  }
   const std::vector<RecordFace> faces = Faces(rebuilt);
-  ASSERT_EQ(faces.size(), expected.size()) << name;
+  ASSERT_EQ(CountFaces(rebuilt, false), static_cast<int>(expected.size())) << name;
   AcGeVector3d outerSense;
   for (const RecordFace& face : faces) {
     const AcGeVector3d sense = VectorArea(face.points);
@@ -53,13 +60,14 @@ void ExpectOrientedLike(const Ent3dData& rebuilt, const Ent3dData& outward, cons
     }
     outerSense = sense;
     const AcGePoint3d centre = CentreOf(face.points);
-    const auto match = std::find_if(expected.begin(), expected.end(), [&](const RecordFace& other) {
-      return !other.hole && CentreOf(other.points).distanceTo(centre) < 1e-6;
+    const auto match = std::find_if(expected.begin(), expected.end(), [&](const Outward& other) {
+      return other.centre.distanceTo(centre) < 1e-6;
     });
     ASSERT_NE(match, expected.end()) << name << ": a face moved";
-    EXPECT_GT(sense.dotProduct(VectorArea(match->points)), 0)
+    EXPECT_GT(sense.dotProduct(match->sense), 0)
         << name << ": face at " << centre.x << ", " << centre.y << ", " << centre.z << " faces in";
   }
+  EXPECT_EQ(CountFaces(rebuilt, true), CountFaces(outward, true)) << name;
 }
 
 /// The record with the entries at `positions` (entry numbers) reversed.
@@ -204,13 +212,14 @@ TEST(ReBuildEntFace, TurnsOutTubesOfWideBoresAndColumnsOfManySides) {
             data.TransFormBy(placement);
             Ent3dData expected = outward;
             expected.TransFormBy(placement);
-            const std::string name = footprint.name + " from vertex " + std::to_string(start) +
-                                     (drawnOutward ? "" : ", drawn inward") + ", " + how + ", " + where;
-            ASSERT_TRUE(CReBuildEntFace::ReBuildEntFace(data)) << name;
+            std::ostringstream name;
+            name << footprint.name << " from vertex " << start << (drawnOutward ? "" : ", drawn inward")
+                 << ", " << how << ", " << where;
+            ASSERT_TRUE(CReBuildEntFace::ReBuildEntFace(data)) << name.str();
             // Each vertex is good to the site tolerance, which moves the volume by as much per unit of
             // surface.
-            EXPECT_NEAR(EnclosedVolume(data), volume, quoin::test::kSiteTol * NetArea(data)) << name;
-            ExpectOrientedLike(data, expected, name);
+            EXPECT_NEAR(EnclosedVolume(data), volume, quoin::test::kSiteTol * NetArea(data)) << name.str();
+            ExpectOrientedLike(data, expected, name.str());
           }
         }
       }
@@ -219,18 +228,31 @@ TEST(ReBuildEntFace, TurnsOutTubesOfWideBoresAndColumnsOfManySides) {
 }
 
 TEST(ReBuildEntFace, TakesTheSenseOfASliverFromItsNeighbours) {
-  // A room-sized block with one corner cut off by 0.1: the face of the cut is 0.14 wide, and no
-  // point of it lies clear of its edges.
+  // A corner cut off by 0.1 leaves a face 0.14 wide, no point of which lies clear of its edges:
+  // on a room-sized block, and in the bore of a tube, where the caps' holes are its neighbours.
   const Profile chamfered = {{0, 0}, {5999.9, 0}, {6000, 0.1}, {6000, 4000}, {0, 4000}};
-  const Ent3dData outward = Prism(chamfered, {}, 0, 3000);
-  for (const auto& [where, placement] : Placements()) {
-    // The caps come first, then the sides from the first edge: the sliver is entry 3.
-    Ent3dData data = Reversed(outward, {1, 3});
-    data.TransFormBy(placement);
-    Ent3dData expected = outward;
-    expected.TransFormBy(placement);
-    ASSERT_TRUE(CReBuildEntFace::ReBuildEntFace(data)) << where;
-    ExpectOrientedLike(data, expected, "chamfered block, " + where);
+  const Profile chamferedBore = {{200, 200}, {399.9, 200}, {400, 200.1}, {400, 400}, {200, 400}};
+  struct Row {
+    std::string name;
+    Ent3dData outward;
+    std::set<int> reversed;  ///< the sliver, and other entries
+  };
+  // The caps come first with their holes, then the sides of the outline and of the bore.
+  const Ent3dData tube = Prism(Rectangle(0, 0, 600, 600), {chamferedBore}, 0, 3000);
+  const std::vector<Row> rows = {
+      {"chamfered block, the sliver and the top reversed", Prism(chamfered, {}, 0, 3000), {1, 3}},
+      {"tube with a chamfered bore, the sliver and the top reversed", tube, {2, 9}},
+      {"tube with a chamfered bore, the sliver and the holes reversed", tube, {1, 3, 9}},
+  };
+  for (const Row& row : rows) {
+    for (const auto& [where, placement] : Placements()) {
+      Ent3dData data = Reversed(row.outward, row.reversed);
+      data.TransFormBy(placement);
+      Ent3dData expected = row.outward;
+      expected.TransFormBy(placement);
+      ASSERT_TRUE(CReBuildEntFace::ReBuildEntFace(data)) << row.name << ", " << where;
+      ExpectOrientedLike(data, expected, row.name + ", " + where);
+    }
   }
 }
 
