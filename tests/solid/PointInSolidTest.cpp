@@ -131,7 +131,7 @@ TEST(PointInSolid, ClassifiesTheSamePointsOfAPlacedMember) {
   }
 }
 
-TEST(PointInSolid, PointsOnTheCapsOfColumnsOfManySidesAndOfThinTubesAreOn) {
+TEST(PointInSolid, PointsOnTheCapsOfRoundColumnsAndThinTubesAreOn) {
   constexpr double kHeight = 3000;
   // 0.3 is three times the on-plane tolerance beyond or short of a cap.
   constexpr double kOff = 0.3;
@@ -143,7 +143,7 @@ TEST(PointInSolid, PointsOnTheCapsOfColumnsOfManySidesAndOfThinTubesAreOn) {
     double outerRadius;
   };
   std::vector<Footprint> footprints;
-  for (const int sides : {64, 170, 400}) {
+  for (const int sides : {8, 64, 170, 400}) {
     footprints.push_back({"column of " + std::to_string(sides) + " sides",
                           RegularPolygon(sides, 300),
                           {},
@@ -156,35 +156,46 @@ TEST(PointInSolid, PointsOnTheCapsOfColumnsOfManySidesAndOfThinTubesAreOn) {
     const std::size_t n = footprint.outline.size();
     for (const std::size_t start : {std::size_t{0}, std::size_t{1}, n / 2}) {
       for (const bool capsFirst : {true, false}) {
-        for (const auto& [where, placement] : Placements()) {
+        for (const bool inward : {false, true}) {
+          // Drawn the other way round, every face faces in: the answers stay.
+          auto drawn = [&](const Profile& profile) {
+            Profile started = From(profile, start);
+            if (inward) std::reverse(started.begin(), started.end());
+            return started;
+          };
           std::vector<Profile> bores;
-          if (!footprint.bore.empty()) bores.push_back(From(footprint.bore, start));
-          Ent3dData solid = Prism(From(footprint.outline, start), bores, 0, kHeight, capsFirst);
-          solid.TransFormBy(placement);
-          CFaceLineData topology;
-          topology.SetData(solid);
-          const std::string name = footprint.name + " from vertex " + std::to_string(start) +
-                                   (capsFirst ? ", caps first, " : ", sides first, ") + where;
-          for (int k = 0; k < 8; ++k) {
-            const double radius = footprint.innerRadius +
-                                  (footprint.outerRadius - footprint.innerRadius) * (0.05 + 0.9 * k / 7.0);
-            const double angle = 0.77 * k;
-            auto at = [&](double z) {
-              return placement * AcGePoint3d(radius * std::cos(angle), radius * std::sin(angle), z);
-            };
-            for (const double cap : {0.0, kHeight}) {
-              const double inward = cap == 0 ? 1 : -1;
-              EXPECT_EQ(CPointInEnt3dCal::JudgePtInEnt3d(topology, at(cap)), kOn) << name << ", point " << k;
-              EXPECT_EQ(CPointInEnt3dCal::JudgePtInEnt3d(topology, at(cap + inward * kOff)), kIn)
-                  << name << ", point " << k;
-              EXPECT_EQ(CPointInEnt3dCal::JudgePtInEnt3d(topology, at(cap - inward * kOff)), kOut)
-                  << name << ", point " << k;
+          if (!footprint.bore.empty()) bores.push_back(drawn(footprint.bore));
+          const Ent3dData local = Prism(drawn(footprint.outline), bores, 0, kHeight, capsFirst);
+          for (const auto& [where, placement] : Placements()) {
+            Ent3dData solid = local;
+            solid.TransFormBy(placement);
+            CFaceLineData topology;
+            topology.SetData(solid);
+            const std::string name = footprint.name + " from vertex " + std::to_string(start) +
+                                     (capsFirst ? ", caps first, " : ", sides first, ") +
+                                     (inward ? "facing in, " : "") + where;
+            for (int k = 0; k < 8; ++k) {
+              const double radius = footprint.innerRadius +
+                                    (footprint.outerRadius - footprint.innerRadius) * (0.05 + 0.9 * k / 7.0);
+              const double angle = 0.77 * k;
+              auto at = [&](double z) {
+                return placement * AcGePoint3d(radius * std::cos(angle), radius * std::sin(angle), z);
+              };
+              for (const double cap : {0.0, kHeight}) {
+                const double into = cap == 0 ? 1 : -1;
+                EXPECT_EQ(CPointInEnt3dCal::JudgePtInEnt3d(topology, at(cap)), kOn)
+                    << name << ", point " << k;
+                EXPECT_EQ(CPointInEnt3dCal::JudgePtInEnt3d(topology, at(cap + into * kOff)), kIn)
+                    << name << ", point " << k;
+                EXPECT_EQ(CPointInEnt3dCal::JudgePtInEnt3d(topology, at(cap - into * kOff)), kOut)
+                    << name << ", point " << k;
+              }
             }
-          }
-          if (!footprint.bore.empty()) {
-            EXPECT_EQ(CPointInEnt3dCal::JudgePtInEnt3d(topology, placement * AcGePoint3d(0, 0, kHeight)),
-                      kOut)
-                << name;
+            if (!footprint.bore.empty()) {
+              EXPECT_EQ(CPointInEnt3dCal::JudgePtInEnt3d(topology, placement * AcGePoint3d(0, 0, kHeight)),
+                        kOut)
+                  << name;
+            }
           }
         }
       }

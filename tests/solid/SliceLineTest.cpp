@@ -413,4 +413,46 @@ TEST(SliceLine, PiecesAddUpAndLieOnTheirSide) {
   }
 }
 
+TEST(SliceLine, SortsLinesInThePlaneOfATopByTheFootprint) {
+  // Lines in the plane of the top run along it over the footprint, and beside it elsewhere:
+  // seen from a point 1.0 below, each piece lies inside or outside the member.
+  Member t{"T prism",
+           Prism(kT, {}, 0, 3000),
+           {{Rectangle(200, 0, 400, 450), 0, 3000}, {Rectangle(0, 450, 600, 600), 0, 3000}},
+           AcGeMatrix3d::kIdentity};
+  std::mt19937 random(20271229);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (const Member& local : {Column(), Tube(), LPrism(0), UPrism(3), t}) {
+    CZrGeExtents footprint;
+    for (int i = 0; i < local.solid.m_ptArr.length(); ++i) footprint.addPoint(local.solid.m_ptArr[i]);
+    const AcGePoint3d low = footprint.minPoint();
+    const AcGeVector3d size = footprint.maxPoint() - low;
+    for (const auto& [where, placement] : Placements()) {
+      const Member member = Place(local, placement, where);
+      CFaceLineData topology;
+      topology.SetData(member.solid);
+      const AcGeVector3d down = placement * AcGeVector3d(0, 0, -1.0);
+      for (int k = 0; k < 40; ++k) {
+        const double angle = 2 * kPi * unit(random);
+        const AcGePoint3d middle(low.x + size.x * unit(random), low.y + size.y * unit(random),
+                                 low.z + size.z);
+        // Short ones lie within the top, or beside it, uncut; long ones cross its edges.
+        const double length = (size.x + size.y) * (0.05 + 0.95 * unit(random));
+        const AcGeVector3d half = AcGeVector3d(std::cos(angle), std::sin(angle), 0) * (length / 2);
+        LineArc3dList outside;
+        LineArc3dList inside;
+        CSolid_SliceLine::DoSolid_SliceLine(
+            topology, Piece(placement * (middle - half), placement * (middle + half)), outside, inside);
+        for (const auto* pieces : {&outside, &inside}) {
+          for (int i = 0; i < pieces->length(); ++i) {
+            const int side = SideOf(member, MiddleOf((*pieces)[i]) + down, 0.01);
+            EXPECT_NE(side, pieces == &outside ? 1 : -1)
+                << member.name << ", line " << k << ": piece " << i << " on the wrong side";
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
