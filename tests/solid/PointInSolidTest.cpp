@@ -131,7 +131,7 @@ TEST(PointInSolid, ClassifiesTheSamePointsOfAPlacedMember) {
   }
 }
 
-TEST(PointInSolid, PointsOnTheCapsOfRoundColumnsAndThinTubesAreOn) {
+TEST(PointInSolid, PointsOnTheCapsAndSidesOfRoundColumnsAndThinTubesAreOn) {
   constexpr double kHeight = 3000;
   // 0.3 is three times the on-plane tolerance beyond or short of a cap.
   constexpr double kOff = 0.3;
@@ -189,6 +189,16 @@ TEST(PointInSolid, PointsOnTheCapsOfRoundColumnsAndThinTubesAreOn) {
                     << name << ", point " << k;
                 EXPECT_EQ(CPointInEnt3dCal::JudgePtInEnt3d(topology, at(cap - into * kOff)), kOut)
                     << name << ", point " << k;
+              }
+            }
+            // The middles of a few facets of the outline and of the bore, which have the same sides.
+            for (const Profile* ring : {&footprint.outline, &footprint.bore}) {
+              for (std::size_t i = 0; i < ring->size(); i += ring->size() / 4 + 1) {
+                const AcGePoint2d& a = (*ring)[i];
+                const AcGePoint2d& b = (*ring)[(i + 1) % ring->size()];
+                const AcGePoint3d middle((a.x + b.x) / 2, (a.y + b.y) / 2, 0.37 * kHeight);
+                EXPECT_EQ(CPointInEnt3dCal::JudgePtInEnt3d(topology, placement * middle), kOn)
+                    << name << ", side " << i;
               }
             }
             if (!footprint.bore.empty()) {
