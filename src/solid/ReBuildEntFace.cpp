@@ -105,7 +105,7 @@ class NeighbourSenses {
       const int outer = main == nullptr ? i : positions.at(main);
       m_outerOf[Index(i)] = outer;
       m_members[Index(outer)].push_back(i);
-      // A hole that already runs against its outer face keeps that relation under a reversal.
+      // A hole drawn the way its outer face runs shares its edges the other way round.
       if (main != nullptr && ZrGeFun::IsConterClock_Plane(CounterClockwiseNormal(*main), m_faces[i]->m_ptArr))
         m_againstOuter[Index(i)] = -1;
     }
@@ -128,7 +128,8 @@ class NeighbourSenses {
           const int otherOuter = m_outerOf[Index(other)];
           if (senses[Index(otherOuter)] != 0) continue;
           // The two faces must run the edge opposite ways once their senses are applied.
-          senses[Index(otherOuter)] = -senses[Index(outer)] * Run(face, edge) * Run(other, edge) *
+          const int run = data.m_ptIndexArr[k] == edge.m_nPt1 ? 1 : -1;
+          senses[Index(otherOuter)] = -senses[Index(outer)] * run * Run(other, edge) *
                                       m_againstOuter[Index(face)] * m_againstOuter[Index(other)];
           decided.push_back(otherOuter);
         }
