@@ -127,7 +127,8 @@ TEST(ReBuildEntFace, TurnsOutTheFacesOfConcaveMembers) {
       {"U prism from vertex 6, sides first", Prism(From(kU, 6), {}, 0, 100, false)},
   };
   for (const auto& [name, outward] : members) {
-    // The top, the floor, the faces in the crook and every other face in turn.
+    // One face reversed; four, with the T's caps and the two faces of its crook from vertex 3
+    // (the U's sides come first); every other face.
     for (const std::set<int>& reversed :
          {std::set<int>{1}, std::set<int>{0, 1, 5, 6}, std::set<int>{0, 2, 4, 6, 8}}) {
       Ent3dData data = Reversed(outward, reversed);
@@ -148,7 +149,7 @@ std::set<int> EntriesWhere(const Ent3dData& data, const std::function<bool(const
 }
 
 /// The volume enclosed by the record's faces by the divergence theorem, about the middle of its
-/// box: faces that face in count against it, and a hole that runs against its face counts twice.
+/// box: faces that face in count against it; a hole takes its area from its face.
 double EnclosedVolume(const Ent3dData& data) {
   CZrGeExtents box;
   for (int i = 0; i < data.m_ptArr.length(); ++i) box.addPoint(data.m_ptArr[i]);
