@@ -4,6 +4,7 @@
 #include <quoin/solid/CSolid_SliceLine.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,16 @@ AcGePoint3d MiddleOf(const CZrLineArc3d& piece) {
   return CGeBorder(piece.m_ptStart, piece.m_ptEnd, piece.m_dBulge).GetPointLCent();
 }
 
+/// Whether the segment runs in the plane: its ends and its middle lie within the point test's
+/// on-plane tolerance of it, so that a stretch of it on the face counts as on the solid and the
+/// plane, which it meets nowhere in particular, does not cut it.
+bool RunsInPlane(const CZrLineArc3d& segment, const AcGePlane& plane) {
+  for (const AcGePoint3d& point : {segment.m_ptStart, segment.m_ptEnd, MiddleOf(segment)}) {
+    if (std::abs(plane.signedDistanceTo(point)) > CPointInEnt3dCal::kOnPlane) return false;
+  }
+  return true;
+}
+
 /// The points where the segment meets a face of the solid, ordered from its start.
 std::vector<AcGePoint3d> CutPoints(const CFaceLineData& solid, const CZrLineArc3d& segment) {
   AcGeTol tol;
@@ -27,6 +38,7 @@ std::vector<AcGePoint3d> CutPoints(const CFaceLineData& solid, const CZrLineArc3
     const EntFaceData& face = *faces[i];
     int count = 0;
     AcGePoint3d meet[2];
+    if (RunsInPlane(segment, face.m_plane)) continue;
     if (!segment.IntersectWith(face.m_plane, tol, count, meet[0], meet[1])) continue;
     for (int k = 0; k < count && k < 2; ++k) {
       double param = 0.0;
@@ -43,13 +55,19 @@ std::vector<AcGePoint3d> CutPoints(const CFaceLineData& solid, const CZrLineArc3
   return points;
 }
 
+/// Appends the piece to the list of the side its middle lies on: on the solid counts as inside.
+void AppendBySide(const CFaceLineData& solid, const CZrLineArc3d& piece, LineArc3dList& outside,
+                  LineArc3dList& inside) {
+  const bool isInside =
+      CPointInEnt3dCal::JudgePtInEnt3d(solid, MiddleOf(piece)) != CPointInEnt3dCal::kPtOut3dEnt;
+  (isInside ? inside : outside).append(piece);
+}
+
 void AppendPiece(const CFaceLineData& solid, const CZrLineArc3d& segment, const AcGePoint3d& from,
                  const AcGePoint3d& to, LineArc3dList& outside, LineArc3dList& inside) {
   CZrLineArc3d piece = segment;
   if (piece.ResignInTrack(from, to) == 0) return;
-  const bool isInside =
-      CPointInEnt3dCal::JudgePtInEnt3d(solid, MiddleOf(piece)) != CPointInEnt3dCal::kPtOut3dEnt;
-  (isInside ? inside : outside).append(piece);
+  AppendBySide(solid, piece, outside, inside);
 }
 
 }  // namespace
@@ -58,9 +76,7 @@ bool CSolid_SliceLine::DoSolid_SliceLine(const CFaceLineData& solid, const CZrLi
                                          LineArc3dList& outside, LineArc3dList& inside) {
   const std::vector<AcGePoint3d> cuts = CutPoints(solid, segment);
   if (cuts.empty()) {
-    const bool isInside =
-        CPointInEnt3dCal::JudgePtInEnt3d(solid, MiddleOf(segment)) == CPointInEnt3dCal::kPtIn3dEnt;
-    (isInside ? inside : outside).append(segment);
+    AppendBySide(solid, segment, outside, inside);
     return true;
   }
   AcGePoint3d from = segment.m_ptStart;

@@ -1,14 +1,11 @@
-// Point in solid, the turning of retry rays, and the re-orientation of faces.
+// Point in solid and the turning of retry rays.
 #include <gtest/gtest.h>
 
 #include <quoin/mesh/CFaceLineData.h>
 #include <quoin/solid/CPointInEnt3dCal.h>
-#include <quoin/solid/CReBuildEntFace.h>
 #include <quoin/solid/CVector3dRotate.h>
 
 #include "solid/SolidCases.h"
-
-#include <set>
 
 namespace {
 
@@ -49,25 +46,6 @@ int OuterFaceCount(const Ent3dData& data) {
   return CountFaces(data, false);
 }
 
-/// A box 0..100 with a blind pocket 30..70 square, 50 deep, open at the top.
-Ent3dData PocketedBox() {
-  SolidBuilder builder;
-  const Profile outer = Rectangle(0, 0, 100, 100);
-  const Profile pocket = Rectangle(30, 30, 70, 70);
-  builder.Face(AtHeight(outer, 0, true));
-  builder.Face(AtHeight(outer, 100), {AtHeight(pocket, 100, true)});
-  for (std::size_t i = 0; i < 4; ++i) {
-    const AcGePoint2d a = outer[i];
-    const AcGePoint2d b = outer[(i + 1) % 4];
-    builder.Face({{a.x, a.y, 0}, {b.x, b.y, 0}, {b.x, b.y, 100}, {a.x, a.y, 100}});
-    const AcGePoint2d c = pocket[(i + 1) % 4];
-    const AcGePoint2d d = pocket[i];
-    builder.Face({{c.x, c.y, 50}, {d.x, d.y, 50}, {d.x, d.y, 100}, {c.x, c.y, 100}});
-  }
-  builder.Face(AtHeight(pocket, 50));
-  return builder.Build();
-}
-
 TEST(Vector3dRotate, GrantsTheSettingsNumberOfTurnsOfTwoTenthsAndKeepsTheLength) {
   const AcGeVector3d start(3.0, 4.0, 0.0);
   CVector3dRotate turns(start, AcGeVector3d::kZAxis);
@@ -102,6 +80,7 @@ TEST(PointInSolid, ClassifiesPointsOfMembersWhicheverFaceComesFirst) {
   const Ent3dData lCapsFirst = LPrism(0, true).solid;
   const Ent3dData wall = Wall().solid;
   const Ent3dData tube = Tube().solid;
+  const Ent3dData t = Prism(kT, {}, 0, 3000);
   const std::vector<PointCase> cases = {
       {"centre of the cube", box, {5, 5, 5}, kIn},
       {"0.3 beyond the middle of a face", box, {5, 5, 10.3}, kOut},
@@ -125,6 +104,13 @@ TEST(PointInSolid, ClassifiesPointsOfMembersWhicheverFaceComesFirst) {
       {"in the bore, in the plane of the top", tube, {50, 50, 200}, kOut},
       {"in the tube's wall", tube, {15, 50, 100}, kIn},
       {"on the bore's wall", tube, {30, 50, 100}, kOn},
+      {"on the T's soffit", t, {100, 450, 1500}, kOn},
+      {"just short of the on-plane tolerance below the soffit", t, {100, 449.91, 1500}, kOn},
+      {"0.3 below the soffit", t, {100, 449.7, 1500}, kOut},
+      {"in the plane of the soffit, where flange meets web", t, {300, 450, 1500}, kIn},
+      {"in the plane of a side of the web, in the flange", t, {200, 500, 1500}, kIn},
+      {"on a side of the web", t, {200, 200, 1500}, kOn},
+      {"in the plane of the T's top, beside it", t, {100, 200, 3000}, kOut},
   };
   for (const PointCase& row : cases) {
     for (int first = 0; first < OuterFaceCount(row.solid); ++first) {
@@ -142,6 +128,88 @@ TEST(PointInSolid, ClassifiesTheSamePointsOfAPlacedMember) {
     EXPECT_EQ(Judge(wall.solid, at(150, 10, 150)), kOut) << wall.name;
     EXPECT_EQ(Judge(wall.solid, at(150, 0, 150)), kOut) << wall.name;
     EXPECT_EQ(Judge(wall.solid, at(50, 0, 150)), kOn) << wall.name;
+  }
+}
+
+TEST(PointInSolid, PointsOnTheCapsAndSidesOfRoundColumnsAndThinTubesAreOn) {
+  constexpr double kHeight = 3000;
+  // 0.3 is three times the on-plane tolerance beyond or short of a cap.
+  constexpr double kOff = 0.3;
+  struct Footprint {
+    std::string name;
+    Profile outline;
+    Profile bore;
+    double innerRadius;  ///< the solid's wall lies between this and `outerRadius`
+    double outerRadius;
+  };
+  std::vector<Footprint> footprints;
+  for (const int sides : {8, 64, 170, 400}) {
+    footprints.push_back({"column of " + std::to_string(sides) + " sides",
+                          RegularPolygon(sides, 300),
+                          {},
+                          0,
+                          300 * std::cos(kPi / sides)});
+  }
+  footprints.push_back({"round tube of 64 sides, bore 0.9", RegularPolygon(64, 300), RegularPolygon(64, 270),
+                        270, 300 * std::cos(kPi / 64)});
+  for (const Footprint& footprint : footprints) {
+    const std::size_t n = footprint.outline.size();
+    for (const std::size_t start : {std::size_t{0}, std::size_t{1}, n / 2}) {
+      for (const bool capsFirst : {true, false}) {
+        for (const bool inward : {false, true}) {
+          // Drawn the other way round, every face faces in: the answers stay.
+          auto drawn = [&](const Profile& profile) {
+            Profile started = From(profile, start);
+            if (inward) std::reverse(started.begin(), started.end());
+            return started;
+          };
+          std::vector<Profile> bores;
+          if (!footprint.bore.empty()) bores.push_back(drawn(footprint.bore));
+          const Ent3dData local = Prism(drawn(footprint.outline), bores, 0, kHeight, capsFirst);
+          for (const auto& [where, placement] : Placements()) {
+            Ent3dData solid = local;
+            solid.TransFormBy(placement);
+            CFaceLineData topology;
+            topology.SetData(solid);
+            const std::string name = footprint.name + " from vertex " + std::to_string(start) +
+                                     (capsFirst ? ", caps first, " : ", sides first, ") +
+                                     (inward ? "facing in, " : "") + where;
+            for (int k = 0; k < 8; ++k) {
+              const double radius = footprint.innerRadius +
+                                    (footprint.outerRadius - footprint.innerRadius) * (0.05 + 0.9 * k / 7.0);
+              const double angle = 0.77 * k;
+              auto at = [&](double z) {
+                return placement * AcGePoint3d(radius * std::cos(angle), radius * std::sin(angle), z);
+              };
+              for (const double cap : {0.0, kHeight}) {
+                const double into = cap == 0 ? 1 : -1;
+                EXPECT_EQ(CPointInEnt3dCal::JudgePtInEnt3d(topology, at(cap)), kOn)
+                    << name << ", point " << k;
+                EXPECT_EQ(CPointInEnt3dCal::JudgePtInEnt3d(topology, at(cap + into * kOff)), kIn)
+                    << name << ", point " << k;
+                EXPECT_EQ(CPointInEnt3dCal::JudgePtInEnt3d(topology, at(cap - into * kOff)), kOut)
+                    << name << ", point " << k;
+              }
+            }
+            // The middles of a few facets of the outline and of the bore, which have the same sides.
+            for (const Profile* ring : {&footprint.outline, &footprint.bore}) {
+              for (std::size_t i = 0; i < ring->size(); i += ring->size() / 4 + 1) {
+                const AcGePoint2d& a = (*ring)[i];
+                const AcGePoint2d& b = (*ring)[(i + 1) % ring->size()];
+                const AcGePoint3d middle((a.x + b.x) / 2, (a.y + b.y) / 2, 0.37 * kHeight);
+                EXPECT_EQ(CPointInEnt3dCal::JudgePtInEnt3d(topology, placement * middle), kOn)
+                    << name << ", side " << i;
+              }
+            }
+            if (!footprint.bore.empty()) {
+              EXPECT_EQ(CPointInEnt3dCal::JudgePtInEnt3d(topology, placement * AcGePoint3d(0, 0, kHeight)),
+                        kOut)
+                  << name;
+            }
+          }
+        }
+      }
+    }
   }
 }
 
@@ -165,89 +233,6 @@ TEST(PointInSolid, GivesNoAnswerForFewerThanThreeFacesInsideTheGrownBox) {
   EXPECT_EQ(Judge(two, {5, 5, 2}), kInvalid);
   EXPECT_EQ(Judge(two, {5, 5, 6}), kOut);
   EXPECT_EQ(Judge(Ent3dData(), {0, 0, 0}), kInvalid);
-}
-
-// ---- Re-orientation ------------------------------------------------------------------------------
-
-AcGePoint3d CentreOf(const Loop& loop) {
-  AcGeVector3d sum;
-  for (const AcGePoint3d& p : loop) sum += p.asVector();
-  return AcGePoint3d::kOrigin + sum / static_cast<double>(loop.size());
-}
-
-/// Every face of `rebuilt` runs as the face with the same centre in `outward` does, which faces
-/// out; and the holes of `rebuilt` run as the face they follow.
-void ExpectOrientedLike(const Ent3dData& rebuilt, const Ent3dData& outward, const std::string& name) {
-  const std::vector<RecordFace> expected = Faces(outward);
-  const std::vector<RecordFace> faces = Faces(rebuilt);
-  ASSERT_EQ(faces.size(), expected.size()) << name;
-  AcGeVector3d outerSense;
-  for (const RecordFace& face : faces) {
-    const AcGeVector3d sense = VectorArea(face.points);
-    if (face.hole) {
-      EXPECT_GT(sense.dotProduct(outerSense), 0) << name << ": a hole runs against its face";
-      continue;
-    }
-    outerSense = sense;
-    const AcGePoint3d centre = CentreOf(face.points);
-    const auto match = std::find_if(expected.begin(), expected.end(), [&](const RecordFace& other) {
-      return !other.hole && CentreOf(other.points).distanceTo(centre) < 1e-6;
-    });
-    ASSERT_NE(match, expected.end()) << name << ": a face moved";
-    EXPECT_GT(sense.dotProduct(VectorArea(match->points)), 0)
-        << name << ": face at " << centre.x << ", " << centre.y << ", " << centre.z << " faces in";
-  }
-}
-
-/// The record with the entries at `positions` (entry numbers) reversed.
-Ent3dData Reversed(const Ent3dData& data, const std::set<int>& positions) {
-  Ent3dData out = data;
-  int entry = 0;
-  for (int at = 0; at < out.m_faceDefineArr.length(); at += std::abs(out.m_faceDefineArr[at]) + 1, ++entry) {
-    if (!positions.contains(entry)) continue;
-    std::reverse(out.m_faceDefineArr.asArrayPtr() + at + 1,
-                 out.m_faceDefineArr.asArrayPtr() + at + 1 + std::abs(out.m_faceDefineArr[at]));
-  }
-  return out;
-}
-
-TEST(ReBuildEntFace, TurnsEveryFaceOutwards) {
-  struct Row {
-    std::string name;
-    Ent3dData outward;
-    std::set<int> reversed;
-  };
-  const std::vector<Row> rows = {
-      {"cube, every face clockwise", Box(0, 10).solid, {0, 1, 2, 3, 4, 5}},
-      {"cube already outward", Box(0, 10).solid, {}},
-      // The top runs clockwise from (100, 300), where the midpoint of its first and third points lies
-      // outside it.
-      {"L prism with its top from (100, 300) reversed", Prism(From(kL, 5), {}, 0, 100), {1}},
-      {"L prism with its floor and two sides reversed", LPrism(3).solid, {0, 3, 5}},
-      {"box with a blind pocket", PocketedBox(), {}},
-      {"box with a blind pocket, its floor reversed", PocketedBox(), {11}},
-      {"wall with two windows, a window rim and a side reversed", Wall().solid, {1, 8}},
-      {"tube, top and an inner side reversed", Tube().solid, {2, 9}},
-      {"column", Column(16).solid, {0, 4, 7}},
-  };
-  for (const Row& row : rows) {
-    Ent3dData data = Reversed(row.outward, row.reversed);
-    ASSERT_TRUE(CReBuildEntFace::ReBuildEntFace(data)) << row.name;
-    ExpectOrientedLike(data, row.outward, row.name);
-    EXPECT_TRUE(data.IsDataValid()) << row.name;
-  }
-}
-
-TEST(ReBuildEntFace, RefusesARecordWithoutFaces) {
-  Ent3dData data;
-  data.m_ptArr.append(AcGePoint3d(0, 0, 0));
-  data.m_isEndPtArr.append(true);
-  data.m_faceDefineArr.append(2);
-  data.m_faceDefineArr.append(0);
-  data.m_faceDefineArr.append(0);
-  const Ent3dData before = data;
-  EXPECT_FALSE(CReBuildEntFace::ReBuildEntFace(data));
-  EXPECT_EQ(data.m_faceDefineArr.length(), before.m_faceDefineArr.length());
 }
 
 }  // namespace

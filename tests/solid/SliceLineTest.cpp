@@ -261,6 +261,81 @@ TEST(SliceLine, SortsThePiecesOfALineByTheSideTheyLieOn) {
   EXPECT_EQ(outside.length(), 2);
 }
 
+TEST(SliceLine, CountsAStretchOnAFaceAsInsideWhetherOrNotTheSegmentIsCut) {
+  struct Row {
+    std::string name;
+    Ent3dData solid;
+    AcGePoint3d from;
+    AcGePoint3d to;
+    std::vector<bool> insides;  ///< the side of each piece from `from`
+    std::vector<double> cuts;   ///< where the pieces meet, as fractions of the segment
+  };
+  const Ent3dData box = Box(0, 10).solid;
+  const Ent3dData l = LPrism(0).solid;
+  const Ent3dData t = Prism(kT, {}, 0, 3000);
+  const Ent3dData tube = Tube().solid;
+  const Ent3dData column = Prism(RegularPolygon(400, 300), {}, 0, 3000);
+  const std::vector<Row> rows = {
+      {"within a side of the box", box, {2, 0, 5}, {8, 0, 5}, {true}, {}},
+      {"along a side of the box and beyond", box, {-5, 0, 5}, {15, 0, 5}, {false, true, false}, {0.25, 0.75}},
+      {"within an edge of the box", box, {2, 0, 10}, {8, 0, 10}, {true}, {}},
+      {"in the plane of the box's top, beside it", box, {12, 5, 10}, {20, 5, 10}, {false}, {}},
+      {"within the L's top", l, {20, 20, 100}, {80, 250, 100}, {true}, {}},
+      {"on the L's top, across the crook",
+       l,
+       {50, 250, 100},
+       {250, 50, 100},
+       {true, false, true},
+       {0.25, 0.75}},
+      {"within the T's soffit", t, {20, 450, 1000}, {180, 450, 2000}, {true}, {}},
+      {"in the plane of the soffit, under the flange",
+       t,
+       {-100, 450, 1500},
+       {700, 450, 1500},
+       {false, true, true, true, false},
+       {0.125, 0.375, 0.625, 0.875}},
+      {"on the tube's top, across the bore",
+       tube,
+       {10, 50, 200},
+       {90, 50, 200},
+       {true, false, true},
+       {0.25, 0.75}},
+      {"within the column's top", column, {-200, 10, 3000}, {200, 10, 3000}, {true}, {}},
+      {"on the column's top and beyond",
+       column,
+       {-400, 0, 3000},
+       {400, 0, 3000},
+       {false, true, false},
+       {0.125, 0.875}},
+  };
+  for (const Row& row : rows) {
+    const std::size_t count = row.insides.size();
+    for (const auto& [where, placement] : Placements()) {
+      Ent3dData solid = row.solid;
+      solid.TransFormBy(placement);
+      // End `k` of the pieces from `row.from`: the segment's ends and the cuts between.
+      auto end = [&](std::size_t k) {
+        const double fraction = k == 0 ? 0.0 : k == count ? 1.0 : row.cuts[k - 1];
+        return placement * (row.from + (row.to - row.from) * fraction);
+      };
+      for (const bool forwards : {true, false}) {
+        // Run backwards, the pieces come in the other order, each running the other way.
+        const Cut cut = SliceBy(solid, forwards ? Piece(end(0), end(count)) : Piece(end(count), end(0)));
+        std::vector<Span> outside;
+        std::vector<Span> inside;
+        for (std::size_t i = 0; i < count; ++i) {
+          const std::size_t k = forwards ? i : count - 1 - i;
+          (row.insides[k] ? inside : outside)
+              .push_back(forwards ? Span{end(k), end(k + 1)} : Span{end(k + 1), end(k)});
+        }
+        const std::string name = row.name + ", " + where + (forwards ? "" : ", backwards");
+        ExpectSpans(cut.outside, outside, name + ", outside");
+        ExpectSpans(cut.inside, inside, name + ", inside");
+      }
+    }
+  }
+}
+
 TEST(SliceLine, OrdersTheCutsOfAnArcAlongIt) {
   // Radius 100 from -135 degrees counter-clockwise to 135 degrees, through a box over x -50..10.
   const double r = 100;
@@ -333,6 +408,48 @@ TEST(SliceLine, PiecesAddUpAndLieOnTheirSide) {
         const int cuts = outside.length() + inside.length();
         EXPECT_LE(sum, LengthOf(segment) + 1e-6) << what.str();
         EXPECT_GE(sum, LengthOf(segment) - (cuts + 1) * CSolid_SliceLine::kPieceTolerance) << what.str();
+      }
+    }
+  }
+}
+
+TEST(SliceLine, SortsLinesInThePlaneOfATopByTheFootprint) {
+  // Lines in the plane of the top run along it over the footprint, and beside it elsewhere:
+  // seen from a point 1.0 below, each piece lies inside or outside the member.
+  Member t{"T prism",
+           Prism(kT, {}, 0, 3000),
+           {{Rectangle(200, 0, 400, 450), 0, 3000}, {Rectangle(0, 450, 600, 600), 0, 3000}},
+           AcGeMatrix3d::kIdentity};
+  std::mt19937 random(20271229);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (const Member& local : {Column(), Tube(), LPrism(0), UPrism(3), t}) {
+    CZrGeExtents footprint;
+    for (int i = 0; i < local.solid.m_ptArr.length(); ++i) footprint.addPoint(local.solid.m_ptArr[i]);
+    const AcGePoint3d low = footprint.minPoint();
+    const AcGeVector3d size = footprint.maxPoint() - low;
+    for (const auto& [where, placement] : Placements()) {
+      const Member member = Place(local, placement, where);
+      CFaceLineData topology;
+      topology.SetData(member.solid);
+      const AcGeVector3d down = placement * AcGeVector3d(0, 0, -1.0);
+      for (int k = 0; k < 40; ++k) {
+        const double angle = 2 * kPi * unit(random);
+        const AcGePoint3d middle(low.x + size.x * unit(random), low.y + size.y * unit(random),
+                                 low.z + size.z);
+        // Short ones lie within the top, or beside it, uncut; long ones cross its edges.
+        const double length = (size.x + size.y) * (0.05 + 0.95 * unit(random));
+        const AcGeVector3d half = AcGeVector3d(std::cos(angle), std::sin(angle), 0) * (length / 2);
+        LineArc3dList outside;
+        LineArc3dList inside;
+        CSolid_SliceLine::DoSolid_SliceLine(
+            topology, Piece(placement * (middle - half), placement * (middle + half)), outside, inside);
+        for (const auto* pieces : {&outside, &inside}) {
+          for (int i = 0; i < pieces->length(); ++i) {
+            const int side = SideOf(member, MiddleOf((*pieces)[i]) + down, 0.01);
+            EXPECT_NE(side, pieces == &outside ? 1 : -1)
+                << member.name << ", line " << k << ": piece " << i << " on the wrong side";
+          }
+        }
       }
     }
   }

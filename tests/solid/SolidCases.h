@@ -613,4 +613,10 @@ inline AcGePlane Placed(const Member& member, const AcGePoint3d& point, const Ac
   return AcGePlane(p, n);
 }
 
+// ---- More members --------------------------------------------------------------------------------
+
+/// A T with a flange 600 wide and 150 deep on a web 200 wide and 450 deep, counter-clockwise.
+inline const Profile kT = {{200, 0},   {400, 0}, {400, 450}, {600, 450},
+                           {600, 600}, {0, 600}, {0, 450},   {200, 450}};
+
 }  // namespace solid_cases

@@ -23,18 +23,20 @@ class QUOIN_API CPointInEnt3dCal {
   /// Drawing units. A point farther than this outside the solid's box, on any axis, is outside
   /// without a ray being cast.
   static constexpr double kBoxMargin = 0.5;
-  /// Drawing units. A point whose ray meets a face's plane this close (on every axis) lies in
-  /// that plane, and a point this close to the plane of a face parallel to the ray lies in it.
-  static constexpr double kOnPlaneAlongRay = 0.1;
-  static constexpr double kOnParallelPlane = 0.5;
+  /// Drawing units. A point this close to the plane of a face lies in that plane.
+  static constexpr double kOnPlane = 0.1;
 
-  /// Classifies `pt` against the solid. A point in the plane of a face is on the solid when it
-  /// is not outside the face's loop and not strictly inside one of its holes (on a hole's
-  /// boundary is on); elsewhere in that plane the face adds no crossing. A ray that meets a face's
-  /// boundary is replaced by one turned 0.2 rad further about a fixed axis square to the first
-  /// ray, at most `CVector3dRotate::s_MaxNum` times; when every ray grazes a boundary the answer
-  /// is `kPtIn3dEntInvalid`. A solid of fewer than 3 faces answers `kPtIn3dEntInvalid` for every
-  /// point within its grown box. The parity is only meaningful for a closed solid.
+  /// Classifies `pt` against the solid. The point is on the solid when it lies in the plane of a
+  /// face (within `kOnPlane`) and is not outside the face's loop nor strictly inside one of its
+  /// holes (on a hole's boundary is on); every face is tested so before any ray is cast, so that the
+  /// answer does not depend on which face comes first or where a ray meets the plane. Otherwise rays
+  /// decide; a face in whose plane the point lies adds no crossing, and nor does a face that a ray
+  /// runs along. A ray that meets a face's boundary is replaced by one turned 0.2 rad further about
+  /// a fixed axis square to the first ray (when the point lies in the plane of a face, one that turns
+  /// the rays across that plane), at most `CVector3dRotate::s_MaxNum` times; when every ray grazes
+  /// a boundary the answer is `kPtIn3dEntInvalid`. A solid of fewer than 3 faces answers
+  /// `kPtIn3dEntInvalid` for every point within its grown box. The parity is only meaningful for a
+  /// closed solid.
   static PointIn3dEntType JudgePtInEnt3d(const CFaceLineData& solid, const AcGePoint3d& pt);
 
  private:

@@ -18,9 +18,11 @@ class QUOIN_API CSolid_SliceLine {
   ~CSolid_SliceLine() = default;
 
   /// Cuts `segment` where it meets a face of `solid` (a point of the face's plane not outside
-  /// its loop) and appends the pieces, in the segment's direction and order, to `outside` and
-  /// `inside`. A piece is inside when its middle point is not outside the solid; an uncut segment
-  /// is inside only when its middle is strictly inside. Always true.
+  /// its loop; a face in whose plane the segment runs, within `CPointInEnt3dCal::kOnPlane` at its
+  /// ends and middle, does not cut it) and appends the pieces, in the segment's direction and order, to
+  /// `outside` and `inside`. A piece, and a segment that is not cut, is inside when its middle point is not
+  /// outside the solid (`CPointInEnt3dCal::JudgePtInEnt3d`): a stretch lying on a face is inside,
+  /// and so is one where the solid gives no answer. Always true.
   static bool DoSolid_SliceLine(const CFaceLineData& solid, const CZrLineArc3d& segment,
                                 LineArc3dList& outside, LineArc3dList& inside);
   /// The same, keeping the outside pieces only.
