@@ -268,11 +268,11 @@ TEST(Section, ThroughVerticesOrPassingThemByRoundingIsTheSectionArithmeticGives)
     for (const auto& [where, placement] : Placements()) {
       const Member member = Place(TPrism(start), placement, where);
       std::vector<std::pair<AcGePoint3d, AcGeVector3d>> planes = {
-          {{0, 300, 100}, (AcGeVector3d(300, 0, 0)).crossProduct(AcGeVector3d(150, -280, -100))},
-          {{300, 300, 0}, (AcGeVector3d(-300, 0, 100)).crossProduct(AcGeVector3d(-160, -300, 30))},
-          {{200, 0, 0}, AcGeVector3d(0.3, 0.4, 1.0)}};
+          {{0, 600, 100}, (AcGeVector3d(600, 0, 0)).crossProduct(AcGeVector3d(300, -560, -100))},
+          {{600, 600, 0}, (AcGeVector3d(-600, 0, 100)).crossProduct(AcGeVector3d(-320, -600, 30))},
+          {{400, 0, 0}, AcGeVector3d(0.3, 0.4, 1.0)}};
       for (int k = 0; k < 2; ++k) {
-        planes.emplace_back(AcGePoint3d(100, 200, 100),
+        planes.emplace_back(AcGePoint3d(200, 450, 100),
                             AcGeVector3d(gauss(random), gauss(random), gauss(random)));
       }
       for (const auto& [point, normal] : planes) {

@@ -128,9 +128,9 @@ inline Profile RegularPolygon(int sides, double radius) {
 }
 
 inline const Profile kL = {{0, 0}, {300, 0}, {300, 100}, {100, 100}, {100, 300}, {0, 300}};
-/// A T: its web 100 wide from y 0 to 200, its flange 300 wide from y 200 to 300.
-inline const Profile kT = {{100, 0},   {200, 0}, {200, 200}, {300, 200},
-                           {300, 300}, {0, 300}, {0, 200},   {100, 200}};
+/// A T with a flange 600 wide and 150 deep on a web 200 wide and 450 deep, counter-clockwise.
+inline const Profile kT = {{200, 0},   {400, 0}, {400, 450}, {600, 450},
+                           {600, 600}, {0, 600}, {0, 450},   {200, 450}};
 inline const Profile kU = {{0, 0},     {300, 0},   {300, 200}, {200, 200},
                            {200, 100}, {100, 100}, {100, 200}, {0, 200}};
 
@@ -172,10 +172,11 @@ inline Member LPrism(std::size_t start, bool capsFirst = true) {
           AcGeMatrix3d::kIdentity};
 }
 
+/// The T of `kT`, 100 deep.
 inline Member TPrism(std::size_t start) {
   return {"T prism from vertex " + std::to_string(start),
           Prism(From(kT, start), {}, 0, 100),
-          {{Rectangle(100, 0, 200, 200), 0, 100}, {Rectangle(0, 200, 300, 300), 0, 100}},
+          {{Rectangle(200, 0, 400, 450), 0, 100}, {Rectangle(0, 450, 600, 600), 0, 100}},
           AcGeMatrix3d::kIdentity};
 }
 
@@ -243,22 +244,22 @@ struct FacePlane {
 };
 
 inline Loop FaceAcrossX(double x) {
-  return {{x, -100, -100}, {x, 400, -100}, {x, 400, 200}, {x, -100, 200}};
+  return {{x, -100, -100}, {x, 700, -100}, {x, 700, 200}, {x, -100, 200}};
 }
 inline Loop FaceAcrossY(double y) {
-  return {{-100, y, -100}, {-100, y, 200}, {400, y, 200}, {400, y, -100}};
+  return {{-100, y, -100}, {-100, y, 200}, {700, y, 200}, {700, y, -100}};
 }
 
-/// Each member of 5,000,000 (L, T and U, 100 high) from every start vertex, both ways round, with
-/// the planes of its inner faces, and a box with the plane of its top.
+/// The L, T and U members (100 deep) from every start vertex, both ways round, with the planes of
+/// their inner faces.
 inline std::vector<std::pair<Member, std::vector<FacePlane>>> MembersWithFacePlanes() {
   const std::vector<FacePlane> l = {
       {"inner face y = 100", {0, 100, 0}, {0, 1, 0}, 30000, 10000, 2000000, FaceAcrossY(100)},
       {"inner face x = 100", {100, 0, 0}, {1, 0, 0}, 30000, 10000, 2000000, FaceAcrossX(100)}};
   const std::vector<FacePlane> t = {
-      {"soffit y = 200", {0, 200, 0}, {0, 1, 0}, 30000, 10000, 3000000, FaceAcrossY(200)},
-      {"web face x = 100", {100, 0, 0}, {1, 0, 0}, 30000, 10000, 4000000, FaceAcrossX(100)},
-      {"web face x = 200", {200, 0, 0}, {1, 0, 0}, 30000, 10000, 1000000, FaceAcrossX(200)}};
+      {"soffit y = 450", {0, 450, 0}, {0, 1, 0}, 60000, 20000, 9000000, FaceAcrossY(450)},
+      {"web face x = 200", {200, 0, 0}, {1, 0, 0}, 60000, 15000, 15000000, FaceAcrossX(200)},
+      {"web face x = 400", {400, 0, 0}, {1, 0, 0}, 60000, 15000, 3000000, FaceAcrossX(400)}};
   const std::vector<FacePlane> u = {
       {"inner face y = 100", {0, 100, 0}, {0, 1, 0}, 30000, 20000, 2000000, FaceAcrossY(100)},
       {"inner face x = 100", {100, 0, 0}, {1, 0, 0}, 20000, 10000, 3000000, FaceAcrossX(100)}};
@@ -612,11 +613,5 @@ inline AcGePlane Placed(const Member& member, const AcGePoint3d& point, const Ac
   n.transformBy(member.placement);
   return AcGePlane(p, n);
 }
-
-// ---- More members --------------------------------------------------------------------------------
-
-/// A T with a flange 600 wide and 150 deep on a web 200 wide and 450 deep, counter-clockwise.
-inline const Profile kT = {{200, 0},   {400, 0}, {400, 450}, {600, 450},
-                           {600, 600}, {0, 600}, {0, 450},   {200, 450}};
 
 }  // namespace solid_cases
