@@ -61,6 +61,12 @@ Vertices Classify(const CFaceLineData& solid, const AcGePlane& plane, double onP
   return vertices;
 }
 
+/// Where the edge between vertices `a` and `b`, lying on either side of the plane, crosses it.
+AcGePoint3d Between(const Vertices& vertices, std::size_t a, std::size_t b) {
+  const double t = vertices.heights[a] / (vertices.heights[a] - vertices.heights[b]);
+  return vertices.points[a] + (vertices.points[b] - vertices.points[a]) * t;
+}
+
 /// Where an edge crosses the plane in one reading of it.
 struct Crossing {
   AcGePoint3d point;
@@ -113,8 +119,7 @@ std::optional<Loops> ReadLoops(const CFaceLineData& solid, const AcGePlane& plan
       crossing.vertex = on;
       crossing.drift = (point(off) - point(on)) / std::abs(height(off));
     } else {
-      const double t = height(a) / (height(a) - height(b));
-      crossing.point = point(a) + (point(b) - point(a)) * t;
+      crossing.point = Between(vertices, static_cast<std::size_t>(a), static_cast<std::size_t>(b));
     }
     crossingOf.emplace(edge, static_cast<int>(crossings.size()));
     crossings.push_back(crossing);
@@ -363,9 +368,7 @@ SectionStatus quoin::solid::PlaneSection(const AcGePlane& plane, const CFaceLine
     for (int i = 0; i < edges.length(); ++i) {
       const auto a = static_cast<std::size_t>(edges[i]->m_nPt1);
       const auto b = static_cast<std::size_t>(edges[i]->m_nPt2);
-      if (vertices.sides[a] * vertices.sides[b] >= 0) continue;
-      const double t = vertices.heights[a] / (vertices.heights[a] - vertices.heights[b]);
-      points->push_back(vertices.points[a] + (vertices.points[b] - vertices.points[a]) * t);
+      if (vertices.sides[a] * vertices.sides[b] < 0) points->push_back(Between(vertices, a, b));
     }
   }
   if (!loops) return SectionStatus::kFailed;
