@@ -143,10 +143,10 @@ double PlaneArea(const Ent3dData& faces) {
   return sum.length();
 }
 
-/// The volume of a closed part whose faces run counter-clockwise seen from outside, as the cones
-/// from `apex` over its faces. A face through the apex adds nothing whichever way it runs, so the
-/// apex is put on the cut, whose closing face both halves share facing one way.
-double Volume(const Ent3dData& part, const AcGePoint3d& apex) {
+/// The volume of a closed part whose faces run counter-clockwise seen from outside, by the
+/// divergence theorem: the cones over its faces from the drawing's origin.
+double Volume(const Ent3dData& part) {
+  const AcGePoint3d apex(0, 0, 0);
   double volume = 0;
   ForEachLoop(part, [&](int first, int count) {
     const AcGePoint3d& corner = part.m_ptArr[part.m_faceDefineArr[first]];
@@ -295,9 +295,8 @@ int TakeOff(const char* svgPath) {
   ZrArray<Ent3dData*> spans;  // above the plane (north) first, then below; ours to delete
   const bool cut = CSliceSolid_Plane::SliceSolidEnt(beam, support, 1, spans, 1) && spans.length() == 2 &&
                    spans[0] != nullptr && spans[1] != nullptr;
-  const AcGePoint3d onCut(5000, 3000, 2700);
-  const double north = cut ? Volume(*spans[0], onCut) : 0;
-  const double south = cut ? Volume(*spans[1], onCut) : 0;
+  const double north = cut ? Volume(*spans[0]) : 0;
+  const double south = cut ? Volume(*spans[1]) : 0;
   spans.DeleteAllItems();
   if (Failed(cut, "the beam's cut")) return 1;
 

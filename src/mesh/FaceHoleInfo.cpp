@@ -15,6 +15,14 @@ AcArray<AcGePoint3d> Moved(const AcArray<AcGePoint3d>& points, const AcGeMatrix3
   return moved;
 }
 
+/// Twice the loop's area times the normal about which it runs counter-clockwise.
+AcGeVector3d SenseOf(const AcArray<AcGePoint3d>& loop) {
+  AcGeVector3d twice;
+  for (int i = 1; i + 1 < loop.length(); ++i)
+    twice += (loop[i] - loop[0]).crossProduct(loop[i + 1] - loop[0]);
+  return twice;
+}
+
 }  // namespace
 
 CFaceHoleInfo::CFaceHoleInfo(EntFaceData_EdgeVis* mainFace) {
@@ -61,6 +69,8 @@ bool CFaceHoleInfo::DoSplitFace() {
     }
   }
 
+  // The pieces run the main face's way round, their holes the other way.
+  const AcGeVector3d sense = SenseOf(points);
   m_mainFaces.DeleteAllItems();
   m_holeFaces.DeleteAllItems();
   for (int g = 0; g < groups.length(); ++g) {
@@ -69,6 +79,7 @@ bool CFaceHoleInfo::DoSplitFace() {
       group[k]->transformBy(toWorld);
       AcArray<AcGePoint3d> piece;
       group[k]->GetPoints(piece);
+      if ((SenseOf(piece).dotProduct(sense) < 0) == (k == 0)) piece.reverse();
       EntFaceData_EdgeVis* face = ZrHeap::Track(new EntFaceData_EdgeVis);
       face->Set(piece);
       (k == 0 ? m_mainFaces : m_holeFaces).append(face);

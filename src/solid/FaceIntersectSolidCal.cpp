@@ -9,6 +9,7 @@
 #include "solid/FacePlaneFrame.h"
 #include "solid/LoopMeasure.h"
 #include "solid/LoopNesting.h"
+#include "solid/PlaneSection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -305,6 +306,13 @@ std::optional<Answer> SubtractSection(const CFaceLineData& faceData, const CFace
   Ent3dData difference;
   if (!CFaceSolidBooleanOpr::FaceSolidBoolean(*faceRecord, *solidRecord, UlAx::kBoolSubtract, tol,
                                               difference)) {
+    // A solid that meets the face's plane in no area (it stops short of it within the crossings'
+    // tolerance, or touches it along an edge or at a corner) leaves the face whole.
+    Ent3dData section;
+    if (quoin::solid::PlaneSection(operand.face.m_plane, solidData, tol, quoin::solid::SectionPart::kOnOrIn,
+                                   section) == quoin::solid::SectionStatus::kEmpty) {
+      return CFaceIntersectSolidCal::kSubAllOut;
+    }
     return std::nullopt;
   }
   // A face parallel to the XY plane comes back at z = 0.

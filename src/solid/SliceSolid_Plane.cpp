@@ -6,7 +6,8 @@
 
 #include "mesh/EdgeKey.h"
 #include "solid/FaceRegion.h"
-#include "solid/SectionPoints.h"
+#include "solid/LoopMeasure.h"
+#include "solid/PlaneSection.h"
 #include "solid/SliceFaces.h"
 
 #include <algorithm>
@@ -132,11 +133,14 @@ std::vector<std::vector<int>> ChainOnce(const EdgeCounts& pieces) {
 /// Closes `part` over loops of the cut that its section leaves out: loops whose points the section
 /// welds together, or too thin for it to keep, while the faces beside them still bound them. The
 /// part's edges on the cut that no other face matches are chained into closed loops, and each
-/// loop of at least 3 vertices becomes a face of its own.
-void CloseAlongCut(Ent3dData& part, const AcGePlane& cut) {
+/// loop of at least 3 vertices becomes a face of its own, facing `outward`.
+void CloseAlongCut(Ent3dData& part, const AcGePlane& cut, const AcGeVector3d& outward) {
   const std::vector<std::pair<int, int>> open = OpenEdgesOnCut(part, cut);
   if (open.empty()) return;
-  for (const std::vector<int>& loop : ChainOnce(DivideAtEachOther(part, open))) {
+  for (std::vector<int> loop : ChainOnce(DivideAtEachOther(part, open))) {
+    AcArray<AcGePoint3d> points;
+    for (const int vertex : loop) points.append(part.m_ptArr[vertex]);
+    if (quoin::solid::VectorArea(points).dotProduct(outward) < 0) std::reverse(loop.begin(), loop.end());
     part.m_faceDefineArr.append(static_cast<int>(loop.size()));
     for (const int vertex : loop) {
       part.m_faceDefineArr.append(vertex);
@@ -356,8 +360,11 @@ bool SolidLiesAbove(const CFaceLineData& solid, const quoin::solid::FaceHoles& h
   return above;
 }
 
-/// The section at `plane` or, failing that, at a plane moved along its normal; its faces go to
-/// both parts. Returns the plane of the cut: the one whose section was found, or the given one.
+/// The cap of the parts: the section of what the solid passes through at `plane` or, failing
+/// that, at a plane moved along its normal. Its faces go to both parts, each facing out of it: down
+/// for the part above, up for the part below. Faces of the solid lying in the plane are no part of
+/// it; they go to the part they bound. Returns the plane of the cut: the one whose section was
+/// found, or the given one.
 AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool keepBelow, PartFaces& upper,
                      PartFaces& lower, CPointGrid& vertices) {
   AcGeTol tol;
@@ -368,18 +375,23 @@ AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool ke
     AcGePlane working(plane.pointOnPlane() + step * attempt, plane.normal());
     Ent3dData section;
     std::vector<AcGePoint3d> crossings;
-    if (!quoin::solid::SectionWithPoints(working, solid, tol, section, crossings)) continue;
+    const quoin::solid::SectionStatus status = quoin::solid::PlaneSection(
+        working, solid, tol, quoin::solid::SectionPart::kThrough, section, &crossings);
+    if (status == quoin::solid::SectionStatus::kFailed) continue;
+    // Every crossing point, those of loops too thin for the section included, so that the faces
+    // meet the cut where the section put it, or collapse with it.
+    for (const AcGePoint3d& crossing : crossings) vertices.Add(crossing);
+    if (status == quoin::solid::SectionStatus::kEmpty) return working;
     CFaceLineData faces;
     faces.SetData(section);
-    // Every crossing point, those of loops the section left out included, so that the faces meet
-    // the cut where the section put it, or collapse with it.
-    for (const AcGePoint3d& crossing : crossings) vertices.Add(crossing);
     for (PartFaces* part : {&upper, &lower}) {
       if (part == &lower && !keepBelow) break;
       const ZrArray<EntFaceData*>& sectionFaces = *faces.GetEntFacePtrs();
       for (int i = 0; i < sectionFaces.length(); ++i) {
         EntFaceData_EdgeVis* face = ZrHeap::Track(new EntFaceData_EdgeVis);
         face->Set(*sectionFaces[i]);
+        // The section runs counter-clockwise about the normal: it faces up.
+        if (part == &upper) face->reversePts();
         FaceGroup& group = part->Of(&kSectionSource);
         (sectionFaces[i]->m_pMainFace != nullptr ? group.splitHoles : group.outer).append(face);
       }
@@ -511,7 +523,7 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
   Ent3dData* below = keepBelow != 0 ? lower.Write() : nullptr;
   for (Ent3dData** part : {&above, &below}) {
     if (*part == nullptr) continue;
-    if (withSection != 0) CloseAlongCut(**part, cut);
+    if (withSection != 0) CloseAlongCut(**part, cut, part == &above ? -cut.normal() : cut.normal());
     DropFlattenedSlivers(**part);
     // A part that was only flattened slivers is missing.
     if ((*part)->m_faceDefineArr.isEmpty()) ZrHeap::Delete(*part);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <quoin/solid/CFaceIntersectSolidCal.h>
+#include <quoin/solid/CFaceSolidBooleanOpr.h>
 
 #include "solid/SolidCases.h"
 
@@ -121,6 +122,93 @@ struct FaceRow {
   int pieces;  ///< outer faces of the result
   int holes;
 };
+
+TEST(FaceSubSolid, AFaceInThePlaneOfAnInnerFaceLosesTheWholeFootprint) {
+  for (const auto& [local, planes] : MembersWithFacePlanes()) {
+    for (const auto& [where, placement] : Placements()) {
+      const Member member = Place(local, placement, where);
+      for (const FacePlane& row : planes) {
+        for (const bool reversed : {false, true}) {
+          Loop loop = row.face;
+          if (reversed) std::reverse(loop.begin(), loop.end());
+          for (AcGePoint3d& p : loop) p.transformBy(member.placement);
+          const Ent3dData face = OneFace(loop);
+          const std::string what = member.name + ", " + row.name + (reversed ? ", face reversed" : "");
+          const double expected = NetArea(face) - row.onOrIn;
+          Ent3dData result;
+          const Answer answer = CFaceIntersectSolidCal::FaceSubSolid(face, member.solid, result);
+          ASSERT_TRUE(answer == CFaceIntersectSolidCal::kSubDivided ||
+                      answer == CFaceIntersectSolidCal::kSubWithHoles)
+              << what << ": answer " << answer;
+          EXPECT_NEAR(NetArea(result), expected, 1e-6 * expected) << what;
+          ExpectInFacePlane(face, result, what);
+
+          AcGeTol tol;
+          tol.setEqualPoint(0.001);
+          tol.setEqualVector(0.001);
+          ASSERT_TRUE(
+              CFaceSolidBooleanOpr::FaceSolidBoolean(face, member.solid, UlAx::kBoolSubtract, tol, result))
+              << what;
+          EXPECT_NEAR(NetArea(result), expected, 1e-6 * expected) << what;
+          ASSERT_TRUE(
+              CFaceSolidBooleanOpr::FaceSolidBoolean(face, member.solid, UlAx::kBoolIntersect, tol, result))
+              << what;
+          EXPECT_NEAR(NetArea(result), row.onOrIn, 1e-6 * row.onOrIn) << what;
+        }
+      }
+    }
+  }
+}
+
+TEST(FaceSubSolid, AFloorLosesTheFootprintOfAColumnStandingOnIt) {
+  // A floor 200 square about a round column of radius 50; the column stands on it, or passes
+  // through it by 0.3, by more than the tolerance for lying in its plane.
+  const Ent3dData floor = OneFace(Square(-100, 100, 0));
+  for (const int sides : {8, 64, 400}) {
+    const double polygon = sides / 2.0 * 50 * 50 * std::sin(2 * kPi / sides);
+    Ent3dData through = Column(sides).solid;
+    AcGeMatrix3d down;
+    down.setToTranslation(AcGeVector3d(0, 0, -0.3));
+    through.TransFormBy(down);
+    for (const auto& [name, column] :
+         {std::pair{"standing", Column(sides).solid}, std::pair{"through", through}}) {
+      for (const auto& [where, placement] : Placements()) {
+        Ent3dData result;
+        const std::string what = std::to_string(sides) + " sides, " + name + ", " + where;
+        const Answer answer = CFaceIntersectSolidCal::FaceSubSolid(Transformed(floor, placement),
+                                                                   Transformed(column, placement), result);
+        EXPECT_TRUE(answer == CFaceIntersectSolidCal::kSubWithHoles ||
+                    answer == CFaceIntersectSolidCal::kSubDivided)
+            << what << ": answer " << answer;
+        EXPECT_NEAR(NetArea(result), 40000 - polygon, 1e-6 * 40000) << what;
+      }
+    }
+  }
+}
+
+TEST(FaceSubSolid, AFaceThatTheSolidOnlyApproachesOrTouchesIsWhole) {
+  // A floor face 0..600 and a column 300 square standing on it, stopping short of it, or a box
+  // beside it touching it along one edge or at one corner.
+  const Ent3dData floor = OneFace(Square(0, 600, 0));
+  const std::vector<std::pair<std::string, Ent3dData>> rows = {
+      {"column 0.3 above the floor", Cuboid(150, 150, 0.3, 450, 450, 3000)},
+      {"column 0.3 below the floor", Cuboid(150, 150, -3000, 450, 450, -0.3)},
+      {"box beside the floor along an edge", Cuboid(600, 100, 0, 900, 400, 300)},
+      {"box below the floor along an edge", Cuboid(600, 100, -300, 900, 400, 0)},
+      {"box at a corner", Cuboid(600, 600, 0, 900, 900, 300)},
+      {"box across the floor's plane at a corner", Cuboid(600, 600, -150, 900, 900, 150)},
+      {"box across the floor's plane along an edge", Cuboid(600, 100, -150, 900, 400, 150)},
+  };
+  for (const auto& [name, solid] : rows) {
+    for (const auto& [where, placement] : Placements()) {
+      Ent3dData result;
+      const Answer answer = CFaceIntersectSolidCal::FaceSubSolid(Transformed(floor, placement),
+                                                                 Transformed(solid, placement), result);
+      EXPECT_EQ(answer, CFaceIntersectSolidCal::kSubAllOut) << name << ", " << where;
+      EXPECT_EQ(result.m_faceDefineArr.length(), 0) << name << ", " << where;
+    }
+  }
+}
 
 TEST(FaceSubSolid, DividesFacesAlongTheTracesOfSolids) {
   Loop u;

@@ -148,14 +148,6 @@ std::set<int> EntriesWhere(const Ent3dData& data, const std::function<bool(const
   return entries;
 }
 
-/// The volume enclosed by the record's faces by the divergence theorem, about the middle of its
-/// box: faces that face in count against it; a hole takes its area from its face.
-double EnclosedVolume(const Ent3dData& data) {
-  CZrGeExtents box;
-  for (int i = 0; i < data.m_ptArr.length(); ++i) box.addPoint(data.m_ptArr[i]);
-  return VolumeOfPart(data, AcGePlane(box.getCenterPt(), AcGeVector3d(0.3, 0.5, 0.8)), 0.0);
-}
-
 struct Footprint {
   std::string name;
   Profile outline;

@@ -19,18 +19,10 @@ AcGeTol SectionTolerance() {
   return tol;
 }
 
-/// The number of the member's vertices on the plane.
-int VerticesOn(const Member& member, const AcGePlane& plane) {
-  int count = 0;
-  for (int i = 0; i < member.solid.m_ptArr.length(); ++i) {
-    count += std::abs(plane.signedDistanceTo(member.solid.m_ptArr[i])) < 1e-6 ? 1 : 0;
-  }
-  return count;
-}
-
 std::vector<Member> TableMembers() {
   std::vector<Member> members{Box(0, 100), Wall(), Tube(), Column()};
   for (std::size_t start = 0; start < kL.size(); ++start) members.push_back(LPrism(start));
+  for (std::size_t start = 0; start < kT.size(); ++start) members.push_back(TPrism(start));
   for (std::size_t start = 0; start < kU.size(); ++start) members.push_back(UPrism(start));
   return members;
 }
@@ -159,10 +151,7 @@ void ExpectSectionArea(const Member& member, const AcGePlane& plane, const std::
     EXPECT_FALSE(found && NetArea(out) > 1e-6) << what << ": area " << NetArea(out);
     return;
   }
-  if (!found) {
-    EXPECT_EQ(VerticesOn(member, plane), 1) << what << ": no section, expected " << expected;
-    return;
-  }
+  ASSERT_TRUE(found) << what << ": no section, expected " << expected;
   // Section points closer than 0.1 are merged: the area may lose slivers that thin along its outline.
   double perimeter = 0;
   for (const RecordFace& face : Faces(out)) {
@@ -192,6 +181,129 @@ TEST(Section, HasTheAreaArithmeticGivesOverSeededAndSpecialPlanes) {
       }
       for (const AcGePlane& plane : VertexPlanes(member, random, 40))
         ExpectSectionArea(member, plane, "through vertices");
+    }
+  }
+}
+
+/// The length of the outlines of a record's faces.
+double Outline(const Ent3dData& data) {
+  double length = 0;
+  for (const RecordFace& face : Faces(data)) {
+    for (std::size_t i = 0; i < face.points.size(); ++i)
+      length += face.points[i].distanceTo(face.points[(i + 1) % face.points.size()]);
+  }
+  return length;
+}
+
+TEST(Section, InAPlaneHoldingFacesIsEverythingOnOrInTheMember) {
+  for (const auto& [local, planes] : MembersWithFacePlanes()) {
+    for (const auto& [where, placement] : Placements()) {
+      const Member member = Place(local, placement, where);
+      for (const FacePlane& row : planes) {
+        for (const double sign : {1.0, -1.0}) {
+          // Passing the faces by less than the tolerance is lying in their plane.
+          for (const double shift : {0.0, 1e-7, -1e-7, 1e-5, -1e-5, 4e-4, -4e-4}) {
+            const AcGePlane plane = Placed(member, row.point + row.normal * shift, row.normal * sign);
+            const std::string what = member.name + ", " + row.name + ", " + Text(plane);
+            Ent3dData out;
+            ASSERT_TRUE(CSolidInFaceCal::CalIntersect(plane, member.solid, SectionTolerance(), out)) << what;
+            EXPECT_NEAR(NetArea(out), row.onOrIn, 1e-6 * row.onOrIn + std::abs(shift) * Outline(out)) << what;
+            EXPECT_TRUE(out.IsDataValid()) << what;
+          }
+        }
+      }
+    }
+  }
+  Ent3dData out;
+  ASSERT_TRUE(CSolidInFaceCal::CalIntersect(AcGePlane({0, 0, 100}, {0, 0, 1}), Box(0, 100).solid,
+                                            SectionTolerance(), out));
+  EXPECT_NEAR(NetArea(out), 10000, 1e-6);
+}
+
+TEST(Section, OfRoundColumnsAndThinTubesInThePlanesOfTheirFaces) {
+  struct Row {
+    std::string name;
+    Ent3dData solid;
+    AcGePoint3d point;
+    AcGeVector3d normal;
+    double area;
+  };
+  std::vector<Row> rows;
+  for (const int sides : {8, 64, 400}) {
+    const double polygon = sides / 2.0 * 50 * 50 * std::sin(2 * kPi / sides);
+    const Member column = Column(sides);
+    rows.push_back({column.name + ", its top", column.solid, {0, 0, 300}, {0, 0, 1}, polygon});
+    rows.push_back({column.name + ", its foot", column.solid, {0, 0, 0}, {0, 0, -1}, polygon});
+    rows.push_back({column.name + ", through two opposite edges", column.solid, {0, 0, 0}, {0, 1, 0}, 30000});
+  }
+  // A tube 100 wide with a bore 90 wide, 200 high.
+  const Ent3dData tube = Prism(Rectangle(0, 0, 100, 100), {Rectangle(5, 5, 95, 95)}, 0, 200);
+  rows.push_back({"thin tube, its top", tube, {0, 0, 200}, {0, 0, 1}, 10000 - 8100});
+  rows.push_back({"thin tube, the plane of a face of its bore", tube, {5, 0, 0}, {1, 0, 0}, 100 * 200});
+  for (const Row& row : rows) {
+    for (const auto& [where, placement] : Placements()) {
+      Ent3dData solid = row.solid;
+      solid.TransFormBy(placement);
+      for (const double shift : {0.0, 1e-5, -1e-5, 4e-4, -4e-4}) {
+        AcGePoint3d point = row.point + row.normal * shift;
+        AcGeVector3d normal = row.normal;
+        point.transformBy(placement);
+        normal.transformBy(placement);
+        const AcGePlane plane(point, normal);
+        const std::string what = row.name + ", " + where + ", " + Text(plane);
+        Ent3dData out;
+        ASSERT_TRUE(CSolidInFaceCal::CalIntersect(plane, solid, SectionTolerance(), out)) << what;
+        EXPECT_NEAR(NetArea(out), row.area, 1e-6 * row.area + std::abs(shift) * Outline(out)) << what;
+      }
+    }
+  }
+}
+
+TEST(Section, ThroughVerticesOrPassingThemByRoundingIsTheSectionArithmeticGives) {
+  // Planes through two top corners of the flange and a point below the web, and through a corner
+  // of the web's foot, moved along their normals by up to the tolerance and well beyond it.
+  std::mt19937 random(20261231);
+  std::normal_distribution<double> gauss;
+  for (std::size_t start = 0; start < kT.size(); ++start) {
+    for (const auto& [where, placement] : Placements()) {
+      const Member member = Place(TPrism(start), placement, where);
+      std::vector<std::pair<AcGePoint3d, AcGeVector3d>> planes = {
+          {{0, 600, 100}, (AcGeVector3d(600, 0, 0)).crossProduct(AcGeVector3d(300, -560, -100))},
+          {{600, 600, 0}, (AcGeVector3d(-600, 0, 100)).crossProduct(AcGeVector3d(-320, -600, 30))},
+          {{400, 0, 0}, AcGeVector3d(0.3, 0.4, 1.0)}};
+      for (int k = 0; k < 2; ++k) {
+        planes.emplace_back(AcGePoint3d(200, 450, 100),
+                            AcGeVector3d(gauss(random), gauss(random), gauss(random)));
+      }
+      for (const auto& [point, normal] : planes) {
+        for (const double shift : {0.0, 1e-7, -1e-7, 1e-5, -1e-5, 1e-3, -1e-3, 3e-3, -3e-3}) {
+          const AcGePlane plane = Placed(member, point + normal.normal() * shift, normal);
+          const std::string what = member.name + ", " + where + ", " + Text(plane);
+          const double expected = SectionArea(member, plane);
+          // Within the tolerance the vertices count as lying on the plane; beyond it, the section's
+          // points closer than 0.1 are welded, which may lose slivers that thin along its outline.
+          // A vertex taken onto the plane moves the crossings of its edges along the plane by the
+          // shift over the sine of their slope to it.
+          double slope = 1.0;
+          for (const RecordFace& face : Faces(member.solid)) {
+            for (std::size_t i = 0; i < face.points.size(); ++i) {
+              const AcGePoint3d& a = face.points[i];
+              const AcGePoint3d& b = face.points[(i + 1) % face.points.size()];
+              if (std::min(std::abs(plane.signedDistanceTo(a)), std::abs(plane.signedDistanceTo(b))) >
+                  2 * std::abs(shift) + 1e-6) {
+                continue;
+              }
+              const double sine = std::abs(plane.normal().normal().dotProduct((b - a).normal()));
+              if (sine > 1e-9) slope = std::min(slope, sine);
+            }
+          }
+          Ent3dData out;
+          ASSERT_TRUE(CSolidInFaceCal::CalIntersect(plane, member.solid, SectionTolerance(), out)) << what;
+          const double moved = std::abs(shift) / slope * Outline(out);
+          const double weld = std::abs(shift) > SectionTolerance().equalPoint() ? 0.1 * Outline(out) : 0.0;
+          EXPECT_NEAR(NetArea(out), expected, 1e-6 * expected + moved + weld + 1e-6) << what;
+        }
+      }
     }
   }
 }
@@ -255,11 +367,11 @@ TEST(Section, ClosesThroughVerticesAndSortsOutersAndHoles) {
       {"box, plane through the middle", Box(0, 10).solid, AcGePlane({0, 0, 5}, {0, 0, 1}), 100, 1, 0, 4},
       {"U in xz, plane through both arms", uInXZ, AcGePlane({0, 0, 150}, {0, 0, 1}), 20000, 2, 0, 8},
       {"L prism, plane of its inner face with the arm beyond", LPrism(0).solid,
-       AcGePlane({0, 100, 0}, {0, 1, 0}), 10000, 1, 0, 4},
+       AcGePlane({0, 100, 0}, {0, 1, 0}), 30000, 1, 0, 4},
       {"L prism, plane through its reflex edge", LPrism(0).solid, AcGePlane({100, 100, 0}, {1, -1, 0}),
        100 * std::sqrt(2.0) * 100, 1, 0, 4},
-      {"wall, plane through the windows", Wall().solid, AcGePlane({0, 0, 150}, {0, 0, 1}), 6000, 1, 2, 12},
-      {"wall, plane of the sills", Wall().solid, AcGePlane({0, 0, 100}, {0, 0, 1}), 6000, 1, 2, 12},
+      {"wall, plane through the windows", Wall().solid, AcGePlane({0, 0, 150}, {0, 0, 1}), 6000, 3, 0, 12},
+      {"wall, plane of the sills", Wall().solid, AcGePlane({0, 0, 100}, {0, 0, 1}), 10000, 1, 0, 4},
       {"two hollow boxes", Joined(HollowBox(0), HollowBox(200)), AcGePlane({0, 0, 50}, {0, 0, 1}),
        2 * (10000 - 1600), 2, 2, 16},
       {"a rod inside a tube", rodInTube, AcGePlane({0, 0, 100}, {0, 0, 1}), 10000 - 1600 + 400, 2, 1, 12},
@@ -299,6 +411,13 @@ TEST(Section, RefusesAPlaneThatMissesOrTouchesAndLeavesTheOutput) {
     EXPECT_EQ(out.m_faceDefineArr.length(), before.m_faceDefineArr.length());
   }
   EXPECT_FALSE(CSolidInFaceCal::CalIntersect(AcGePlane(), Ent3dData(), SectionTolerance(), out));
+
+  // A box without one of its sides: the chain through the open edges cannot close, and the
+  // section fails whole rather than lose a part.
+  Ent3dData open = box;
+  for (int k = 0; k < 5; ++k) open.m_faceDefineArr.removeAt(10);  // the first side, after the caps
+  EXPECT_FALSE(CSolidInFaceCal::CalIntersect(AcGePlane({0, 0, 5}, {0, 0, 1}), open, SectionTolerance(), out));
+  EXPECT_EQ(out.m_ptArr.length(), before.m_ptArr.length());
 }
 
 TEST(Section, FlagsTheCornersThatVisibleEdgesMake) {

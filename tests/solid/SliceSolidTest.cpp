@@ -64,6 +64,7 @@ double Extent(const Ent3dData& data) {
 std::vector<Member> TableMembers() {
   std::vector<Member> members{Box(0, 100), Wall(), Tube(), Column()};
   for (std::size_t start = 0; start < kL.size(); ++start) members.push_back(LPrism(start));
+  for (std::size_t start = 0; start < kT.size(); ++start) members.push_back(TPrism(start));
   for (std::size_t start = 0; start < kU.size(); ++start) members.push_back(UPrism(start));
   return members;
 }
@@ -152,8 +153,8 @@ void ExpectCut(const Member& member, const AcGePlane& plane) {
       break;
     }
   }
-  const double above = parts.At(0) != nullptr ? VolumeOfPart(*parts.At(0), cut) : 0;
-  const double below = parts.At(1) != nullptr ? VolumeOfPart(*parts.At(1), cut) : 0;
+  const double above = parts.At(0) != nullptr ? EnclosedVolume(*parts.At(0)) : 0;
+  const double below = parts.At(1) != nullptr ? EnclosedVolume(*parts.At(1)) : 0;
   // Points along the cut move onto the section's welded vertices, by up to the section's weld
   // distance: the faces meeting there lean by as much over the member's extent.
   double outline = 0;
@@ -181,6 +182,15 @@ void ExpectCut(const Member& member, const AcGePlane& plane) {
   for (int i = 0; i < 2; ++i) {
     ASSERT_NE(parts.At(i), nullptr) << what << ": part " << i;
     expectClosed(i);
+  }
+  // Each part is closed by the section and by nothing more. The faces meet the cut at the
+  // section's welded vertices, so each face along the cut may change by the weld distance
+  // times its length there: the outline on either part and on the cap.
+  if (cut.pointOnPlane().isEqualTo(plane.pointOnPlane())) {
+    const double surface = NetArea(member.solid);
+    EXPECT_NEAR(NetArea(*parts.At(0)) + NetArea(*parts.At(1)), surface + 2 * section,
+                1e-6 * surface + 4 * kSectionWeld * outline)
+        << what;
   }
 }
 
@@ -260,12 +270,63 @@ TEST(SliceSolid, CutsThroughFacesAndConcaveProfilesIntoClosedParts) {
       ASSERT_NE(parts.At(i), nullptr) << row.name;
       std::string why;
       EXPECT_TRUE(IsClosed(*parts.At(i), &why)) << row.name << ", part " << i << ": " << why;
-      EXPECT_NEAR(VolumeOfPart(*parts.At(i), row.plane), i == 0 ? row.above : row.below,
+      EXPECT_NEAR(EnclosedVolume(*parts.At(i)), i == 0 ? row.above : row.below,
                   1e-6 * (row.above + row.below))
           << row.name << ", part " << i;
       const auto [low, high] = Reach(*parts.At(i), row.plane);
       EXPECT_GT(i == 0 ? low : -high, -1e-6) << row.name << ": part " << i << " reaches across the plane";
     }
+  }
+}
+
+TEST(SliceSolid, CutsInPlanesHoldingFacesIntoPartsThatFaceOutAndAddUp) {
+  for (const auto& [local, planes] : MembersWithFacePlanes()) {
+    if (local.name.find("reversed") != std::string::npos) continue;
+    for (const auto& [where, placement] : Placements()) {
+      const Member member = Place(local, placement, where);
+      const double total = Volume(member);
+      for (const FacePlane& row : planes) {
+        for (const double sign : {1.0, -1.0}) {
+          const AcGePlane plane = Placed(member, row.point, row.normal * sign);
+          const std::string what = member.name + ", " + row.name + ", " + Text(plane);
+          Parts parts;
+          ASSERT_TRUE(CSliceSolid_Plane::SliceSolidEnt(member.solid, plane, 1, parts.list, 1)) << what;
+          ASSERT_EQ(parts.Count(), 2) << what;
+          ASSERT_NE(parts.At(0), nullptr) << what;
+          ASSERT_NE(parts.At(1), nullptr) << what;
+          const double above = sign > 0 ? row.volumeAbove : total - row.volumeAbove;
+          EXPECT_NEAR(EnclosedVolume(*parts.At(0)), above, 1e-6 * total) << what;
+          EXPECT_NEAR(EnclosedVolume(*parts.At(1)), total - above, 1e-6 * total) << what;
+          // Each part is closed over what the member passes through, and nothing more.
+          EXPECT_NEAR(NetArea(*parts.At(0)) + NetArea(*parts.At(1)), NetArea(member.solid) + 2 * row.through,
+                      1e-6 * NetArea(member.solid))
+              << what;
+          for (int i = 0; i < 2; ++i) {
+            std::string why;
+            EXPECT_TRUE(IsClosed(*parts.At(i), &why, kCutWeld)) << what << ": part " << i << ": " << why;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(SliceSolid, ThePartBelowFacesOut) {
+  // An L prism 600 x 600 with arms 200 thick, 5000 high, cut across an arm.
+  const Profile l = {{0, 0}, {600, 0}, {600, 200}, {200, 200}, {200, 600}, {0, 600}};
+  for (const auto& [where, placement] : Placements()) {
+    Ent3dData solid = Prism(l, {}, 0, 5000);
+    solid.TransFormBy(placement);
+    AcGePoint3d point(96.3, 0, 0);
+    AcGeVector3d normal = AcGeVector3d::kXAxis;
+    point.transformBy(placement);
+    normal.transformBy(placement);
+    Parts parts;
+    ASSERT_TRUE(CSliceSolid_Plane::SliceSolidEnt(solid, AcGePlane(point, normal), 1, parts.list, 1)) << where;
+    ASSERT_EQ(parts.Count(), 2) << where;
+    const double below = 96.3 * 600 * 5000;
+    EXPECT_NEAR(EnclosedVolume(*parts.At(1)), below, 1e-6 * below) << where;
+    EXPECT_NEAR(EnclosedVolume(*parts.At(0)), 200000 * 5000 - below, 1e-6 * below) << where;
   }
 }
 
@@ -436,8 +497,8 @@ TEST(SliceSolid, CutsAColumnOfTenThousandFacets) {
     ASSERT_EQ(parts.Count(), 2);
     ASSERT_NE(parts.At(0), nullptr);
     ASSERT_NE(parts.At(1), nullptr);
-    const double above = VolumeOfPart(*parts.At(0), plane);
-    const double below = VolumeOfPart(*parts.At(1), plane);
+    const double above = EnclosedVolume(*parts.At(0));
+    const double below = EnclosedVolume(*parts.At(1));
     EXPECT_NEAR(above + below, total, 1e-6 * total) << Text(plane);
     EXPECT_NEAR(above, VolumeAbove(column, plane), 1e-6 * total) << Text(plane);
     EXPECT_NEAR(AreaInPlane(*parts.At(0), plane), SectionArea(column, plane), 1e-6 * total) << Text(plane);

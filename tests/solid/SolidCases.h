@@ -3,6 +3,7 @@
 // whose sections and clipped volumes are computed here from first principles.
 #pragma once
 
+#include <quoin/foundation/CZrGeExtents.h>
 #include <quoin/mesh/Ent3dData.h>
 #include <quoin/platform/containers/AcArray.h>
 #include <quoin/platform/ge/AcGeMatrix3d.h>
@@ -127,6 +128,9 @@ inline Profile RegularPolygon(int sides, double radius) {
 }
 
 inline const Profile kL = {{0, 0}, {300, 0}, {300, 100}, {100, 100}, {100, 300}, {0, 300}};
+/// A T with a flange 600 wide and 150 deep on a web 200 wide and 450 deep, counter-clockwise.
+inline const Profile kT = {{200, 0},   {400, 0}, {400, 450}, {600, 450},
+                           {600, 600}, {0, 600}, {0, 450},   {200, 450}};
 inline const Profile kU = {{0, 0},     {300, 0},   {300, 200}, {200, 200},
                            {200, 100}, {100, 100}, {100, 200}, {0, 200}};
 
@@ -165,6 +169,14 @@ inline Member LPrism(std::size_t start, bool capsFirst = true) {
   return {"L prism from vertex " + std::to_string(start),
           Prism(From(kL, start), {}, 0, 100, capsFirst),
           {{Rectangle(0, 0, 300, 100), 0, 100}, {Rectangle(0, 100, 100, 300), 0, 100}},
+          AcGeMatrix3d::kIdentity};
+}
+
+/// The T of `kT`, 100 deep.
+inline Member TPrism(std::size_t start) {
+  return {"T prism from vertex " + std::to_string(start),
+          Prism(From(kT, start), {}, 0, 100),
+          {{Rectangle(200, 0, 400, 450), 0, 100}, {Rectangle(0, 450, 600, 600), 0, 100}},
           AcGeMatrix3d::kIdentity};
 }
 
@@ -215,6 +227,59 @@ inline Member Column(int sides = 24) {
           Prism(polygon, {}, 0, 300),
           {{polygon, 0, 300}},
           AcGeMatrix3d::kIdentity};
+}
+
+/// A plane of a member's frame that holds faces of it, with what arithmetic on the member's
+/// footprint in it gives: the area of the plane on or in the member, of the part the member passes
+/// through, and the member's volume on the side the normal points to. `face` is a wall face in the
+/// plane reaching 100 beyond the member on every side.
+struct FacePlane {
+  std::string name;
+  AcGePoint3d point;
+  AcGeVector3d normal;
+  double onOrIn = 0;
+  double through = 0;
+  double volumeAbove = 0;
+  Loop face;
+};
+
+inline Loop FaceAcrossX(double x) {
+  return {{x, -100, -100}, {x, 700, -100}, {x, 700, 200}, {x, -100, 200}};
+}
+inline Loop FaceAcrossY(double y) {
+  return {{-100, y, -100}, {-100, y, 200}, {700, y, 200}, {700, y, -100}};
+}
+
+/// The L, T and U members (100 deep) from every start vertex, both ways round, with the planes of
+/// their inner faces.
+inline std::vector<std::pair<Member, std::vector<FacePlane>>> MembersWithFacePlanes() {
+  const std::vector<FacePlane> l = {
+      {"inner face y = 100", {0, 100, 0}, {0, 1, 0}, 30000, 10000, 2000000, FaceAcrossY(100)},
+      {"inner face x = 100", {100, 0, 0}, {1, 0, 0}, 30000, 10000, 2000000, FaceAcrossX(100)}};
+  const std::vector<FacePlane> t = {
+      {"soffit y = 450", {0, 450, 0}, {0, 1, 0}, 60000, 20000, 9000000, FaceAcrossY(450)},
+      {"web face x = 200", {200, 0, 0}, {1, 0, 0}, 60000, 15000, 15000000, FaceAcrossX(200)},
+      {"web face x = 400", {400, 0, 0}, {1, 0, 0}, 60000, 15000, 3000000, FaceAcrossX(400)}};
+  const std::vector<FacePlane> u = {
+      {"inner face y = 100", {0, 100, 0}, {0, 1, 0}, 30000, 20000, 2000000, FaceAcrossY(100)},
+      {"inner face x = 100", {100, 0, 0}, {1, 0, 0}, 20000, 10000, 3000000, FaceAcrossX(100)}};
+  std::vector<std::pair<Member, std::vector<FacePlane>>> members;
+  auto add = [&](Member member, const std::vector<FacePlane>& planes, bool reversed) {
+    if (reversed) {
+      // The same faces drawn the other way round.
+      ZrArray<int>& list = member.solid.m_faceDefineArr;
+      for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1)
+        std::reverse(list.asArrayPtr() + at + 1, list.asArrayPtr() + at + 1 + std::abs(list[at]));
+      member.name += ", reversed";
+    }
+    members.emplace_back(member, planes);
+  };
+  for (const bool reversed : {false, true}) {
+    for (std::size_t start = 0; start < kL.size(); ++start) add(LPrism(start), l, reversed);
+    for (std::size_t start = 0; start < kT.size(); ++start) add(TPrism(start), t, reversed);
+    for (std::size_t start = 0; start < kU.size(); ++start) add(UPrism(start), u, reversed);
+  }
+  return members;
 }
 
 /// Motions under which every measure must stay: the planar replays (turned about Z, moved to site
@@ -277,24 +342,26 @@ inline int CountFaces(const Ent3dData& data, bool holes) {
   return count;
 }
 
-/// The volume of a part of a cut, from its faces off the cutting plane: with the origin on the
-/// plane, faces in the plane add nothing, whichever way they face, and so the faces lying within
-/// `flat` of it are left out. The other faces must face out; a hole takes its area from the face
-/// before it.
-inline double VolumeOfPart(const Ent3dData& data, const AcGePlane& plane, double flat = 0.01) {
+/// The volume that the faces enclose, by the divergence theorem about a point beyond the record's
+/// box, off the planes of its faces as a rule, so that every face counts, whichever way it faces:
+/// every face must face out, a hole taking its area from the face before it (whichever way it
+/// runs).
+inline double EnclosedVolume(const Ent3dData& data) {
+  if (data.m_ptArr.isEmpty()) return 0;
+  CZrGeExtents box;
+  for (int i = 0; i < data.m_ptArr.length(); ++i) box.addPoint(data.m_ptArr[i]);
+  const AcGeVector3d size = box.maxPoint() - box.minPoint();
+  const AcGePoint3d origin = box.maxPoint() + AcGeVector3d(size.x + 1, 2 * size.y + 1, 3 * size.z + 1);
   double volume = 0;
   AcGeVector3d normal;
   double height = 0;
-  bool skip = false;
   for (const RecordFace& face : Faces(data)) {
     const AcGeVector3d area = VectorArea(face.points);
     if (!face.hole) {
-      skip = true;
-      for (const AcGePoint3d& p : face.points) skip = skip && std::abs(plane.signedDistanceTo(p)) <= flat;
       normal = area.normal();
-      height = (face.points[0] - plane.pointOnPlane()).dotProduct(normal);
-      if (!skip) volume += height * area.length() / 3;
-    } else if (!skip) {
+      height = (face.points[0] - origin).dotProduct(normal);
+      volume += height * area.length() / 3;
+    } else {
       volume -= height * area.length() / 3;
     }
   }
@@ -302,8 +369,10 @@ inline double VolumeOfPart(const Ent3dData& data, const AcGePlane& plane, double
 }
 
 /// Whether the faces close up: after welding vertices within `weld` (faces it collapses left out)
-/// and dividing every edge at the vertices lying on it, every piece of edge is used by exactly two
-/// faces.
+/// and dividing every edge at the vertices lying on it, every piece of edge is used by two faces,
+/// or by four where a part meets itself along an edge (a reflex edge of the solid lying in a cut,
+/// with the solid on both sides of it in the part), as many times each way: the faces face one
+/// way, out or in, throughout.
 inline bool IsClosed(const Ent3dData& data, std::string* why = nullptr, double weld = 0.01) {
   std::vector<AcGePoint3d> points;
   auto id = [&](const AcGePoint3d& p) {
@@ -324,7 +393,7 @@ inline bool IsClosed(const Ent3dData& data, std::string* why = nullptr, double w
     while (loop.size() > 1 && loop.back() == loop.front()) loop.pop_back();
     if (loop.size() >= 3) loops.push_back(loop);
   }
-  std::map<std::pair<int, int>, int> uses;
+  std::map<std::pair<int, int>, std::pair<int, int>> uses;  // by the ends, uses each way
   for (const std::vector<int>& loop : loops) {
     for (std::size_t k = 0; k < loop.size(); ++k) {
       const int a = loop[k];
@@ -343,18 +412,21 @@ inline bool IsClosed(const Ent3dData& data, std::string* why = nullptr, double w
       for (std::size_t s = 0; s + 1 < along.size(); ++s) {
         const int from = along[s].second;
         const int to = along[s + 1].second;
-        ++uses[{std::min(from, to), std::max(from, to)}];
+        auto& [forward, backward] = uses[{std::min(from, to), std::max(from, to)}];
+        ++(from < to ? forward : backward);
       }
     }
   }
-  for (const auto& [edge, count] : uses) {
-    if (count != 2) {
+  for (const auto& [edge, senses] : uses) {
+    const auto [forward, backward] = senses;
+    const int count = forward + backward;
+    if ((count != 2 && count != 4) || forward != backward) {
       if (why != nullptr) {
         std::ostringstream os;
         const AcGePoint3d& a = points[static_cast<std::size_t>(edge.first)];
         const AcGePoint3d& b = points[static_cast<std::size_t>(edge.second)];
         os << "edge (" << a.x << ", " << a.y << ", " << a.z << ") - (" << b.x << ", " << b.y << ", " << b.z
-           << ") used " << count << " times";
+           << ") used " << forward << " times one way, " << backward << " times the other";
         *why = os.str();
       }
       return false;
@@ -541,11 +613,5 @@ inline AcGePlane Placed(const Member& member, const AcGePoint3d& point, const Ac
   n.transformBy(member.placement);
   return AcGePlane(p, n);
 }
-
-// ---- More members --------------------------------------------------------------------------------
-
-/// A T with a flange 600 wide and 150 deep on a web 200 wide and 450 deep, counter-clockwise.
-inline const Profile kT = {{200, 0},   {400, 0}, {400, 450}, {600, 450},
-                           {600, 600}, {0, 600}, {0, 450},   {200, 450}};
 
 }  // namespace solid_cases

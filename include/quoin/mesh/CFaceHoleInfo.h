@@ -20,10 +20,11 @@ class QUOIN_API CFaceHoleInfo {
   void AddHole(EntFaceData_EdgeVis* hole);
 
   /// Cuts the holes out of the first main face in that face's own plane. Every main face and
-  /// hole of the record is deleted; the main faces become the outer loops of the outcome and the
-  /// holes its holes, new faces with every edge visible and no position, edges or outer face. A
-  /// hole that misses the face is dropped; a face of fewer than 3 points yields nothing. False,
-  /// nothing changed, without a main face.
+  /// hole of the record is deleted; the main faces become the outer loops of the outcome, running
+  /// the first main face's way round, and the holes its holes, running the other way: new faces
+  /// with every edge visible and no position, edges or outer face. A hole that misses the face is
+  /// dropped; a face of fewer than 3 points yields nothing. False, nothing changed, without a
+  /// main face.
   bool DoSplitFace();
 
   /// Appends the main faces to `mains` and the holes to `holes`, then empties both lists of the

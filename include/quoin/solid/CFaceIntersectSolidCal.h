@@ -15,7 +15,10 @@
 /// outside is traced as stretch, link, stretch, link, ... with the closed loops inside it as
 /// holes (loops nested in those again as pieces of their own). Where the solid touches the face
 /// other than by clean crossings (at a vertex of either, or where crossings meet), the face is
-/// instead combined with the solid's section in its plane.
+/// instead combined with the solid's section in its plane: it loses all of its plane that lies on
+/// or in the solid, faces flush with it included, and stays whole where the solid meets its plane
+/// in no area (stopping short of it within the crossings' tolerance, or touching it along an edge
+/// or at a corner).
 class QUOIN_API CFaceIntersectSolidCal {
  public:
   /// The answer of `FaceSubSolid`. The values are fixed: callers store and compare them.

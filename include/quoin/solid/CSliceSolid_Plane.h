@@ -19,9 +19,11 @@
 /// its pieces along the cut, the others stay holes of the piece they lie in. A face with
 /// no vertex on one side stays whole on the other; a face lying in the plane goes with its holes to the side
 /// the solid lies on just beyond it, below when that cannot be told. With a section, each part is closed over
-/// the cut by the solid's section in the plane (both parts get the same faces, facing one way); when the
-/// section cannot be found, the plane is moved one unit at a time along its normal, up to 20,
-/// and the cut is made where the section was found, or at the given plane without a section.
+/// the cut by the section of what the solid passes through (its own faces lying in the plane are no part of
+/// it), facing out of the part: down for the part above, up for the part below, so that each part faces
+/// outward wherever the solid did. When the section cannot be found, the plane is moved one unit at a time
+/// along its normal, up to 20, and the cut is made where the section was found, or at the given plane
+/// without a section.
 /// The faces meet the cut at the points the section made of the crossings there, and a loop of the
 /// cut that the section leaves out (its points welded together, or thinner than the section keeps)
 /// closes each part with a face of its own, so that the parts are closed wherever the plane passes.
