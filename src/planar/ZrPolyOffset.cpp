@@ -22,6 +22,7 @@ using quoin::planar::offset::kTouchTolerance;
 using quoin::planar::offset::OffsetLoop;
 using quoin::planar::offset::Piece;
 using quoin::planar::offset::PieceList;
+using quoin::planar::offset::TwoPoints;
 
 /// Drawing units. A segment of an open polyline no longer than this has no direction to move in.
 constexpr double kShortestOpenSegment = 1e-5;
@@ -96,6 +97,7 @@ std::optional<Piece> SegmentAt(const Vertices& vertices, int i, double distance)
     segment.carrier.isArc = true;
     segment.carrier.origin = begin + chord * 0.5 + left * (length * (1.0 - b * b) / (4.0 * b));
     segment.carrier.radius = length * (1.0 + b * b) / (4.0 * std::abs(b));
+    segment.carrier.clockwise = b < 0.0;
   } else {
     segment.bulge = 0.0;
     segment.carrier.origin = begin;
@@ -176,7 +178,7 @@ struct Joined {
 };
 
 /// Which of two points lies nearer to `to`: 0 or 1, the first on a tie.
-int NearerOfTwo(const std::vector<AcGePoint2d>& two, const AcGePoint2d& to) {
+int NearerOfTwo(const TwoPoints& two, const AcGePoint2d& to) {
   return two[1].distanceTo(to) < two[0].distanceTo(to) ? 1 : 0;
 }
 
@@ -185,10 +187,10 @@ bool Touch(const AcGePoint2d& a, const AcGePoint2d& b) {
 }
 
 /// The ends of `first` that touch an end of `second`: its begin, then its end.
-std::vector<AcGePoint2d> TouchingEnds(const Piece& first, const Piece& second) {
-  std::vector<AcGePoint2d> touching;
+TwoPoints TouchingEnds(const Piece& first, const Piece& second) {
+  TwoPoints touching;
   for (const AcGePoint2d& end : {first.begin, first.end}) {
-    if (Touch(end, second.begin) || Touch(end, second.end)) touching.push_back(end);
+    if (Touch(end, second.begin) || Touch(end, second.end)) touching.Add(end);
   }
   return touching;
 }
@@ -226,25 +228,25 @@ std::optional<Joined> JoinNeighbours(const std::vector<Moved>& moved, bool close
     const AcGePoint2d shared = first.to + (second.from - first.to) * 0.5;
     joined.borders.push_back(first.piece);
 
-    const std::vector<AcGePoint2d> touching = TouchingEnds(first.piece, second.piece);
-    if (touching.size() == 2) {
+    const TwoPoints touching = TouchingEnds(first.piece, second.piece);
+    if (touching.count == 2) {
       if (!closed || count != 2 || i != 0) return std::nullopt;
       // A ring of two borders, a circle say: both joints are found at once.
       const int nearer = NearerOfTwo(touching, shared);
-      joined.corners.push_back(touching[static_cast<std::size_t>(nearer)]);
-      joined.corners.push_back(touching[static_cast<std::size_t>(1 - nearer)]);
+      joined.corners.push_back(touching[nearer]);
+      joined.corners.push_back(touching[1 - nearer]);
       joined.borders.push_back(second.piece);
       return joined;
     }
-    if (touching.size() == 1) {
+    if (touching.count == 1) {
       joined.corners.push_back(touching[0]);
       continue;
     }
 
-    const std::vector<AcGePoint2d> crossings = CarrierCrossings(first.piece.carrier, second.piece.carrier);
-    if (crossings.size() == 2) {
-      joined.corners.push_back(crossings[static_cast<std::size_t>(NearerOfTwo(crossings, shared))]);
-    } else if (!crossings.empty()) {
+    const TwoPoints crossings = CarrierCrossings(first.piece.carrier, second.piece.carrier);
+    if (crossings.count == 2) {
+      joined.corners.push_back(crossings[NearerOfTwo(crossings, shared)]);
+    } else if (crossings.count == 1) {
       joined.corners.push_back(crossings[0]);
     } else {
       if (!closed && (first.piece.carrier.isArc || second.piece.carrier.isArc)) return std::nullopt;
@@ -270,29 +272,25 @@ double TurnFromBegin(const Piece& arc, const AcGePoint2d& pt) {
   return turn;
 }
 
-/// The border re-fitted between two corners on its carrier. Corners that keep their order along
-/// an arc give the part between them in the arc's own sense; corners that have crossed over give
-/// the short way back, as a straight border runs back between crossed corners, rather than nearly
-/// the whole circle.
-Piece Between(const Piece& border, const AcGePoint2d& from, const AcGePoint2d& to) {
-  Piece piece = border;
-  piece.begin = from;
-  piece.end = to;
+/// Re-fits the border between two corners on its carrier. Corners that keep their order along an
+/// arc give the part between them in the arc's own sense; corners that have crossed over give the
+/// short way back, as a straight border runs back between crossed corners, rather than nearly the
+/// whole circle.
+void FitBetween(Piece& border, const AcGePoint2d& from, const AcGePoint2d& to) {
   if (border.carrier.isArc) {
     const double bulge = std::tan((TurnFromBegin(border, to) - TurnFromBegin(border, from)) / 4.0);
-    piece.bulge = border.bulge < 0.0 ? -bulge : bulge;
+    border.bulge = border.bulge < 0.0 ? -bulge : bulge;
   }
-  return piece;
+  border.begin = from;
+  border.end = to;
 }
 
 /// The raw offset: each border re-fitted between its corners, those of an open one ending at the
 /// last point, those of a ring at the first.
-PieceList RawOffset(const PieceList& borders, const std::vector<AcGePoint2d>& points) {
-  PieceList raw;
-  raw.reserve(borders.size());
+PieceList RawOffset(PieceList borders, const std::vector<AcGePoint2d>& points) {
   for (std::size_t k = 0; k < borders.size(); ++k)
-    raw.push_back(Between(borders[k], points[k], points[(k + 1) % points.size()]));
-  return raw;
+    FitBetween(borders[k], points[k], points[(k + 1) % points.size()]);
+  return borders;
 }
 
 /// Writes `out` from the pieces of the offset, moved back from the local origin.
@@ -312,7 +310,7 @@ void WriteOutline(const PieceList& pieces, bool closed, const AcGePoint2d& origi
 std::optional<PieceList> Offset(const Vertices& vertices, const AcArray<double>& distances, bool closed) {
   const std::optional<Movement> movement = MoveSegments(vertices, distances, closed);
   if (!movement || movement->moved.size() < (closed ? 2u : 1u)) return std::nullopt;
-  const std::optional<Joined> joined = JoinNeighbours(movement->moved, closed);
+  std::optional<Joined> joined = JoinNeighbours(movement->moved, closed);
   if (!joined) return std::nullopt;
 
   std::vector<AcGePoint2d> points;
@@ -328,7 +326,7 @@ std::optional<PieceList> Offset(const Vertices& vertices, const AcArray<double>&
     points.insert(points.end(), joined->corners.begin(), joined->corners.end());
     points.push_back(movement->moved.back().piece.end);
   }
-  return OffsetLoop(RawOffset(joined->borders, points), movement->source, closed);
+  return OffsetLoop(RawOffset(std::move(joined->borders), points), movement->source, closed);
 }
 
 int OffsetInto(const ZrDbPLine& polyline, const AcArray<double>& distances, bool closed, ZrDbPLine& out) {

@@ -1,6 +1,7 @@
 // The raw offset cut at its own crossings into loops, and the loops that are the offset.
 #include "planar/ZrPolyOffsetLoops.h"
 
+#include "planar/BoxGrid.h"
 #include "planar/BoxPairs.h"
 #include "planar/BoxXY.h"
 #include "planar/SignedRingArea.h"
@@ -32,7 +33,7 @@ double AngleOf(const AcGeVector2d& v) {
 }
 
 double Length(const Piece& piece) {
-  if (!IsArc(piece)) return piece.begin.distanceTo(piece.end);
+  if (!IsArc(piece)) return std::sqrt((piece.end - piece.begin).lengthSqrd());
   return std::abs(Sweep(piece)) * piece.carrier.radius;
 }
 
@@ -85,6 +86,13 @@ double DistanceTo(const Piece& piece, const AcGePoint2d& point) {
   return point.distanceTo(PointAt(piece, t));
 }
 
+/// Whether the piece runs back along its carrier by more than the touch tolerance.
+bool RunsBack(const Piece& piece) {
+  if (!IsArc(piece)) return (piece.end - piece.begin).dotProduct(piece.carrier.direction) < -kTouchTolerance;
+  return (piece.bulge < 0.0) != piece.carrier.clockwise && piece.bulge != 0.0 &&
+         Length(piece) > kTouchTolerance;
+}
+
 bool SameCarrier(const Carrier& a, const Carrier& b) {
   if (a.isArc != b.isArc) return false;
   if (a.isArc) {
@@ -127,13 +135,15 @@ std::optional<double> ParamOn(const Piece& piece, const AcGePoint2d& point) {
 void PieceCrossings(const PieceList& pieces, int i, int j, std::vector<Crossing>& found) {
   const Piece& a = pieces[static_cast<std::size_t>(i)];
   const Piece& b = pieces[static_cast<std::size_t>(j)];
-  std::vector<AcGePoint2d> points;
+  AcGePoint2d points[4];
+  int count = 0;
   if (SameCarrier(a.carrier, b.carrier)) {
-    points = {a.begin, a.end, b.begin, b.end};
+    for (const AcGePoint2d& end : {a.begin, a.end, b.begin, b.end}) points[count++] = end;
   } else {
-    points = CarrierCrossings(a.carrier, b.carrier);
+    for (const AcGePoint2d& point : CarrierCrossings(a.carrier, b.carrier)) points[count++] = point;
   }
-  for (const AcGePoint2d& point : points) {
+  for (int k = 0; k < count; ++k) {
+    const AcGePoint2d& point = points[k];
     const std::optional<double> onA = ParamOn(a, point);
     if (!onA) continue;
     const std::optional<double> onB = ParamOn(b, point);
@@ -167,12 +177,14 @@ std::vector<Crossing> SelfCrossings(const PieceList& pieces, bool closed) {
   for (const Piece& piece : pieces) boxes.push_back(BoxOf(piece).Grown(kTouchTolerance));
   const std::vector<std::vector<int>> overlapping = OverlappingColumns(boxes, {}, boxes, {});
 
+  // A piece without length is a point of its neighbours, and crosses what they cross.
+  std::vector<bool> hasLength(pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) hasLength[i] = Length(pieces[i]) > kTouchTolerance;
   std::vector<Crossing> found;
   for (int i = 0; i < count; ++i) {
-    if (!(Length(pieces[static_cast<std::size_t>(i)]) > kTouchTolerance)) continue;
+    if (!hasLength[static_cast<std::size_t>(i)]) continue;
     for (const int j : overlapping[static_cast<std::size_t>(i)]) {
-      if (j <= i || !(Length(pieces[static_cast<std::size_t>(j)]) > kTouchTolerance)) continue;
-      PieceCrossings(pieces, i, j, found);
+      if (j > i && hasLength[static_cast<std::size_t>(j)]) PieceCrossings(pieces, i, j, found);
     }
   }
 
@@ -323,31 +335,23 @@ PieceList PiecesOf(const PieceList& pieces, const std::vector<Part>& parts, cons
 /// the bound or the other.
 std::vector<bool> FarEnough(const PieceList& pieces, const std::vector<Part>& parts,
                             const PieceList& source) {
-  double reach = 0.0;
-  for (const Piece& segment : source) reach = std::max(reach, std::abs(segment.distance));
-  std::vector<AcGePoint2d> middles;
-  std::vector<BoxXY> around;
-  middles.reserve(parts.size());
-  around.reserve(parts.size());
-  for (const Part& part : parts) {
-    const AcGePoint2d middle =
-        PointAt(pieces[static_cast<std::size_t>(part.piece)], (part.from + part.to) / 2.0);
-    middles.push_back(middle);
-    around.push_back(BoxXY{middle.x, middle.y, middle.x, middle.y}.Grown(reach));
-  }
-  std::vector<BoxXY> boxes;
-  boxes.reserve(source.size());
-  for (const Piece& segment : source) boxes.push_back(BoxOf(segment));
-  const std::vector<std::vector<int>> near = OverlappingColumns(around, {}, boxes, {});
+  // Each segment's box grown by its distance holds every point that may come too near to it.
+  std::vector<BoxXY> reach;
+  reach.reserve(source.size());
+  for (const Piece& segment : source) reach.push_back(BoxOf(segment).Grown(std::abs(segment.distance)));
+  const BoxGrid grid(std::move(reach));
 
   std::vector<bool> far(parts.size(), true);
+  std::vector<int> near;
   for (std::size_t p = 0; p < parts.size(); ++p) {
-    const double moved = pieces[static_cast<std::size_t>(parts[p].piece)].distance;
-    for (const int s : near[p]) {
-      const double distance = source[static_cast<std::size_t>(s)].distance;
-      if (moved * distance <= 0.0) continue;
-      const double bound = std::min(std::abs(moved), std::abs(distance)) - kTouchTolerance;
-      if (DistanceTo(source[static_cast<std::size_t>(s)], middles[p]) < bound) {
+    const Piece& piece = pieces[static_cast<std::size_t>(parts[p].piece)];
+    const AcGePoint2d middle = PointAt(piece, (parts[p].from + parts[p].to) / 2.0);
+    grid.Find(middle.x, middle.y, near);
+    for (const int s : near) {
+      const Piece& segment = source[static_cast<std::size_t>(s)];
+      if (piece.distance * segment.distance <= 0.0) continue;
+      const double bound = std::min(std::abs(piece.distance), std::abs(segment.distance)) - kTouchTolerance;
+      if (DistanceTo(segment, middle) < bound) {
         far[p] = false;
         break;
       }
@@ -463,12 +467,13 @@ AcGePoint2d PointAt(const Piece& piece, double t) {
   return centre + AcGeVector2d(std::cos(angle), std::sin(angle)) * piece.carrier.radius;
 }
 
-std::vector<AcGePoint2d> CarrierCrossings(const Carrier& a, const Carrier& b) {
+TwoPoints CarrierCrossings(const Carrier& a, const Carrier& b) {
+  TwoPoints meet;
   if (!a.isArc && !b.isArc) {
     const double sine = a.direction.crossProduct(b.direction);
-    if (std::abs(sine) <= kParallelSine) return {};
-    const double along = (b.origin - a.origin).crossProduct(b.direction) / sine;
-    return {a.origin + a.direction * along};
+    if (std::abs(sine) > kParallelSine)
+      meet.Add(a.origin + a.direction * ((b.origin - a.origin).crossProduct(b.direction) / sine));
+    return meet;
   }
   if (a.isArc != b.isArc) {
     const Carrier& line = a.isArc ? b : a;
@@ -476,28 +481,46 @@ std::vector<AcGePoint2d> CarrierCrossings(const Carrier& a, const Carrier& b) {
     const AcGeVector2d toCentre = circle.origin - line.origin;
     const AcGePoint2d foot = line.origin + line.direction * toCentre.dotProduct(line.direction);
     const double off = std::abs(line.direction.crossProduct(toCentre));
-    if (off > circle.radius + kTouchTolerance) return {};
-    if (off >= circle.radius) return {foot};
+    if (off > circle.radius + kTouchTolerance) return meet;
+    if (off >= circle.radius) {
+      meet.Add(foot);
+      return meet;
+    }
     const double half = std::sqrt((circle.radius - off) * (circle.radius + off));
-    return {foot - line.direction * half, foot + line.direction * half};
+    meet.Add(foot - line.direction * half);
+    meet.Add(foot + line.direction * half);
+    return meet;
   }
   const AcGeVector2d between = b.origin - a.origin;
-  const double apart = between.length();
-  if (!(apart > kTouchTolerance)) return {};
+  const double apart = std::sqrt(between.lengthSqrd());
+  if (!(apart > kTouchTolerance)) return meet;
   if (apart > a.radius + b.radius + kTouchTolerance ||
       apart < std::abs(a.radius - b.radius) - kTouchTolerance)
-    return {};
+    return meet;
   const AcGeVector2d unit = between / apart;
   const double along = (apart * apart + a.radius * a.radius - b.radius * b.radius) / (2.0 * apart);
   const double squared = a.radius * a.radius - along * along;
   const AcGePoint2d foot = a.origin + unit * along;
-  if (!(squared > 0.0)) return {foot};
+  if (!(squared > 0.0)) {
+    meet.Add(foot);
+    return meet;
+  }
   const AcGeVector2d side = AcGeVector2d(-unit.y, unit.x) * std::sqrt(squared);
-  return {foot - side, foot + side};
+  meet.Add(foot - side);
+  meet.Add(foot + side);
+  return meet;
 }
 
-std::optional<PieceList> OffsetLoop(const PieceList& raw, const PieceList& source, bool closed) {
+std::optional<PieceList> OffsetLoop(PieceList raw, const PieceList& source, bool closed) {
   const std::vector<Crossing> crossings = SelfCrossings(raw, closed);
+  if (crossings.empty()) {
+    // A raw offset that does not cross itself folds nowhere, unless it has turned inside out as a
+    // whole, as a strip moved in past its middle does: then its pieces run back along their
+    // carriers, and so does one at least of every fold.
+    if (std::any_of(raw.begin(), raw.end(), RunsBack)) return std::nullopt;
+    if (closed && SenseOf(raw) != SenseOf(source)) return std::nullopt;
+    return raw;
+  }
   int startCrossing = -1;
   const std::vector<Part> parts = PartsOf(raw, crossings, closed, startCrossing);
   const std::vector<bool> far = FarEnough(raw, parts, source);

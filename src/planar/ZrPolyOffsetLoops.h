@@ -16,17 +16,29 @@ namespace quoin::planar::offset {
 /// times its length holds nothing.
 constexpr double kTouchTolerance = 1e-6;
 
-/// The whole line or circle a piece lies on.
+/// The whole line or circle a piece lies on, run the way its segment of the source runs.
 struct Carrier {
   bool isArc = false;
   AcGePoint2d origin;      ///< a point of the line, or the centre of the circle
   AcGeVector2d direction;  ///< the line's unit direction
   double radius = 0.0;     ///< the circle's radius
+  bool clockwise = false;  ///< whether the circle is run clockwise
+};
+
+/// Up to two points, in the order found.
+struct TwoPoints {
+  int count = 0;
+  AcGePoint2d points[2];
+
+  void Add(const AcGePoint2d& point) { points[count++] = point; }
+  const AcGePoint2d& operator[](int i) const { return points[i]; }
+  const AcGePoint2d* begin() const { return points; }
+  const AcGePoint2d* end() const { return points + count; }
 };
 
 /// The points where two carriers meet: none, one (they touch) or two. Parallel lines and
 /// concentric circles meet nowhere, also when they coincide.
-std::vector<AcGePoint2d> CarrierCrossings(const Carrier& a, const Carrier& b);
+TwoPoints CarrierCrossings(const Carrier& a, const Carrier& b);
 
 /// One straight or arc segment, from `begin` to `end` with `bulge`, on `carrier` (the circle of
 /// an arc, the line of a straight one), and the distance it is moved by (or was moved by) from
@@ -53,6 +65,6 @@ AcGePoint2d PointAt(const Piece& piece, double t);
 ///   nowhere too near (a hole, which one ring cannot hold) give nothing.
 /// - On an open path, the loops that come too near are cut out and the path that is left is the
 ///   answer.
-std::optional<PieceList> OffsetLoop(const PieceList& raw, const PieceList& source, bool closed);
+std::optional<PieceList> OffsetLoop(PieceList raw, const PieceList& source, bool closed);
 
 }  // namespace quoin::planar::offset
