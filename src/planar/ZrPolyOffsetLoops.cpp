@@ -330,31 +330,60 @@ PieceList PiecesOf(const PieceList& pieces, const std::vector<Part>& parts, cons
 
 // ---- Nearness to the source --------------------------------------------------------------------
 
-/// For each part, whether it lies nowhere nearer to a segment of the source than their distances
-/// allow, judged at its middle: a part runs between crossings, so it lies wholly on one side of
-/// the bound or the other.
-std::vector<bool> FarEnough(const PieceList& pieces, const std::vector<Part>& parts,
-                            const PieceList& source) {
+/// How many parts of a stretch are looked at, spread along it, ends and middle included.
+constexpr int kSamplesPerStretch = 9;
+
+/// Whether the part lies nowhere nearer to a segment of the source than their distances allow,
+/// judged at its middle. `near` is scratch.
+bool IsFar(const PieceList& pieces, const Part& part, const PieceList& source, const BoxGrid& reach,
+           std::vector<int>& near) {
+  const Piece& piece = pieces[static_cast<std::size_t>(part.piece)];
+  const AcGePoint2d middle = PointAt(piece, (part.from + part.to) / 2.0);
+  reach.Find(middle.x, middle.y, near);
+  for (const int s : near) {
+    const Piece& segment = source[static_cast<std::size_t>(s)];
+    if (piece.distance * segment.distance <= 0.0) continue;
+    const double bound = std::min(std::abs(piece.distance), std::abs(segment.distance)) - kTouchTolerance;
+    if (DistanceTo(segment, middle) < bound) return false;
+  }
+  return true;
+}
+
+/// For each part, whether it lies nowhere too near to the source. The raw offset enters the
+/// region too near to a segment only where it crosses the moved segment that bounds that region,
+/// so a stretch of parts between two crossings lies wholly too near or wholly far enough; it is
+/// judged by parts spread along it.
+std::vector<bool> FarEnough(const PieceList& pieces, const std::vector<Part>& parts, const PieceList& source,
+                            bool closed) {
   // Each segment's box grown by its distance holds every point that may come too near to it.
-  std::vector<BoxXY> reach;
-  reach.reserve(source.size());
-  for (const Piece& segment : source) reach.push_back(BoxOf(segment).Grown(std::abs(segment.distance)));
-  const BoxGrid grid(std::move(reach));
+  std::vector<BoxXY> boxes;
+  boxes.reserve(source.size());
+  for (const Piece& segment : source) boxes.push_back(BoxOf(segment).Grown(std::abs(segment.distance)));
+  const BoxGrid reach(std::move(boxes));
+
+  // The stretches in walk order; on a ring the walk begins inside one, which its end closes.
+  std::vector<std::vector<int>> stretches(1);
+  for (int p = 0; p < static_cast<int>(parts.size()); ++p) {
+    stretches.back().push_back(p);
+    if (parts[static_cast<std::size_t>(p)].endCrossing >= 0) stretches.emplace_back();
+  }
+  if (stretches.back().empty()) stretches.pop_back();
+  if (closed && stretches.size() > 1 && parts.back().endCrossing < 0) {
+    stretches.front().insert(stretches.front().begin(), stretches.back().begin(), stretches.back().end());
+    stretches.pop_back();
+  }
 
   std::vector<bool> far(parts.size(), true);
   std::vector<int> near;
-  for (std::size_t p = 0; p < parts.size(); ++p) {
-    const Piece& piece = pieces[static_cast<std::size_t>(parts[p].piece)];
-    const AcGePoint2d middle = PointAt(piece, (parts[p].from + parts[p].to) / 2.0);
-    grid.Find(middle.x, middle.y, near);
-    for (const int s : near) {
-      const Piece& segment = source[static_cast<std::size_t>(s)];
-      if (piece.distance * segment.distance <= 0.0) continue;
-      const double bound = std::min(std::abs(piece.distance), std::abs(segment.distance)) - kTouchTolerance;
-      if (DistanceTo(segment, middle) < bound) {
-        far[p] = false;
-        break;
-      }
+  for (const std::vector<int>& stretch : stretches) {
+    const std::size_t last = stretch.size() - 1;
+    bool isFar = true;
+    for (int k = 0; k < kSamplesPerStretch && isFar; ++k) {
+      const std::size_t at = last * static_cast<std::size_t>(k) / (kSamplesPerStretch - 1);
+      isFar = IsFar(pieces, parts[static_cast<std::size_t>(stretch[at])], source, reach, near);
+    }
+    if (!isFar) {
+      for (const int p : stretch) far[static_cast<std::size_t>(p)] = false;
     }
   }
   return far;
@@ -523,7 +552,7 @@ std::optional<PieceList> OffsetLoop(PieceList raw, const PieceList& source, bool
   }
   int startCrossing = -1;
   const std::vector<Part> parts = PartsOf(raw, crossings, closed, startCrossing);
-  const std::vector<bool> far = FarEnough(raw, parts, source);
+  const std::vector<bool> far = FarEnough(raw, parts, source, closed);
   const auto isFar = [&](const std::vector<int>& loop) {
     return std::all_of(loop.begin(), loop.end(), [&](int p) { return far[static_cast<std::size_t>(p)]; });
   };
