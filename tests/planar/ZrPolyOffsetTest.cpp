@@ -26,6 +26,8 @@ using quoin::test::Placement;
 using quoin::test::Placements;
 using quoin::test::Replay;
 using quoin::test::Replays;
+using quoin::test::Reversed;
+using quoin::test::StartedAt;
 using quoin::test::TolFor;
 using quoin::test::Vertex;
 using quoin::test::VertexList;
@@ -490,6 +492,19 @@ std::string Describe(const VertexList& ring) {
   return text.str();
 }
 
+/// The replays of a ring of any length from each of its start vertices.
+std::vector<Replay<VertexList>> FromEveryVertex(const VertexList& ring) {
+  std::vector<Replay<VertexList>> out;
+  for (const Placement& place : Placements()) {
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+      const std::string from = ", from vertex " + std::to_string(k);
+      out.push_back({place.name + from, StartedAt(ring, k), place, true});
+      out.push_back({place.name + ", reversed" + from, StartedAt(Reversed(ring), k), place, false});
+    }
+  }
+  return out;
+}
+
 /// Runs the three one-distance offsets of every replay of `ring` (counter-clockwise), grown by
 /// `grow` (negative: shrunk), and checks each against the expected area; an expected area of 0
 /// asks for no result, with `out` untouched.
@@ -498,7 +513,7 @@ void ExpectOffsetArea(const VertexList& ring, double grow, double expected) {
   // Coordinates rounded at site coordinates move each side by a few units in the last place of
   // 1e9; the area moves by that along the perimeter. Near the origin rounding is of the room's size.
   const double reach = RingLength(ring) + 8 * std::abs(grow);
-  for (const Replay<VertexList>& replay : Replays(ring)) {
+  for (const Replay<VertexList>& replay : FromEveryVertex(ring)) {
     SCOPED_TRACE(replay.name);
     const ZrDbPLine polyline = MakePolyline(PlacedVertices(replay.ring, replay.place), 1);
     // A counter-clockwise ring moves outwards to its right.
