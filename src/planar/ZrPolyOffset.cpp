@@ -8,7 +8,6 @@
 #include <quoin/platform/services/zrcommonBase.h>
 
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -16,21 +15,18 @@ namespace ZrPoly {
 
 namespace {
 
-using quoin::planar::offset::Carrier;
 using quoin::planar::offset::CarrierCrossings;
 using quoin::planar::offset::kTouchTolerance;
 using quoin::planar::offset::OffsetLoop;
 using quoin::planar::offset::Piece;
 using quoin::planar::offset::PieceList;
+using quoin::planar::offset::TurnFromBegin;
 using quoin::planar::offset::TwoPoints;
 
 /// Drawing units. A segment of an open polyline no longer than this has no direction to move in.
 constexpr double kShortestOpenSegment = 1e-5;
 /// Drawing units. A band with a side shorter than this is no band.
 constexpr double kShortestBandSide = 1.0;
-
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 /// The vertices of a polyline in XY with their bulges, relative to its first vertex so that site
 /// coordinates lose no digits.
@@ -257,19 +253,6 @@ std::optional<Joined> JoinNeighbours(const std::vector<Moved>& moved, bool close
   }
   if (!closed) joined.borders.push_back(moved.back().piece);
   return joined;
-}
-
-/// The angle an arc turns from its begin to pt, about its centre in its own sense, in [0, 2pi)
-/// except that the half of the gap behind the begin counts negative. It holds for arcs of any
-/// size, also those too short to have a parameter of their own.
-double TurnFromBegin(const Piece& arc, const AcGePoint2d& pt) {
-  const AcGeVector2d from = arc.begin - arc.carrier.origin;
-  const AcGeVector2d to = pt - arc.carrier.origin;
-  double turn = std::atan2(from.crossProduct(to), from.dotProduct(to));
-  if (arc.bulge < 0.0) turn = -turn;
-  if (turn < 0.0) turn += kTwoPi;
-  if (turn > kPi + 2.0 * std::atan(std::abs(arc.bulge))) turn -= kTwoPi;
-  return turn;
 }
 
 /// Re-fits the border between two corners on its carrier. Corners that keep their order along an

@@ -44,14 +44,7 @@ double ParamOf(const Piece& piece, const AcGePoint2d& point) {
     const AcGeVector2d chord = piece.end - piece.begin;
     return (point - piece.begin).dotProduct(chord) / chord.lengthSqrd();
   }
-  const double sweep = Sweep(piece);
-  const AcGePoint2d& centre = piece.carrier.origin;
-  double turn = AngleOf(point - centre) - AngleOf(piece.begin - centre);
-  if (sweep < 0.0) turn = -turn;
-  turn = std::fmod(turn, kTwoPi);
-  if (turn < 0.0) turn += kTwoPi;
-  if (turn > kPi + 0.5 * std::abs(sweep)) turn -= kTwoPi;
-  return turn / std::abs(sweep);
+  return TurnFromBegin(piece, point) / std::abs(Sweep(piece));
 }
 
 /// The bulge of the part of a piece between two of its parameters.
@@ -488,6 +481,16 @@ std::optional<PieceList> Bounding(std::vector<Loop> loops, int sense) {
 }
 
 }  // namespace
+
+double TurnFromBegin(const Piece& arc, const AcGePoint2d& point) {
+  const AcGeVector2d from = arc.begin - arc.carrier.origin;
+  const AcGeVector2d to = point - arc.carrier.origin;
+  double turn = std::atan2(from.crossProduct(to), from.dotProduct(to));
+  if (arc.bulge < 0.0) turn = -turn;
+  if (turn < 0.0) turn += kTwoPi;
+  if (turn > kPi + 0.5 * std::abs(Sweep(arc))) turn -= kTwoPi;
+  return turn;
+}
 
 AcGePoint2d PointAt(const Piece& piece, double t) {
   if (!IsArc(piece)) return piece.begin + (piece.end - piece.begin) * t;

@@ -55,6 +55,11 @@ using PieceList = std::vector<Piece>;
 /// The piece's point at parameter t in [0, 1], proportional to length.
 AcGePoint2d PointAt(const Piece& piece, double t);
 
+/// The angle an arc turns from its begin to `point` of its circle, about its centre in its own
+/// sense, in [0, 2pi) except that the half of the gap behind the begin counts negative. It holds
+/// for arcs of any size, also those too short to have a parameter of their own.
+double TurnFromBegin(const Piece& arc, const AcGePoint2d& point);
+
 /// The offset out of its raw form `raw` (the moved segments joined in order, each piece ending
 /// where the next begins; on a ring the last ends where the first begins), cut at its own
 /// crossings. A piece that comes nearer to a segment of `source` than the smaller of their two
