@@ -1,11 +1,14 @@
 // Rooms of a floor from its wall lines: the region search against the reference engine's union
-// of the lines followed by polygonizing, on one grid of rooms, with and without a free-standing
-// column in every room. Each case first checks that both find the same number of regions with
-// the same total area, and ends the run when they do not.
+// of the lines followed by polygonizing, on grids of rooms: the innermost regions of the walls
+// alone (`AnalyseAreas_Smallest`), and every region of the walls with a free-standing column in
+// every room (`AnalyseAreas`). Each case first checks that both find the same number of regions
+// with the same total area, and ends the run when they do not.
+#include "Comparisons.h"
 #include "GeosHandle.h"
 #include "PeakMemory.h"
 
 #include <quoin/planar/CGeArea.h>
+#include <quoin/planar/CGeBorder.h>
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/region/CAreaAnalyseOpr.h>
 
@@ -103,20 +106,47 @@ GeosGeometry MakeLineCollection(const GeosContext& geos, const std::vector<Outli
                                                static_cast<unsigned>(lines.size())));
 }
 
-/// How many innermost regions (those with nothing nested inside), and the sum of their areas.
+/// The outlines as the library's borders, one per segment, a closed outline's closing one
+/// included.
+BorderList MakeBorders(const std::vector<Outline>& outlines) {
+  BorderList borders;
+  for (const Outline& outline : outlines) {
+    const std::size_t count = outline.points.size();
+    for (std::size_t i = 0; i + 1 < count + (outline.closed ? 1 : 0); ++i) {
+      const auto& [x0, y0] = outline.points[i];
+      const auto& [x1, y1] = outline.points[(i + 1) % count];
+      CGeBorder border(AcGePoint3d(x0, y0, 0.0), AcGePoint3d(x1, y1, 0.0), 0.0);
+      borders.Add(border);
+    }
+  }
+  return borders;
+}
+
+/// How many regions, and the sum of the areas within their outlines.
 struct Regions {
   int count = 0;
   double area = 0.0;
 };
 
-Regions OursFind(const Polylines& polylines) {
-  CAreaAnalyseOpr::AreaList areas;
-  const CAreaAnalyseOpr opr;
-  opr.AnalyseAreas_Smallest(polylines.list, areas, 0);
+Regions Summed(const CAreaAnalyseOpr::AreaList& areas) {
   Regions regions;
   regions.count = static_cast<int>(areas.GetSize());
   for (const CGeArea& area : areas) regions.area += area.GetArea();
   return regions;
+}
+
+Regions OursInnermost(const Polylines& polylines) {
+  CAreaAnalyseOpr::AreaList areas;
+  const CAreaAnalyseOpr opr;
+  opr.AnalyseAreas_Smallest(polylines.list, areas, 0);
+  return Summed(areas);
+}
+
+Regions OursEvery(const BorderList& borders) {
+  CAreaAnalyseOpr::AreaList areas;
+  const CAreaAnalyseOpr opr;
+  opr.AnalyseAreas(borders, areas, 0);
+  return Summed(areas);
 }
 
 GeosGeometry GeosPolygonize(const GeosContext& geos, const GEOSGeometry& lines) {
@@ -125,38 +155,50 @@ GeosGeometry GeosPolygonize(const GeosContext& geos, const GEOSGeometry& lines) 
   return Own(geos, GEOSPolygonize_r(geos.get(), &input, 1));
 }
 
-/// The polygons without holes: a polygon that has a hole has another polygon inside it.
-Regions GeosFind(const GeosContext& geos, const GEOSGeometry& lines) {
+/// The area within the polygon's outer ring, its holes not taken off.
+double OutlineArea(const GeosContext& geos, const GEOSGeometry& polygon) {
+  const GEOSGeometry* ring = GEOSGetExteriorRing_r(geos.get(), &polygon);
+  const GeosGeometry outline =
+      Own(geos, GEOSGeom_createPolygon_r(geos.get(), GEOSGeom_clone_r(geos.get(), ring), nullptr, 0));
+  double area = 0.0;
+  GEOSArea_r(geos.get(), outline.get(), &area);
+  return area;
+}
+
+/// The polygons, or with `innermost` only those without holes: a polygon that has a hole has
+/// another polygon inside it.
+Regions GeosFind(const GeosContext& geos, const GEOSGeometry& lines, bool innermost) {
   const GeosGeometry polygons = GeosPolygonize(geos, lines);
   Regions regions;
   for (int i = 0; i < GEOSGetNumGeometries_r(geos.get(), polygons.get()); ++i) {
     const GEOSGeometry* polygon = GEOSGetGeometryN_r(geos.get(), polygons.get(), i);
-    if (GEOSGetNumInteriorRings_r(geos.get(), polygon) != 0) continue;
-    double area = 0.0;
-    GEOSArea_r(geos.get(), polygon, &area);
+    if (innermost && GEOSGetNumInteriorRings_r(geos.get(), polygon) != 0) continue;
     ++regions.count;
-    regions.area += area;
+    regions.area += OutlineArea(geos, *polygon);
   }
   return regions;
 }
 
-/// Both engines on the case once; a difference ends the run before anything is timed.
+/// Both engines on the case once; a difference ends the run before anything is timed. Without
+/// columns the regions are the rooms; with them, the rooms (their columns not taken off) and the
+/// columns.
 void CheckCase(int rooms, bool columns) {
   static std::map<std::pair<int, bool>, bool> checked;
   if (checked[{rooms, columns}]) return;
   const std::vector<Outline> outlines = FloorOutlines(rooms, columns);
-  const Regions ours = OursFind(*MakePolylines(outlines));
+  const Regions ours = columns ? OursEvery(MakeBorders(outlines)) : OursInnermost(*MakePolylines(outlines));
   const GeosContext geos;
-  const Regions theirs = GeosFind(geos, *MakeLineCollection(geos, outlines));
-  // With columns the innermost regions are the columns; a room around one is not innermost.
-  const double expectedArea = rooms * rooms * (columns ? kColumnSide * kColumnSide : kRoomWidth * kRoomDepth);
+  const Regions theirs = GeosFind(geos, *MakeLineCollection(geos, outlines), !columns);
+  const int cells = rooms * rooms;
+  const int expectedCount = columns ? 2 * cells : cells;
+  const double expectedArea = cells * (kRoomWidth * kRoomDepth + (columns ? kColumnSide * kColumnSide : 0.0));
   const double tolerance = 1e-9 * expectedArea;
-  if (ours.count != theirs.count || ours.count != rooms * rooms ||
+  if (ours.count != theirs.count || ours.count != expectedCount ||
       std::abs(ours.area - theirs.area) > tolerance || std::abs(ours.area - expectedArea) > tolerance) {
     std::fprintf(stderr,
                  "floor %dx%d%s: ours %d regions of %.6f, reference %d of %.6f, expected %d of %.6f\n", rooms,
                  rooms, columns ? " with columns" : "", ours.count, ours.area, theirs.count, theirs.area,
-                 rooms * rooms, expectedArea);
+                 expectedCount, expectedArea);
     std::exit(EXIT_FAILURE);
   }
   checked[{rooms, columns}] = true;
@@ -169,9 +211,8 @@ void ReportPeak(benchmark::State& state, double startMegabytes) {
 
 void BM_FloorRooms_Quoin(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
-  const bool columns = state.range(1) != 0;
-  CheckCase(rooms, columns);
-  const std::unique_ptr<Polylines> polylines = MakePolylines(FloorOutlines(rooms, columns));
+  CheckCase(rooms, false);
+  const std::unique_ptr<Polylines> polylines = MakePolylines(FloorOutlines(rooms, false));
   quoin::bench::ResetPeakResident();
   const double start = quoin::bench::ResidentMegabytes();
   for (auto _ : state) {
@@ -182,9 +223,22 @@ void BM_FloorRooms_Quoin(benchmark::State& state) {
   ReportPeak(state, start);
 }
 
-void BM_FloorRooms_Geos(benchmark::State& state) {
+void BM_FloorColumns_Quoin(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
-  const bool columns = state.range(1) != 0;
+  CheckCase(rooms, true);
+  const BorderList borders = MakeBorders(FloorOutlines(rooms, true));
+  quoin::bench::ResetPeakResident();
+  const double start = quoin::bench::ResidentMegabytes();
+  for (auto _ : state) {
+    CAreaAnalyseOpr::AreaList areas;
+    const CAreaAnalyseOpr opr;
+    benchmark::DoNotOptimize(opr.AnalyseAreas(borders, areas, 0));
+  }
+  ReportPeak(state, start);
+}
+
+void Polygonize(benchmark::State& state, bool columns) {
+  const int rooms = static_cast<int>(state.range(0));
   CheckCase(rooms, columns);
   const GeosContext geos;
   const GeosGeometry lines = MakeLineCollection(geos, FloorOutlines(rooms, columns));
@@ -197,18 +251,36 @@ void BM_FloorRooms_Geos(benchmark::State& state) {
   ReportPeak(state, start);
 }
 
-// Arguments: rooms along each side, and 1 for a column in every room.
-void FloorCases(benchmark::internal::Benchmark* bench) {
-  bench->ArgNames({"rooms", "columns"});
-  for (const int columns : {0, 1}) {
-    for (const int rooms : {100, 200}) bench->Args({rooms, columns});
-  }
-  bench->Unit(benchmark::kMillisecond);
+void BM_FloorRooms_Geos(benchmark::State& state) {
+  Polygonize(state, false);
 }
+
+void BM_FloorColumns_Geos(benchmark::State& state) {
+  Polygonize(state, true);
+}
+
+/// Rooms along each side: a floor, and one of four times its area.
+void FloorCases(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("rooms")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+}
+
+const bool kCompared =
+    quoin::bench::Compare("rooms of 100 x 100, AnalyseAreas_Smallest / GEOS", "BM_FloorRooms_Quoin/rooms:100",
+                          "BM_FloorRooms_Geos/rooms:100", 0.8) &&
+    quoin::bench::Compare("rooms with columns, 100 x 100, AnalyseAreas / GEOS",
+                          "BM_FloorColumns_Quoin/rooms:100", "BM_FloorColumns_Geos/rooms:100", 1.0) &&
+    quoin::bench::Compare("rooms of 200 x 200 / 100 x 100, AnalyseAreas_Smallest",
+                          "BM_FloorRooms_Quoin/rooms:200", "BM_FloorRooms_Quoin/rooms:100", 5.0) &&
+    quoin::bench::Compare("rooms with columns, 200 x 200 / 100 x 100, AnalyseAreas",
+                          "BM_FloorColumns_Quoin/rooms:200", "BM_FloorColumns_Quoin/rooms:100", 5.0);
 
 }  // namespace
 
 BENCHMARK(BM_FloorRooms_Quoin)->Apply(FloorCases);
 BENCHMARK(BM_FloorRooms_Geos)->Apply(FloorCases);
+BENCHMARK(BM_FloorColumns_Quoin)->Apply(FloorCases);
+BENCHMARK(BM_FloorColumns_Geos)->Apply(FloorCases);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return quoin::bench::RunAndCompare(argc, argv);
+}

@@ -1,6 +1,7 @@
 // Every overlapping pair of a set of random boxes: the box sweep against the reference engine's
 // packed tree, built and then queried with every box. The case first checks that both find the
 // same pairs, and that a plain test of every pair in one strip agrees, and ends the run when not.
+#include "Comparisons.h"
 #include "GeosHandle.h"
 #include "PeakMemory.h"
 
@@ -199,6 +200,9 @@ void BM_BoxPairs_Geos(benchmark::State& state) {
   state.counters["peak_MB"] = quoin::bench::PeakResidentMegabytes();
   state.counters["start_MB"] = start;
 }
+
+const bool kCompared = quoin::bench::Compare("pairs of 100,000 boxes, ours / GEOS STRtree built and queried",
+                                             "BM_BoxPairs_Quoin", "BM_BoxPairs_Geos", 0.8);
 
 }  // namespace
 

@@ -1,7 +1,9 @@
-// What the shape, solid and message benchmarks share: the check that stops a run, the list of
-// timings to set against each other, wavy rings and their polylines, and the reference arithmetic
+// What the shape, solid and message benchmarks share: the check that stops a run, the timings
+// to set against each other, wavy rings and their polylines, and the reference arithmetic
 // the answers are checked against.
 #pragma once
+
+#include "Comparisons.h"
 
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/platform/containers/AcArray.h>
@@ -26,25 +28,7 @@ inline void Require(bool holds, const std::string& what) {
   std::abort();
 }
 
-/// Two runs to set against each other once all have run: the time of `run` over the time of
-/// `base` (both full run names, such as "SliceOurs/10000"), which should stay at most `limit`.
-struct Comparison {
-  std::string work;
-  std::string run;
-  std::string base;
-  double limit = 0.0;
-};
-
-inline std::vector<Comparison>& Comparisons() {
-  static std::vector<Comparison> list;
-  return list;
-}
-
-/// Adds a comparison; returns true so that a file can register its own at namespace scope.
-inline bool Compare(std::string work, std::string run, std::string base, double limit) {
-  Comparisons().push_back({std::move(work), std::move(run), std::move(base), limit});
-  return true;
-}
+using quoin::bench::Compare;
 
 /// A counter-clockwise ring of `count` vertices about `centre`, at the radius
 /// radius * (1 + amplitude * sin(waves * angle + phase)).
@@ -67,13 +51,19 @@ inline Ring WavyRing(int count, const Wave& wave) {
   return ring;
 }
 
-/// The ring as a closed polyline of straight segments.
-inline ZrDbPLine Polyline(const Ring& ring) {
+/// The bulge of segment `segment` of `Polyline(ring, bulge)`: the sign alternates from one
+/// segment to the next, so that the arcs bow out and in in turn.
+inline double SegmentBulge(std::size_t segment, double bulge) {
+  return segment % 2 == 0 ? bulge : -bulge;
+}
+
+/// The ring as a closed polyline: straight segments, or arcs of `SegmentBulge`.
+inline ZrDbPLine Polyline(const Ring& ring, double bulge = 0.0) {
   AcArray<AcGePoint2d> points;
   AcArray<double> bulges;
-  for (const AcGePoint2d& p : ring) {
-    points.append(p);
-    bulges.append(0.0);
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    points.append(ring[i]);
+    bulges.append(SegmentBulge(i, bulge));
   }
   ZrDbPLine polyline;
   polyline.SetPoly(points, bulges, 1);
@@ -106,9 +96,10 @@ inline bool IsInside(const Ring& ring, const AcGePoint2d& p) {
   return inside;
 }
 
-/// The points where an edge of one ring properly crosses an edge of the other, every pair tried.
-inline std::vector<AcGePoint2d> Crossings(const Ring& first, const Ring& second) {
-  std::vector<AcGePoint2d> points;
+/// Calls visit(i, j, point) for every edge i of `first` (from vertex i) that edge j of `second`
+/// properly crosses, at the crossing point; every pair is tried.
+template <class Visit>
+void ForEachCrossing(const Ring& first, const Ring& second, Visit&& visit) {
   const auto cross = [](double ax, double ay, double bx, double by) { return ax * by - ay * bx; };
   for (std::size_t i = 0; i < first.size(); ++i) {
     const AcGePoint2d& a = first[i];
@@ -123,9 +114,16 @@ inline std::vector<AcGePoint2d> Crossings(const Ring& first, const Ring& second)
       const double side4 = cross(d.x - c.x, d.y - c.y, b.x - c.x, b.y - c.y);
       if ((side3 > 0) == (side4 > 0) || side3 == 0 || side4 == 0) continue;
       const double t = side3 / (side3 - side4);
-      points.emplace_back(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
+      visit(i, j, AcGePoint2d(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)));
     }
   }
+}
+
+/// The points where an edge of one ring properly crosses an edge of the other.
+inline std::vector<AcGePoint2d> Crossings(const Ring& first, const Ring& second) {
+  std::vector<AcGePoint2d> points;
+  ForEachCrossing(first, second,
+                  [&points](std::size_t, std::size_t, const AcGePoint2d& p) { points.push_back(p); });
   return points;
 }
 

@@ -1,6 +1,6 @@
 // The cut of a wavy prism by a tilted plane (`CSliceSolid_Plane::SliceSolidEnt`), both halves kept
 // and closed over the section, on prisms of 2,500 and 10,000 side faces: four times the faces
-// should cost at most six times the time. Before timing, each half must hold the volume that the
+// should cost at most five times the time. Before timing, each half must hold the volume that the
 // plane leaves on its side, worked out from the profile's area and centroid.
 #include <benchmark/benchmark.h>
 
@@ -154,6 +154,6 @@ void SliceOurs(benchmark::State& state) {
 BENCHMARK(SliceOurs)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
 const bool kCompared = shape_bench::Compare("prism cut with section and both halves, 10,000 / 2,500 faces",
-                                            "SliceOurs/10000", "SliceOurs/2500", 6.0);
+                                            "SliceOurs/10000", "SliceOurs/2500", 5.0);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <quoin/foundation/ZrHeap.h>
 
 #include <algorithm>
+#include <utility>
 
 CBoundIntersect::~CBoundIntersect() {
   Clear();
@@ -17,44 +18,48 @@ void CBoundIntersect::AddRegion(__int64 id, double* box) {
 void CBoundIntersect::AddRegion(__int64 id, double* box, int tag) {
   needSort = 1;
   quoin::index::NormaliseBox(box);
-  // Ids mostly come in ascending order, and then the place is the end; otherwise one search finds
-  // both whether the id is present and where it goes.
-  const auto place =
-      regions.empty() || regions.rbegin()->first < id ? regions.end() : regions.lower_bound(id);
-  if (place != regions.end() && place->first == id) return;
-  _regionItem* region = nullptr;
+  const bool afterTheLast = byId.empty() || byId.back().id < id;
+  if (byIdOrdered && !afterTheLast && byId.back().id == id && byId.back().record != nullptr) return;
+  _regionItem* record = nullptr;
   if (freeRecords.empty()) {
-    region = &records.emplace_back();
+    record = &records.emplace_back();
   } else {
-    region = freeRecords.back();
+    record = freeRecords.back();
     freeRecords.pop_back();
   }
-  region->id = id;
-  std::copy(box, box + 4, region->box);
-  region->tag = static_cast<unsigned short>(tag & 0xFFFF);
-  regions.emplace_hint(place, id, region);
+  record->id = id;
+  std::copy(box, box + 4, record->box);
+  record->tag = static_cast<unsigned short>(tag & 0xFFFF);
+  if (byIdOrdered && !afterTheLast && byId.back().id == id) {
+    byId.back().record = record;  // the box of an id removed just before
+    --removedCount;
+    return;
+  }
+  byIdOrdered = byIdOrdered && afterTheLast;
+  byId.push_back({id, record});
 }
 
 void CBoundIntersect::RemoveRgion(__int64 id) {
   needSort = 1;
-  const auto found = regions.find(id);
-  if (found == regions.end()) return;
-  _regionItem* region = found->second;
-  regions.erase(found);
-  *region = _regionItem{};
-  freeRecords.push_back(region);
+  IdEntry* entry = Find(id);
+  if (entry == nullptr) return;
+  Release(std::exchange(entry->record, nullptr));
+  // The entry stays, empty, until the removed outnumber the boxes: each removal costs constant
+  // time on average.
+  if (++removedCount > byId.size() / 2) DropRemoved();
 }
 
 void CBoundIntersect::ModifyRegion(__int64 id, double* box) {
   needSort = 1;
   quoin::index::NormaliseBox(box);
-  const auto found = regions.find(id);
-  if (found != regions.end()) std::copy(box, box + 4, found->second->box);
+  if (IdEntry* entry = Find(id); entry != nullptr) std::copy(box, box + 4, entry->record->box);
 }
 
 void CBoundIntersect::Clear() {
   needSort = 1;
-  regions.clear();
+  byId.clear();
+  byIdOrdered = true;
+  removedCount = 0;
   records.clear();
   freeRecords.clear();
   index.Reset();
@@ -62,14 +67,50 @@ void CBoundIntersect::Clear() {
 
 void CBoundIntersect::Sort() {
   if (needSort == 0) return;
+  OrderById();
   index.Reset();
-  index.GetIndex().reserve(2 * regions.size());
-  for (const auto& [id, region] : regions) {
-    index.Add(_indexItem{region->box[0], region, 0});
-    index.Add(_indexItem{region->box[2], region, 1});
+  index.GetIndex().reserve(2 * (byId.size() - removedCount));
+  for (const IdEntry& entry : byId) {
+    if (entry.record == nullptr) continue;
+    index.Add(_indexItem{entry.record->box[0], entry.record, 0});
+    index.Add(_indexItem{entry.record->box[2], entry.record, 1});
   }
   index.QXSort();
   needSort = 0;
+}
+
+void CBoundIntersect::OrderById() {
+  if (byIdOrdered) return;
+  DropRemoved();
+  // Stable, so that of two boxes under one id the one added first comes first and stays.
+  std::stable_sort(byId.begin(), byId.end(), [](const IdEntry& a, const IdEntry& b) { return a.id < b.id; });
+  std::size_t kept = 0;
+  for (const IdEntry& entry : byId) {
+    if (kept > 0 && byId[kept - 1].id == entry.id) {
+      Release(entry.record);
+    } else {
+      byId[kept++] = entry;
+    }
+  }
+  byId.resize(kept);
+  byIdOrdered = true;
+}
+
+void CBoundIntersect::DropRemoved() {
+  std::erase_if(byId, [](const IdEntry& entry) { return entry.record == nullptr; });
+  removedCount = 0;
+}
+
+CBoundIntersect::IdEntry* CBoundIntersect::Find(__int64 id) {
+  OrderById();
+  const auto found = std::lower_bound(byId.begin(), byId.end(), id,
+                                      [](const IdEntry& entry, __int64 sought) { return entry.id < sought; });
+  return found != byId.end() && found->id == id && found->record != nullptr ? &*found : nullptr;
+}
+
+void CBoundIntersect::Release(_regionItem* record) {
+  *record = _regionItem{};
+  freeRecords.push_back(record);
 }
 
 CIntersectIndex* CBoundIntersect::GetIntersectIndex() {

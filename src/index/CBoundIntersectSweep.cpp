@@ -24,12 +24,13 @@ using quoin::index::Reaches;
 namespace {
 
 /// The number of each box record, by its address: an open-addressing table sized once for every
-/// entry of the list, as the sweep looks up each entry once.
+/// entry of the list, as the sweep looks up each entry once. A box has two entries, so the table
+/// is at most half full unless the list was changed by hand.
 class NumberByAddress {
  public:
   explicit NumberByAddress(std::size_t entries) {
     std::size_t size = 16;
-    while (size < 2 * entries) size *= 2;
+    while (size < entries) size *= 2;
     m_slots.assign(size, Slot{});
     m_shift = 64 - std::countr_zero(size);
   }
@@ -147,16 +148,19 @@ class SweepPlan {
   std::vector<int> m_firstReaching;  ///< By box.
 };
 
-/// The open boxes of one class by rank, as the leaves of a complete tree of eight-way nodes whose
-/// nodes hold the lowest bottom edge of the open boxes below them (infinity where none is open).
-/// The eight children of a node share one cache line, and the tree is a third as deep as a binary
-/// one.
+/// The open boxes of one class by rank. The ranks fall into blocks of 64, each with a mask of its
+/// open ranks; the blocks are the leaves of a complete tree of eight-way nodes that hold the
+/// lowest bottom edge of the open boxes below them (infinity where none is open). The eight
+/// children of a node share one cache line. Few of the ranks are open at a time, so a block
+/// mostly holds none or one, and the tree is two levels shallower than one with a leaf per rank.
 class OpenBoxes {
  public:
-  explicit OpenBoxes(int rankCount) {
+  explicit OpenBoxes(int rankCount)
+      : m_bottoms(static_cast<std::size_t>(rankCount), kNone),
+        m_open(std::max<std::size_t>(1, (static_cast<std::size_t>(rankCount) + kBlock - 1) / kBlock), 0) {
     std::size_t width = 1;
-    while (width < static_cast<std::size_t>(rankCount)) width *= kFanOut;
-    // Level 0 holds the leaves; each level above is an eighth as wide, up to the single root.
+    while (width < m_open.size()) width *= kFanOut;
+    // Level 0 holds the blocks; each level above is an eighth as wide, up to the single root.
     for (;; width /= kFanOut) {
       m_levels.emplace_back(width, kNone);
       if (width == 1) break;
@@ -166,28 +170,38 @@ class OpenBoxes {
   /// A node's value is the lowest of its children's, so an opening box lowers the nodes above it
   /// only as far up as its edge is lower, and a closing box raises only those it alone held down.
   void Open(int rank, double bottom) {
-    auto node = static_cast<std::size_t>(rank);
-    m_levels[0][node] = bottom;
-    for (std::size_t level = 1; level < m_levels.size(); ++level) {
-      node /= kFanOut;
-      double& lowest = m_levels[level][node];
+    const auto at = static_cast<std::size_t>(rank);
+    m_bottoms[at] = bottom;
+    m_open[at / kBlock] |= std::uint64_t{1} << (at % kBlock);
+    std::size_t node = at / kBlock;
+    for (std::vector<double>& level : m_levels) {
+      double& lowest = level[node];
       if (!(bottom < lowest)) break;
       lowest = bottom;
+      node /= kFanOut;
     }
   }
 
   void Close(int rank) {
-    auto node = static_cast<std::size_t>(rank);
-    const double bottom = std::exchange(m_levels[0][node], kNone);
+    const auto at = static_cast<std::size_t>(rank);
+    const double bottom = std::exchange(m_bottoms[at], kNone);
+    std::size_t node = at / kBlock;
+    m_open[node] &= ~(std::uint64_t{1} << (at % kBlock));
+    double& block = m_levels[0][node];
+    if (block != bottom) return;
+    double left = kNone;
+    ForEachOpen(node, m_open[node], [&](std::size_t other) { left = std::min(left, m_bottoms[other]); });
+    if (left == block) return;
+    block = left;
     for (std::size_t level = 1; level < m_levels.size(); ++level) {
       const std::vector<double>& children = m_levels[level - 1];
       node /= kFanOut;
       double& lowest = m_levels[level][node];
       if (lowest != bottom) break;
       const auto first = children.begin() + static_cast<std::ptrdiff_t>(node * kFanOut);
-      const double left = *std::min_element(first, first + static_cast<std::ptrdiff_t>(kFanOut));
-      if (left == lowest) break;
-      lowest = left;
+      const double lowestLeft = *std::min_element(first, first + static_cast<std::ptrdiff_t>(kFanOut));
+      if (lowestLeft == lowest) break;
+      lowest = lowestLeft;
     }
   }
 
@@ -195,47 +209,59 @@ class OpenBoxes {
   /// `top`, in ascending rank.
   template <class Visit>
   void VisitReaching(int fromRank, double top, Visit&& visit) const {
-    if (fromRank < 0 || static_cast<std::size_t>(fromRank) >= m_levels[0].size() ||
+    if (fromRank < 0 || static_cast<std::size_t>(fromRank) >= m_bottoms.size() ||
         !Reaches(m_levels.back()[0], top)) {
       return;
     }
-    if (m_levels.size() == 1) {
-      visit(0);
-      return;
-    }
-    Descend(static_cast<int>(m_levels.size()) - 1, 0, fromRank, top, visit);
+    Descend(static_cast<int>(m_levels.size()) - 1, 0, static_cast<std::size_t>(fromRank), top, visit);
   }
 
  private:
   static constexpr double kNone = std::numeric_limits<double>::infinity();
   static constexpr std::size_t kFanOut = 8;
+  static constexpr std::size_t kBlock = 64;
 
-  /// Visits the reaching leaves below node `node` of `level`, which reaches `top` and covers the
-  /// ranks from node * 8^level on, 8^level of them; children wholly before `fromRank` are passed
-  /// over. The depth is the tree's height, about log8 of the number of boxes.
+  /// Calls visit(rank) for the ranks of block `block` set in `mask`, in ascending rank.
   template <class Visit>
-  void Descend(int level, std::size_t node, int fromRank, double top, Visit& visit) const {
+  static void ForEachOpen(std::size_t block, std::uint64_t mask, Visit&& visit) {
+    while (mask != 0) {
+      visit(block * kBlock + static_cast<std::size_t>(std::countr_zero(mask)));
+      mask &= mask - 1;
+    }
+  }
+
+  /// Visits the reaching ranks below node `node` of `level`, which reaches `top` and covers the
+  /// blocks from node * 8^level on, 8^level of them; ranks before `fromRank` are passed over. The
+  /// depth is the tree's height, about log8 of the number of blocks.
+  template <class Visit>
+  void Descend(int level, std::size_t node, std::size_t fromRank, double top, Visit& visit) const {
+    if (level == 0) {
+      std::uint64_t mask = m_open[node];
+      if (node == fromRank / kBlock) mask &= ~std::uint64_t{0} << (fromRank % kBlock);
+      ForEachOpen(node, mask, [&](std::size_t rank) {
+        if (Reaches(m_bottoms[rank], top)) visit(static_cast<int>(rank));
+      });
+      return;
+    }
     const std::vector<double>& children = m_levels[static_cast<std::size_t>(level) - 1];
-    const std::size_t childSpan = std::size_t{1} << (3 * (level - 1));
+    const std::size_t childSpan = kBlock << (3 * (level - 1));  // ranks under each child
     const std::size_t first = node * kFanOut;
     // All eight children tested at once, without a branch each, then only the reaching ones taken.
     unsigned reaching = 0;
     for (std::size_t i = 0; i < kFanOut; ++i) {
       reaching |= static_cast<unsigned>(Reaches(children[first + i], top)) << i;
     }
-    const std::size_t skipped = static_cast<std::size_t>(fromRank) / childSpan;
+    const std::size_t skipped = fromRank / childSpan;
     if (skipped > first) reaching &= ~0U << (skipped - first);
     while (reaching != 0) {
       const std::size_t child = first + static_cast<std::size_t>(std::countr_zero(reaching));
       reaching &= reaching - 1;
-      if (level == 1) {
-        visit(static_cast<int>(child));
-      } else {
-        Descend(level - 1, child, fromRank, top, visit);
-      }
+      Descend(level - 1, child, fromRank, top, visit);
     }
   }
 
+  std::vector<double> m_bottoms;      ///< By rank; infinity while the rank is closed.
+  std::vector<std::uint64_t> m_open;  ///< By block: bit i for its rank i open.
   std::vector<std::vector<double>> m_levels;
 };
 
@@ -261,11 +287,11 @@ void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass me
   enum class State : unsigned char { kWaiting, kOpen, kDone };
   std::vector<OpenBoxes> open(static_cast<std::size_t>(classCount), OpenBoxes(plan.RankCount()));
   std::vector<State> states(static_cast<std::size_t>(plan.BoxCount()), State::kWaiting);
-  // Every meeting as (box, id found for it), in the order found; the results are cut from this
-  // list once the walk is over, each at its exact size.
+  // Every pair of boxes that meet, the one starting first, in the order found; the results are
+  // cut from this list once the walk is over, each at its exact size.
   struct Meeting {
-    int box;
-    __int64 id;
+    int starting;
+    int open;
   };
   std::vector<Meeting> meetings;
   std::vector<int> ended;
@@ -277,15 +303,13 @@ void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass me
     if (step.opens && states[box] == State::kWaiting) {
       states[box] = State::kOpen;
       if (rank < 0) continue;
-      const __int64 id = plan.Region(step.box).id;
       const auto meetOthers = [&] {
         MeetOpenBoxes(plan, open[static_cast<std::size_t>(meetsClass(classOf(step.box)))], step.box,
                       [&](int other) {
-                        meetings.push_back({other, id});
-                        meetings.push_back({step.box, plan.Region(other).id});
+                        meetings.push_back({step.box, other});
                       });
       };
-      if constexpr (kTimeStarts) {
+      if (kTimeStarts && CTiming::IsEnabled()) {
         const CTiming startTimer(L"CBoundIntersect::GetInBound::Insert", true, L"CBoundIntersect", false);
         meetOthers();
       } else {
@@ -298,14 +322,21 @@ void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass me
       ended.push_back(step.box);
     }
   }
-  // The ids by box, each box's in the order found: a counting sort of the meetings.
+  // The ids by box, each box's in the order found: a counting sort of the meetings, each of which
+  // lists either box under the other.
   std::vector<std::size_t> first(static_cast<std::size_t>(plan.BoxCount()) + 1, 0);
-  for (const Meeting& meeting : meetings) ++first[static_cast<std::size_t>(meeting.box) + 1];
+  for (const Meeting& meeting : meetings) {
+    ++first[static_cast<std::size_t>(meeting.starting) + 1];
+    ++first[static_cast<std::size_t>(meeting.open) + 1];
+  }
   std::partial_sum(first.begin(), first.end(), first.begin());
-  std::vector<__int64> ids(meetings.size());
+  std::vector<__int64> ids(2 * meetings.size());
   {
     std::vector<std::size_t> next(first.begin(), first.end() - 1);
-    for (const Meeting& meeting : meetings) ids[next[static_cast<std::size_t>(meeting.box)]++] = meeting.id;
+    for (const Meeting& meeting : meetings) {
+      ids[next[static_cast<std::size_t>(meeting.open)]++] = plan.Region(meeting.starting).id;
+      ids[next[static_cast<std::size_t>(meeting.starting)]++] = plan.Region(meeting.open).id;
+    }
   }
   for (const int box : ended) {
     const auto at = static_cast<std::size_t>(box);

@@ -69,6 +69,15 @@ double RegionYmin(const _indexItem& item) {
 void OrderRunByYmin(const CIntersectIndex::Items& items, std::vector<int>& order, std::size_t first,
                     std::size_t last) {
   if (last - first < 2) return;
+  if (last - first == 2) {
+    // Most runs are two boxes: they swap only when the second's ymin lies below the first's
+    // under the rule, NaN coming after every number.
+    const double a = RegionYmin(items[static_cast<std::size_t>(order[first])]);
+    const double b = RegionYmin(items[static_cast<std::size_t>(order[first + 1])]);
+    const bool swap = std::isnan(b) ? false : std::isnan(a) || IsBelow(b, a);
+    if (swap) std::swap(order[first], order[first + 1]);
+    return;
+  }
   std::vector<double> ymins;
   ymins.reserve(last - first);
   for (std::size_t i = first; i < last; ++i)

@@ -1,7 +1,6 @@
 #include "index/CoordinateRule.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -34,31 +33,34 @@ void SortByValue(std::vector<PlacedValue>& entries) {
               [](const PlacedValue& a, const PlacedValue& b) { return a.value < b.value; });
     return;
   }
-  // A least-significant-digit radix sort on the ordered bits, a byte at a time; a byte that every
-  // key shares (most of them, for coordinates of one drawing) costs no pass.
+  // A least-significant-digit radix sort on the ordered bits, eleven bits at a time; a digit that
+  // every key shares (the low bits of whole or rounded coordinates, the sign and exponent of
+  // those of one drawing) costs neither a count nor a pass.
   struct Keyed {
     std::uint64_t key;
     int position;
   };
-  constexpr int kDigits = 8;
-  constexpr std::size_t kBuckets = 256;
+  constexpr int kDigitBits = 11;
+  constexpr std::uint64_t kDigitMask = (std::uint64_t{1} << kDigitBits) - 1;
+  constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
   std::vector<Keyed> keyed;
   keyed.reserve(entries.size());
-  std::vector<std::array<std::size_t, kBuckets>> counts(kDigits, std::array<std::size_t, kBuckets>{});
+  const std::uint64_t firstKey = OrderedBits(entries.front().value);
+  std::uint64_t differing = 0;
   for (const PlacedValue& entry : entries) {
     const std::uint64_t key = OrderedBits(entry.value);
+    differing |= key ^ firstKey;
     keyed.push_back({key, entry.position});
-    for (int digit = 0; digit < kDigits; ++digit)
-      ++counts[static_cast<std::size_t>(digit)][(key >> (8 * digit)) & 0xFF];
   }
   std::vector<Keyed> spare(keyed.size());
-  for (int digit = 0; digit < kDigits; ++digit) {
-    std::array<std::size_t, kBuckets>& count = counts[static_cast<std::size_t>(digit)];
-    const std::uint64_t sharedByte = (keyed.front().key >> (8 * digit)) & 0xFF;
-    if (count[sharedByte] == keyed.size()) continue;
+  std::vector<std::size_t> count(kBuckets);
+  for (int shift = 0; shift < 64; shift += kDigitBits) {
+    if (((differing >> shift) & kDigitMask) == 0) continue;
+    std::fill(count.begin(), count.end(), 0);
+    for (const Keyed& entry : keyed) ++count[(entry.key >> shift) & kDigitMask];
     std::size_t next = 0;
     for (std::size_t& slot : count) next += std::exchange(slot, next);
-    for (const Keyed& entry : keyed) spare[count[(entry.key >> (8 * digit)) & 0xFF]++] = entry;
+    for (const Keyed& entry : keyed) spare[count[(entry.key >> shift) & kDigitMask]++] = entry;
     keyed.swap(spare);
   }
   for (std::size_t i = 0; i < keyed.size(); ++i)

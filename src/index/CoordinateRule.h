@@ -20,9 +20,10 @@ inline bool IsBelow(double a, double b) {
 /// NaN. Falls as `low` grows and rises as `high` grows, which lets a bound over a running minimum
 /// or maximum stand for every entry it covers.
 inline bool Reaches(double low, double high) {
-  // Both tests without a branch between them, so that a loop over several bounds vectorises.
-  return static_cast<bool>(static_cast<int>(std::fabs(low - high) < kTolerance) |
-                           static_cast<int>(high > low));
+  // One subtraction does both tests: where high > low the difference is negative, elsewhere it is
+  // |low - high|; a NaN (also from infinities of one sign) compares false. Without a branch, so
+  // that a loop over several bounds vectorises.
+  return low - high < kTolerance;
 }
 
 /// Two boxes {xmin, ymin, xmax, ymax} overlap: closed on both axes, within the tolerance. A box

@@ -36,11 +36,13 @@ int CMultiPackCtrl::SerializeToSimPack(CProcessStruct& envelope, CArray<CSimPack
   if (envelope.SerializeTo(archive) == 0 || archive.GetArchiveRootNode() == nullptr) return 0;
 
   const ULONG processID = envelope.GetProcessStruct()->GetProcessID();
+  const ULONG transferID = m_nextConnectPackID++;
   std::vector<ZrHeap::Owned<CSimPackInfo>> made;
   int number = 0;
   for (const auto* node = archive.GetArchiveRootNode(); node != nullptr; node = node->GetNextStringNode()) {
     auto pack = ZrOwned::Adopt(new CSimPackInfo);
     pack->SetProcessID(processID);
+    pack->SetConnectPackID(transferID);
     pack->SetPackNum(number++);
     ZrOwned::Buffer bytes = ZrOwned::NewBuffer(static_cast<std::size_t>(node->GetUseSize()));
     std::memcpy(bytes.get(), node->GetBuffer(), static_cast<std::size_t>(node->GetUseSize()));

@@ -76,6 +76,11 @@ bool CGeoTypeManage::CreateCrossParam(CGeoTypeParam& param, const AcGeLineSeg2d*
   double right = ring.Length(k + 1);
   double vBar = ring.Length(k - 1);
   double left = ring.Length(k - 3);
+  // Sides on common lines leave the ends of the arms free: each arm's two sides, either side of
+  // its end, are as long as each other.
+  for (const int end : {k - 1, k + 2, k + 5, k + 8}) {
+    if (std::abs(ring.Length(end - 1) - ring.Length(end + 1)) > s_LenTol) return false;
+  }
   // An I-shaped outline has the same sides on common lines as a cross; its flanges are longer
   // than the two sides beside them together and reach across the web.
   if (hBar > top + bottom && ring.IsIn(k + 5, k + 1, k + 3)) return false;
@@ -130,6 +135,12 @@ bool CGeoTypeManage::CreateZParam(CGeoTypeParam& param, const AcGeLineSeg2d* edg
   const int k = *found;
   if (!FlangeFits(ring.L(k + 1), ring.L(k + 3), web, s_LenTol)) return false;
   if (!FlangeFits(ring.L(k + 5), ring.L(k - 1), web, s_LenTol)) return false;
+  // The sides along the web, counted with the way they run, close: sides square within the angle
+  // tolerance may lean by tens of units over a long flange, and only this shows it.
+  double alongWeb = 0.0;
+  for (int j = 0; j < 8; j += 2)
+    alongWeb += ring.Dir(k + j).dotProduct(ring.Dir(k)) > 0 ? ring.L(k + j) : -ring.L(k + j);
+  if (std::abs(alongWeb) > s_LenTol) return false;
 
   const double turn = ring.Dir(k).crossProduct(ring.Dir(k + 1));
   const double theta = FoldedAngle(ring.Dir(k)) - kPi / 2;

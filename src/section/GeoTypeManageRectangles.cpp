@@ -59,12 +59,22 @@ Corner CornerTowards(const EdgeRing& ring, int along, int other) {
 
 bool CGeoTypeManage::CreateRectangeParam(CGeoTypeParam& param, const AcGeLineSeg2d* edges) {
   const EdgeRing ring(edges, 4);
+  // Sides square to each other within the angle tolerance may still lean by tens of units over a
+  // wall's length: a corner moved across a long side shows only as opposite sides of unequal length.
+  if (std::abs(ring.L(0) - ring.L(2)) > s_LenTol || std::abs(ring.L(1) - ring.L(3)) > s_LenTol) return false;
   // The width is the side nearer to the X axis; on a tie, edge 0.
   const bool second = OffAxis(ring.Dir(1)) < OffAxis(ring.Dir(0));
   const int along = second ? 1 : 0;
   SetParams(param, CGeoTypeParam::kGeoRectangle, {ring.L(along), ring.L(1 - along)});
   const AcGePoint2d centre = ring.Mid(0) + (ring.Mid(2) - ring.Mid(0)) / 2;
-  Place(param, centre, FoldedAngle(ring.Dir(along)), false);
+  // The turn is read off the longer side, whose direction a coarse grid disturbs least.
+  AcGeVector2d width = ring.Dir(along);
+  if (ring.Length(1 - along) > ring.Length(along)) {
+    const AcGeVector2d length = ring.Dir(1 - along);
+    width.set(-length.y, length.x);
+    if (width.dotProduct(ring.Dir(along)) < 0) width.negate();
+  }
+  Place(param, centre, FoldedAngle(width), false);
   return true;
 }
 

@@ -10,7 +10,9 @@
 #include <utility>
 
 using quoin::recognition::EdgeRing;
+using quoin::recognition::EndsAxis;
 using quoin::recognition::FoldedAngle;
+using quoin::recognition::IsMirrorImage;
 using quoin::recognition::IsParallelTo;
 using quoin::recognition::IsPerpendicularTo;
 using quoin::recognition::kPi;
@@ -78,14 +80,17 @@ bool CGeoTypeManage::CreateIsoscelesTrapezoidParam(CGeoTypeParam& param, const A
   // Parallel sides that run the same way make a crossed outline.
   if (ring.Dir(k).dotProduct(ring.Dir(k + 2)) >= 0) return false;
   // Legs of equal length do not make a trapezoid isosceles: a right-angled one passes that test
-  // when its slanted leg is steep. The middles of the parallel sides lie on one axis square to them.
-  const AcGeVector2d along = (ring.Dir(k) - ring.Dir(k + 2)).normal();
-  if (std::abs((ring.Mid(k + 2) - ring.Mid(k)).dotProduct(along)) > s_LenTol) return false;
+  // when its slanted leg is steep. The ends of each parallel side are mirror images in the axis
+  // square to them: their middles lie on one axis, and each side is square to it over its whole
+  // length, not only within the angle tolerance, which lets the far end of a long side stray by
+  // tens of units.
+  if (!IsMirrorImage(ring, EndsAxis(ring, k, k + 2), {{k, k + 1}, {k + 2, k + 3}}, s_LenTol)) return false;
   double top = ring.L(k);
   double bottom = ring.L(k + 2);
   const double leg = ring.L(k + 1);
   const AcGePoint2d centre = ring.Mid(k) + (ring.Mid(k + 2) - ring.Mid(k)) / 2;
-  const double angle = FoldedAngle(ring.Dir(k));
+  // The turn is read off the longer parallel side, run the way edge k runs.
+  const double angle = FoldedAngle(ring.Length(k + 2) > ring.Length(k) ? -ring.Dir(k + 2) : ring.Dir(k));
   // The first dimension is the upper side in the local frame.
   if (TurnedAbout(ring.Start(k), -angle, centre).y < TurnedAbout(ring.Start(k + 2), -angle, centre).y) {
     std::swap(top, bottom);
@@ -115,6 +120,12 @@ bool CGeoTypeManage::CreateSZCTParam(CGeoTypeParam& param, const AcGeLineSeg2d* 
     mirror.setToMirroring(axis);
     if (!IsParallelTo(Mirrored(ring.Edge(k + 1), mirror), ring.Edge(k - 1))) continue;
     if (!IsParallelTo(Mirrored(ring.Edge(k + 2), mirror), ring.Edge(k + 4))) continue;
+    // Parallel within the angle tolerance is not symmetric at building size: every vertex must
+    // land on its partner.
+    if (!IsMirrorImage(ring, EndsAxis(ring, k, k + 3), {{k, k + 1}, {k + 5, k + 2}, {k + 4, k + 3}},
+                       s_LenTol)) {
+      continue;
+    }
 
     // P: the side vertex between the two sides that leave the end of edge k.
     const AcGePoint2d p = ring.End(k + 1);

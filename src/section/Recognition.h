@@ -5,6 +5,7 @@
 #include <quoin/platform/ge/AcGeLine2d.h>
 #include <quoin/platform/ge/AcGeLine3d.h>
 #include <quoin/platform/ge/AcGeLineSeg2d.h>
+#include <quoin/platform/ge/AcGeMatrix2d.h>
 #include <quoin/platform/ge/AcGeMatrix3d.h>
 #include <quoin/platform/ge/AcGePoint2d.h>
 #include <quoin/platform/ge/AcGeTol.h>
@@ -16,6 +17,7 @@
 #include <initializer_list>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 namespace quoin::recognition {
 
@@ -147,5 +149,26 @@ class EdgeRing {
   const AcGeLineSeg2d* m_edges;
   int m_count;
 };
+
+/// The axis of an outline whose edges `a` and `b` are its parallel ends, run opposite ways: square
+/// to their direction weighted by their lengths, which a coarse grid disturbs least on the longer
+/// end, through the middle between their midpoints.
+inline AcGeLine2d EndsAxis(const EdgeRing& ring, int a, int b) {
+  const AcGeVector2d along = (ring.D(a) - ring.D(b)).normal();
+  return AcGeLine2d(ring.Mid(a) + (ring.Mid(b) - ring.Mid(a)) / 2, AcGeVector2d(-along.y, along.x));
+}
+
+/// Each vertex of the pairs, mirrored in `axis`, lands within `tol` of the other vertex of its pair:
+/// the outline is symmetric about the axis, to the length tolerance rather than only to the angle
+/// tolerance, which over a side of building size lets a corner stray by tens of units.
+inline bool IsMirrorImage(const EdgeRing& ring, const AcGeLine2d& axis,
+                          std::initializer_list<std::pair<int, int>> pairs, double tol) {
+  AcGeMatrix2d mirror;
+  mirror.setToMirroring(axis);
+  for (const auto& [a, b] : pairs) {
+    if (!((mirror * ring.Start(a)).distanceTo(ring.Start(b)) <= tol)) return false;
+  }
+  return true;
+}
 
 }  // namespace quoin::recognition

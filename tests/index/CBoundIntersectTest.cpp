@@ -249,6 +249,27 @@ TEST(CBoundIntersect, AnIdAlreadyPresentKeepsItsBoxAndTagsKeepTheirLowSixteenBit
   EXPECT_EQ(out1, (Results{{3, {1, 2}}}));
 }
 
+TEST(CBoundIntersect, IdsOutOfOrderRepeatedOrRemovedAndAddedAgainKeepTheBoxPresentFirst) {
+  CBoundIntersect index;
+  Add(index, 5, {0, 0, 1, 1});
+  Add(index, 3, {10, 0, 11, 1});
+  Add(index, 5, {10, 0, 11, 1});  // 5 is present, though this comes out of order
+  Add(index, 7, {20, 0, 21, 1});
+  index.RemoveRgion(7);
+  Add(index, 7, {0, 0, 1, 1});  // removed just before: the new box stands
+  index.RemoveRgion(3);
+  Add(index, 3, {20, 0, 21, 1});  // removed, and out of order: the new box stands
+  Add(index, 3, {0, 0, 1, 1});
+  EXPECT_EQ(OneSet(index), (Results{{5, {7}}, {7, {5}}, {3, {}}}));
+
+  CBoundIntersect many;
+  for (int id = 0; id < 10; ++id) Add(many, id, {id * 10.0, 0, id * 10.0 + 1, 1});
+  for (int id = 0; id < 8; ++id) many.RemoveRgion(id);
+  many.RemoveRgion(3);
+  Add(many, 4, {80, 0, 81, 1});
+  EXPECT_EQ(OneSet(many), (Results{{4, {8}}, {8, {4}}, {9, {}}}));
+}
+
 TEST(CBoundIntersect, RemovedChangedAndClearedBoxesAreSweptAsTheyAreNow) {
   CBoundIntersect index;
   Add(index, 1, {0, 0, 2, 2});

@@ -87,16 +87,12 @@ Bytes RawPack(ULONG processID, ULONG transferID, int number, const Bytes& body, 
       .i32(end);
 }
 
-/// The packs of `envelope`, as the bytes each travels as.
-std::vector<Bytes> PacksOf(CProcessStruct& envelope, ULONG transferID = 0) {
-  CMultiPackCtrl control;
+/// The packs `sender` cuts `envelope` into, as the bytes each travels as.
+std::vector<Bytes> PacksOf(CMultiPackCtrl& sender, CProcessStruct& envelope) {
   CArray<Pack*> packs;
-  EXPECT_EQ(control.SerializeToSimPack(envelope, packs), 1);
+  EXPECT_EQ(sender.SerializeToSimPack(envelope, packs), 1);
   std::vector<Bytes> bytes;
-  for (Pack* pack : packs) {
-    pack->SetConnectPackID(transferID);
-    bytes.push_back(PackBytes(*pack));
-  }
+  for (Pack* pack : packs) bytes.push_back(PackBytes(*pack));
   DeleteAll(packs);
   return bytes;
 }
@@ -190,9 +186,16 @@ TEST(CMultiPackCtrl, ASmallMessageIsOneEndPackAndCompletesAtOnce) {
   ASSERT_EQ(packs.GetSize(), 1);
   EXPECT_EQ(packs[0]->GetPackNum(), 0);
   EXPECT_EQ(packs[0]->GetProcessID(), 123U);
-  EXPECT_EQ(packs[0]->GetConnectPackID(), 0U);
+  EXPECT_EQ(packs[0]->GetConnectPackID(), 1U);  // the controller's first transfer
   EXPECT_EQ(packs[0]->IsEnd(), 1);
   const Bytes bytes = PackBytes(*packs[0]);
+  DeleteAll(packs);
+
+  // Each further transfer of the controller has the next id; a message that made no packs used none.
+  CProcessStruct empty;
+  EXPECT_EQ(control.SerializeToSimPack(empty, packs), 0);
+  ASSERT_EQ(control.SerializeToSimPack(sent, packs), 1);
+  EXPECT_EQ(packs[0]->GetConnectPackID(), 2U);
   DeleteAll(packs);
 
   Receiver receiver;
@@ -206,7 +209,8 @@ TEST(CMultiPackCtrl, ASmallMessageIsOneEndPackAndCompletesAtOnce) {
 TEST(CMultiPackCtrl, PacksJoinInNumberOrderWhateverOrderTheyCameIn) {
   CProcessStruct sent;
   quoin::test::MakeFilledMessage(sent, Base::kConnectDataBaseInfo, 2 * kMiB + 100, 8);
-  const std::vector<Bytes> packs = PacksOf(sent);
+  CMultiPackCtrl sender;
+  const std::vector<Bytes> packs = PacksOf(sender, sent);
   ASSERT_EQ(packs.size(), 3U);
 
   Receiver receiver;
@@ -270,15 +274,53 @@ TEST(CMultiPackCtrl, AnEndPackIsJoinedItselfNotALeftOverOfItsNumber) {
   EXPECT_EQ(receiver.Take(RawPack(6, 0, 5, {9}, 0)), 1);
 }
 
+TEST(CMultiPackCtrl, APackLeftOverFromOneMessageIsNeverJoinedIntoTheNext) {
+  // Two messages of one process, three packs each; every pack of the second has a number that
+  // the left-overs of the first also carry.
+  CProcessStruct first, second;
+  quoin::test::MakeFilledMessage(first, Base::kConnectDataBaseInfo, 2 * kMiB + 100, 8);
+  quoin::test::MakeFilledMessage(second, Base::kConnectFloorInfo, 2 * kMiB + 100, 8);
+  const Bytes secondSent = EnvelopeBytes(second);
+  ASSERT_NE(EnvelopeBytes(first), secondSent);
+
+  struct Case {
+    const char* name;
+    std::vector<std::size_t> firstDelivered;  // the numbers of the first message's packs that arrive
+  };
+  const Case cases[] = {
+      {"a late copy of pack 1 after the first message completed", {0, 1, 2, 1}},
+      {"the first message's end pack lost", {0, 1}},
+      {"only the first message's pack 0 arrived", {0}},
+  };
+  for (const Case& c : cases) {
+    CMultiPackCtrl sender;
+    const std::vector<Bytes> firstPacks = PacksOf(sender, first);
+    const std::vector<Bytes> secondPacks = PacksOf(sender, second);
+    ASSERT_EQ(firstPacks.size(), 3U);
+    ASSERT_EQ(secondPacks.size(), 3U);
+
+    Receiver receiver;
+    for (std::size_t number : c.firstDelivered) ASSERT_EQ(receiver.Take(firstPacks[number]), 1) << c.name;
+    const std::size_t completed = receiver.joined().size();
+    for (const Bytes& pack : secondPacks) ASSERT_EQ(receiver.Take(pack), 1) << c.name;
+    ASSERT_EQ(receiver.joined().size(), completed + 1) << c.name;
+    EXPECT_TRUE(WrittenBytes(*receiver.joined().back()) == secondSent) << c.name;
+    CProcessStruct received;
+    ASSERT_EQ(received.SerializeFrom(*receiver.joined().back()), 1) << c.name;
+    EXPECT_EQ(EnvelopeBytes(received), secondSent) << c.name;
+  }
+}
+
 TEST(CMultiPackCtrl, EveryMessageTypeSurvivesLargeShuffledInterleavedTransfers) {
   std::mt19937 random(20261229);
   for (const auto type : quoin::test::AllMessageTypes()) {
     CProcessStruct sent, other;
     quoin::test::MakeFilledMessage(sent, type, 3 * kMiB + 12345, 100);
     quoin::test::MakeFilledMessage(other, Base::kConnectDataBaseInfo, 2 * kMiB + 7, 100);
-    // Same process, a transfer id of its own: the two transfers are told apart by it alone.
-    const std::vector<Bytes> mine = PacksOf(sent, 1);
-    const std::vector<Bytes> theirs = PacksOf(other, 2);
+    // Same process and sender: the two transfers are told apart by their ids alone.
+    CMultiPackCtrl sender;
+    const std::vector<Bytes> mine = PacksOf(sender, sent);
+    const std::vector<Bytes> theirs = PacksOf(sender, other);
 
     // Every pack but the two end packs in a random order, then each end pack after its own.
     std::vector<const Bytes*> order;

@@ -61,6 +61,56 @@ TEST(RecogniseRectangle, RoundsItsSidesToWholeUnitsHalfUpAtAnySize) {
   EXPECT_EQ(DimsOf(*long_), (std::vector<double>{3e9, 200}));
 }
 
+TEST(RecogniseRectangle, AFourSidedOutlineWithOneCornerMovedIsNoRectangle) {
+  // Each corner is square within the angle tolerance (a cosine of 0.0035 at most, at the corner
+  // moved by 7 both ways), but opposite sides differ by 20 or 7.
+  const Outline refused[] = {
+      Straight({{0, 0}, {9000, 0}, {9000, 300}, {0, 320}}),
+      Straight({{0, 0}, {6000, 0}, {6000, 3000}, {0, 2980}}),
+      Straight({{0, 0}, {6000, 0}, {6000, 3020}, {0, 3000}}),
+      Straight({{0, 0}, {6000, 0}, {6007, 3007}, {0, 3000}}),
+  };
+  const std::vector<Placement> placements = {
+      {"as drawn"},
+      {"turned by 0.3", 0.3},
+      {"turned by 2.5 and moved", 2.5, false, {5e8, 3e8}},
+      {"mirrored and turned by 4.0", 4.0, true},
+  };
+  for (const Outline& outline : refused) {
+    for (const Outline& input : Replayed(outline, placements)) {
+      EXPECT_EQ(CGeoTypeManage::GetGeoType(PointsOf(input)), CGeoTypeParam::kGeoNone) << input;
+    }
+  }
+}
+
+TEST(RecogniseRectangle, ARectangleOfAnyProportionOnAHalfUnitGridIsRebuiltOntoItsCorners) {
+  // Rounding to the grid moves each corner by up to 0.35: the sides then differ from the drawn
+  // ones by up to 0.7 and turn by up to 0.7 over their length. Read off the long side, the turn
+  // moves the far corners by 0.35 at most, the whole units of the dimensions by 0.5 more.
+  constexpr double kRebuiltTol = 1.5;
+  const AcGeVector2d sizes[] = {{300, 6000}, {6000, 300}, {200, 12000}, {9000, 3000}, {12000, 11999}};
+  for (const AcGeVector2d& size : sizes) {
+    for (const double turn : {0.004, 0.3, 1.2, 2.5, 4.0, 5.5}) {
+      for (const AcGeVector2d& at : {AcGeVector2d(0, 0), AcGeVector2d(5e8, 3e8)}) {
+        Outline drawn =
+            Placement{"", turn, false, at}(Straight({{0, 0}, {size.x, 0}, {size.x, size.y}, {0, size.y}}));
+        for (Vertex& v : drawn) v.point.set(std::round(2 * v.point.x) / 2, std::round(2 * v.point.y) / 2);
+        for (const Outline& outline : Replayed(drawn, {{"as drawn"}})) {
+          const std::optional<CGeoTypeParam> param = Recognised(outline);
+          ASSERT_TRUE(param) << outline;
+          EXPECT_EQ(param->m_type, CGeoTypeParam::kGeoRectangle);
+          ZrDbPLine rebuilt;
+          ASSERT_TRUE(CGeoTypeCreate::CreateFromGeoParam(rebuilt, *param));
+          const std::optional<std::string> difference =
+              RingDifference(OutlineOf(rebuilt), outline, kRebuiltTol);
+          EXPECT_FALSE(difference) << *difference << "\ndrawn " << outline << "\nrebuilt "
+                                   << OutlineOf(rebuilt);
+        }
+      }
+    }
+  }
+}
+
 TEST(RecogniseArcs, TwoVertexOutlinesAreCirclesOrSegmentsPlacedAtTheChordsMiddle) {
   const AcGePoint2d right(50, 0);
   const AcGePoint2d left(-50, 0);
@@ -246,6 +296,30 @@ TEST(RecogniseTrapezoid, OnlyAnIsoscelesTrapezoidPasses) {
     if (!param) continue;
     EXPECT_EQ(param->m_type, CGeoTypeParam::kGeoIsoscelesTrapezoid);
     ExpectDims(*param, *c.dims, 0);
+  }
+}
+
+TEST(RecogniseTrapezoid, ATrapezoidWithAShortTopOnAHalfUnitGridIsStillOne) {
+  // Top 200, bottom 6200, 1250 high: legs of 3250. Rounding to the grid moves each corner by up to
+  // 0.35, turning the top by up to 0.0035: square to the axis of the long bottom, the top's ends
+  // stay mirror images within 0.7, and every side within 0.71 of its length, 1 once rounded.
+  const Outline trapezoid = Built(CGeoTypeParam::kGeoIsoscelesTrapezoid, {200, 6200, 3250});
+  for (const double turn : {0.004, 0.3, 1.2, 2.5, 4.0}) {
+    for (const AcGeVector2d& at : {AcGeVector2d(0, 0), AcGeVector2d(5e8, 3e8)}) {
+      Outline drawn = Placement{"", turn, false, at}(trapezoid);
+      for (Vertex& v : drawn) v.point.set(std::round(2 * v.point.x) / 2, std::round(2 * v.point.y) / 2);
+      for (const Outline& input : Replayed(drawn, {{"as drawn"}})) {
+        const std::optional<CGeoTypeParam> param = Recognised(input);
+        ASSERT_TRUE(param) << input;
+        EXPECT_EQ(param->m_type, CGeoTypeParam::kGeoIsoscelesTrapezoid);
+        std::vector<double> dims = DimsOf(*param);
+        ASSERT_EQ(dims.size(), 3U);
+        if (dims[0] > dims[1]) std::swap(dims[0], dims[1]);  // turned by a half, the long side on top
+        EXPECT_NEAR(dims[0], 200, 1) << input;
+        EXPECT_NEAR(dims[1], 6200, 1) << input;
+        EXPECT_NEAR(dims[2], 3250, 1) << input;
+      }
+    }
   }
 }
 

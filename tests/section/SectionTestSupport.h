@@ -101,6 +101,18 @@ inline std::ostream& operator<<(std::ostream& out, const Placement& placement) {
   return out << placement.name;
 }
 
+/// The outline under each placement, from every start vertex, both ways round.
+inline std::vector<Outline> Replayed(const Outline& outline, const std::vector<Placement>& placements) {
+  std::vector<Outline> replays;
+  for (const Placement& placement : placements) {
+    const Outline placed = placement(outline);
+    for (const Outline& way : {placed, Reversed(placed)}) {
+      for (std::size_t start = 0; start < way.size(); ++start) replays.push_back(StartedAt(way, start));
+    }
+  }
+  return replays;
+}
+
 /// Drawing units. Coordinates computed at site coordinates (5e8, 3e8) carry a few units in the last
 /// place of their size; near the origin, of the section's size.
 inline double CoordinateTol(const Placement& placement) {

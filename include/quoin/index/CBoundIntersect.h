@@ -8,8 +8,6 @@
 #include <quoin/platform/Types.h>
 
 #include <deque>
-#include <map>
-#include <memory_resource>
 #include <vector>
 
 /// A set of axis-aligned 2D boxes under the caller's ids, and the pairs of them that overlap.
@@ -61,9 +59,27 @@ class QUOIN_API CBoundIntersect {
   static void FreeMem_BoundVector(std::vector<_boundInItem*>& items);
 
  private:
-  /// Where the map's nodes come from: blocks owned by the index rather than one allocation each.
-  std::pmr::unsynchronized_pool_resource nodePool;
-  std::pmr::map<__int64, _regionItem*> regions{&nodePool};
+  /// One box by id: `record` is null once the box is removed.
+  struct IdEntry {
+    __int64 id;
+    _regionItem* record;
+  };
+
+  /// Puts `byId` in ascending id order, dropping removed boxes and, of two boxes under one id,
+  /// the one added first.
+  void OrderById();
+  void DropRemoved();
+  /// The entry of the box of `id`, or null when there is none.
+  IdEntry* Find(__int64 id);
+  void Release(_regionItem* record);
+
+  /// Every box by id. Boxes come mostly in ascending id order and are appended; one that does not
+  /// leaves the list to be put in order before the next lookup or sort. So adding costs constant
+  /// time, and a duplicate id added out of order is dropped only then.
+  std::vector<IdEntry> byId;
+  bool byIdOrdered = true;
+  /// Entries of removed boxes still in `byId`.
+  std::size_t removedCount = 0;
   /// Every record, at an address fixed while its box stays, so that the coordinate list can point
   /// at it; those of removed boxes wait in `freeRecords` for the next box.
   std::deque<_regionItem> records;

@@ -21,8 +21,14 @@ class CZRArchive;
 ///
 /// Packs may arrive in any order, but the end pack last: a pack that comes after its end pack
 /// opens a new transfer. Unfinished transfers are kept until the controller is destroyed; they
-/// hold no more than the bytes received. Senders that can have two transfers of one process under
-/// way at once give each its own ConnectPackID. The controller is not copied.
+/// hold no more than the bytes received.
+///
+/// The sending controller gives every transfer it makes a ConnectPackID of its own: it counts its
+/// transfers, the first one 1 and each further one the next number (0 follows 0xFFFFFFFF). A pack
+/// left over from one message (a late copy, or a pack of a transfer whose end pack was lost) is
+/// therefore never joined into a later message of the same sender. A process sends all its
+/// messages through one controller, so that its transfers never share an id. The controller is
+/// not copied.
 class QUOIN_API CMultiPackCtrl {
  public:
   /// One pack. Wire format: ulong ProcessID; ulong ConnectPackID; int PackNum; long length;
@@ -77,9 +83,9 @@ class QUOIN_API CMultiPackCtrl {
   virtual ~CMultiPackCtrl() = default;
 
   /// Writes the envelope and appends one pack per buffer node to `packs`, numbered from 0, with
-  /// the message's ProcessID, ConnectPackID 0 and the end flag on the last. The packs are new,
-  /// registered objects that become the caller's. 1 when packs were made; 0, and `packs`
-  /// untouched, when the envelope wrote nothing or its writer gave 0.
+  /// the message's ProcessID, the next ConnectPackID of this controller and the end flag on the
+  /// last. The packs are new, registered objects that become the caller's. 1 when packs were made;
+  /// 0, `packs` untouched and no id used, when the envelope wrote nothing or its writer gave 0.
   int SerializeToSimPack(CProcessStruct& envelope, CArray<CSimPackInfo*>& packs);
 
   /// Takes one received pack from `archive`.
@@ -112,4 +118,6 @@ class QUOIN_API CMultiPackCtrl {
   };
 
   std::unordered_map<TransferKey, Transfer, TransferKeyHash> m_transfers;
+  /// The ConnectPackID of the next transfer this controller sends.
+  ULONG m_nextConnectPackID = 1;
 };

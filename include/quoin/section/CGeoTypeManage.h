@@ -15,7 +15,13 @@ class ZrDbPLine;
 /// rebuilds the outline. The rebuilt outline differs from the drawn one only by the rounding of
 /// side lengths to whole drawing units (most recognisers round them) and by what the tolerances
 /// let pass: sides count as parallel or perpendicular within a sine or cosine of 0.005, and
-/// lengths as equal within `s_LenTol`. A pentagon is recognised but cannot be built.
+/// lengths as equal within `s_LenTol`. Over a side of building size the angle tolerance alone lets
+/// a corner stray by tens of units, so every recogniser also holds the lengths its shape ties
+/// together to `s_LenTol` (the opposite sides of a rectangle, the two sides of each arm of a cross,
+/// the sides of a Z along its web, the mirror images in the axis of a trapezoid and of the
+/// symmetric hexagons): an outline with a corner moved by more than a few units is refused, not
+/// rebuilt away from it. A rectangle takes its turn from its longer side, which a coarse grid
+/// disturbs least. A pentagon is recognised but cannot be built.
 ///
 /// An outline is a ring of vertices; the closing segment runs from the last vertex back to the
 /// first. Outlines with arcs are recognised only as two-vertex circles and circular segments; a
