@@ -657,9 +657,9 @@ TEST(ZrPolyOffset, ChamferedCornersMoveAsDrawn) {
   }
 }
 
-/// Rounded rooms moved in past their fillets' radius keep sharp corners; strips, stadiums, round
-/// columns and rooms with a narrow waist moved in past their middle, and an outline whose grown
-/// offset would hold a hole, give nothing.
+/// Rounded rooms moved in past their fillets' radius keep sharp corners, the fillets turned inside
+/// out dropping out; strips, stadiums, round columns and rooms with a narrow waist moved in past
+/// their middle, and an outline whose grown offset would hold a hole, give nothing.
 TEST(ZrPolyOffset, CollapsesAndWhatOneRingCannotHold) {
   const auto rounded = [](double w, double h, double r) {
     return VertexList{{{r, 0, 0}},     {{w - r, 0, 0}, kQuarter}, {{w, r, 0}},     {{w, h - r, 0}, kQuarter},
@@ -669,6 +669,13 @@ TEST(ZrPolyOffset, CollapsesAndWhatOneRingCannotHold) {
   ExpectOffsetArea(rounded(6000, 4000, 300), -300, 5400.0 * 3400.0);
   ExpectOffsetArea(rounded(6000, 4000, 300), -100, 5800.0 * 3800.0 - (4 - kPi) * 200 * 200);
   ExpectOffsetArea(rounded(9000, 250, 125), -100, 8800.0 * 50.0 - (4 - kPi) * 25 * 25);
+
+  // An apse of radius 100 on a wall: moved in by 150 it turns inside out and the wall closes over
+  // it; moved out by 150 it grows to 250 and meets the wall's line 200 either side of its centre.
+  const VertexList apse = {{{0, 0, 0}},    {{2900, 0, 0}, 1.0}, {{3100, 0, 0}},
+                           {{6000, 0, 0}}, {{6000, 4000, 0}},   {{0, 4000, 0}}};
+  ExpectOffsetArea(apse, -150, 5700.0 * 3700.0);
+  ExpectOffsetArea(apse, 150, 6300.0 * 4300.0 + 250.0 * 250.0 * std::acos(0.6) - 150.0 * 200.0);
 
   ExpectOffsetArea({{{0, 0, 0}}, {{9000, 0, 0}}, {{9000, 250, 0}}, {{0, 250, 0}}}, -150, 0);
   ExpectOffsetArea(rounded(9000, 250, 125), -150, 0);
