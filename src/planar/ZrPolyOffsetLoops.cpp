@@ -312,6 +312,8 @@ PieceList PiecesOf(const PieceList& pieces, const std::vector<Part>& parts, cons
   out.reserve(loop.size());
   for (const int p : loop) {
     const Part& part = parts[static_cast<std::size_t>(p)];
+    // Between two crossings at one place on a piece: nothing to draw.
+    if (part.from == part.to) continue;
     Piece piece = pieces[static_cast<std::size_t>(part.piece)];
     piece.bulge = BulgeBetween(piece, part.from, part.to);
     piece.begin = part.begin;
@@ -328,8 +330,8 @@ constexpr int kSamplesPerStretch = 9;
 
 /// Whether the part lies nowhere nearer to a segment of the source than their distances allow,
 /// judged at its middle. `near` is scratch.
-bool IsFar(const PieceList& pieces, const Part& part, const PieceList& source, const BoxGrid& reach,
-           std::vector<int>& near) {
+bool LiesFarEnough(const PieceList& pieces, const Part& part, const PieceList& source, const BoxGrid& reach,
+                   std::vector<int>& near) {
   const Piece& piece = pieces[static_cast<std::size_t>(part.piece)];
   const AcGePoint2d middle = PointAt(piece, (part.from + part.to) / 2.0);
   reach.Find(middle.x, middle.y, near);
@@ -373,7 +375,7 @@ std::vector<bool> FarEnough(const PieceList& pieces, const std::vector<Part>& pa
     bool isFar = true;
     for (int k = 0; k < kSamplesPerStretch && isFar; ++k) {
       const std::size_t at = last * static_cast<std::size_t>(k) / (kSamplesPerStretch - 1);
-      isFar = IsFar(pieces, parts[static_cast<std::size_t>(stretch[at])], source, reach, near);
+      isFar = LiesFarEnough(pieces, parts[static_cast<std::size_t>(stretch[at])], source, reach, near);
     }
     if (!isFar) {
       for (const int p : stretch) far[static_cast<std::size_t>(p)] = false;
