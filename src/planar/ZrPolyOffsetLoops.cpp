@@ -71,12 +71,21 @@ BoxXY BoxOf(const Piece& piece) {
   return box;
 }
 
-/// The distance from `point` to the piece itself, ends included.
-double DistanceTo(const Piece& piece, const AcGePoint2d& point) {
+/// How far a point is from a piece, and where on it the nearest point lies.
+struct Nearest {
+  double distance = 0.0;
+  enum class At { kBegin, kInside, kEnd } at = At::kInside;
+};
+
+Nearest NearestOn(const Piece& piece, const AcGePoint2d& point) {
   const double t = ParamOf(piece, point);
-  if (!(t > 0.0 && t < 1.0)) return std::min(point.distanceTo(piece.begin), point.distanceTo(piece.end));
-  if (IsArc(piece)) return std::abs(point.distanceTo(piece.carrier.origin) - piece.carrier.radius);
-  return point.distanceTo(PointAt(piece, t));
+  if (!(t > 0.0 && t < 1.0)) {
+    const double toBegin = point.distanceTo(piece.begin);
+    const double toEnd = point.distanceTo(piece.end);
+    return toBegin <= toEnd ? Nearest{toBegin, Nearest::At::kBegin} : Nearest{toEnd, Nearest::At::kEnd};
+  }
+  if (IsArc(piece)) return {std::abs(point.distanceTo(piece.carrier.origin) - piece.carrier.radius)};
+  return {point.distanceTo(PointAt(piece, t))};
 }
 
 /// Whether the piece runs back along its carrier by more than the touch tolerance.
@@ -328,18 +337,35 @@ PieceList PiecesOf(const PieceList& pieces, const std::vector<Part>& parts, cons
 /// How many parts of a stretch are looked at, spread along it, ends and middle included.
 constexpr int kSamplesPerStretch = 9;
 
+/// How near a piece moved by `moved` may come to `segment` of the source at its nearest point:
+/// the smaller of the two distances; at a vertex, the smaller of those of the two segments that
+/// meet there, as a connector between neighbours moved by different distances comes as near as
+/// the smaller. Nothing when the two are not moved the same way.
+std::optional<double> Clearance(double moved, const PieceList& source, int segment, Nearest::At at,
+                                bool closed) {
+  const double distance = source[static_cast<std::size_t>(segment)].distance;
+  if (moved * distance <= 0.0) return std::nullopt;
+  double clearance = std::min(std::abs(moved), std::abs(distance));
+  const int count = static_cast<int>(source.size());
+  const int neighbour = at == Nearest::At::kBegin ? segment - 1 : at == Nearest::At::kEnd ? segment + 1 : -1;
+  if (at != Nearest::At::kInside && (closed || (neighbour >= 0 && neighbour < count))) {
+    const double next = source[static_cast<std::size_t>((neighbour + count) % count)].distance;
+    if (next * distance > 0.0) clearance = std::min(clearance, std::abs(next));
+  }
+  return clearance;
+}
+
 /// Whether the part lies nowhere nearer to a segment of the source than their distances allow,
 /// judged at its middle. `near` is scratch.
-bool LiesFarEnough(const PieceList& pieces, const Part& part, const PieceList& source, const BoxGrid& reach,
-                   std::vector<int>& near) {
+bool LiesFarEnough(const PieceList& pieces, const Part& part, const PieceList& source, bool closed,
+                   const BoxGrid& reach, std::vector<int>& near) {
   const Piece& piece = pieces[static_cast<std::size_t>(part.piece)];
   const AcGePoint2d middle = PointAt(piece, (part.from + part.to) / 2.0);
   reach.Find(middle.x, middle.y, near);
   for (const int s : near) {
-    const Piece& segment = source[static_cast<std::size_t>(s)];
-    if (piece.distance * segment.distance <= 0.0) continue;
-    const double bound = std::min(std::abs(piece.distance), std::abs(segment.distance)) - kTouchTolerance;
-    if (DistanceTo(segment, middle) < bound) return false;
+    const Nearest nearest = NearestOn(source[static_cast<std::size_t>(s)], middle);
+    const std::optional<double> clearance = Clearance(piece.distance, source, s, nearest.at, closed);
+    if (clearance && nearest.distance < *clearance - kTouchTolerance) return false;
   }
   return true;
 }
@@ -375,7 +401,8 @@ std::vector<bool> FarEnough(const PieceList& pieces, const std::vector<Part>& pa
     bool isFar = true;
     for (int k = 0; k < kSamplesPerStretch && isFar; ++k) {
       const std::size_t at = last * static_cast<std::size_t>(k) / (kSamplesPerStretch - 1);
-      isFar = LiesFarEnough(pieces, parts[static_cast<std::size_t>(stretch[at])], source, reach, near);
+      isFar =
+          LiesFarEnough(pieces, parts[static_cast<std::size_t>(stretch[at])], source, closed, reach, near);
     }
     if (!isFar) {
       for (const int p : stretch) far[static_cast<std::size_t>(p)] = false;

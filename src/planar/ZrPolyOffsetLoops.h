@@ -63,13 +63,15 @@ double TurnFromBegin(const Piece& arc, const AcGePoint2d& point);
 /// The offset out of its raw form `raw` (the moved segments joined in order, each piece ending
 /// where the next begins; on a ring the last ends where the first begins), cut at its own
 /// crossings. A piece that comes nearer to a segment of `source` than the smaller of their two
-/// distances, less `kTouchTolerance`, lies where no offset can be; both moved the same way is
-/// meant, and distances that differ in sign are not set against each other.
-/// - On a ring, the loops that run the way `source` does and lie nowhere too near are the offset:
-///   exactly one of them is the answer; none, several, or a loop of the other sense that lies
-///   nowhere too near (a hole, which one ring cannot hold) give nothing.
+/// distances (near a vertex, than the smallest of those of the segments meeting there), less
+/// `kTouchTolerance`, lies where no offset can be; distances that differ in sign are not set
+/// against each other.
+/// - On a ring, of the loops that lie nowhere too near, the one that runs the way `source` does
+///   and bounds what they cover is the answer (a loop of that sense inside it only covers its
+///   inside twice over); none, several, or a loop of the other sense that leaves its inside
+///   uncovered (a hole, which one ring cannot hold) give nothing.
 /// - On an open path, the loops that come too near are cut out and the path that is left is the
-///   answer.
+///   answer, unless it comes too near itself.
 std::optional<PieceList> OffsetLoop(PieceList raw, const PieceList& source, bool closed);
 
 }  // namespace quoin::planar::offset

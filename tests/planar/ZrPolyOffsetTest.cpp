@@ -602,6 +602,40 @@ TEST(ZrPolyOffset, RoomsOfTheIssue) {
   ExpectOffsetArea(Room(6000, 4000, step), 250, 6500.0 * 4500.0 - (1000 - 2 * 250) * 0.5);
 }
 
+/// A distance per wall of a room 6000 x 4000 with a niche 200 wide and 500 deep on its south wall,
+/// moved in by 150 where no other distance is given.
+TEST(ZrPolyOffset, NicheWallsMovedByTheirOwnDistances) {
+  struct Case {
+    std::string name;
+    double sides;  // of the niche, segments 1 and 3
+    double floor;  // of the niche, segment 2
+    double east;   // the south wall east of the niche, segment 4
+    double expected;
+  };
+  const std::vector<Case> cases = {
+      {"sides that pass each other close the niche", 120, 150, 150, 5700.0 * 3700.0},
+      {"sides that do not leave it 40 wide down to its moved floor", 80, 150, 150,
+       5700.0 * 3700.0 + 40.0 * (150 - (-500 + 150))},
+      // The west side's moved line x = 3050 steps the south side from y = 150 down to 120; the step
+      // passes the niche's east corner 144 away, nearer than 150 but not than its wall's 120.
+      {"a south wall moved less east of the closed niche", 150, 120, 120, 2900.0 * 3700.0 + 2800.0 * 3730.0},
+  };
+  std::array<WallFeature, 4> niche{};
+  niche[0] = {Feature::kNiche, 2900, 200, 500};
+  const VertexList room = Room(6000, 4000, niche);
+  for (const Case& c : cases) {
+    AcArray<double> distances;
+    for (int i = 0; i < static_cast<int>(room.size()); ++i)
+      distances.append(i == 1 || i == 3 ? c.sides : i == 2 ? c.floor : i == 4 ? c.east : 150.0);
+    for (const Placement& placement : Placements()) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << placement.name);
+      ZrDbPLine out;
+      ASSERT_EQ(ZrPoly::MovePoly(MakePolyline(PlacedVertices(room, placement), 1), distances, out), 1);
+      EXPECT_NEAR(SignedArea(out), c.expected, RingLength(room) * (IsFar(placement) ? 1e-6 : 1e-10));
+    }
+  }
+}
+
 /// L and U rooms whose inner corners the distance passes: arms narrower than 2 d vanish when moved
 /// in, gaps narrower than 2 d close when moved out.
 TEST(ZrPolyOffset, LAndURoomsPastTheirInnerCorners) {

@@ -135,10 +135,10 @@ QUOIN_API bool IsConterClock(const ZrDbPLine* polyline);
 // narrower than twice the distance, moved in) or a hole (a court whose mouth the distance closes)
 // give 0, since one polyline cannot hold them. An open polyline loses the loops it makes at tight
 // bends; what is left must lie nowhere too near either. Nearness is judged between segments moved
-// to the same side, by the smaller of their two distances. The work is done in XY, bulges read as
-// seen from +Z whatever the normal: `out` gets z = 0 and keeps its own normal. `out` may be the
-// polyline itself; it is written only on success. A distance, point or bulge that is not finite
-// gives 0.
+// to the same side, by the smaller of their two distances, and near a vertex by the smallest
+// distance of the segments that meet there. The work is done in XY, bulges read as seen from +Z
+// whatever the normal: `out` gets z = 0 and keeps its own normal. `out` may be the polyline itself;
+// it is written only on success. A distance, point or bulge that is not finite gives 0.
 
 }  // namespace ZrPoly
 
