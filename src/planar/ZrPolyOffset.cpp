@@ -1,10 +1,13 @@
-// Offsets of polylines: every segment moved sideways by its own distance and its neighbours made
-// to meet again; and the band that a border sweeps when it is widened to both sides.
+// Offsets of polylines: every segment moved sideways by its own distance, its neighbours made to
+// meet again on their lines and circles, and the parts that the move turned inside out cut away;
+// and the band that a border sweeps when it is widened to both sides.
+#include "planar/ZrPolyOffsetLoops.h"
+
 #include <quoin/planar/CGeBorder.h>
 #include <quoin/planar/ZrPoly.h>
+#include <quoin/platform/services/zrcommonBase.h>
 
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -12,51 +15,52 @@ namespace ZrPoly {
 
 namespace {
 
-/// Drawing units. Moved neighbours whose ends lie this close on every axis still touch there.
-constexpr double kTouchTolerance = 1e-6;
+using quoin::planar::offset::CarrierCrossings;
+using quoin::planar::offset::kTouchTolerance;
+using quoin::planar::offset::OffsetLoop;
+using quoin::planar::offset::Piece;
+using quoin::planar::offset::PieceList;
+using quoin::planar::offset::TurnFromBegin;
+using quoin::planar::offset::TwoPoints;
+
 /// Drawing units. A segment of an open polyline no longer than this has no direction to move in.
 constexpr double kShortestOpenSegment = 1e-5;
 /// Drawing units. A band with a side shorter than this is no band.
 constexpr double kShortestBandSide = 1.0;
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-using BorderVector = std::vector<CGeBorder>;
-using PointVector = std::vector<AcGePoint3d>;
-
-AcGePoint3d OnZ0(const AcGePoint2d& point) {
-  return AcGePoint3d(point.x, point.y, 0.0);
-}
-
-/// The vertices of a polyline in XY (z = 0) with their bulges.
+/// The vertices of a polyline in XY with their bulges, relative to its first vertex so that site
+/// coordinates lose no digits.
 struct Vertices {
-  PointVector points;
+  AcGePoint2d origin;
+  std::vector<AcGePoint2d> points;
   std::vector<double> bulges;
 
   int Count() const { return static_cast<int>(points.size()); }
 };
 
-Vertices ReadInXY(const ZrDbPLine& polyline) {
+Vertices ReadLocal(const ZrDbPLine& polyline) {
   AcArray<AcGePoint2d> points;
   AcArray<double> bulges;
   int closed = 0;
   polyline.GetPoly(points, bulges, closed);
   Vertices vertices;
+  if (!points.isEmpty()) vertices.origin = points[0];
   vertices.points.reserve(static_cast<std::size_t>(points.length()));
-  for (const AcGePoint2d& point : points) vertices.points.push_back(OnZ0(point));
+  for (const AcGePoint2d& point : points)
+    vertices.points.push_back(AcGePoint2d::kOrigin + (point - vertices.origin));
   vertices.bulges.assign(bulges.begin(), bulges.end());
   return vertices;
 }
 
-bool IsFinite(const AcGePoint3d& point) {
+bool IsFinite(const AcGePoint2d& point) {
   return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
-/// A distance that is not finite would leave its border where it was, and a coordinate or bulge
+/// A distance that is not finite would leave its segment where it was, and a coordinate or bulge
 /// that is not finite leaves no corner near it meaningful: neither gives an offset.
 bool AllFinite(const Vertices& vertices, const AcArray<double>& distances) {
-  for (const AcGePoint3d& point : vertices.points) {
+  if (!IsFinite(vertices.origin)) return false;
+  for (const AcGePoint2d& point : vertices.points) {
     if (!IsFinite(point)) return false;
   }
   for (double bulge : vertices.bulges) {
@@ -68,130 +72,253 @@ bool AllFinite(const Vertices& vertices, const AcArray<double>& distances) {
   return true;
 }
 
-/// The borders of the segments, each moved by its distance along its chord's left normal. An
-/// arc moved onto or past its centre still moves, and comes back inside out. An open polyline's
-/// segment no longer than `kShortestOpenSegment` gives nothing.
-std::optional<BorderVector> MovedSegments(const Vertices& vertices, const AcArray<double>& distances,
-                                          bool closed) {
-  const int count = vertices.Count();
-  const int segments = closed ? count : count - 1;
-  BorderVector moved;
-  moved.reserve(static_cast<std::size_t>(segments));
-  for (int i = 0; i < segments; ++i) {
-    const AcGePoint3d& begin = vertices.points[static_cast<std::size_t>(i)];
-    const AcGePoint3d& end = vertices.points[static_cast<std::size_t>((i + 1) % count)];
-    if (!closed && !(begin.distanceTo(end) > kShortestOpenSegment)) return std::nullopt;
-    CGeBorder border(begin, end, vertices.bulges[static_cast<std::size_t>(i)]);
-    border.MoveByZoom(border.GetLeftVector(), distances[i]);
-    moved.push_back(border);
+bool IsArcBulge(double bulge) {
+  return zrcommon::CompareDbl(bulge, 0.0) != 0;
+}
+
+/// Segment i of the polyline with its distance, on its line or circle; nothing for one whose
+/// ends coincide, which has neither.
+std::optional<Piece> SegmentAt(const Vertices& vertices, int i, double distance) {
+  const AcGePoint2d& begin = vertices.points[static_cast<std::size_t>(i)];
+  const AcGePoint2d& end = vertices.points[static_cast<std::size_t>((i + 1) % vertices.Count())];
+  const AcGeVector2d chord = end - begin;
+  const double length = chord.length();
+  if (!(length > 0.0)) return std::nullopt;
+  Piece segment{begin, end, vertices.bulges[static_cast<std::size_t>(i)], {}, distance};
+  const AcGeVector2d left(-chord.y / length, chord.x / length);
+  if (IsArcBulge(segment.bulge)) {
+    // With b the bulge and c the chord: the centre lies c (1 - b^2) / 4b to the chord's left of
+    // its middle, at the radius c (1 + b^2) / 4|b|.
+    const double b = segment.bulge;
+    segment.carrier.isArc = true;
+    segment.carrier.origin = begin + chord * 0.5 + left * (length * (1.0 - b * b) / (4.0 * b));
+    segment.carrier.radius = length * (1.0 + b * b) / (4.0 * std::abs(b));
+    segment.carrier.clockwise = b < 0.0;
+  } else {
+    segment.bulge = 0.0;
+    segment.carrier.origin = begin;
+    segment.carrier.direction = chord / length;
   }
+  return segment;
+}
+
+/// The segment moved to its left by its distance: a straight one parallel to itself, an arc to
+/// the concentric arc whose radius changes by the distance (its left is its inside when it turns
+/// counter-clockwise). Nothing for an arc that the move takes onto or past its centre: it has
+/// turned inside out.
+std::optional<Piece> MovedToTheLeft(const Piece& segment) {
+  Piece moved = segment;
+  if (!segment.carrier.isArc) {
+    const AcGeVector2d shift =
+        AcGeVector2d(-segment.carrier.direction.y, segment.carrier.direction.x) * segment.distance;
+    moved.begin += shift;
+    moved.end += shift;
+    moved.carrier.origin += shift;
+    return moved;
+  }
+  const double radius = segment.carrier.radius - (segment.bulge > 0.0 ? segment.distance : -segment.distance);
+  if (!(radius > kTouchTolerance)) return std::nullopt;
+  const double scale = radius / segment.carrier.radius;
+  const AcGePoint2d& centre = segment.carrier.origin;
+  moved.begin = centre + (segment.begin - centre) * scale;
+  moved.end = centre + (segment.end - centre) * scale;
+  moved.carrier.radius = radius;
   return moved;
 }
 
-/// The moved borders with the connectors bridging neighbours that cannot meet, and the corners in
+/// A moved segment and the vertices of the source it was moved from.
+struct Moved {
+  Piece piece;
+  AcGePoint2d from;
+  AcGePoint2d to;
+};
+
+/// The source's segments with their distances, and the moved segments that are left: those of
+/// arcs turned inside out drop out, so that their neighbours meet each other. An open polyline
+/// gives nothing when a segment is no longer than `kShortestOpenSegment` or an end segment turns
+/// inside out.
+struct Movement {
+  PieceList source;
+  std::vector<Moved> moved;
+};
+
+std::optional<Movement> MoveSegments(const Vertices& vertices, const AcArray<double>& distances,
+                                     bool closed) {
+  const int count = vertices.Count();
+  const int segments = closed ? count : count - 1;
+  Movement movement;
+  movement.source.reserve(static_cast<std::size_t>(segments));
+  movement.moved.reserve(static_cast<std::size_t>(segments));
+  for (int i = 0; i < segments; ++i) {
+    const AcGePoint2d& begin = vertices.points[static_cast<std::size_t>(i)];
+    const AcGePoint2d& end = vertices.points[static_cast<std::size_t>((i + 1) % count)];
+    if (!closed && !(begin.distanceTo(end) > kShortestOpenSegment)) return std::nullopt;
+    const std::optional<Piece> segment = SegmentAt(vertices, i, distances[i]);
+    if (!segment) continue;
+    movement.source.push_back(*segment);
+    if (const std::optional<Piece> moved = MovedToTheLeft(*segment)) {
+      movement.moved.push_back({*moved, begin, end});
+    } else if (!closed && (i == 0 || i == segments - 1)) {
+      return std::nullopt;
+    }
+  }
+  return movement;
+}
+
+/// The moved segments with the connectors bridging neighbours that cannot meet, and the corners in
 /// the order they were found: one for each pair of neighbours, the two ends of a connector for a
 /// bridged pair.
 struct Joined {
-  BorderVector borders;
-  PointVector corners;
+  PieceList borders;
+  std::vector<AcGePoint2d> corners;
 };
 
 /// Which of two points lies nearer to `to`: 0 or 1, the first on a tie.
-int NearerOfTwo(const AcArray<AcGePoint3d>& two, const AcGePoint3d& to) {
+int NearerOfTwo(const TwoPoints& two, const AcGePoint2d& to) {
   return two[1].distanceTo(to) < two[0].distanceTo(to) ? 1 : 0;
 }
 
-/// Walks the pairs of neighbouring moved borders, the last with the first on a ring. Neighbours
-/// that still touch meet where they touch; others meet where their lines or circles cross, at the
-/// crossing nearer to the vertex the two segments shared. Both ends touching closes only a ring of
-/// two borders; parallel neighbours get a connector, except on an open polyline where one of them
-/// is an arc. Nothing comes back when the walk gives up.
-std::optional<Joined> JoinNeighbours(const BorderVector& moved, const PointVector& vertices, bool closed) {
+bool Touch(const AcGePoint2d& a, const AcGePoint2d& b) {
+  return std::abs(a.x - b.x) < kTouchTolerance && std::abs(a.y - b.y) < kTouchTolerance;
+}
+
+/// The ends of `first` that touch an end of `second`: its begin, then its end.
+TwoPoints TouchingEnds(const Piece& first, const Piece& second) {
+  TwoPoints touching;
+  for (const AcGePoint2d& end : {first.begin, first.end}) {
+    if (Touch(end, second.begin) || Touch(end, second.end)) touching.Add(end);
+  }
+  return touching;
+}
+
+/// A straight border from the end of `first` to the begin of `second`. It is moved as far as the
+/// nearer of the two, when both are moved the same way.
+Piece Connector(const Piece& first, const Piece& second) {
+  Piece connector{first.end, second.begin, 0.0, {}, 0.0};
+  const AcGeVector2d chord = second.begin - first.end;
+  const double length = chord.length();
+  connector.carrier.origin = first.end;
+  if (length > 0.0) connector.carrier.direction = chord / length;
+  if (first.distance * second.distance > 0.0) {
+    connector.distance =
+        std::abs(first.distance) < std::abs(second.distance) ? first.distance : second.distance;
+  }
+  return connector;
+}
+
+/// Walks the pairs of neighbouring moved segments, the last with the first on a ring. Neighbours
+/// that still touch meet where they touch; others meet where their lines or circles cross, however
+/// short the segments, at the crossing nearer to the source between them. Both ends touching
+/// closes only a ring of two; neighbours that never meet get a connector, except on an open
+/// polyline where one of them is an arc. Nothing comes back when the walk gives up.
+std::optional<Joined> JoinNeighbours(const std::vector<Moved>& moved, bool closed) {
   const int count = static_cast<int>(moved.size());
   const int pairs = closed ? count : count - 1;
   Joined joined;
   joined.borders.reserve(2 * static_cast<std::size_t>(count));
   joined.corners.reserve(2 * static_cast<std::size_t>(count));
   for (int i = 0; i < pairs; ++i) {
-    const CGeBorder& first = moved[static_cast<std::size_t>(i)];
-    const CGeBorder& second = moved[static_cast<std::size_t>((i + 1) % count)];
-    const AcGePoint3d& shared = vertices[static_cast<std::size_t>((i + 1) % vertices.size())];
-    joined.borders.push_back(first);
+    const Moved& first = moved[static_cast<std::size_t>(i)];
+    const Moved& second = moved[static_cast<std::size_t>((i + 1) % count)];
+    // The vertex the two shared, or the middle of the run of segments that dropped out between.
+    const AcGePoint2d shared = first.to + (second.from - first.to) * 0.5;
+    joined.borders.push_back(first.piece);
 
-    AcArray<AcGePoint3d> touching;
-    first.IsJoinWith(second, touching, kTouchTolerance);
-    if (touching.length() == 2) {
+    const TwoPoints touching = TouchingEnds(first.piece, second.piece);
+    if (touching.count == 2) {
       if (!closed || count != 2 || i != 0) return std::nullopt;
       // A ring of two borders, a circle say: both joints are found at once.
       const int nearer = NearerOfTwo(touching, shared);
       joined.corners.push_back(touching[nearer]);
       joined.corners.push_back(touching[1 - nearer]);
-      joined.borders.push_back(second);
+      joined.borders.push_back(second.piece);
       return joined;
     }
-    if (touching.length() == 1) {
+    if (touching.count == 1) {
       joined.corners.push_back(touching[0]);
       continue;
     }
 
-    AcArray<AcGePoint3d> crossings;
-    first.IntersectExtendBoth(second, crossings);
-    if (crossings.length() == 2) {
+    const TwoPoints crossings = CarrierCrossings(first.piece.carrier, second.piece.carrier);
+    if (crossings.count == 2) {
       joined.corners.push_back(crossings[NearerOfTwo(crossings, shared)]);
-    } else if (!crossings.isEmpty()) {
+    } else if (crossings.count == 1) {
       joined.corners.push_back(crossings[0]);
     } else {
-      if (!closed && (first.IsArc() != 0 || second.IsArc() != 0)) return std::nullopt;
-      joined.borders.emplace_back(first.GetPointEnd(), second.GetPointBegin(), 0.0);
-      joined.corners.push_back(first.GetPointEnd());
-      joined.corners.push_back(second.GetPointBegin());
+      if (!closed && (first.piece.carrier.isArc || second.piece.carrier.isArc)) return std::nullopt;
+      joined.borders.push_back(Connector(first.piece, second.piece));
+      joined.corners.push_back(first.piece.end);
+      joined.corners.push_back(second.piece.begin);
     }
   }
-  if (!closed) joined.borders.push_back(moved.back());
+  if (!closed) joined.borders.push_back(moved.back().piece);
   return joined;
 }
 
-/// The angle an arc turns from its begin to pt, about its centre in its own sense, in [0, 2pi)
-/// except that the half of the gap behind the begin counts negative. It holds for arcs of any
-/// size, also those too short to have a parameter of their own.
-double TurnFromBegin(const CGeBorder& arc, const AcGePoint3d& centre, const AcGePoint3d& pt) {
-  const AcGePoint3d begin = arc.GetPointBegin();
-  const double fromX = begin.x - centre.x;
-  const double fromY = begin.y - centre.y;
-  const double toX = pt.x - centre.x;
-  const double toY = pt.y - centre.y;
-  double turn = std::atan2(fromX * toY - fromY * toX, fromX * toX + fromY * toY);
-  if (arc.GetBulge() < 0.0) turn = -turn;
-  if (turn < 0.0) turn += kTwoPi;
-  if (turn > kPi + 0.5 * arc.GetAngle()) turn -= kTwoPi;
-  return turn;
-}
-
-/// The bulge of the moved border re-fitted between two corners on its carrier. Corners that keep
-/// their order along the arc give the part between them in the arc's own sense; corners that have
-/// crossed over give the short way back, as a straight border runs back between crossed corners,
-/// rather than nearly the whole circle.
-double BulgeBetweenCorners(const CGeBorder& border, const AcGePoint3d& from, const AcGePoint3d& to) {
-  if (border.IsArc() == 0) return 0.0;
-  AcGePoint3d centre;
-  // An arc shrunk to a point has no circle left to follow.
-  if (border.GetPointCent(centre) == 0) return 0.0;
-  const double turn = TurnFromBegin(border, centre, to) - TurnFromBegin(border, centre, from);
-  const double bulge = std::tan(turn / 4.0);
-  return border.GetBulge() < 0.0 ? -bulge : bulge;
-}
-
-/// Writes `out` from the points of the result and the borders running between them; the borders
-/// of an open result end at the last point, those of a ring at the first.
-void WriteOutline(const BorderVector& borders, const PointVector& points, ZrDbPLine& out) {
-  const std::size_t count = borders.size();
-  AcArray<AcGePoint2d> outPoints(static_cast<int>(points.size()));
-  AcArray<double> outBulges(static_cast<int>(count));
-  for (const AcGePoint3d& point : points) outPoints.append(AcGePoint2d(point.x, point.y));
-  for (std::size_t k = 0; k < count; ++k) {
-    outBulges.append(BulgeBetweenCorners(borders[k], points[k], points[(k + 1) % points.size()]));
+/// Re-fits the border between two corners on its carrier. Corners that keep their order along an
+/// arc give the part between them in the arc's own sense; corners that have crossed over give the
+/// short way back, as a straight border runs back between crossed corners, rather than nearly the
+/// whole circle.
+void FitBetween(Piece& border, const AcGePoint2d& from, const AcGePoint2d& to) {
+  if (border.carrier.isArc) {
+    const double bulge = std::tan((TurnFromBegin(border, to) - TurnFromBegin(border, from)) / 4.0);
+    border.bulge = border.bulge < 0.0 ? -bulge : bulge;
   }
-  AssignPoly(outPoints, outBulges, out);
+  border.begin = from;
+  border.end = to;
+}
+
+/// The raw offset: each border re-fitted between its corners, those of an open one ending at the
+/// last point, those of a ring at the first.
+PieceList RawOffset(PieceList borders, const std::vector<AcGePoint2d>& points) {
+  for (std::size_t k = 0; k < borders.size(); ++k)
+    FitBetween(borders[k], points[k], points[(k + 1) % points.size()]);
+  return borders;
+}
+
+/// Writes `out` from the pieces of the offset, moved back from the local origin.
+void WriteOutline(const PieceList& pieces, bool closed, const AcGePoint2d& origin, ZrDbPLine& out) {
+  AcArray<AcGePoint2d> points(static_cast<int>(pieces.size()) + 1);
+  AcArray<double> bulges(static_cast<int>(pieces.size()));
+  for (const Piece& piece : pieces) {
+    points.append(origin + piece.begin.asVector());
+    bulges.append(piece.bulge);
+  }
+  if (!closed && !pieces.empty()) points.append(origin + pieces.back().end.asVector());
+  AssignPoly(points, bulges, out);
+}
+
+/// The offset of the polyline read into `vertices`: the segments moved, joined, and the raw
+/// offset cut at its own crossings down to the one loop or path that is the offset.
+std::optional<PieceList> Offset(const Vertices& vertices, const AcArray<double>& distances, bool closed) {
+  const std::optional<Movement> movement = MoveSegments(vertices, distances, closed);
+  if (!movement || movement->moved.size() < (closed ? 2u : 1u)) return std::nullopt;
+  std::optional<Joined> joined = JoinNeighbours(movement->moved, closed);
+  if (!joined) return std::nullopt;
+
+  std::vector<AcGePoint2d> points;
+  points.reserve(joined->corners.size() + 2);
+  if (closed) {
+    if (joined->corners.size() < 2) return std::nullopt;
+    // Each corner is where the next border begins, so the ring of points starts with the corner
+    // that closes it, the last one found.
+    points.push_back(joined->corners.back());
+    points.insert(points.end(), joined->corners.begin(), joined->corners.end() - 1);
+  } else {
+    points.push_back(movement->moved.front().piece.begin);
+    points.insert(points.end(), joined->corners.begin(), joined->corners.end());
+    points.push_back(movement->moved.back().piece.end);
+  }
+  return OffsetLoop(RawOffset(std::move(joined->borders), points), movement->source, closed);
+}
+
+int OffsetInto(const ZrDbPLine& polyline, const AcArray<double>& distances, bool closed, ZrDbPLine& out) {
+  const Vertices vertices = ReadLocal(polyline);
+  if (!AllFinite(vertices, distances)) return 0;
+  const std::optional<PieceList> offset = Offset(vertices, distances, closed);
+  if (!offset || offset->empty()) return 0;
+  WriteOutline(*offset, closed, vertices.origin, out);
+  return 1;
 }
 
 /// For each vertex of `cleaned`, the index of the vertex of `source` that it is. The clean-up of
@@ -243,45 +370,13 @@ int MovePoly(const ZrDbPLine& polyline, const AcArray<double>& distances, ZrDbPL
 int MovePoly_NotClose(const ZrDbPLine& polyline, const AcArray<double>& distances, ZrDbPLine& out) {
   const int count = polyline.numVerts();
   if (count < 2 || distances.length() != count - 1) return 0;
-  const Vertices vertices = ReadInXY(polyline);
-  if (!AllFinite(vertices, distances)) return 0;
-  const std::optional<BorderVector> moved = MovedSegments(vertices, distances, false);
-  if (!moved) return 0;
-  const std::optional<Joined> joined = JoinNeighbours(*moved, vertices.points, false);
-  if (!joined) return 0;
-
-  // The ends are the feet of the polyline's own ends on the first and last moved segment.
-  PointVector points;
-  points.reserve(joined->corners.size() + 2);
-  AcGePoint3d start;
-  moved->front().GetClosestPoint(vertices.points.front(), start);
-  AcGePoint3d end;
-  moved->back().GetClosestPoint(vertices.points.back(), end);
-  points.push_back(start);
-  points.insert(points.end(), joined->corners.begin(), joined->corners.end());
-  points.push_back(end);
-  WriteOutline(joined->borders, points, out);
-  return 1;
+  return OffsetInto(polyline, distances, false, out);
 }
 
 int MovePoly_Close(const ZrDbPLine& polyline, const AcArray<double>& distances, ZrDbPLine& out) {
   const int count = polyline.numVerts();
   if (polyline.isClosed() == 0 || count < 2 || distances.length() != count) return 0;
-  const Vertices vertices = ReadInXY(polyline);
-  if (!AllFinite(vertices, distances)) return 0;
-  const std::optional<BorderVector> moved = MovedSegments(vertices, distances, true);
-  if (!moved) return 0;
-  const std::optional<Joined> joined = JoinNeighbours(*moved, vertices.points, true);
-  if (!joined || joined->corners.size() < 2) return 0;
-
-  // Each corner is where the next border begins, so the ring of points starts with the corner
-  // that closes it, the last one found.
-  PointVector points;
-  points.reserve(joined->corners.size());
-  points.push_back(joined->corners.back());
-  points.insert(points.end(), joined->corners.begin(), joined->corners.end() - 1);
-  WriteOutline(joined->borders, points, out);
-  return 1;
+  return OffsetInto(polyline, distances, true, out);
 }
 
 int MoveSimplePoly(const ZrDbPLine& polyline, double distance, ZrDbPLine& out) {

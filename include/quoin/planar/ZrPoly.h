@@ -123,13 +123,22 @@ QUOIN_API bool IsConterClock(const ZrDbPLine* polyline);
 //
 // Every segment is moved sideways by its own distance, positive to the left of its direction of
 // travel, negative to the right: a straight segment parallel to itself, an arc to the concentric
-// arc whose radius changes by the distance. Neighbouring moved segments are then trimmed or
-// extended to meet again, straight neighbours that cannot meet are bridged by a straight
-// connector, and the result is a new polyline. The work is done in XY, bulges read as seen from
-// +Z whatever the normal: `out` gets z = 0 and keeps its own normal. Corners are mitred, never
-// rounded, and nothing removes the loops of an offset that passes a radius or half a width: it
-// comes back inside out, with 1. `out` may be the polyline itself; it is written only on success.
-// A distance, point or bulge that is not finite gives 0.
+// arc whose radius changes by the distance. An arc that the move takes onto or past its centre
+// has turned inside out and drops out. Neighbouring moved segments are then trimmed or extended
+// to meet again on their whole lines and circles, however short they are (a chamfer of a fraction
+// of a unit takes part as drawn); neighbours that never meet are bridged by a straight connector.
+// Corners are mitred, never rounded. Where the distance exceeds half the width of a niche, a slot,
+// an arm or the outline itself, the moved segments cross: the raw offset is cut at its own
+// crossings into loops, and the parts that come nearer to the source than the distance (less
+// 1e-6) are no offset. A ring gives the one loop that runs the way the source does and lies
+// nowhere too near; none (an outline moved in past its middle), several (a room with a waist
+// narrower than twice the distance, moved in) or a hole (a court whose mouth the distance closes)
+// give 0, since one polyline cannot hold them. An open polyline loses the loops it makes at tight
+// bends; what is left must lie nowhere too near either. Nearness is judged between segments moved
+// to the same side, by the smaller of their two distances, and near a vertex by the smallest
+// distance of the segments that meet there. The work is done in XY, bulges read as seen from +Z
+// whatever the normal: `out` gets z = 0 and keeps its own normal. `out` may be the polyline itself;
+// it is written only on success. A distance, point or bulge that is not finite gives 0.
 
 }  // namespace ZrPoly
 
@@ -145,17 +154,18 @@ namespace ZrPoly {
 /// that would close it: 0. 1 when `out` was built; 0 for a distance list of another length and
 /// whenever the open or closed offset gives 0.
 QUOIN_API int MovePoly(const ZrDbPLine& polyline, const AcArray<double>& distances, ZrDbPLine& out);
-/// The offset of an open polyline of at least 2 vertices with n - 1 distances; `out` becomes open,
-/// with as many vertices as borders plus one. Its ends are the feet of the first and last vertex
-/// on the first and last moved segment. Of two crossings of neighbours the one nearer to their
-/// common vertex is the corner. 0 for another count, a segment no longer than 1e-5, neighbours
-/// that still touch at both ends, and neighbours with an arc among them that do not meet even
-/// when extended.
+/// The offset of an open polyline of at least 2 vertices with n - 1 distances; `out` becomes open.
+/// Its ends are the feet of the first and last vertex on the first and last moved segment. Of two
+/// crossings of neighbours the one nearer to their common vertex is the corner. 0 for another
+/// count, a segment no longer than 1e-5, an end segment that turns inside out, neighbours that
+/// still touch at both ends, neighbours with an arc among them that do not meet even when
+/// extended, and an offset that, its loops cut out, still comes too near to the polyline.
 QUOIN_API int MovePoly_NotClose(const ZrDbPLine& polyline, const AcArray<double>& distances, ZrDbPLine& out);
 /// The offset of a closed polyline of at least 2 vertices with n distances, segments of any length
-/// included; `out` becomes closed, with one vertex per border. Neighbours that do not meet are
-/// bridged whatever their bulges. Two borders touching at both ends are the corners of a ring of
-/// two; with more borders, neighbours touching at both ends give 0.
+/// included; `out` becomes closed, with one vertex per border where the offset does not cross
+/// itself. Neighbours that do not meet are bridged whatever their bulges. Two borders touching at
+/// both ends are the corners of a ring of two; with more borders, neighbours touching at both ends
+/// give 0, as do fewer than 2 segments left and no single loop that is the offset.
 QUOIN_API int MovePoly_Close(const ZrDbPLine& polyline, const AcArray<double>& distances, ZrDbPLine& out);
 /// `MovePoly` with `distance` for every segment; 0 for fewer than 2 vertices.
 QUOIN_API int MoveSimplePoly(const ZrDbPLine& polyline, double distance, ZrDbPLine& out);
