@@ -47,4 +47,17 @@ inline GeosGeometry Own(const GeosContext& context, GEOSGeometry* geometry) {
   return GeosGeometry(geometry, GeosDeleter{context.get()});
 }
 
+/// The polygon whose shell is `ring`, a closed ring of points with `x` and `y` given without its
+/// closing point.
+template <class Ring>
+GeosGeometry GeosPolygon(const GeosContext& geos, const Ring& ring) {
+  const auto count = static_cast<unsigned int>(ring.size());
+  GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(geos.get(), count + 1, 2);
+  for (unsigned int i = 0; i <= count; ++i) {
+    GEOSCoordSeq_setXY_r(geos.get(), sequence, i, ring[i % count].x, ring[i % count].y);
+  }
+  GEOSGeometry* shell = GEOSGeom_createLinearRing_r(geos.get(), sequence);
+  return Own(geos, GEOSGeom_createPolygon_r(geos.get(), shell, nullptr, 0));
+}
+
 }  // namespace quoin::bench

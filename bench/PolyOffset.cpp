@@ -18,6 +18,7 @@ namespace {
 
 using quoin::bench::GeosContext;
 using quoin::bench::GeosGeometry;
+using quoin::bench::GeosPolygon;
 using quoin::bench::Own;
 using shape_bench::Require;
 using shape_bench::Ring;
@@ -53,15 +54,6 @@ double MitredArea(const Ring& ring, double d) {
     mitres += std::tan(turn / 2.0);
   }
   return shape_bench::SignedArea(ring) + Perimeter(ring) * d + mitres * d * d;
-}
-
-GeosGeometry GeosPolygon(const GeosContext& geos, const Ring& ring) {
-  const auto count = static_cast<unsigned int>(ring.size());
-  GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(geos.get(), count + 1, 2);
-  for (unsigned int i = 0; i <= count; ++i)
-    GEOSCoordSeq_setXY_r(geos.get(), sequence, i, ring[i % count].x, ring[i % count].y);
-  GEOSGeometry* shell = GEOSGeom_createLinearRing_r(geos.get(), sequence);
-  return Own(geos, GEOSGeom_createPolygon_r(geos.get(), shell, nullptr, 0));
 }
 
 GEOSGeometry* GeosOffset(const GeosContext& geos, const GEOSGeometry& polygon, double distance) {

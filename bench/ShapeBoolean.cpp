@@ -23,6 +23,7 @@ namespace {
 
 using quoin::bench::GeosContext;
 using quoin::bench::GeosGeometry;
+using quoin::bench::GeosPolygon;
 using quoin::bench::Own;
 using shape_bench::Require;
 using shape_bench::Ring;
@@ -46,17 +47,6 @@ const shape_bench::Wave kSecondArcWave{
 
 double ArcBulge() {
   return std::tan(kArcSweep / 4.0);
-}
-
-GeosGeometry GeosPolygon(const GeosContext& geos, const Ring& ring) {
-  const auto count = static_cast<unsigned int>(ring.size());
-  GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(geos.get(), count + 1, 2);
-  for (unsigned int i = 0; i <= count; ++i) {
-    const AcGePoint2d& p = ring[i % count];
-    GEOSCoordSeq_setXY_r(geos.get(), sequence, i, p.x, p.y);
-  }
-  GEOSGeometry* shell = GEOSGeom_createLinearRing_r(geos.get(), sequence);
-  return Own(geos, GEOSGeom_createPolygon_r(geos.get(), shell, nullptr, 0));
 }
 
 /// What an intersection is checked by.
