@@ -31,12 +31,15 @@
 ///
 /// Results are new records appended to `out`, each an outline (counter-clockwise) with its holes
 /// (clockwise), all closed and at z 0; `out` is not emptied and the caller owns what is appended.
-/// When an operand had an arc, every maximal run of result edges along one source arc becomes one
-/// arc segment again, about that arc's centre, from the run's first to its last vertex; these run
-/// ends lie on the source chords, within a chord's sagitta of the circle. A loop that lies wholly
-/// on one source circle comes back as the full circle, counter-clockwise, also as a hole.
-/// Consecutive runs along arcs that turn the same way, whose centres lie within 5 on each axis and
-/// whose radii differ by less than 5, become one arc.
+/// When an operand had an arc, every maximal run of result edges along one source circle becomes
+/// one arc segment again, on that circle: consecutive runs along arcs that turn the same way, whose
+/// centres lie within 0.1 on each axis and whose radii differ by less than 0.1, are one run,
+/// whichever operand's chords they follow. Each end of a run lies on its circle: a vertex of an
+/// operand within 0.01 of it stays as it is; otherwise where the run meets a straight edge, the end
+/// moves along that edge's line to its nearest crossing with the circle, and where it meets a run
+/// on another circle, to the nearest crossing of the two circles; the neighbour ends there too. A
+/// loop that lies wholly on one source circle comes back as the full circle from its leftmost
+/// point, counter-clockwise as an outline and clockwise as a hole.
 ///
 /// Each operation returns false, appending nothing, when no boolean could be run: an operand list
 /// without an operand that flattens, or coordinates the clipping engine cannot take (not finite,
@@ -152,24 +155,43 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   // ---- Arc rebuilding --------------------------------------------------------------------------
 
   /// Rebuilds the results from position `first` on, searching the subjects' arcs first, then the
-  /// clips', each operand's outline before its holes.
+  /// clips', each operand's outline before its holes. Results whose outline vanishes go.
   static void AdjustToArc(const OperandList& subjects, const OperandList& clips, ResultList& results,
                           int first);
-  /// Rebuilds the outline, then each hole.
-  static void AdjustToArc(const SourceChords& sources, BooleanDbPoly& result);
-  /// Rebuilds one result loop in place; a loop with no edge on a source arc stays as it is.
-  static void AdjustToArc(const SourceChords& sources, ZrDbPLine& pl);
+  /// Rebuilds the outline, then each hole; a hole that vanishes goes. False when the outline
+  /// vanishes.
+  static bool AdjustToArc(const SourceChords& sources, BooleanDbPoly& result);
+  /// Rebuilds one result loop in place; a loop with no edge on a source arc stays as it is. False,
+  /// with `pl` emptied, when the loop vanishes: a sliver between two flattenings of one circle,
+  /// all its edges on that circle, some each way round.
+  static bool AdjustToArc(const SourceChords& sources, ZrDbPLine& pl);
   /// Links the edge to each source arc one of whose chords it lies on (parallel within 1e-4, both
   /// ends within 0.1 of the chord) over more than 0.1, in search order, at most once per arc. `candidates`
   /// are the source chords near the edge, in search order.
   static bool FindAllSourceLine(const SourceChords& sources, const std::vector<int>& candidates,
                                 AdjustData* edge);
-  /// Rebuilds `pl` from its edges in order, joining each run along one arc into one arc segment.
-  static bool AdjustLineToArc(const AdjustList& edges, ZrDbPLine& pl);
+  /// Rebuilds `pl` from its edges in order, joining each run along one circle into one arc
+  /// segment; false when the loop vanishes.
+  static bool AdjustLineToArc(const SourceChords& sources, const AdjustList& edges, ZrDbPLine& pl);
+  /// Joins the last run to the first when it goes on past the loop's start.
+  static void JoinAcrossStart(AdjustList& kept);
+  /// Moves the ends of the runs among the loop's `kept` records onto their circles, and the
+  /// neighbouring ends with them. Records that this would shrink to nothing or turn inside out
+  /// go, and the runs that then meet on one circle join.
+  static void PutEndsOnCircles(const SourceChords& sources, AdjustList& kept);
+  /// Where the vertex between `before` and `after` goes (see the class comment).
+  static AcGePoint2d EndOnCircles(const SourceChords& sources, const AdjustData& before,
+                                  const AdjustData& after);
+  /// Whether the record, moved to run from `start` to `end`, shrinks to nothing or turns inside
+  /// out; a run of more than half a turn whose ends meet is the whole circle.
+  static bool IsCollapsed(const AdjustData& record, const AcGePoint2d& start, const AcGePoint2d& end);
+  /// Whether the records are runs on one circle, more than one.
+  static bool IsSliver(const AdjustList& kept);
   /// Makes `edge` the head of an arc run about its first linked arc, turning the way the edge
   /// turns about the centre.
   static void SetArc(AdjustData* edge);
-  /// Whether `next` continues the run headed by `head`: it lies on an arc, turns the same way about
-  /// it, and that arc is the head's or has its centre within 5 on each axis and a radius within 5.
+  /// Whether `next` continues the run headed by `head`: it lies on an arc that is the head's or
+  /// lies on the head's circle (centre within 0.1 on each axis, radius within 0.1), and turns the
+  /// same way about it.
   static bool IsSameLine(const AdjustData* head, const AdjustData* next);
 };
