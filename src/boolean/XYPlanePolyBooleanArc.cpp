@@ -40,6 +40,8 @@ class CXYPlanePolyBooleanOpr::AdjustData {
   double m_dRadius = 10.0;
   bool m_bReverse = false;
   bool m_bArc = false;
+  /// The run goes once round its whole circle, from its start back to it.
+  bool m_bWhole = false;
 };
 
 /// Every arc chord of the operands, in search order: subjects before clips, within an operand
@@ -185,8 +187,19 @@ std::optional<AcGePoint2d> LineCrossing(const AcGePoint2d& near, AcGeVector2d al
   return near + along * t;
 }
 
-/// Of the points where the two circles meet, the one nearest to `near`; where they pass by within
-/// rounding, the point where they come closest.
+/// Where the line through `first` along `firstAlong` crosses the one through `second` along
+/// `secondAlong`; none for parallel lines.
+std::optional<AcGePoint2d> LinesCrossing(const AcGePoint2d& first, const AcGeVector2d& firstAlong,
+                                         const AcGePoint2d& second, const AcGeVector2d& secondAlong) {
+  const double denominator = Cross(firstAlong, secondAlong);
+  if (std::abs(denominator) <= kParallelSine * firstAlong.length() * secondAlong.length())
+    return std::nullopt;
+  return first + firstAlong * (Cross(second - first, secondAlong) / denominator);
+}
+
+/// Of the points where the two circles meet, the one nearest to `near`. Circles that pass by each
+/// other meet, for this, midway where they come closest: chords of two circles nearly touching
+/// cross each other there.
 std::optional<AcGePoint2d> CircleCrossing(const AcGePoint2d& near, const Circle& first,
                                           const Circle& second) {
   const AcGeVector2d a = first.centre - near;
@@ -197,8 +210,13 @@ std::optional<AcGePoint2d> CircleCrossing(const AcGePoint2d& near, const Circle&
   const double along =
       (first.radius * first.radius - second.radius * second.radius + apart * apart) / (2 * apart);
   const double halfSquared = first.radius * first.radius - along * along;
-  if (halfSquared < 0.0 && std::abs(along) - first.radius > kOnCircleDistance) return std::nullopt;
-  const double half = halfSquared > 0.0 ? std::sqrt(halfSquared) : 0.0;
+  if (!(halfSquared > 0.0)) {
+    const AcGeVector2d onFirst = a + unit * std::copysign(first.radius, along);
+    const AcGeVector2d fromSecond = onFirst - (second.centre - near);
+    const AcGeVector2d onSecond = (second.centre - near) + fromSecond * (second.radius / fromSecond.length());
+    return near + (onFirst + onSecond) / 2;
+  }
+  const double half = std::sqrt(halfSquared);
   const AcGeVector2d base = a + unit * along;
   const AcGeVector2d across(-unit.y * half, unit.x * half);
   const AcGeVector2d left = base + across;
@@ -320,7 +338,7 @@ bool CXYPlanePolyBooleanOpr::AdjustLineToArc(const SourceChords& sources, const 
   PutEndsOnCircles(sources, kept);
 
   pl.reset(0, 0);
-  if (IsSliver(kept)) return false;
+  if (Vanishes(kept)) return false;
   if (kept.size() == 1 && kept[0]->m_bArc) {
     // The whole loop lies on one source circle: the full circle, turning as the loop did.
     const AcGePoint2d& centre = kept[0]->m_ptCenter;
@@ -332,6 +350,13 @@ bool CXYPlanePolyBooleanOpr::AdjustLineToArc(const SourceChords& sources, const 
     return true;
   }
   for (const AdjustData* edge : kept) {
+    if (edge->m_bWhole) {
+      // No one bulge turns a whole circle: two half turns, through the point opposite the start.
+      const double half = edge->m_bReverse ? -1.0 : 1.0;
+      pl.addVertexAt(pl.numVerts(), edge->m_ptStart, half);
+      pl.addVertexAt(pl.numVerts(), edge->m_ptCenter + (edge->m_ptCenter - edge->m_ptStart), half);
+      continue;
+    }
     const double bulge =
         edge->m_bArc ? RunBulge(edge->m_ptStart, edge->m_ptEnd, edge->m_ptCenter, edge->m_bReverse) : 0.0;
     pl.addVertexAt(pl.numVerts(), edge->m_ptStart, bulge);
@@ -363,6 +388,8 @@ void CXYPlanePolyBooleanOpr::PutEndsOnCircles(const SourceChords& sources, Adjus
       if (!IsCollapsed(*kept[i], starts[i], starts[(i + 1) % count])) survivors.push_back(kept[i]);
     }
     if (survivors.size() == count) {
+      for (std::size_t i = 0; i < count; ++i)
+        kept[i]->m_bWhole = IsWholeTurn(*kept[i], starts[i], starts[(i + 1) % count]);
       for (std::size_t i = 0; i < count; ++i) {
         kept[i]->m_ptStart = starts[i];
         kept[(i + count - 1) % count]->m_ptEnd = starts[i];
@@ -384,7 +411,15 @@ void CXYPlanePolyBooleanOpr::PutEndsOnCircles(const SourceChords& sources, Adjus
 AcGePoint2d CXYPlanePolyBooleanOpr::EndOnCircles(const SourceChords& sources, const AdjustData& before,
                                                  const AdjustData& after) {
   const AcGePoint2d vertex = after.m_ptStart;
-  if (!before.m_bArc && !after.m_bArc) return vertex;
+  if (!before.m_bArc && !after.m_bArc) {
+    // Straight edges that met at a run since gone meet where their lines cross.
+    if (before.m_ptEnd == vertex) return vertex;
+    const std::optional<AcGePoint2d> corner =
+        LinesCrossing(before.m_ptEnd, before.m_ptEnd - before.m_ptStart, vertex, after.m_ptEnd - vertex);
+    return corner && corner->distanceTo(vertex) <= before.m_ptEnd.distanceTo(vertex) + kOnChordDistance
+               ? *corner
+               : vertex;
+  }
   const std::optional<Circle> first =
       before.m_bArc ? std::optional<Circle>({before.m_ptCenter, before.m_dRadius}) : std::nullopt;
   const std::optional<Circle> second =
@@ -414,13 +449,22 @@ bool CXYPlanePolyBooleanOpr::IsCollapsed(const AdjustData& record, const AcGePoi
     const AcGeVector2d was = record.m_ptEnd - record.m_ptStart;
     return shrunk || was.dotProduct(end - start) <= 0.0;
   }
-  // A run of more than half a turn whose ends meet has become the whole circle.
   const double before = Sweep(record.m_ptStart, record.m_ptEnd, record.m_ptCenter, record.m_bReverse);
   const double after = Sweep(start, end, record.m_ptCenter, record.m_bReverse);
-  return after > before + std::numbers::pi || (shrunk && before < std::numbers::pi);
+  return after > before + std::numbers::pi || (shrunk && !IsWholeTurn(record, start, end));
 }
 
-bool CXYPlanePolyBooleanOpr::IsSliver(const AdjustList& kept) {
+bool CXYPlanePolyBooleanOpr::IsWholeTurn(const AdjustData& record, const AcGePoint2d& start,
+                                         const AcGePoint2d& end) {
+  // A run of more than half a turn whose ends meet has become the whole circle.
+  return record.m_bArc && start.distanceTo(end) < kOnChordDistance &&
+         Sweep(record.m_ptStart, record.m_ptEnd, record.m_ptCenter, record.m_bReverse) >= std::numbers::pi;
+}
+
+bool CXYPlanePolyBooleanOpr::Vanishes(const AdjustList& kept) {
+  const auto arcs =
+      std::count_if(kept.begin(), kept.end(), [](const AdjustData* record) { return record->m_bArc; });
+  if (arcs == 0) return kept.size() < 3;
   if (kept.size() < 2) return false;
   for (const AdjustData* record : kept) {
     if (!record->m_bArc ||

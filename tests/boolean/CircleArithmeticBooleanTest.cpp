@@ -117,8 +117,8 @@ struct SourceCircle {
   double radius;
 };
 
-/// A boolean case: two shapes, the area they have in common worked out by hand, the circles their
-/// arcs lie on and the length of those arcs.
+/// A boolean case: two shapes, the area they have in common worked out by hand, and the circles
+/// their arcs lie on.
 struct Case {
   std::string name;
   Shape a;
@@ -127,7 +127,6 @@ struct Case {
   double areaB;
   double common;
   std::vector<SourceCircle> circles;
-  double arcLength;
 };
 
 /// The area of a op b from the areas of a, b and their intersection.
@@ -147,7 +146,7 @@ double Expected(const Case& c, UlAx::BoolOperType op) {
 /// The band the areas must keep to: a tenth of a unit along the curved outlines, and a tenth of
 /// what the chords of the operands' arcs alone would lose.
 double Band(const Case& c) {
-  return 0.1 * c.arcLength + 0.1 * (ChordError(c.a) + ChordError(c.b));
+  return 0.1 * (ArcLength(c.a) + ArcLength(c.b)) + 0.1 * (ChordError(c.a) + ChordError(c.b));
 }
 
 RecordList Boolean(const Shape& a, const Shape& b, UlAx::BoolOperType op) {
@@ -163,9 +162,11 @@ RecordList Boolean(const Shape& a, const Shape& b, UlAx::BoolOperType op) {
 /// Drawing units. How far a rebuilt arc may lie from its source circle.
 constexpr double kOnCircle = 0.01;
 
-/// Every arc of the loop has the centre and radius of one of the circles, within `kOnCircle`.
+/// Every arc of the loop has the centre and radius of one of the circles, within `kOnCircle`, and
+/// the loop encloses some area.
 void ExpectArcsOnCircles(const ZrDbPLine& loop, const std::vector<SourceCircle>& circles) {
   const VertexList v = quoin::test::VerticesOf(loop);
+  EXPECT_GT(std::abs(SignedArea(v)), 1e-3) << "a loop without area: " << Describe(v);
   for (std::size_t i = 0; i < v.size(); ++i) {
     if (v[i].bulge == 0.0) continue;
     const AcGePoint3d& next = v[(i + 1) % v.size()].point;
@@ -260,8 +261,7 @@ class Cases {
             w * h,
             kPi * r * r,
             PolygonInDisc(room, centre, r),
-            {{centre, r}},
-            2 * kPi * r};
+            {{centre, r}}};
   }
 
   /// A room with a bay or a curved wall, cut by a rectangle.
@@ -301,8 +301,7 @@ class Cases {
             w * h + sign * segment,
             PolygonArea(cutter),
             PolygonArea(ConvexClip(cutter, wall)) + sign * beyond,
-            {{centre, r}},
-            r * 4 * std::atan(sagitta / half)};
+            {{centre, r}}};
   }
 
   /// Two circles: a lens or a crescent, one inside the other, or a column drawn twice.
@@ -321,8 +320,7 @@ class Cases {
             kPi * r1 * r1,
             kPi * r2 * r2,
             Lens(c1, r1, c2, r2),
-            {{c1, r1}, {c2, r2}},
-            2 * kPi * (r1 + r2)};
+            {{c1, r1}, {c2, r2}}};
   }
 
   /// A slab or a rectangle across a circle.
@@ -339,8 +337,7 @@ class Cases {
             kPi * r * r,
             PolygonArea(slab),
             PolygonInDisc(slab, centre, r),
-            {{centre, r}},
-            2 * kPi * r};
+            {{centre, r}}};
   }
 
   /// Two pills, or a pill and a stadium, sharing the circle at one end, at right angles or more.
@@ -366,8 +363,7 @@ class Cases {
         pill1,
         pill2,
         common,
-        {{shared, r}, {end1, r}, {end2, r}},
-        4 * kPi * r};
+        {{shared, r}, {end1, r}, {end2, r}}};
   }
 
  private:
@@ -388,7 +384,7 @@ TEST(CircleArithmeticBoolean, SeededCasesAgreeWithCircleArithmetic) {
   };
   for (const Family& family : families) {
     Cases cases(7);
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 100; ++i) {
       const Case c = family.make(cases);
       SCOPED_TRACE(family.name + " case " + std::to_string(i));
       Check(c, cases.Random());

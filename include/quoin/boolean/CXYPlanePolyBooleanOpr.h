@@ -163,7 +163,8 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   static bool AdjustToArc(const SourceChords& sources, BooleanDbPoly& result);
   /// Rebuilds one result loop in place; a loop with no edge on a source arc stays as it is. False,
   /// with `pl` emptied, when the loop vanishes: a sliver between two flattenings of one circle,
-  /// all its edges on that circle, some each way round.
+  /// all its edges on that circle, some each way round, or a sliver between chords and the circle
+  /// whose runs all shrink away.
   static bool AdjustToArc(const SourceChords& sources, ZrDbPLine& pl);
   /// Links the edge to each source arc one of whose chords it lies on (parallel within 1e-4, both
   /// ends within 0.1 of the chord) over more than 0.1, in search order, at most once per arc. `candidates`
@@ -185,8 +186,11 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   /// Whether the record, moved to run from `start` to `end`, shrinks to nothing or turns inside
   /// out; a run of more than half a turn whose ends meet is the whole circle.
   static bool IsCollapsed(const AdjustData& record, const AcGePoint2d& start, const AcGePoint2d& end);
-  /// Whether the records are runs on one circle, more than one.
-  static bool IsSliver(const AdjustList& kept);
+  /// Whether the run, moved to run from `start` to `end`, goes once round its whole circle.
+  static bool IsWholeTurn(const AdjustData& record, const AcGePoint2d& start, const AcGePoint2d& end);
+  /// Whether the loop of the records has vanished: fewer than three straight edges and no run, or
+  /// runs on one circle only, more than one.
+  static bool Vanishes(const AdjustList& kept);
   /// Makes `edge` the head of an arc run about its first linked arc, turning the way the edge
   /// turns about the centre.
   static void SetArc(AdjustData* edge);
