@@ -304,6 +304,37 @@ class Cases {
             {{centre, r}}};
   }
 
+  /// A round column on the arc of a curved wall: in the bay the wall's arc makes, or against the
+  /// wall curving into the room.
+  Case ColumnOnACurvedWall() {
+    const double w = Uniform(3000, 9000);
+    const double h = Uniform(3000, 9000);
+    const double r = Uniform(150, 600);
+    const bool bay = Uniform(0, 1) < 0.5;
+    const double depth = Uniform(0.05, 0.9) * r;
+    const AcGePoint2d centre(Uniform(r, w - r), bay ? h - depth : h + depth);
+    const double half = std::sqrt(r * r - depth * depth);
+    const double bulge = (bay ? 1 : -1) * (r - depth) / half;
+    const Shape room{{{{0, 0, 0}, 0.0},
+                      {{w, 0, 0}, 0.0},
+                      {{w, h, 0}, 0.0},
+                      {{centre.x + half, h, 0}, bulge},
+                      {{centre.x - half, h, 0}, 0.0},
+                      {{0, h, 0}, 0.0}},
+                     {}};
+    const double turn = 2 * std::acos(depth / r);
+    const double segment = r * r * (turn - std::sin(turn)) / 2;
+    const double disc = kPi * r * r;
+    // The bay holds the column's cap above the wall line; a wall curving in keeps the column out.
+    return {std::string("column on the arc of ") + (bay ? "a bay" : "a wall curving in"),
+            room,
+            {Circle(centre.x, centre.y, r), {}},
+            w * h + (bay ? segment : -segment),
+            disc,
+            bay ? segment + PolygonInDisc(RectPolygon(0, 0, w, h), centre, r) : 0.0,
+            {{centre, r}}};
+  }
+
   /// Two circles: a lens or a crescent, one inside the other, or a column drawn twice.
   Case TwoCircles() {
     const double r1 = Uniform(150, 600);
@@ -378,6 +409,7 @@ TEST(CircleArithmeticBoolean, SeededCasesAgreeWithCircleArithmetic) {
   const std::vector<Family> families = {
       {"columns", [](Cases& cases) { return cases.ColumnAcrossARoom(); }},
       {"curved rooms", [](Cases& cases) { return cases.CurvedRoomCutByARectangle(); }},
+      {"columns on curved walls", [](Cases& cases) { return cases.ColumnOnACurvedWall(); }},
       {"two circles", [](Cases& cases) { return cases.TwoCircles(); }},
       {"slabs", [](Cases& cases) { return cases.RectangleSlicingACircle(); }},
       {"pills", [](Cases& cases) { return cases.PillsSharingAnEndCircle(); }},
