@@ -401,6 +401,39 @@ TEST(XYPlanePolyBoolean, ACircleLessAnOffsetCircleIsACrescentOfTwoArcs) {
   }
 }
 
+TEST(XYPlanePolyBoolean, PillsSharingAnEndCircleKeepTheirSidesStraight) {
+  // Two pills of radius 300 sharing the circle about the origin, 130.05 degrees apart: the second
+  // leaves the circle 0.26 past a division point of the first, so near its chord there that the
+  // two would be taken to run together. Where they have in common the circle and
+  // the kite where their bodies cross, the sides stay straight and every area is exact.
+  const double r = 300;
+  const double turn = 130.05 * kPi / 180;
+  const AcGeVector3d along(std::cos(turn), std::sin(turn), 0);
+  const AcGeVector3d left(-along.y * r, along.x * r, 0);
+  const VertexList first = {{{0, -r, 0}, 0.0}, {{3000, -r, 0}, 1.0}, {{3000, r, 0}, 0.0}, {{0, r, 0}, 1.0}};
+  const AcGePoint3d origin(0, 0, 0);
+  const AcGePoint3d end = origin + along * 3000;
+  const VertexList second = {
+      {origin - left, 0.0}, {end - left, 1.0}, {end + left, 0.0}, {origin + left, 1.0}};
+  // The bodies cross in a kite between the origin, the two tangent points on that side and the
+  // corner where the sides meet; the circle covers its sector.
+  const double opening = kPi - turn;
+  const double wedge = r * r * (std::tan(opening / 2) - opening / 2);
+  const double pill = 2 * r * 3000 + kPi * r * r;
+  const double common = kPi * r * r + wedge;
+  const double expected[] = {2 * pill - common, common, pill - common, 2 * pill - 2 * common};
+  const UlAx::BoolOperType ops[] = {UlAx::kBoolUnion, UlAx::kBoolIntersect, UlAx::kBoolSubtract,
+                                    UlAx::kBoolXor};
+  for (const Placement& placement : Placements()) {
+    for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE(placement.name + ", operation " + std::to_string(ops[k]));
+      RecordList out = Boolean(Shape{Moved(first, placement.matrix), {}},
+                               Shape{Moved(second, placement.matrix), {}}, ops[k]);
+      EXPECT_NEAR(Area(out), expected[k], 0.01) << Describe(out.list);
+    }
+  }
+}
+
 TEST(XYPlanePolyBoolean, ARunAcrossTheLoopStartBecomesOneArc) {
   // The upper half disc as chords of the source circle, started in the middle of its arc.
   BooleanDbPoly source;

@@ -132,6 +132,10 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   static bool TransData(const BooleanDbPoly& poly, MidBooleanData& operand);
   /// Appends one new operand per record that flattens, in order; the caller owns them.
   static void TransData(const RecordList& polys, OperandList& operands);
+  /// Where arcs of the operands lie on one circle (centres within 0.1 on each axis, radii within
+  /// 0.1), divides each also at the others' ends that lie on it, so that where two share a stretch
+  /// their chords meet at its ends; the loops and flat records of the arcs so divided follow.
+  static void ShareArcEnds(const OperandList& subjects, const OperandList& clips);
   /// `dst` becomes `src`'s vertices in order with their x, y (z dropped) and bulges, with `src`'s
   /// closed flag and normal.
   static void AssignPoly(const ZrDbPLine& src, ZrDbPLine& dst);
