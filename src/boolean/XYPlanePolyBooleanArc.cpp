@@ -170,7 +170,8 @@ struct Circle {
 };
 
 /// Of the points where the line through `near` along `along` meets the circle, the one nearest
-/// to `near`; where the line passes by within rounding, the point where it comes closest.
+/// to `near`; where the line passes by within `kOnCircleDistance`, the point where it comes
+/// closest.
 std::optional<AcGePoint2d> LineCrossing(const AcGePoint2d& near, AcGeVector2d along, const Circle& circle) {
   const double length = along.length();
   if (!(length > 0.0)) return std::nullopt;
@@ -412,7 +413,8 @@ AcGePoint2d CXYPlanePolyBooleanOpr::EndOnCircles(const SourceChords& sources, co
                                                  const AdjustData& after) {
   const AcGePoint2d vertex = after.m_ptStart;
   if (!before.m_bArc && !after.m_bArc) {
-    // Straight edges that met at a run since gone meet where their lines cross.
+    // Straight edges that met at a run since gone meet where their lines cross, when that lies
+    // about as near as the gap the run left.
     if (before.m_ptEnd == vertex) return vertex;
     const std::optional<AcGePoint2d> corner =
         LinesCrossing(before.m_ptEnd, before.m_ptEnd - before.m_ptStart, vertex, after.m_ptEnd - vertex);

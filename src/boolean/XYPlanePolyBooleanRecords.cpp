@@ -168,6 +168,46 @@ bool DivideAtEnds(PolySegData& arc, const std::vector<AcGePoint2d>& ends) {
   return true;
 }
 
+/// The ends of the arcs of one circle by their direction from its centre, so that those on an arc
+/// are found by binary search.
+class EndsAround {
+ public:
+  explicit EndsAround(const AcGePoint2d& centre) : m_centre(centre) {}
+
+  void Add(const PolySegData& arc) {
+    for (const AcGePoint2d& end : {arc.m_ptStart, arc.m_ptEnd}) m_ends.emplace_back(DirectionOf(end), end);
+  }
+  void Sort() {
+    std::sort(m_ends.begin(), m_ends.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+
+  /// The ends in the directions the arc turns through, its own among them.
+  std::vector<AcGePoint2d> On(const PolySegData& arc) const {
+    const double from = DirectionOf(arc.m_dBulge > 0.0 ? arc.m_ptStart : arc.m_ptEnd);
+    const double to = from + 4.0 * std::atan(std::abs(arc.m_dBulge));
+    std::vector<AcGePoint2d> found;
+    Collect(from, std::min(to, kFullTurn), found);
+    if (to > kFullTurn) Collect(0.0, to - kFullTurn, found);
+    return found;
+  }
+
+ private:
+  static constexpr double kFullTurn = 2.0 * std::numbers::pi;
+
+  double DirectionOf(const AcGePoint2d& point) const {
+    const double angle = std::atan2(point.y - m_centre.y, point.x - m_centre.x);
+    return angle < 0.0 ? angle + kFullTurn : angle;
+  }
+  void Collect(double from, double to, std::vector<AcGePoint2d>& found) const {
+    auto at = std::lower_bound(m_ends.begin(), m_ends.end(), from,
+                               [](const auto& end, double angle) { return end.first < angle; });
+    for (; at != m_ends.end() && at->first <= to; ++at) found.push_back(at->second);
+  }
+
+  AcGePoint2d m_centre;
+  std::vector<std::pair<double, AcGePoint2d>> m_ends;
+};
+
 /// The loop's points and flags anew from its segments: each vertex as it stood, then its arc's
 /// division points.
 void Reflatten(CXYPlanePolyBooleanOpr::PolyLineArc& loop) {
@@ -265,14 +305,11 @@ void CXYPlanePolyBooleanOpr::ShareArcEnds(const OperandList& subjects, const Ope
   std::vector<MidBooleanData*> operands;
   for (const std::vector<std::size_t>& group : byCircle) {
     if (group.size() < 2) continue;
+    EndsAround ends(arcs[group[0]].segment->m_arcSeg.center());
+    for (const std::size_t a : group) ends.Add(*arcs[a].segment);
+    ends.Sort();
     for (const std::size_t a : group) {
-      std::vector<AcGePoint2d> ends;
-      for (const std::size_t other : group) {
-        if (other == a) continue;
-        ends.push_back(arcs[other].segment->m_ptStart);
-        ends.push_back(arcs[other].segment->m_ptEnd);
-      }
-      if (!DivideAtEnds(*arcs[a].segment, ends)) continue;
+      if (!DivideAtEnds(*arcs[a].segment, ends.On(*arcs[a].segment))) continue;
       loops.push_back(arcs[a].loop);
       operands.push_back(arcs[a].operand);
     }

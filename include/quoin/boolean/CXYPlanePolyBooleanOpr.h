@@ -19,7 +19,8 @@
 /// Unites, intersects, subtracts and exclusive-ors outlines with holes, read in XY.
 ///
 /// Each operand is flattened: every arc becomes chords (the current settings of
-/// `CPolylineDivideTool`), and each outline and hole is one contour. An operand list is the
+/// `CPolylineDivideTool`; arcs of the operands that lie on one circle are divided also at each
+/// other's ends), and each outline and hole is one contour. An operand list is the
 /// even-odd fill of all the contours of its operands: a point lies in it when it is inside an odd
 /// number of them, so subjects that overlap are not united first, and their overlap counts as
 /// outside. Clips are applied one after the other: ((subjects op clip 1) op clip 2) op ...
@@ -37,9 +38,12 @@
 /// whichever operand's chords they follow. Each end of a run lies on its circle: a vertex of an
 /// operand within 0.01 of it stays as it is; otherwise where the run meets a straight edge, the end
 /// moves along that edge's line to its nearest crossing with the circle, and where it meets a run
-/// on another circle, to the nearest crossing of the two circles; the neighbour ends there too. A
-/// loop that lies wholly on one source circle comes back as the full circle from its leftmost
-/// point, counter-clockwise as an outline and clockwise as a hole.
+/// on another circle, to the nearest crossing of the two circles (where they come closest, when
+/// they only nearly touch); the neighbour ends there too. Runs that this shrinks to nothing go,
+/// and so do loops left without area: slivers between the chords of one circle. A run that goes
+/// once round its circle is written as two half turns; a loop that lies wholly on one source
+/// circle comes back as the full circle from its leftmost point, counter-clockwise as an outline
+/// and clockwise as a hole.
 ///
 /// Each operation returns false, appending nothing, when no boolean could be run: an operand list
 /// without an operand that flattens, or coordinates the clipping engine cannot take (not finite,
