@@ -45,7 +45,6 @@ AcGeVector3d UnitDirection(const AcGePoint3d& from, const AcGePoint3d& to, const
   return direction.normalize();
 }
 
-/// `here` is straight between `before` and `after`.
 /// The distance of `here` from the line through `before` and `after`.
 double OffLine(const AcGePoint3d& before, const AcGePoint3d& here, const AcGePoint3d& after,
                const Comparison& rule) {
@@ -55,11 +54,12 @@ double OffLine(const AcGePoint3d& before, const AcGePoint3d& here, const AcGePoi
   return (off - along * off.dotProduct(along)).length();
 }
 
+/// `here` is straight between `before` and `after`.
 bool Straight(const AcGePoint3d& before, const AcGePoint3d& here, const AcGePoint3d& after,
               const Comparison& rule) {
   return Within(UnitDirection(here, after, rule) - UnitDirection(before, here, rule), rule.directionTol,
                 rule.spatial) &&
-         OffLine(before, here, after, rule) <= rule.offsetTol;
+         !(OffLine(before, here, after, rule) > rule.offsetTol);
 }
 
 /// The points that do not repeat the point before them; the first point stays.
