@@ -436,8 +436,9 @@ AcGePoint2d CXYPlanePolyBooleanOpr::EndOnCircles(const SourceChords& sources, co
                                                               : CircleCrossing(vertex, *first, *second);
   } else {
     // The straight neighbour keeps its line: the end slides along it onto the circle.
-    const AdjustData& straight = first ? after : before;
-    const Circle& circle = first ? *first : *second;
+    const AdjustData& straight = before.m_bArc ? after : before;
+    const AdjustData& run = before.m_bArc ? before : after;
+    const Circle circle{run.m_ptCenter, run.m_dRadius};
     reach = circle.radius;
     moved = LineCrossing(vertex, straight.m_pChord->m_ptEnd - straight.m_pChord->m_ptStart, circle);
   }
