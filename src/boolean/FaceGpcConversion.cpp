@@ -50,7 +50,7 @@ Ring MakeRing(const gpc_vertex_list& contour) {
   ring.points.setPhysicalLength(contour.num_vertices);
   for (int i = 0; i < contour.num_vertices; ++i)
     ring.points.append(AcGePoint3d(contour.vertex[i].x, contour.vertex[i].y, 0.0));
-  CUniteLine::UniteLoopLine2d(ring.points, kRingCleanTolerance);
+  CUniteLine::UniteLoopLine2dNear(ring.points, kRingCleanTolerance, kGpcStraightOffset);
   for (int i = 0; i < ring.points.length(); ++i) ring.box.addPoint(ring.points[i]);
   if (ring.points.length() > 2) ring.area = AbsoluteArea(ring.points);
   return ring;

@@ -35,7 +35,8 @@ void FacesToGpcPolygon(const ZrArray<EntFaceData*>& faces, gpc_polygon* polygon)
 void RecordToGpcPolygon(const Ent3dData& record, gpc_polygon* polygon);
 
 /// `data` is emptied and receives the polygon's contours as faces at z 0: each ring cleaned of
-/// repeated and straight points within 0.1 and kept when more than 2 points remain, each outer
+/// repeated and straight points within 0.1 (a point off the line through its neighbours by more
+/// than `kGpcStraightOffset` stays) and kept when more than 2 points remain, each outer
 /// face followed by its holes in contour order, vertices within 0.1 merged. With a single outer
 /// face every hole is its. Otherwise a hole lies in an outer face when the first of its points not
 /// on the face's loop is inside it (all on the loop: inside), and goes to the smallest outer face

@@ -3,13 +3,14 @@
 #include "planar/BoxGrid.h"
 
 #include <quoin/calc/CGeoBaseCalculate.h>
-#include <quoin/calc/CXYPlaneAngleCal.h>
+#include <quoin/foundation/CPointGrid.h>
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/platform/ge/AcGeTol.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,11 +40,13 @@ class CXYPlanePolyBooleanOpr::AdjustData {
   double m_dRadius = 10.0;
   bool m_bReverse = false;
   bool m_bArc = false;
+  /// The run goes once round its whole circle, from its start back to it.
+  bool m_bWhole = false;
 };
 
 /// Every arc chord of the operands, in search order: subjects before clips, within an operand
 /// the outline before the holes, then segment by segment and chord by chord, with a window index
-/// over their boxes grown by the search distance.
+/// over their boxes grown by the search distance; and every vertex of the operands.
 class CXYPlanePolyBooleanOpr::SourceChords {
  public:
   struct Chord {
@@ -52,7 +55,8 @@ class CXYPlanePolyBooleanOpr::SourceChords {
     const ChordData* chord;
   };
 
-  SourceChords(const OperandList& subjects, const OperandList& clips) {
+  SourceChords(const OperandList& subjects, const OperandList& clips)
+      : m_vertices(0.0, CPointGrid::Metric::kDistance, CPointGrid::Bound::kUpTo, CPointGrid::Axes::kXY) {
     std::vector<BoxXY> boxes;
     for (const OperandList* operands : {&subjects, &clips}) {
       for (int i = 0; i < operands->length(); ++i) {
@@ -73,11 +77,17 @@ class CXYPlanePolyBooleanOpr::SourceChords {
 
   const Chord& operator[](int index) const { return m_chords[static_cast<std::size_t>(index)]; }
 
+  /// Whether `point` is, exactly in x and y, a vertex of an operand: the clipping keeps those.
+  bool IsVertex(const AcGePoint2d& point) const { return m_vertices.HasNear(point); }
+
  private:
   /// Drawing units. Only chords whose boxes come this close to an edge's box are looked at.
   static constexpr double kSearchDistance = 5.0;
 
   void AddLoop(const PolyLineArc& loop, std::vector<BoxXY>& boxes) {
+    for (int p = 0; p < loop.m_ptArr.length(); ++p) {
+      if (loop.m_isEndPtArr[p]) m_vertices.Add(loop.m_ptArr[p]);
+    }
     for (int s = 0; s < loop.m_segPtrs.length(); ++s) {
       const PolySegData& segment = *loop.m_segPtrs[s];
       for (int c = 0; c < segment.m_chordPtrs.length(); ++c) {
@@ -92,39 +102,44 @@ class CXYPlanePolyBooleanOpr::SourceChords {
 
   std::vector<Chord> m_chords;
   BoxGrid m_index;
+  CPointGrid m_vertices;
 };
 
 namespace {
 
-/// Drawing units. Arcs whose centres lie this close on each axis, and whose radii differ by less,
-/// continue one another.
-constexpr double kSameArcDistance = 5.0;
+/// Drawing units. Two arcs lie on one circle when their centres are this close and their radii
+/// differ by less: the point tolerance of the operands.
+constexpr double kSameCircleDistance = 0.1;
 /// Drawing units. An edge lies on a chord when both its ends are this close to it and the two
 /// overlap by more than this.
 constexpr double kOnChordDistance = 0.1;
-/// The sine at which an edge runs parallel to a chord.
+/// The sine at which an edge runs parallel to a chord, unless it is so short that ends moved onto
+/// the other operand by the clipping's snapping (less than `kOnChordDistance`) tilt it more.
 constexpr double kParallelSine = 1e-4;
-/// Radians. Angles this close below a full turn count as 0.
-constexpr double kAngleSnap = 1e-4;
+/// Drawing units. A vertex of an operand this close to a run's circle is an end the run keeps.
+constexpr double kOnCircleDistance = 0.01;
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 AcGeTol ChordTolerance() {
   AcGeTol tol;
   tol.setEqualPoint(kOnChordDistance);
-  tol.setEqualVector(kParallelSine);
   return tol;
+}
+
+double Cross(const AcGeVector2d& a, const AcGeVector2d& b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+bool RunsParallel(const AcGeVector2d& edge, const AcGeVector2d& chord) {
+  const double length = edge.length();
+  const double sine = std::max(kParallelSine, 2 * kOnChordDistance / length);
+  return std::abs(Cross(edge, chord)) <= sine * length * chord.length();
 }
 
 /// An edge turns clockwise about a centre when its end lies clockwise from its start.
 bool TurnsClockwise(const AcGePoint2d& start, const AcGePoint2d& end, const AcGePoint2d& centre) {
-  const AcGeVector2d from = start - centre;
-  const AcGeVector2d to = end - centre;
-  return from.x * to.y - from.y * to.x < 0.0;
-}
-
-double AngleAbout(const AcGePoint2d& point, const AcGePoint2d& centre) {
-  return CXYPlaneAngleCal::Get2PIXAngle(point - centre, kAngleSnap);
+  return Cross(start - centre, end - centre) < 0.0;
 }
 
 BoxXY EdgeBox(const PolySegData& edge) {
@@ -133,13 +148,99 @@ BoxXY EdgeBox(const PolySegData& edge) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
+/// The turn from `start` to `end` about `centre` the given way round, in [0, 2pi).
+double Sweep(const AcGePoint2d& start, const AcGePoint2d& end, const AcGePoint2d& centre, bool clockwise) {
+  const AcGeVector2d from = start - centre;
+  const AcGeVector2d to = end - centre;
+  double sweep = std::atan2(Cross(from, to), from.x * to.x + from.y * to.y);
+  if (clockwise) sweep = -sweep;
+  return sweep < 0.0 ? sweep + kTwoPi : sweep;
+}
+
 /// The bulge of a rebuilt arc from its run's start to its end about its centre.
 double RunBulge(const AcGePoint2d& start, const AcGePoint2d& end, const AcGePoint2d& centre, bool clockwise) {
-  double sweep = AngleAbout(end, centre) - AngleAbout(start, centre);
-  if (clockwise) sweep = -sweep;
-  if (sweep < 0.0) sweep += kTwoPi;
-  const double bulge = std::tan(sweep / 4.0);
+  const double bulge = std::tan(Sweep(start, end, centre, clockwise) / 4.0);
   return clockwise ? -bulge : bulge;
+}
+
+/// A circle as a run lies on it.
+struct Circle {
+  AcGePoint2d centre;
+  double radius;
+};
+
+/// Of the points where the line through `near` along `along` meets the circle, the one nearest
+/// to `near`; where the line passes by within `kOnCircleDistance`, the point where it comes
+/// closest.
+std::optional<AcGePoint2d> LineCrossing(const AcGePoint2d& near, AcGeVector2d along, const Circle& circle) {
+  const double length = along.length();
+  if (!(length > 0.0)) return std::nullopt;
+  along /= length;
+  // Relative to `near`, so that site coordinates keep their digits.
+  const AcGeVector2d centre = circle.centre - near;
+  const double foot = centre.x * along.x + centre.y * along.y;
+  const double apartSquared = centre.x * centre.x + centre.y * centre.y - foot * foot;
+  const double halfSquared = circle.radius * circle.radius - apartSquared;
+  const double half = halfSquared > 0.0 ? std::sqrt(halfSquared) : 0.0;
+  if (halfSquared < 0.0 && std::sqrt(std::max(apartSquared, 0.0)) - circle.radius > kOnCircleDistance)
+    return std::nullopt;
+  const double t = std::abs(foot - half) < std::abs(foot + half) ? foot - half : foot + half;
+  return near + along * t;
+}
+
+/// Where the line through `first` along `firstAlong` crosses the one through `second` along
+/// `secondAlong`; none for parallel lines.
+std::optional<AcGePoint2d> LinesCrossing(const AcGePoint2d& first, const AcGeVector2d& firstAlong,
+                                         const AcGePoint2d& second, const AcGeVector2d& secondAlong) {
+  const double denominator = Cross(firstAlong, secondAlong);
+  if (std::abs(denominator) <= kParallelSine * firstAlong.length() * secondAlong.length())
+    return std::nullopt;
+  return first + firstAlong * (Cross(second - first, secondAlong) / denominator);
+}
+
+/// Of the points where the two circles meet, the one nearest to `near`. Circles that pass by each
+/// other meet, for this, midway where they come closest: chords of two circles nearly touching
+/// cross each other there.
+std::optional<AcGePoint2d> CircleCrossing(const AcGePoint2d& near, const Circle& first,
+                                          const Circle& second) {
+  const AcGeVector2d a = first.centre - near;
+  const AcGeVector2d join = second.centre - first.centre;
+  const double apart = join.length();
+  if (!(apart > 0.0)) return std::nullopt;
+  const AcGeVector2d unit = join / apart;
+  const double along =
+      (first.radius * first.radius - second.radius * second.radius + apart * apart) / (2 * apart);
+  const double halfSquared = first.radius * first.radius - along * along;
+  if (!(halfSquared > 0.0)) {
+    const AcGeVector2d onFirst = a + unit * std::copysign(first.radius, along);
+    const AcGeVector2d fromSecond = onFirst - (second.centre - near);
+    const AcGeVector2d onSecond = (second.centre - near) + fromSecond * (second.radius / fromSecond.length());
+    return near + (onFirst + onSecond) / 2;
+  }
+  const double half = std::sqrt(halfSquared);
+  const AcGeVector2d base = a + unit * along;
+  const AcGeVector2d across(-unit.y * half, unit.x * half);
+  const AcGeVector2d left = base + across;
+  const AcGeVector2d right = base - across;
+  return near + (left.lengthSqrd() < right.lengthSqrd() ? left : right);
+}
+
+/// The point of the circle nearest to `near`, straight out from its centre.
+std::optional<AcGePoint2d> RadialFoot(const AcGePoint2d& near, const Circle& circle) {
+  const AcGeVector2d out = near - circle.centre;
+  const double length = out.length();
+  if (!(length > 0.0)) return std::nullopt;
+  return circle.centre + out * (circle.radius / length);
+}
+
+/// Whether the circle about `centre` of `radius` is `circle`, within the point tolerance.
+bool IsOnCircle(const AcGePoint2d& centre, double radius, const Circle& circle) {
+  return CGeoBaseCalculate::IsEqualPoint(centre, circle.centre, kSameCircleDistance) &&
+         std::abs(radius - circle.radius) < kSameCircleDistance;
+}
+
+bool IsOn(const AcGePoint2d& point, const Circle& circle) {
+  return std::abs(point.distanceTo(circle.centre) - circle.radius) <= kOnCircleDistance;
 }
 
 }  // namespace
@@ -147,15 +248,34 @@ double RunBulge(const AcGePoint2d& start, const AcGePoint2d& end, const AcGePoin
 void CXYPlanePolyBooleanOpr::AdjustToArc(const OperandList& subjects, const OperandList& clips,
                                          ResultList& results, int first) {
   const SourceChords sources(subjects, clips);
-  for (int r = first; r < results.length(); ++r) AdjustToArc(sources, *results[r]);
+  int kept = first;
+  for (int r = first; r < results.length(); ++r) {
+    BooleanDbPoly* result = results[r];
+    if (AdjustToArc(sources, *result)) {
+      results[kept++] = result;
+    } else {
+      ZrHeap::Delete(result);
+    }
+  }
+  results.setLogicalLength(kept);
 }
 
-void CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, BooleanDbPoly& result) {
-  AdjustToArc(sources, result.m_outline);
-  for (int h = 0; h < result.m_holes.length(); ++h) AdjustToArc(sources, *result.m_holes[h]);
+bool CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, BooleanDbPoly& result) {
+  if (!AdjustToArc(sources, result.m_outline)) return false;
+  int kept = 0;
+  for (int h = 0; h < result.m_holes.length(); ++h) {
+    ZrDbPLine* hole = result.m_holes[h];
+    if (AdjustToArc(sources, *hole)) {
+      result.m_holes[kept++] = hole;
+    } else {
+      ZrHeap::Delete(hole);
+    }
+  }
+  result.m_holes.setLogicalLength(kept);
+  return true;
 }
 
-void CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, ZrDbPLine& pl) {
+bool CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, ZrDbPLine& pl) {
   PolyLineArc loop;
   TransPolyline(pl, loop);
   std::vector<ZrHeap::Owned<AdjustData>> owned;
@@ -168,7 +288,7 @@ void CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, ZrDbPLine&
     linked = FindAllSourceLine(sources, sources.Near(EdgeBox(*edge->m_pChord)), edge) || linked;
     edges.push_back(edge);
   }
-  if (linked) AdjustLineToArc(edges, pl);
+  return !linked || AdjustLineToArc(sources, edges, pl);
 }
 
 bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,
@@ -182,7 +302,7 @@ bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,
     const SourceChords::Chord& source = sources[index];
     if (source.segment == lastLinked) continue;
     const AcGeLineSeg2d& chord = source.chord->m_lineSeg;
-    if (!direction.isParallelTo(chord.endPoint() - chord.startPoint(), tol)) continue;
+    if (!RunsParallel(direction, chord.endPoint() - chord.startPoint())) continue;
     // Both ends: an edge that runs on past the chord's end along its line is no part of the arc.
     if (!chord.isOn(start, tol) || !chord.isOn(end, tol)) continue;
     const AcGePoint2d nearStart = chord.closestPointTo(start);
@@ -197,7 +317,8 @@ bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,
   return lastLinked != nullptr;
 }
 
-bool CXYPlanePolyBooleanOpr::AdjustLineToArc(const AdjustList& edges, ZrDbPLine& pl) {
+bool CXYPlanePolyBooleanOpr::AdjustLineToArc(const SourceChords& sources, const AdjustList& edges,
+                                             ZrDbPLine& pl) {
   AdjustList kept;
   AdjustData* head = nullptr;
   for (AdjustData* edge : edges) {
@@ -214,25 +335,29 @@ bool CXYPlanePolyBooleanOpr::AdjustLineToArc(const AdjustList& edges, ZrDbPLine&
       kept.push_back(edge);
     }
   }
-
-  // A run that goes on past the loop's start continues the last run.
-  if (kept.size() > 1 && kept.back()->m_bArc && kept.front()->m_bArc &&
-      IsSameLine(kept.back(), kept.front())) {
-    kept.back()->m_ptEnd = kept.front()->m_ptEnd;
-    kept.erase(kept.begin());
-  }
+  JoinAcrossStart(kept);
+  PutEndsOnCircles(sources, kept);
 
   pl.reset(0, 0);
+  if (Vanishes(kept)) return false;
   if (kept.size() == 1 && kept[0]->m_bArc) {
-    // The whole loop lies on one source circle.
+    // The whole loop lies on one source circle: the full circle, turning as the loop did.
     const AcGePoint2d& centre = kept[0]->m_ptCenter;
     const double radius = kept[0]->m_dRadius;
-    pl.addVertexAt(0, AcGePoint2d(centre.x - radius, centre.y), 1.0);
-    pl.addVertexAt(1, AcGePoint2d(centre.x + radius, centre.y), 1.0);
+    const double bulge = kept[0]->m_bReverse ? -1.0 : 1.0;
+    pl.addVertexAt(0, AcGePoint2d(centre.x - radius, centre.y), bulge);
+    pl.addVertexAt(1, AcGePoint2d(centre.x + radius, centre.y), bulge);
     pl.setClosed(1);
     return true;
   }
   for (const AdjustData* edge : kept) {
+    if (edge->m_bWhole) {
+      // No one bulge turns a whole circle: two half turns, through the point opposite the start.
+      const double half = edge->m_bReverse ? -1.0 : 1.0;
+      pl.addVertexAt(pl.numVerts(), edge->m_ptStart, half);
+      pl.addVertexAt(pl.numVerts(), edge->m_ptCenter + (edge->m_ptCenter - edge->m_ptStart), half);
+      continue;
+    }
     const double bulge =
         edge->m_bArc ? RunBulge(edge->m_ptStart, edge->m_ptEnd, edge->m_ptCenter, edge->m_bReverse) : 0.0;
     pl.addVertexAt(pl.numVerts(), edge->m_ptStart, bulge);
@@ -241,23 +366,136 @@ bool CXYPlanePolyBooleanOpr::AdjustLineToArc(const AdjustList& edges, ZrDbPLine&
   return true;
 }
 
+void CXYPlanePolyBooleanOpr::JoinAcrossStart(AdjustList& kept) {
+  if (kept.size() > 1 && kept.back()->m_bArc && kept.front()->m_bArc &&
+      IsSameLine(kept.back(), kept.front())) {
+    kept.back()->m_ptEnd = kept.front()->m_ptEnd;
+    kept.erase(kept.begin());
+  }
+}
+
+void CXYPlanePolyBooleanOpr::PutEndsOnCircles(const SourceChords& sources, AdjustList& kept) {
+  // Where chords of two circles cross at a small angle, the outcome can switch between them more
+  // than once near the circles' crossing; those short runs shrink to nothing, or turn inside out,
+  // once their ends are on the circles. They go, and their neighbours meet, until none is left.
+  for (;;) {
+    const std::size_t count = kept.size();
+    if (count < 2) return;
+    std::vector<AcGePoint2d> starts(count);
+    for (std::size_t i = 0; i < count; ++i)
+      starts[i] = EndOnCircles(sources, *kept[(i + count - 1) % count], *kept[i]);
+    AdjustList survivors;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!IsCollapsed(*kept[i], starts[i], starts[(i + 1) % count])) survivors.push_back(kept[i]);
+    }
+    if (survivors.size() == count) {
+      for (std::size_t i = 0; i < count; ++i)
+        kept[i]->m_bWhole = IsWholeTurn(*kept[i], starts[i], starts[(i + 1) % count]);
+      for (std::size_t i = 0; i < count; ++i) {
+        kept[i]->m_ptStart = starts[i];
+        kept[(i + count - 1) % count]->m_ptEnd = starts[i];
+      }
+      return;
+    }
+    kept.clear();
+    for (AdjustData* record : survivors) {
+      if (!kept.empty() && kept.back()->m_bArc && record->m_bArc && IsSameLine(kept.back(), record)) {
+        kept.back()->m_ptEnd = record->m_ptEnd;
+      } else {
+        kept.push_back(record);
+      }
+    }
+    JoinAcrossStart(kept);
+  }
+}
+
+AcGePoint2d CXYPlanePolyBooleanOpr::EndOnCircles(const SourceChords& sources, const AdjustData& before,
+                                                 const AdjustData& after) {
+  const AcGePoint2d vertex = after.m_ptStart;
+  if (!before.m_bArc && !after.m_bArc) {
+    // Straight edges that met at a run since gone meet where their lines cross, when that lies
+    // about as near as the gap the run left.
+    if (before.m_ptEnd == vertex) return vertex;
+    const std::optional<AcGePoint2d> corner =
+        LinesCrossing(before.m_ptEnd, before.m_ptEnd - before.m_ptStart, vertex, after.m_ptEnd - vertex);
+    return corner && corner->distanceTo(vertex) <= before.m_ptEnd.distanceTo(vertex) + kOnChordDistance
+               ? *corner
+               : vertex;
+  }
+  const std::optional<Circle> first =
+      before.m_bArc ? std::optional<Circle>({before.m_ptCenter, before.m_dRadius}) : std::nullopt;
+  const std::optional<Circle> second =
+      after.m_bArc ? std::optional<Circle>({after.m_ptCenter, after.m_dRadius}) : std::nullopt;
+  if (sources.IsVertex(vertex) && (!first || IsOn(vertex, *first)) && (!second || IsOn(vertex, *second)))
+    return vertex;
+  std::optional<AcGePoint2d> moved;
+  double reach = 0.0;
+  if (first && second) {
+    reach = std::min(first->radius, second->radius);
+    moved = IsOnCircle(first->centre, first->radius, *second) ? RadialFoot(vertex, *first)
+                                                              : CircleCrossing(vertex, *first, *second);
+  } else {
+    // The straight neighbour keeps its line: the end slides along it onto the circle.
+    const AdjustData& straight = before.m_bArc ? after : before;
+    const AdjustData& run = before.m_bArc ? before : after;
+    const Circle circle{run.m_ptCenter, run.m_dRadius};
+    reach = circle.radius;
+    moved = LineCrossing(vertex, straight.m_pChord->m_ptEnd - straight.m_pChord->m_ptStart, circle);
+  }
+  return moved && moved->distanceTo(vertex) <= reach ? *moved : vertex;
+}
+
+bool CXYPlanePolyBooleanOpr::IsCollapsed(const AdjustData& record, const AcGePoint2d& start,
+                                         const AcGePoint2d& end) {
+  const bool shrunk = start.distanceTo(end) < kOnChordDistance;
+  if (!record.m_bArc) {
+    const AcGeVector2d was = record.m_ptEnd - record.m_ptStart;
+    return shrunk || was.dotProduct(end - start) <= 0.0;
+  }
+  const double before = Sweep(record.m_ptStart, record.m_ptEnd, record.m_ptCenter, record.m_bReverse);
+  const double after = Sweep(start, end, record.m_ptCenter, record.m_bReverse);
+  return after > before + std::numbers::pi || (shrunk && !IsWholeTurn(record, start, end));
+}
+
+bool CXYPlanePolyBooleanOpr::IsWholeTurn(const AdjustData& record, const AcGePoint2d& start,
+                                         const AcGePoint2d& end) {
+  // A run of more than half a turn whose ends meet has become the whole circle.
+  return record.m_bArc && start.distanceTo(end) < kOnChordDistance &&
+         Sweep(record.m_ptStart, record.m_ptEnd, record.m_ptCenter, record.m_bReverse) >= std::numbers::pi;
+}
+
+bool CXYPlanePolyBooleanOpr::Vanishes(const AdjustList& kept) {
+  const auto arcs =
+      std::count_if(kept.begin(), kept.end(), [](const AdjustData* record) { return record->m_bArc; });
+  if (arcs == 0) return kept.size() < 3;
+  if (kept.size() < 2) return false;
+  for (const AdjustData* record : kept) {
+    if (!record->m_bArc ||
+        !IsOnCircle(record->m_ptCenter, record->m_dRadius, {kept[0]->m_ptCenter, kept[0]->m_dRadius}))
+      return false;
+  }
+  return true;
+}
+
 void CXYPlanePolyBooleanOpr::SetArc(AdjustData* edge) {
-  const AcGeCircArc2d& arc = edge->m_linkPtrs[0]->m_pSeg->m_arcSeg;
-  edge->m_ptCenter = arc.center();
-  edge->m_dRadius = arc.radius();
+  const PolySegData& source = *edge->m_linkPtrs[0]->m_pSeg;
+  edge->m_ptCenter = source.m_arcSeg.center();
+  edge->m_dRadius = source.m_arcSeg.radius();
   edge->m_bArc = true;
   edge->m_bReverse = TurnsClockwise(edge->m_ptStart, edge->m_ptEnd, edge->m_ptCenter);
 }
 
 bool CXYPlanePolyBooleanOpr::IsSameLine(const AdjustData* head, const AdjustData* next) {
-  if (next->m_linkPtrs.isEmpty()) return false;
+  const Circle circle{head->m_ptCenter, head->m_dRadius};
+  // A run already has its circle; an edge may lie on several, any of which will do.
+  if (next->m_bArc)
+    return next->m_bReverse == head->m_bReverse && IsOnCircle(next->m_ptCenter, next->m_dRadius, circle);
   const PolySegData* headArc = head->m_linkPtrs[0]->m_pSeg;
-  const PolySegData* nextArc = next->m_linkPtrs[0]->m_pSeg;
-  const AcGePoint2d nextCentre = nextArc->m_arcSeg.center();
-  const bool nextClockwise =
-      next->m_bArc ? next->m_bReverse : TurnsClockwise(next->m_ptStart, next->m_ptEnd, nextCentre);
-  if (nextClockwise != head->m_bReverse) return false;
-  if (nextArc == headArc) return true;
-  return CGeoBaseCalculate::IsEqualPoint(nextCentre, head->m_ptCenter, kSameArcDistance) &&
-         std::abs(nextArc->m_arcSeg.radius() - head->m_dRadius) < kSameArcDistance;
+  for (int i = 0; i < next->m_linkPtrs.length(); ++i) {
+    const PolySegData* nextArc = next->m_linkPtrs[i]->m_pSeg;
+    if (nextArc != headArc && !IsOnCircle(nextArc->m_arcSeg.center(), nextArc->m_arcSeg.radius(), circle))
+      continue;
+    return TurnsClockwise(next->m_ptStart, next->m_ptEnd, head->m_ptCenter) == head->m_bReverse;
+  }
+  return false;
 }

@@ -121,6 +121,7 @@ bool CXYPlanePolyBooleanOpr::Run(const RecordList& subjects, const RecordList& c
   OperandList clipOperands;
   TransData(subjects, subjectOperands);
   TransData(clips, clipOperands);
+  ShareArcEnds(subjectOperands, clipOperands);
   const bool done = BooleanExec(subjectOperands, clipOperands, op, out);
   subjectOperands.DeleteAllItems();
   clipOperands.DeleteAllItems();

@@ -3,9 +3,15 @@
 #include <quoin/boolean/PolySegData.h>
 
 #include <quoin/clip/CPolylineDivideTool.h>
+#include <quoin/clip/GpcPolygon.h>
+#include <quoin/foundation/CPointGrid.h>
 #include <quoin/foundation/ZrHeap.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,6 +53,29 @@ AcArray<AcGePoint2d> DivisionPoints(const PolySegData& segment) {
   return points;
 }
 
+/// Replaces the arc's chords by the chords through `points`, the division points after its start,
+/// its end last.
+void SetChords(PolySegData& segment, const AcArray<AcGePoint2d>& points) {
+  segment.m_chordPtrs.DeleteAllItems();
+  AcGePoint2d previous = segment.m_ptStart;
+  for (int i = 0; i < points.length(); ++i) {
+    ChordData* chord = ZrHeap::Track(new ChordData);
+    chord->m_lineSeg.set(previous, points[i]);
+    chord->m_extents.addPoint(AtZeroHeight(previous));
+    chord->m_extents.addPoint(AtZeroHeight(points[i]));
+    segment.m_chordPtrs.append(chord);
+    previous = points[i];
+  }
+}
+
+/// Appends the arc's division points, without its end, to the loop.
+void AppendDivisionPoints(const PolySegData& segment, CXYPlanePolyBooleanOpr::PolyLineArc& loop) {
+  for (int i = 0; i + 1 < segment.m_chordPtrs.length(); ++i) {
+    loop.m_ptArr.append(AtZeroHeight(segment.m_chordPtrs[i]->m_lineSeg.endPoint()));
+    loop.m_isEndPtArr.append(false);
+  }
+}
+
 /// Makes `segment` an arc and appends its division points to the loop; the last chord ends at the
 /// arc's end vertex, which the next segment appends.
 void MakeArc(PolySegData& segment, CXYPlanePolyBooleanOpr::PolyLineArc& loop) {
@@ -56,21 +85,8 @@ void MakeArc(PolySegData& segment, CXYPlanePolyBooleanOpr::PolyLineArc& loop) {
   const double radius = segment.m_arcSeg.radius();
   segment.m_extents.set(AcGePoint3d(centre.x - radius, centre.y - radius, 0.0),
                         AcGePoint3d(centre.x + radius, centre.y + radius, 0.0));
-
-  const AcArray<AcGePoint2d> points = DivisionPoints(segment);
-  AcGePoint2d previous = segment.m_ptStart;
-  for (int i = 0; i < points.length(); ++i) {
-    ChordData* chord = ZrHeap::Track(new ChordData);
-    chord->m_lineSeg.set(previous, points[i]);
-    chord->m_extents.addPoint(AtZeroHeight(previous));
-    chord->m_extents.addPoint(AtZeroHeight(points[i]));
-    segment.m_chordPtrs.append(chord);
-    if (i + 1 < points.length()) {
-      loop.m_ptArr.append(AtZeroHeight(points[i]));
-      loop.m_isEndPtArr.append(false);
-    }
-    previous = points[i];
-  }
+  SetChords(segment, DivisionPoints(segment));
+  AppendDivisionPoints(segment, loop);
 }
 
 /// Appends the loop to the flat record as one face, negative for a hole, every edge flag 1.
@@ -97,6 +113,115 @@ bool LoopHasArc(const CXYPlanePolyBooleanOpr::PolyLineArc& loop) {
     if (!loop.m_segPtrs[i]->m_bLine) return true;
   }
   return false;
+}
+
+/// Drawing units. Arcs whose centres lie this close on each axis, and whose radii differ by less,
+/// lie on one circle.
+constexpr double kSameCircle = 0.1;
+
+/// The turn from the arc's start to `point` about its centre, the way the arc turns, in [0, 2pi).
+double TurnTo(const PolySegData& arc, const AcGePoint2d& point) {
+  const AcGeVector2d from = arc.m_ptStart - arc.m_arcSeg.center();
+  const AcGeVector2d to = point - arc.m_arcSeg.center();
+  double turn = std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
+  if (arc.m_dBulge < 0.0) turn = -turn;
+  return turn < 0.0 ? turn + 2.0 * std::numbers::pi : turn;
+}
+
+/// Divides the arc also at those of `ends` that lie on it, away from its own ends. Where arcs of
+/// one circle share a stretch, their chords then meet at the stretch's ends. No chord from such an
+/// end is left so short that the circle stays within the clipping's coincidence tolerance of its
+/// tangent there: the clipping would take the chord for part of an edge leaving the circle along
+/// that tangent, and bend the edge. An end that near the arc's own ends adds nothing; a division
+/// point that near it gives way to it.
+bool DivideAtEnds(PolySegData& arc, const std::vector<AcGePoint2d>& ends) {
+  const double sweep = 4.0 * std::atan(std::abs(arc.m_dBulge));
+  const double radius = arc.m_arcSeg.radius();
+  // The turn over which the circle keeps within the tolerance of a tangent: r (1 - cos t) = tol.
+  const double shortest = std::acos(std::max(-1.0, 1.0 - kGpcEpsilon / radius));
+  // The division points after the start with their turns from it; the end stays last.
+  std::vector<std::pair<double, AcGePoint2d>> points;
+  for (int i = 0; i < arc.m_chordPtrs.length(); ++i) {
+    const AcGePoint2d point = arc.m_chordPtrs[i]->m_lineSeg.endPoint();
+    points.emplace_back(i + 1 < arc.m_chordPtrs.length() ? TurnTo(arc, point) : sweep, point);
+  }
+  bool changed = false;
+  for (const AcGePoint2d& end : ends) {
+    const double turn = TurnTo(arc, end);
+    if (!(turn > shortest && turn < sweep - shortest)) continue;
+    const auto nearest = std::min_element(
+        points.begin(), points.end() - 1,
+        [turn](const auto& a, const auto& b) { return std::abs(a.first - turn) < std::abs(b.first - turn); });
+    if (nearest != points.end() - 1 && std::abs(nearest->first - turn) < shortest) {
+      *nearest = {turn, end};
+    } else {
+      points.emplace_back(turn, end);
+    }
+    changed = true;
+  }
+  if (!changed) return false;
+  std::stable_sort(points.begin(), points.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  AcArray<AcGePoint2d> divided;
+  for (const auto& [turn, point] : points) divided.append(point);
+  SetChords(arc, divided);
+  return true;
+}
+
+/// The ends of the arcs of one circle by their direction from its centre, so that those on an arc
+/// are found by binary search.
+class EndsAround {
+ public:
+  explicit EndsAround(const AcGePoint2d& centre) : m_centre(centre) {}
+
+  void Add(const PolySegData& arc) {
+    for (const AcGePoint2d& end : {arc.m_ptStart, arc.m_ptEnd}) m_ends.emplace_back(DirectionOf(end), end);
+  }
+  void Sort() {
+    std::sort(m_ends.begin(), m_ends.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+
+  /// The ends in the directions the arc turns through, its own among them.
+  std::vector<AcGePoint2d> On(const PolySegData& arc) const {
+    const double from = DirectionOf(arc.m_dBulge > 0.0 ? arc.m_ptStart : arc.m_ptEnd);
+    const double to = from + 4.0 * std::atan(std::abs(arc.m_dBulge));
+    std::vector<AcGePoint2d> found;
+    Collect(from, std::min(to, kFullTurn), found);
+    if (to > kFullTurn) Collect(0.0, to - kFullTurn, found);
+    return found;
+  }
+
+ private:
+  static constexpr double kFullTurn = 2.0 * std::numbers::pi;
+
+  double DirectionOf(const AcGePoint2d& point) const {
+    const double angle = std::atan2(point.y - m_centre.y, point.x - m_centre.x);
+    return angle < 0.0 ? angle + kFullTurn : angle;
+  }
+  void Collect(double from, double to, std::vector<AcGePoint2d>& found) const {
+    auto at = std::lower_bound(m_ends.begin(), m_ends.end(), from,
+                               [](const auto& end, double angle) { return end.first < angle; });
+    for (; at != m_ends.end() && at->first <= to; ++at) found.push_back(at->second);
+  }
+
+  AcGePoint2d m_centre;
+  std::vector<std::pair<double, AcGePoint2d>> m_ends;
+};
+
+/// The loop's points and flags anew from its segments: each vertex as it stood, then its arc's
+/// division points.
+void Reflatten(CXYPlanePolyBooleanOpr::PolyLineArc& loop) {
+  AcArray<AcGePoint3d> vertices;
+  for (int i = 0; i < loop.m_ptArr.length(); ++i) {
+    if (loop.m_isEndPtArr[i]) vertices.append(loop.m_ptArr[i]);
+  }
+  loop.m_ptArr.setLogicalLength(0);
+  loop.m_isEndPtArr.setLogicalLength(0);
+  for (int s = 0; s < loop.m_segPtrs.length(); ++s) {
+    loop.m_ptArr.append(vertices[s]);
+    loop.m_isEndPtArr.append(true);
+    AppendDivisionPoints(*loop.m_segPtrs[s], loop);
+  }
 }
 
 }  // namespace
@@ -145,6 +270,61 @@ void CXYPlanePolyBooleanOpr::TransPolyline(const ZrDbPLine& pl, PolyLineArc& loo
       MakeArc(*segment, loop);
     }
     start = end;
+  }
+}
+
+void CXYPlanePolyBooleanOpr::ShareArcEnds(const OperandList& subjects, const OperandList& clips) {
+  struct Arc {
+    MidBooleanData* operand;
+    PolyLineArc* loop;
+    PolySegData* segment;
+  };
+  std::vector<Arc> arcs;
+  for (const OperandList* operands : {&subjects, &clips}) {
+    for (int i = 0; i < operands->length(); ++i) {
+      MidBooleanData* operand = (*operands)[i];
+      const auto add = [&](PolyLineArc& loop) {
+        for (int s = 0; s < loop.m_segPtrs.length(); ++s) {
+          if (!loop.m_segPtrs[s]->m_bLine) arcs.push_back({operand, &loop, loop.m_segPtrs[s]});
+        }
+      };
+      add(operand->m_outline);
+      for (int h = 0; h < operand->m_holes.length(); ++h) add(*operand->m_holes[h]);
+    }
+  }
+  // Arcs by circle: the centre and the radius as one point, near on every axis.
+  CPointGrid circles(kSameCircle, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kBelow);
+  std::vector<std::vector<std::size_t>> byCircle;
+  for (std::size_t a = 0; a < arcs.size(); ++a) {
+    const AcGeCircArc2d& arc = arcs[a].segment->m_arcSeg;
+    const int circle = circles.FindOrAdd(AcGePoint3d(arc.center().x, arc.center().y, arc.radius()));
+    if (static_cast<std::size_t>(circle) == byCircle.size()) byCircle.emplace_back();
+    byCircle[static_cast<std::size_t>(circle)].push_back(a);
+  }
+  std::vector<PolyLineArc*> loops;
+  std::vector<MidBooleanData*> operands;
+  for (const std::vector<std::size_t>& group : byCircle) {
+    if (group.size() < 2) continue;
+    EndsAround ends(arcs[group[0]].segment->m_arcSeg.center());
+    for (const std::size_t a : group) ends.Add(*arcs[a].segment);
+    ends.Sort();
+    for (const std::size_t a : group) {
+      if (!DivideAtEnds(*arcs[a].segment, ends.On(*arcs[a].segment))) continue;
+      loops.push_back(arcs[a].loop);
+      operands.push_back(arcs[a].operand);
+    }
+  }
+  // The loops and operands of the arcs divided anew, each once.
+  std::sort(loops.begin(), loops.end());
+  loops.erase(std::unique(loops.begin(), loops.end()), loops.end());
+  std::sort(operands.begin(), operands.end());
+  operands.erase(std::unique(operands.begin(), operands.end()), operands.end());
+  for (PolyLineArc* loop : loops) Reflatten(*loop);
+  for (MidBooleanData* operand : operands) {
+    operand->m_flatData.Release();
+    AppendFace(operand->m_outline, false, operand->m_flatData);
+    for (int h = 0; h < operand->m_holes.length(); ++h)
+      AppendFace(*operand->m_holes[h], true, operand->m_flatData);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -12,6 +13,8 @@ struct Comparison {
   bool spatial;
   double pointTol;
   double directionTol;
+  /// How far a straight point may lie off the line through its neighbours.
+  double offsetTol = std::numeric_limits<double>::infinity();
 };
 
 /// The 2D forms demand far closer directions than the 3D ones.
@@ -42,11 +45,21 @@ AcGeVector3d UnitDirection(const AcGePoint3d& from, const AcGePoint3d& to, const
   return direction.normalize();
 }
 
+/// The distance of `here` from the line through `before` and `after`.
+double OffLine(const AcGePoint3d& before, const AcGePoint3d& here, const AcGePoint3d& after,
+               const Comparison& rule) {
+  const AcGeVector3d along = UnitDirection(before, after, rule);
+  AcGeVector3d off = here - before;
+  if (!rule.spatial) off.z = 0.0;
+  return (off - along * off.dotProduct(along)).length();
+}
+
 /// `here` is straight between `before` and `after`.
 bool Straight(const AcGePoint3d& before, const AcGePoint3d& here, const AcGePoint3d& after,
               const Comparison& rule) {
   return Within(UnitDirection(here, after, rule) - UnitDirection(before, here, rule), rule.directionTol,
-                rule.spatial);
+                rule.spatial) &&
+         !(OffLine(before, here, after, rule) > rule.offsetTol);
 }
 
 /// The points that do not repeat the point before them; the first point stays.
@@ -151,8 +164,13 @@ void DropStraightBetweenEnds(const PointList& points, const Comparison& rule, Ac
 }  // namespace
 
 void CUniteLine::UniteLoopLine2d(AcArray<AcGePoint3d>& ring, double tol) {
+  UniteLoopLine2dNear(ring, tol, std::numeric_limits<double>::infinity());
+}
+
+void CUniteLine::UniteLoopLine2dNear(AcArray<AcGePoint3d>& ring, double tol, double offsetTol) {
   if (ring.length() < 3) return;
-  const Comparison rule = Planar(tol);
+  Comparison rule = Planar(tol);
+  rule.offsetTol = offsetTol;
   DropStraightAround(WithoutRepeatsOfPrevious(ring, rule), rule, ring);
 }
 

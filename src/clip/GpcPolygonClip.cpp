@@ -190,6 +190,31 @@ bool IsNearInterior(const Foot& foot) {
   return foot.distance < kGpcEpsilon && foot.t > 0 && foot.t < 1;
 }
 
+/// Whether the edge from `p` to `q` runs along the edge from `a` to `b`: the two overlap, seen
+/// along `a` to `b`, over more than the coincidence tolerance, and over all that stretch the first
+/// stays nearer to the second's line than the tolerance. An edge that merely passes near another,
+/// crossing it or ending by it, does not.
+bool RunsAlong(const Node& p, const Node& q, const Node& a, const Node& b) {
+  const double dx = b.localX - a.localX;
+  const double dy = b.localY - a.localY;
+  const double length = std::hypot(dx, dy);
+  if (!(length > 0)) return false;
+  const double ux = dx / length;
+  const double uy = dy / length;
+  const auto along = [&](const Node& n) { return (n.localX - a.localX) * ux + (n.localY - a.localY) * uy; };
+  const auto across = [&](const Node& n) { return (n.localY - a.localY) * ux - (n.localX - a.localX) * uy; };
+  const double tp = along(p);
+  const double tq = along(q);
+  const double lo = std::max(std::min(tp, tq), 0.0);
+  const double hi = std::min(std::max(tp, tq), length);
+  if (!(hi - lo > kGpcEpsilon)) return false;
+  // The distance from the line changes linearly along the edge: the stretch's ends bound it.
+  const double dp = across(p);
+  const double dq = across(q);
+  const auto at = [&](double t) { return dp + (dq - dp) * (t - tp) / (tq - tp); };
+  return std::abs(at(lo)) < kGpcEpsilon && std::abs(at(hi)) < kGpcEpsilon;
+}
+
 BoxXY PointBox(const Node& node, double grow) {
   return {node.localX - grow, node.localY - grow, node.localX + grow, node.localY + grow};
 }
@@ -315,8 +340,9 @@ struct NearEdges {
   }
 };
 
-/// Clip vertices near the subject move onto it: onto the lowest subject vertex nearer than the
-/// tolerance, otherwise onto the nearest subject edge, which gains the point as a vertex. The
+/// Clip vertices near the subject move onto it where an edge of the clip at the vertex runs along
+/// a subject edge: onto the lowest subject vertex nearer than the tolerance at the end of such an
+/// edge, otherwise onto the nearest such subject edge, which gains the point as a vertex. The
 /// subject vertices near a point are ends of the subject edges whose boxes meet the point's.
 /// `sourceEdge` receives, for each subject vertex afterwards, the subject edge it came from.
 void SnapClipVertices(Rings& subject, Rings& clip, const NearEdges& near, const Frame& frame,
@@ -339,11 +365,18 @@ void SnapClipVertices(Rings& subject, Rings& clip, const NearEdges& near, const 
   // that edge.
   std::size_t i = 0;
   for (Ring& ring : clip) {
-    for (Node& point : ring) {
+    for (std::size_t v = 0; v < ring.size(); ++v) {
+      Node& point = ring[v];
+      const Node& previous = ring[(v + ring.size() - 1) % ring.size()];
+      const Node& next = ring[(v + 1) % ring.size()];
       const BoxXY box = PointBox(point, kGpcEpsilon);
       candidates.clear();
       for (const int e : near.subjectNearClip[i++]) {
-        if (box.Meets(edgeBoxes[static_cast<std::size_t>(e)])) candidates.push_back(e);
+        if (!box.Meets(edgeBoxes[static_cast<std::size_t>(e)])) continue;
+        const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
+        const Node& a = EdgeStart(subject, edge);
+        const Node& b = EdgeEnd(subject, edge);
+        if (RunsAlong(previous, point, a, b) || RunsAlong(point, next, a, b)) candidates.push_back(e);
       }
       if (candidates.empty()) continue;
       std::size_t vertex = edges.size();
@@ -380,8 +413,8 @@ void SnapClipVertices(Rings& subject, Rings& clip, const NearEdges& near, const 
   }
 }
 
-/// Subject vertices near a clip edge become vertices of it. Subject vertex k came from subject
-/// edge `sourceEdge[k]`.
+/// Subject vertices near a clip edge along which a subject edge at the vertex runs become
+/// vertices of it. Subject vertex k came from subject edge `sourceEdge[k]`.
 void InsertSubjectVerticesIntoClip(const Rings& subject, Rings& clip, const NearEdges& near,
                                    const std::vector<std::size_t>& sourceEdge) {
   std::vector<BoxXY> edgeBoxes;
@@ -390,7 +423,10 @@ void InsertSubjectVerticesIntoClip(const Rings& subject, Rings& clip, const Near
   bool inserted = false;
   std::size_t k = 0;
   for (const Ring& ring : subject) {
-    for (const Node& point : ring) {
+    for (std::size_t v = 0; v < ring.size(); ++v) {
+      const Node& point = ring[v];
+      const Node& previous = ring[(v + ring.size() - 1) % ring.size()];
+      const Node& next = ring[(v + 1) % ring.size()];
       const std::vector<int>& nearby = near.clipNearSubject[sourceEdge[k++]];
       if (nearby.empty()) continue;
       const BoxXY box = PointBox(point, kGpcEpsilon);
@@ -401,7 +437,8 @@ void InsertSubjectVerticesIntoClip(const Rings& subject, Rings& clip, const Near
         const Node& b = EdgeEnd(clip, edge);
         if (point.grid == a.grid || point.grid == b.grid) continue;
         const Foot foot = FootOn(point, a, b);
-        if (!IsNearInterior(foot)) continue;
+        if (!IsNearInterior(foot) || !(RunsAlong(previous, point, a, b) || RunsAlong(point, next, a, b)))
+          continue;
         insertions[static_cast<std::size_t>(e)].emplace_back(foot.t, point);
         inserted = true;
       }

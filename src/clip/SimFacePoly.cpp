@@ -5,6 +5,7 @@
 #include <quoin/calc/CUniteLine.h>
 #include <quoin/clip/CPolylineDivideTool.h>
 #include <quoin/clip/CSimFacePoly.h>
+#include <quoin/clip/GpcPolygon.h>
 #include <quoin/planar/ZrDbPLine.h>
 
 #include "planar/BoxPairs.h"
@@ -183,7 +184,7 @@ void CSimFacePoly::GetPolylineDivideInfo(ZrArray<ZrArray<CPolylineDivideTool*>*>
   for (int c = 0; c < polygon.num_contours; ++c) {
     Loop loop;
     loop.points = ContourPoints(polygon.contour[c]);
-    CUniteLine::UniteLoopLine2d(loop.points, kLoopCleaning);
+    CUniteLine::UniteLoopLine2dNear(loop.points, kLoopCleaning, kGpcStraightOffset);
     if (loop.points.length() <= 2) continue;
     loop.tool.reset(ZrHeap::Track(new CPolylineDivideTool));
     loop.tool->SetData(loop.points, true);

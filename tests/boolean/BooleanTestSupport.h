@@ -220,8 +220,26 @@ inline std::vector<AcGePoint3d> Densified(const VertexList& ring, double step) {
   return points;
 }
 
+/// The length of the ring's arcs.
+inline double ArcLength(const VertexList& ring) {
+  double length = 0.0;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const Vertex& v = ring[i];
+    if (v.bulge == 0.0) continue;
+    const AcGePoint3d& next = ring[(i + 1) % ring.size()].point;
+    length += std::abs(4.0 * std::atan(v.bulge)) * ArcRadius(v.point, next, v.bulge);
+  }
+  return length;
+}
+
+inline double ArcLength(const Shape& shape) {
+  double length = ArcLength(shape.outline);
+  for (const VertexList& hole : shape.holes) length += ArcLength(hole);
+  return length;
+}
+
 /// The area between each arc of the ring and the chords the flattening replaces it by (at most 10
-/// degrees and 200 units of arc per chord, 3 to 100 chords): the most a rebuilt arc may miss.
+/// degrees and 200 units of arc per chord, 3 to 100 chords): what the chords alone lose.
 inline double ChordError(const VertexList& ring) {
   double error = 0.0;
   for (std::size_t i = 0; i < ring.size(); ++i) {

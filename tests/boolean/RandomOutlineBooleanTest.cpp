@@ -17,12 +17,10 @@ namespace {
 
 using namespace boolean_test;
 
-/// A circle that an operand's arc lies on, with the chords that replace the arc and the largest
-/// gap between them and the circle.
+/// A circle that an operand's arc lies on, with the chords that replace the arc.
 struct SourceCircle {
   AcGePoint2d centre;
   double radius;
-  double sagitta;
   std::vector<std::pair<AcGePoint3d, AcGePoint3d>> chords;
 };
 
@@ -36,8 +34,7 @@ std::vector<SourceCircle> CirclesOf(const VertexList& ring) {
     const double sweep = std::abs(4 * std::atan(v.bulge));
     const double step = std::min(10.0 * kPi / 180.0, 200.0 / radius);
     const int chords = std::clamp(static_cast<int>(std::ceil(sweep / step - 0.001)), 3, 100);
-    const double angle = sweep / chords;
-    SourceCircle circle{ArcCentre(v.point, next, v.bulge), radius, radius * (1 - std::cos(angle / 2)), {}};
+    SourceCircle circle{ArcCentre(v.point, next, v.bulge), radius, {}};
     for (int k = 0; k < chords; ++k) {
       circle.chords.emplace_back(ArcPoint(v.point, next, v.bulge, static_cast<double>(k) / chords),
                                  ArcPoint(v.point, next, v.bulge, static_cast<double>(k + 1) / chords));
@@ -56,8 +53,8 @@ std::vector<SourceCircle> CirclesOf(const Shape& shape) {
   return circles;
 }
 
-/// Distinct circles closer than the rebuilding's merge distance would merge where the runs meet;
-/// the generator keeps clear of them (equal circles, from shared arcs, are wanted).
+/// Distinct circles within the point tolerance are one circle to the rebuilding; the generator
+/// keeps clear of them (equal circles, from shared arcs, are wanted).
 bool HasNearCircles(const std::vector<SourceCircle>& circles) {
   for (std::size_t i = 0; i < circles.size(); ++i) {
     for (std::size_t j = i + 1; j < circles.size(); ++j) {
@@ -67,7 +64,7 @@ bool HasNearCircles(const std::vector<SourceCircle>& circles) {
       const double dy = std::abs(a.centre.y - b.centre.y);
       const double dr = std::abs(a.radius - b.radius);
       const bool same = dx < 1e-6 && dy < 1e-6 && dr < 1e-6;
-      if (!same && dx < 6 && dy < 6 && dr < 6) return true;
+      if (!same && dx < 0.2 && dy < 0.2 && dr < 0.2) return true;
     }
   }
   return false;
@@ -199,12 +196,10 @@ Outcome RunCase(const Shape& a, const Shape& b, UlAx::BoolOperType op,
   outcome.area = Area(out);
   outcome.text = Describe(out.list);
 
-  // A point lies on a source circle when it is no farther out than rounding and no deeper inside
-  // than the circle's sagitta.
+  // A rebuilt arc lies on its source circle: its ends and its middle within 0.01.
   const double slack = std::max(1e-6, 1e-12 * scale);
   const auto onCircle = [&](const AcGePoint3d& p, const SourceCircle& c) {
-    const double off = std::hypot(p.x - c.centre.x, p.y - c.centre.y) - c.radius;
-    return off <= slack && off >= -c.sagitta - slack;
+    return std::abs(std::hypot(p.x - c.centre.x, p.y - c.centre.y) - c.radius) <= 0.01;
   };
   const auto onSegment = [&](const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
     const AcGeVector3d ab = b - a;
@@ -268,9 +263,9 @@ TEST(RandomOutlineBoolean, FourOperationsAgreeWithAnIndependentEngineAndAddUp) {
     const Shape givenB = AsGiven(b, generator);
     const double areaA = Area(a);
     const double areaB = Area(b);
-    // A rebuilt arc runs through run ends that lie on the chords, at most a sagitta inside its
-    // circle: the area it misses is at most one and a half times the chord error of its arc.
-    const double tol = 2.0 * (ChordError(a) + ChordError(b)) + 1e-3;
+    // Rebuilt arcs lie on their circles: what may be missed is a tenth of a unit along the curved
+    // outlines, and a tenth of what the chords alone would lose.
+    const double tol = 0.1 * (ArcLength(a) + ArcLength(b)) + 0.1 * (ChordError(a) + ChordError(b)) + 1e-3;
     const UlAx::BoolOperType ops[] = {UlAx::kBoolUnion, UlAx::kBoolIntersect, UlAx::kBoolSubtract,
                                       UlAx::kBoolXor};
 

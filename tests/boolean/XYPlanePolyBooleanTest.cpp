@@ -212,6 +212,24 @@ TEST(XYPlanePolyBoolean, UnitPolylineArrKeepsTheOutlinesOfTheUnion) {
   out.DeleteAllItems();
 }
 
+TEST(XYPlanePolyBoolean, AGentleKinkInALongWallKeepsItsArea) {
+  // An 18 m wall bent 0.45 out at its middle turns by only 1e-4 there; the kink stays in the
+  // outcome, and with it the 4050 of floor between the bent wall and the straight one.
+  const VertexList room = {
+      {{0, 0, 0}}, {{9000, -0.45, 0}}, {{18000, 0, 0}}, {{18000, 6000, 0}}, {{0, 6000, 0}}};
+  const double area = 18000.0 * 6000 + 18000 * 0.45 / 2;
+  for (const Placement& placement : Placements()) {
+    for (int start = 0; start < 5; ++start) {
+      SCOPED_TRACE(placement.name + ", from " + std::to_string(start));
+      const Shape kinked{Moved(StartedAt(room, static_cast<std::size_t>(start)), placement.matrix), {}};
+      const Shape cover{Moved(Rect(-100, -100, 18100, 6100), placement.matrix), {}};
+      const Shape far{Moved(Rect(30000, 0, 31000, 1000), placement.matrix), {}};
+      EXPECT_NEAR(Area(Boolean(kinked, cover, UlAx::kBoolIntersect)), area, AreaTol(placement, 5e4));
+      EXPECT_NEAR(Area(Boolean(kinked, far, UlAx::kBoolSubtract)), area, AreaTol(placement, 5e4));
+    }
+  }
+}
+
 // ---- Arcs --------------------------------------------------------------------------------------
 
 /// The cases below are replayed at every placement, with the circle run either way.
@@ -242,23 +260,83 @@ TEST(XYPlanePolyBoolean, ASquareUnitedWithACircleOnItsCornerGetsOneThreeQuarterA
   }
 }
 
-TEST(XYPlanePolyBoolean, AWholeSourceCircleComesBackAsTheFullCircleCounterClockwise) {
+TEST(XYPlanePolyBoolean, AWholeSourceCircleComesBackAsTheFullCircleTurningAsItsLoop) {
+  // An outline counter-clockwise, a hole (a column inside a room) clockwise, whichever way the
+  // source circle ran.
   for (const Placement& placement : Placements()) {
     for (const bool clockwise : {false, true}) {
       SCOPED_TRACE(placement.name + (clockwise ? ", clockwise circle" : ""));
-      const VertexList circle = Circle(0, 0, 100);
+      const VertexList circle = Circle(0, 0, 300);
       const Shape disc{Moved(clockwise ? Reversed(circle) : circle, placement.matrix), {}};
-      RecordList out =
-          Boolean(disc, Shape{Moved(Rect(500, 0, 510, 10), placement.matrix), {}}, UlAx::kBoolSubtract);
-      ASSERT_EQ(out.size(), 1);
-      const VertexList vertices = quoin::test::VerticesOf(out[0].m_outline);
-      ASSERT_EQ(vertices.size(), 2u) << Describe(out.list);
+      const Shape far{Moved(Rect(500, 0, 510, 10), placement.matrix), {}};
+      const Shape room{Moved(Rect(-2500, -1500, 3500, 2500), placement.matrix), {}};
+      RecordList column = Boolean(disc, far, UlAx::kBoolSubtract);
+      RecordList floor = Boolean(room, disc, UlAx::kBoolSubtract);
+      ASSERT_EQ(column.size(), 1);
+      ASSERT_EQ(floor.size(), 1);
+      ASSERT_EQ(floor[0].m_holes.length(), 1);
       const AcGePoint3d centre = placement.matrix * AcGePoint3d(0, 0, 0);
-      EXPECT_NEAR(vertices[0].point.x, centre.x - 100, 1e-5);
-      EXPECT_NEAR(vertices[0].point.y, centre.y, 1e-5);
-      EXPECT_NEAR(vertices[1].point.x, centre.x + 100, 1e-5);
-      EXPECT_EQ(vertices[0].bulge, 1.0);
-      EXPECT_EQ(vertices[1].bulge, 1.0);
+      const ZrDbPLine* outline = &column[0].m_outline;
+      for (const ZrDbPLine* loop : {outline, static_cast<const ZrDbPLine*>(floor[0].m_holes[0])}) {
+        const double turn = loop == outline ? 1.0 : -1.0;
+        const VertexList vertices = quoin::test::VerticesOf(*loop);
+        ASSERT_EQ(vertices.size(), 2u) << Describe(column.list) << Describe(floor.list);
+        EXPECT_NEAR(vertices[0].point.x, centre.x - 300, 1e-5);
+        EXPECT_NEAR(vertices[0].point.y, centre.y, 1e-5);
+        EXPECT_NEAR(vertices[1].point.x, centre.x + 300, 1e-5);
+        EXPECT_EQ(vertices[0].bulge, turn);
+        EXPECT_EQ(vertices[1].bulge, turn);
+        EXPECT_NEAR(SignedArea(*loop), turn * 90000 * kPi, 1e-6);
+      }
+    }
+  }
+}
+
+TEST(XYPlanePolyBoolean, ARoomLessAColumnAcrossItsWallKeepsTheColumnsCircle) {
+  // The column's centre lies 57 inside the wall line: the floor is the room less the part of the
+  // disc above the wall, the whole disc less the cap below it.
+  const double r = 200;
+  const double depth = 57;
+  const double cap = r * r * std::acos(depth / r) - depth * std::sqrt(r * r - depth * depth);
+  const double floor = 4000.0 * 3000 - (kPi * r * r - cap);
+  for (const Placement& placement : Placements()) {
+    for (const bool reversed : {false, true}) {
+      for (int start = 0; start < 4; ++start) {
+        SCOPED_TRACE(placement.name + (reversed ? ", reversed" : "") + ", room from " +
+                     std::to_string(start));
+        const VertexList room = StartedAt(Rect(0, 0, 4000, 3000), static_cast<std::size_t>(start));
+        const VertexList column = StartedAt(Circle(2000, depth, r), static_cast<std::size_t>(start % 2));
+        RecordList out = Boolean(Shape{Moved(reversed ? Reversed(room) : room, placement.matrix), {}},
+                                 Shape{Moved(reversed ? Reversed(column) : column, placement.matrix), {}},
+                                 UlAx::kBoolSubtract);
+        ASSERT_EQ(out.size(), 1) << Describe(out.list);
+        EXPECT_NEAR(Area(out), floor, 0.01) << Describe(out.list);
+        const std::vector<Segment> arcs = Arcs(out[0].m_outline);
+        ASSERT_EQ(arcs.size(), 1u) << Describe(out.list);
+        const AcGePoint3d centre = placement.matrix * AcGePoint3d(2000, depth, 0);
+        EXPECT_LT(ArcCentre(arcs[0].start, arcs[0].end, arcs[0].bulge).distanceTo({centre.x, centre.y}),
+                  1e-6);
+        EXPECT_NEAR(ArcRadius(arcs[0].start, arcs[0].end, arcs[0].bulge), r, 1e-6);
+      }
+    }
+  }
+}
+
+TEST(XYPlanePolyBoolean, AColumnDrawnTwiceIsTwoCircles) {
+  // Two columns of radius 100, 3 apart: the union and the lens they share, each bounded by arcs of
+  // both circles.
+  const double lens = 2 * 10000 * std::acos(1.5 / 100) - 1.5 * std::sqrt(40000.0 - 9);
+  for (const Placement& placement : Placements()) {
+    SCOPED_TRACE(placement.name);
+    const Shape first{Moved(Circle(0, 0, 100), placement.matrix), {}};
+    const Shape second{Moved(Reversed(Circle(3, 0, 100)), placement.matrix), {}};
+    RecordList united = Boolean(first, second, UlAx::kBoolUnion);
+    RecordList common = Boolean(first, second, UlAx::kBoolIntersect);
+    EXPECT_NEAR(Area(united), 2 * 10000 * kPi - lens, 0.01) << Describe(united.list);
+    EXPECT_NEAR(Area(common), lens, 0.01) << Describe(common.list);
+    for (const RecordList* out : {&united, &common}) {
+      ASSERT_EQ(out->size(), 1);
+      EXPECT_EQ(Arcs((*out)[0].m_outline).size(), 2u) << Describe(out->list);
     }
   }
 }
@@ -281,12 +359,9 @@ TEST(XYPlanePolyBoolean, ACircleWithItselfGivesItselfOrNothing) {
   }
 }
 
-/// The largest distance between an arc of radius `radius` and its flattening's chords.
-double Sagitta(double radius) {
-  return radius * (1.0 - std::cos(std::min(10.0 * kPi / 180.0, 200.0 / radius) / 2));
-}
-
 TEST(XYPlanePolyBoolean, TheLensOfTwoCirclesHasOneArcAboutEachCentre) {
+  const double half = std::acos(0.6);
+  const double lens = 2 * 2500 * half - 30 * 80;
   for (const Placement& placement : Placements()) {
     SCOPED_TRACE(placement.name);
     RecordList out = Boolean(Shape{Moved(Circle(0, 0, 50), placement.matrix), {}},
@@ -295,27 +370,22 @@ TEST(XYPlanePolyBoolean, TheLensOfTwoCirclesHasOneArcAboutEachCentre) {
     const std::vector<Segment> arcs = Arcs(out[0].m_outline);
     ASSERT_EQ(out[0].m_outline.numVerts(), 2) << Describe(out.list);
     ASSERT_EQ(arcs.size(), 2u);
-    // The run ends are crossings of chords, inside both circles by at most a sagitta.
-    const double sagitta = Sagitta(50);
-    const double half = std::acos(0.6);
+    // The arcs run between the circles' crossings, each about the other circle's centre.
+    const AcGePoint3d left = placement.matrix * AcGePoint3d(0, 0, 0);
+    const AcGePoint3d right = placement.matrix * AcGePoint3d(60, 0, 0);
     for (const Segment& arc : arcs) {
-      EXPECT_GT(arc.bulge, 0.0);
+      EXPECT_NEAR(arc.bulge, std::tan(half / 2), 1e-9);
       const AcGePoint2d centre = ArcCentre(arc.start, arc.end, arc.bulge);
-      const AcGePoint3d left = placement.matrix * AcGePoint3d(0, 0, 0);
-      const AcGePoint3d right = placement.matrix * AcGePoint3d(60, 0, 0);
-      const double toLeft = std::hypot(centre.x - left.x, centre.y - left.y);
-      const double toRight = std::hypot(centre.x - right.x, centre.y - right.y);
-      EXPECT_LT(std::min(toLeft, toRight), 2 * sagitta / std::sin(half));
-      EXPECT_NEAR(4 * std::atan(arc.bulge), 2 * half, 0.02);
+      EXPECT_LT(std::min(centre.distanceTo({left.x, left.y}), centre.distanceTo({right.x, right.y})),
+                quoin::test::TolFor(placement) * 10);
     }
-    const double lens = 2 * 2500 * half - 30 * 80;
-    EXPECT_NEAR(Area(out), lens, 2 * sagitta * 50 * 2 * half);
+    EXPECT_NEAR(Area(out), lens, AreaTol(placement, 200.0));
   }
 }
 
 TEST(XYPlanePolyBoolean, ACircleLessAnOffsetCircleIsACrescentOfTwoArcs) {
-  // Arcs within 5 of each other merge only when they turn the same way: the crescent's outer arc
-  // runs counter-clockwise about one centre, its inner arc clockwise about the other.
+  // The crescent's outer arc runs counter-clockwise about one centre, its inner arc clockwise
+  // about the other.
   for (const Placement& placement : Placements()) {
     SCOPED_TRACE(placement.name);
     RecordList out = Boolean(Shape{Moved(Circle(0, 0, 100), placement.matrix), {}},
@@ -327,7 +397,40 @@ TEST(XYPlanePolyBoolean, ACircleLessAnOffsetCircleIsACrescentOfTwoArcs) {
     EXPECT_NE(arcs[0].bulge > 0, arcs[1].bulge > 0);
     const double half = std::acos(0.015);
     const double crescent = kPi * 10000 - (2 * 10000 * half - 1.5 * std::sqrt(40000.0 - 9.0));
-    EXPECT_NEAR(Area(out), crescent, 2 * Sagitta(100) * 100 * kPi);
+    EXPECT_NEAR(Area(out), crescent, AreaTol(placement, 1300.0));
+  }
+}
+
+TEST(XYPlanePolyBoolean, PillsSharingAnEndCircleKeepTheirSidesStraight) {
+  // Two pills of radius 300 sharing the circle about the origin, 130.05 degrees apart: the second
+  // leaves the circle 0.26 past a division point of the first, so near its chord there that the
+  // two would be taken to run together. Where they have in common the circle and
+  // the kite where their bodies cross, the sides stay straight and every area is exact.
+  const double r = 300;
+  const double turn = 130.05 * kPi / 180;
+  const AcGeVector3d along(std::cos(turn), std::sin(turn), 0);
+  const AcGeVector3d left(-along.y * r, along.x * r, 0);
+  const VertexList first = {{{0, -r, 0}, 0.0}, {{3000, -r, 0}, 1.0}, {{3000, r, 0}, 0.0}, {{0, r, 0}, 1.0}};
+  const AcGePoint3d origin(0, 0, 0);
+  const AcGePoint3d end = origin + along * 3000;
+  const VertexList second = {
+      {origin - left, 0.0}, {end - left, 1.0}, {end + left, 0.0}, {origin + left, 1.0}};
+  // The bodies cross in a kite between the origin, the two tangent points on that side and the
+  // corner where the sides meet; the circle covers its sector.
+  const double opening = kPi - turn;
+  const double wedge = r * r * (std::tan(opening / 2) - opening / 2);
+  const double pill = 2 * r * 3000 + kPi * r * r;
+  const double common = kPi * r * r + wedge;
+  const double expected[] = {2 * pill - common, common, pill - common, 2 * pill - 2 * common};
+  const UlAx::BoolOperType ops[] = {UlAx::kBoolUnion, UlAx::kBoolIntersect, UlAx::kBoolSubtract,
+                                    UlAx::kBoolXor};
+  for (const Placement& placement : Placements()) {
+    for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE(placement.name + ", operation " + std::to_string(ops[k]));
+      RecordList out = Boolean(Shape{Moved(first, placement.matrix), {}},
+                               Shape{Moved(second, placement.matrix), {}}, ops[k]);
+      EXPECT_NEAR(Area(out), expected[k], 0.01) << Describe(out.list);
+    }
   }
 }
 

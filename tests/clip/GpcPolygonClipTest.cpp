@@ -183,6 +183,42 @@ TEST(GpcPolygonClip, NeighboursInATiltedPlaneUniteToOneRectangle) {
   ExpectWellFormed(out.polygon);
 }
 
+TEST(GpcPolygonClip, AVertexPassingNearAnEdgeItCrossesStaysWhereItIs) {
+  // A room's corner 0.09 beside the edge of a slab that crosses the room at 45 degrees, outside
+  // the slab or inside it: no edge runs along another, so nothing snaps and every operation
+  // agrees with the exact one, whichever operand is the subject.
+  const GeosReference geos;
+  const Ring room = Box(0, 0, 6000, 4000);
+  const double diagonal = std::sqrt(2.0);
+  for (const double side : {1.0, -1.0}) {
+    // The slab's edge is the line x + y = edge, the corner (6000, 4000) 0.09 from it.
+    const double edge = 10000 - side * 0.09 * diagonal;
+    const double far = edge - 800 * diagonal;
+    const auto on = [](double level, double t) { return Pt{level / 2 + t, level / 2 - t}; };
+    const Ring slab = {on(far, -5000), on(far, 5000), on(edge, 5000), on(edge, -5000)};
+    for (const bool roomFirst : {true, false}) {
+      const Rings subject = {roomFirst ? room : slab};
+      const Rings clip = {roomFirst ? slab : room};
+      SCOPED_TRACE(testing::Message() << "corner " << (side > 0 ? "outside" : "inside") << " the slab, "
+                                      << (roomFirst ? "room" : "slab") << " first");
+      double areas[4];
+      for (int k = 0; k < 4; ++k) {
+        Outcome out;
+        Clip(kOperations[k], Polygon(subject), Polygon(clip), out);
+        ASSERT_TRUE(out.ok);
+        areas[k] = Area(out.polygon);
+        const double exact = geos.Area(kOperations[k], subject, clip);
+        EXPECT_NEAR(areas[k], exact, 1e-6 * std::max(exact, 1.0)) << "operation " << kOperations[k];
+      }
+      // Union and intersection add up to the operands; the difference is the subject less the
+      // intersection.
+      const double both = OperandArea(Polygon(subject)) + OperandArea(Polygon(clip));
+      EXPECT_NEAR(areas[3] + areas[1], both, 1e-6 * both);
+      EXPECT_NEAR(areas[0], OperandArea(Polygon(subject)) - areas[1], 1e-6 * both);
+    }
+  }
+}
+
 TEST(GpcPolygonClip, SquaresApartStayApartBeyondTheTolerance) {
   struct Case {
     double gap;

@@ -19,7 +19,8 @@
 /// Unites, intersects, subtracts and exclusive-ors outlines with holes, read in XY.
 ///
 /// Each operand is flattened: every arc becomes chords (the current settings of
-/// `CPolylineDivideTool`), and each outline and hole is one contour. An operand list is the
+/// `CPolylineDivideTool`; arcs of the operands that lie on one circle are divided also at each
+/// other's ends), and each outline and hole is one contour. An operand list is the
 /// even-odd fill of all the contours of its operands: a point lies in it when it is inside an odd
 /// number of them, so subjects that overlap are not united first, and their overlap counts as
 /// outside. Clips are applied one after the other: ((subjects op clip 1) op clip 2) op ...
@@ -31,12 +32,18 @@
 ///
 /// Results are new records appended to `out`, each an outline (counter-clockwise) with its holes
 /// (clockwise), all closed and at z 0; `out` is not emptied and the caller owns what is appended.
-/// When an operand had an arc, every maximal run of result edges along one source arc becomes one
-/// arc segment again, about that arc's centre, from the run's first to its last vertex; these run
-/// ends lie on the source chords, within a chord's sagitta of the circle. A loop that lies wholly
-/// on one source circle comes back as the full circle, counter-clockwise, also as a hole.
-/// Consecutive runs along arcs that turn the same way, whose centres lie within 5 on each axis and
-/// whose radii differ by less than 5, become one arc.
+/// When an operand had an arc, every maximal run of result edges along one source circle becomes
+/// one arc segment again, on that circle: consecutive runs along arcs that turn the same way, whose
+/// centres lie within 0.1 on each axis and whose radii differ by less than 0.1, are one run,
+/// whichever operand's chords they follow. Each end of a run lies on its circle: a vertex of an
+/// operand within 0.01 of it stays as it is; otherwise where the run meets a straight edge, the end
+/// moves along that edge's line to its nearest crossing with the circle, and where it meets a run
+/// on another circle, to the nearest crossing of the two circles (where they come closest, when
+/// they only nearly touch); the neighbour ends there too. Runs that this shrinks to nothing go,
+/// and so do loops left without area: slivers between the chords of one circle. A run that goes
+/// once round its circle is written as two half turns; a loop that lies wholly on one source
+/// circle comes back as the full circle from its leftmost point, counter-clockwise as an outline
+/// and clockwise as a hole.
 ///
 /// Each operation returns false, appending nothing, when no boolean could be run: an operand list
 /// without an operand that flattens, or coordinates the clipping engine cannot take (not finite,
@@ -129,6 +136,10 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   static bool TransData(const BooleanDbPoly& poly, MidBooleanData& operand);
   /// Appends one new operand per record that flattens, in order; the caller owns them.
   static void TransData(const RecordList& polys, OperandList& operands);
+  /// Where arcs of the operands lie on one circle (centres within 0.1 on each axis, radii within
+  /// 0.1), divides each also at the others' ends that lie on it, so that where two share a stretch
+  /// their chords meet at its ends; the loops and flat records of the arcs so divided follow.
+  static void ShareArcEnds(const OperandList& subjects, const OperandList& clips);
   /// `dst` becomes `src`'s vertices in order with their x, y (z dropped) and bulges, with `src`'s
   /// closed flag and normal.
   static void AssignPoly(const ZrDbPLine& src, ZrDbPLine& dst);
@@ -152,24 +163,47 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   // ---- Arc rebuilding --------------------------------------------------------------------------
 
   /// Rebuilds the results from position `first` on, searching the subjects' arcs first, then the
-  /// clips', each operand's outline before its holes.
+  /// clips', each operand's outline before its holes. Results whose outline vanishes go.
   static void AdjustToArc(const OperandList& subjects, const OperandList& clips, ResultList& results,
                           int first);
-  /// Rebuilds the outline, then each hole.
-  static void AdjustToArc(const SourceChords& sources, BooleanDbPoly& result);
-  /// Rebuilds one result loop in place; a loop with no edge on a source arc stays as it is.
-  static void AdjustToArc(const SourceChords& sources, ZrDbPLine& pl);
+  /// Rebuilds the outline, then each hole; a hole that vanishes goes. False when the outline
+  /// vanishes.
+  static bool AdjustToArc(const SourceChords& sources, BooleanDbPoly& result);
+  /// Rebuilds one result loop in place; a loop with no edge on a source arc stays as it is. False,
+  /// with `pl` emptied, when the loop vanishes: a sliver between two flattenings of one circle,
+  /// all its edges on that circle, some each way round, or a sliver between chords and the circle
+  /// whose runs all shrink away.
+  static bool AdjustToArc(const SourceChords& sources, ZrDbPLine& pl);
   /// Links the edge to each source arc one of whose chords it lies on (parallel within 1e-4, both
   /// ends within 0.1 of the chord) over more than 0.1, in search order, at most once per arc. `candidates`
   /// are the source chords near the edge, in search order.
   static bool FindAllSourceLine(const SourceChords& sources, const std::vector<int>& candidates,
                                 AdjustData* edge);
-  /// Rebuilds `pl` from its edges in order, joining each run along one arc into one arc segment.
-  static bool AdjustLineToArc(const AdjustList& edges, ZrDbPLine& pl);
+  /// Rebuilds `pl` from its edges in order, joining each run along one circle into one arc
+  /// segment; false when the loop vanishes.
+  static bool AdjustLineToArc(const SourceChords& sources, const AdjustList& edges, ZrDbPLine& pl);
+  /// Joins the last run to the first when it goes on past the loop's start.
+  static void JoinAcrossStart(AdjustList& kept);
+  /// Moves the ends of the runs among the loop's `kept` records onto their circles, and the
+  /// neighbouring ends with them. Records that this would shrink to nothing or turn inside out
+  /// go, and the runs that then meet on one circle join.
+  static void PutEndsOnCircles(const SourceChords& sources, AdjustList& kept);
+  /// Where the vertex between `before` and `after` goes (see the class comment).
+  static AcGePoint2d EndOnCircles(const SourceChords& sources, const AdjustData& before,
+                                  const AdjustData& after);
+  /// Whether the record, moved to run from `start` to `end`, shrinks to nothing or turns inside
+  /// out; a run of more than half a turn whose ends meet is the whole circle.
+  static bool IsCollapsed(const AdjustData& record, const AcGePoint2d& start, const AcGePoint2d& end);
+  /// Whether the run, moved to run from `start` to `end`, goes once round its whole circle.
+  static bool IsWholeTurn(const AdjustData& record, const AcGePoint2d& start, const AcGePoint2d& end);
+  /// Whether the loop of the records has vanished: fewer than three straight edges and no run, or
+  /// runs on one circle only, more than one.
+  static bool Vanishes(const AdjustList& kept);
   /// Makes `edge` the head of an arc run about its first linked arc, turning the way the edge
   /// turns about the centre.
   static void SetArc(AdjustData* edge);
-  /// Whether `next` continues the run headed by `head`: it lies on an arc, turns the same way about
-  /// it, and that arc is the head's or has its centre within 5 on each axis and a radius within 5.
+  /// Whether `next` continues the run headed by `head`: it lies on an arc that is the head's or
+  /// lies on the head's circle (centre within 0.1 on each axis, radius within 0.1), and turns the
+  /// same way about it.
   static bool IsSameLine(const AdjustData* head, const AdjustData* next);
 };

@@ -22,6 +22,10 @@ class QUOIN_API CUniteLine {
   /// point is not compared with the first); then straight points go, last to second, and last the
   /// first point when it is straight between the last remaining point and its successor.
   static void UniteLoopLine2d(AcArray<AcGePoint3d>& ring, double tol);
+  /// As `UniteLoopLine2d`, except that a point is straight only when it also lies within
+  /// `offsetTol` of the line through the two points it is measured between: a gentle kink in a
+  /// long edge stays.
+  static void UniteLoopLine2dNear(AcArray<AcGePoint3d>& ring, double tol, double offsetTol);
   /// A ring of fewer than 4 points is unchanged. A point repeating the one after it goes, the last
   /// point compared with the first, until one point is left; then straight points go as in the 2D
   /// form.

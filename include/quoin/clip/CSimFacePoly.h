@@ -59,7 +59,8 @@ class QUOIN_API CSimFacePoly {
 
   /// Appends one group per outer contour: a new tool of the outer loop, then a tool of each hole
   /// that lies in it, in the reverse of the contours' order. Each contour is first cleaned of
-  /// repeated and straight points within 0.1; one left with 2 points or fewer is skipped. A hole
+  /// repeated and straight points within 0.1 (a point off the line through its neighbours by more
+  /// than `kGpcStraightOffset` stays); one left with 2 points or fewer is skipped. A hole
   /// lies in an outer loop when the first of its points not on that loop is inside (all on it:
   /// inside), and goes to the smallest such loop; a hole in none is dropped. The caller owns the
   /// groups and their tools: release them with `CSimFacePolyBooleanOpr::FreeFacePoly`.

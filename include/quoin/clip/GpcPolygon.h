@@ -41,15 +41,24 @@ enum gpc_op {
 /// coordinates that went through transforms still meet where they were meant to.
 inline constexpr double kGpcEpsilon = 0.1;
 
+/// Drawing units. An outcome ring, cleaned of repeated points and of points straight between their
+/// neighbours within `kGpcEpsilon`, keeps a point that lies farther than this off the line through
+/// its neighbours, however gently the ring turns there: a long wall's slight kink keeps its area.
+inline constexpr double kGpcStraightOffset = 0.01;
+
 /// `result` := `subject` op `clip`.
 ///
 /// Each operand is the even-odd fill of all its contours: a point lies in it when it is inside an
 /// odd number of them, whatever their orientation; the operands' hole flags are not read.
 /// Contours of fewer than 3 distinct vertices add nothing, and either operand may be empty.
-/// Before clipping, the clip is snapped onto the subject within `kGpcEpsilon`: a clip vertex that
-/// near a subject vertex moves onto it, one that near a subject edge moves onto the edge (which
-/// gains the point as a vertex), and a subject vertex that near a clip edge becomes a vertex of
-/// it; so stretches where the two run within `kGpcEpsilon` of each other coincide exactly.
+/// Before clipping, the clip is snapped onto the subject within `kGpcEpsilon` where the two run
+/// along each other: where an edge at a vertex of one overlaps an edge of the other over more than
+/// `kGpcEpsilon` and stays within `kGpcEpsilon` of its line all along that stretch. There a clip
+/// vertex that near a subject vertex moves onto it, one that near a subject edge moves onto the
+/// edge (which gains the point as a vertex), and a subject vertex that near a clip edge becomes a
+/// vertex of it; so stretches where the two run within `kGpcEpsilon` of each other coincide
+/// exactly. A vertex that merely passes near an edge, its own edges crossing it or leaving it,
+/// stays where it is.
 ///
 /// The outcome lists each outer contour, counter-clockwise, directly followed by its holes,
 /// clockwise, with exact hole flags (an island in a hole is an outer contour). No contour repeats
