@@ -2,7 +2,9 @@
 // overlaps merged, borders split at their crossings.
 #include <quoin/region/CBorderBreaker.h>
 
+#include "region/EndReach.h"
 #include "region/MergeDetail.h"
+#include "region/NodeGroups.h"
 
 #include <quoin/foundation/ZrCommonFun.h>
 #include <quoin/foundation/ZrHeap.h>
@@ -105,29 +107,6 @@ void PiecesAt(const CGeBorder& border, Meetings& meetings, int trim, double tol,
 
 }  // namespace
 
-/// The node snapping of one graph build: the first node within the tolerance takes a point.
-class CBorderBreaker::NodeSnap {
- public:
-  NodeSnap(SegNodeList& nodes, double tol, INT_PTR expected) : m_nodes(nodes) {
-    m_engine.SetTol(tol);
-    m_nodes.SetSize(expected > 0 ? expected : 0);
-  }
-  NodeSnap(const NodeSnap&) = delete;
-  NodeSnap& operator=(const NodeSnap&) = delete;
-  /// Drops the slots left empty.
-  ~NodeSnap() { m_nodes.SetSize(m_count); }
-
-  CSegNode* Insert(const AcGePoint3d& pt) {
-    if (m_count >= m_nodes.GetSize()) m_nodes.SetSize(2 * m_nodes.GetSize() + 2);
-    return m_engine.InsertCnn(m_nodes, m_count, pt);
-  }
-
- private:
-  SegNodeList& m_nodes;
-  int m_count = 0;
-  CAreaAnalyse m_engine;
-};
-
 // ---- Inputs, graph and reset ---------------------------------------------------------------
 
 CBorderBreaker::~CBorderBreaker() {
@@ -221,33 +200,32 @@ void CBorderBreaker::BreakAll(BorderList& out) {
 
 void CBorderBreaker::AppendToCorrect(BorderList& borders) {
   // A second break starts from a fresh graph; the old one would leak and come back in.
-  ReleaseSegNode();
-  NodeSnap snap(m_nodes, m_tol, 2 * borders.GetSize());
+  const std::vector<CSegNode*> nodeOf = SnapNodes(borders);
   m_segs.SetSize(0, borders.GetSize());
-  for (const CGeBorder& border : borders) {
-    CSegNode* begin = InsertCnn(snap, border.GetPointBegin());
-    CSegNode* end = InsertCnn(snap, border.GetPointEnd());
-    m_segs.Add(ZrHeap::Track(new CSeg(border, begin, end)));
+  for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
+    m_segs.Add(ZrHeap::Track(new CSeg(borders[i], nodeOf[2 * static_cast<std::size_t>(i)],
+                                      nodeOf[2 * static_cast<std::size_t>(i) + 1])));
   }
 }
 
 void CBorderBreaker::SnapEnds(BorderList& borders) {
-  ReleaseSegNode();
-  std::vector<std::pair<const CSegNode*, const CSegNode*>> ends;
-  ends.reserve(static_cast<std::size_t>(borders.GetSize()));
-  {
-    NodeSnap snap(m_nodes, m_tol, 2 * borders.GetSize());
-    for (const CGeBorder& border : borders) {
-      const CSegNode* begin = InsertCnn(snap, border.GetPointBegin());
-      ends.emplace_back(begin, InsertCnn(snap, border.GetPointEnd()));
-    }
-  }
-  // The nodes move as later ends fall into them, so the ends are set once all are in.
+  const std::vector<CSegNode*> nodeOf = SnapNodes(borders);
   for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
-    const auto& [begin, end] = ends[static_cast<std::size_t>(i)];
-    borders[i].SetPointBegin(begin->GetPt());
-    borders[i].SetPointEnd(end->GetPt());
+    borders[i].SetPointBegin(nodeOf[2 * static_cast<std::size_t>(i)]->GetPt());
+    borders[i].SetPointEnd(nodeOf[2 * static_cast<std::size_t>(i) + 1]->GetPt());
   }
+}
+
+std::vector<CSegNode*> CBorderBreaker::SnapNodes(const BorderList& borders) {
+  ReleaseSegNode();
+  std::vector<AcGePoint3d> ends;
+  ends.reserve(2 * static_cast<std::size_t>(borders.GetSize()));
+  for (const CGeBorder& border : borders) {
+    ends.push_back(border.GetPointBegin());
+    ends.push_back(border.GetPointEnd());
+  }
+  m_nodes.SetSize(0, static_cast<INT_PTR>(ends.size()));
+  return quoin::region::SnapIntoNodes(ends, m_tol, m_nodes);
 }
 
 void CBorderBreaker::CorrectTol(BorderList& borders) const {
@@ -274,32 +252,27 @@ void CBorderBreaker::SplitByIntersectPt(const BorderList& in, BorderList& out, i
 
 void CBorderBreaker::SplitAt(const BorderList& in, const std::map<int, AcArray<int>>& candidates,
                              BorderList& out, int trim) {
-  ReleaseSegNode();
-  NodeSnap snap(m_nodes, m_tol, 2 * in.GetSize());
+  // Ends move onto the borders they stop short of or run past before anything is cut, so that
+  // the borders they reach are cut where they now end. The pairs of `in` still hold: no end
+  // moves by as much as the boxes were grown.
+  BorderList reached(in);
+  quoin::region::ReachEnds(reached, candidates, m_tol);
   BorderList pieces;
-  for (int i = 0; i < ZrCast::ToInt(in.GetSize()); ++i) {
-    Meetings meetings = FindMeetings(in, i, candidates, m_tol);
-    pieces.SetSize(0);
-    PiecesAt(in[i], meetings, trim, m_tol, pieces);
-    for (const CGeBorder& piece : pieces) {
-      AppendSegAndNode(piece, snap);
-      out.Add(piece);
-    }
+  for (int i = 0; i < ZrCast::ToInt(reached.GetSize()); ++i) {
+    Meetings meetings = FindMeetings(reached, i, candidates, m_tol);
+    PiecesAt(reached[i], meetings, trim, m_tol, pieces);
   }
-}
-
-CSeg* CBorderBreaker::AppendSegAndNode(const CGeBorder& border, NodeSnap& snap) {
-  CSegNode* begin = InsertCnn(snap, border.GetPointBegin());
-  CSegNode* end = InsertCnn(snap, border.GetPointEnd());
-  CSeg* seg = ZrHeap::Track(new CSeg(border, begin, end));
-  m_segs.Add(seg);
-  begin->AddSeg(seg);
-  end->AddSeg(seg);
-  return seg;
-}
-
-CSegNode* CBorderBreaker::InsertCnn(NodeSnap& snap, const AcGePoint3d& pt) const {
-  return snap.Insert(pt);
+  const std::vector<CSegNode*> nodeOf = SnapNodes(pieces);
+  m_segs.SetSize(0, pieces.GetSize());
+  for (INT_PTR i = 0; i < pieces.GetSize(); ++i) {
+    CSegNode* begin = nodeOf[2 * static_cast<std::size_t>(i)];
+    CSegNode* end = nodeOf[2 * static_cast<std::size_t>(i) + 1];
+    CSeg* seg = ZrHeap::Track(new CSeg(pieces[i], begin, end));
+    m_segs.Add(seg);
+    begin->AddSeg(seg);
+    end->AddSeg(seg);
+  }
+  out.Append(pieces);
 }
 
 void CBorderBreaker::FilterIllegalObj(BorderList& borders) {

@@ -94,9 +94,12 @@ TEST(AreaAnalyseGraph, DuplicatesBetweenTheSameNodesAreRemoved) {
   } rows[] = {
       {"two straight borders", {{0, 0, 100, 0}, {0, 0, 100, 0}}, 1, 0.0},
       {"straight and reversed straight", {{0, 0, 100, 0}, {100, 0, 0, 0}}, 1, 0.0},
-      {"a flat arc after a line", {{0, 0, 100, 0}, {0, 0, 100, 0, BulgeOf(8)}}, 1, 0.0},
-      {"a line after a flat arc", {{0, 0, 100, 0, BulgeOf(8)}, {0, 0, 100, 0}}, 1, 0.0},
-      {"a 12 degree arc stays", {{0, 0, 100, 0}, {0, 0, 100, 0, BulgeOf(12)}}, 2, 0.0},
+      // An arc is a copy of the line when it rises no more than the tolerance over it (bulge
+      // 0.018 over a chord of 100 rises 0.9); one that clears it bounds a region, however flat.
+      {"an arc rising 0.9 after a line", {{0, 0, 100, 0}, {0, 0, 100, 0, 0.018}}, 1, 0.0},
+      {"a line after an arc rising 0.9", {{0, 0, 100, 0, -0.018}, {0, 0, 100, 0}}, 1, 0.0},
+      {"an arc rising 1.1 stays", {{0, 0, 100, 0}, {0, 0, 100, 0, 0.022}}, 2, 0.0},
+      {"an 8 degree arc rising 1.75 stays", {{0, 0, 100, 0}, {0, 0, 100, 0, BulgeOf(8)}}, 2, 0.0},
       {"two equal arcs", {{0, 0, 100, 0, 0.3}, {0, 0, 100, 0, 0.3}}, 1, 0.3},
       {"an arc drawn both ways", {{0, 0, 100, 0, 0.3}, {100, 0, 0, 0, -0.3}}, 1, 0.3},
       {"mirror arcs stay", {{0, 0, 100, 0, 0.3}, {0, 0, 100, 0, -0.3}}, 2, 0.3},

@@ -71,9 +71,6 @@ class QUOIN_API CAreaAnalyse {
   static constexpr double kDefaultTolerance = 1.0;
   /// Drawing units. The cover test that finds a group's outer region.
   static constexpr double kParentCoverTolerance = 0.001;
-  /// Radians (5 degrees). Between the same two nodes, an arc whose included angle is below twice
-  /// this counts as a copy of the straight border.
-  static constexpr double kDuplicateArcAngle = 0.08726646259971647;
 
   CAreaAnalyse();
   virtual ~CAreaAnalyse();

@@ -1,0 +1,193 @@
+#include "region/EndReach.h"
+
+#include <quoin/platform/services/ZrCast.h>
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+namespace quoin::region {
+
+namespace {
+
+/// The whole line or circle of a border, relative to a local origin.
+struct Carrier {
+  bool circle = false;
+  AcGeVector3d at;   ///< A point of the line, or the centre.
+  AcGeVector3d dir;  ///< Unit direction of the line.
+  double radius = 0.0;
+};
+
+AcGeVector3d Flat(const AcGeVector3d& v) {
+  return {v.x, v.y, 0.0};
+}
+
+std::optional<Carrier> CarrierOf(const CGeBorder& border, const AcGePoint3d& origin) {
+  Carrier carrier;
+  if (border.IsArc() != 0) {
+    AcGePoint3d centre;
+    if (border.GetPointCent(centre) == 0) return std::nullopt;
+    carrier.circle = true;
+    carrier.at = Flat(centre - origin);
+    carrier.radius = Flat(border.GetPointBegin() - centre).length();
+    return carrier;
+  }
+  const AcGeVector3d chord = Flat(border.GetPointEnd() - border.GetPointBegin());
+  const double length = chord.length();
+  if (!(length > 0.0)) return std::nullopt;
+  carrier.at = Flat(border.GetPointBegin() - origin);
+  carrier.dir = chord / length;
+  return carrier;
+}
+
+double Cross(const AcGeVector3d& a, const AcGeVector3d& b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+/// Sine of the angle below which two carriers count as parallel where they cross: their crossing
+/// would move with every rounding of their positions.
+constexpr double kParallelSine = 1e-3;
+
+/// The unit tangent of a carrier at one of its points.
+AcGeVector3d TangentAt(const Carrier& carrier, const AcGeVector3d& point) {
+  if (!carrier.circle) return carrier.dir;
+  const AcGeVector3d radial = point - carrier.at;
+  return AcGeVector3d(-radial.y, radial.x, 0.0) / carrier.radius;
+}
+
+/// Where two carriers cross at a clear angle: none for parallel lines, a line passing a circle,
+/// circles apart or one inside the other, and none where they touch rather than cross.
+std::vector<AcGeVector3d> Crossings(const Carrier& a, const Carrier& b) {
+  std::vector<AcGeVector3d> out;
+  if (!a.circle && !b.circle) {
+    const double sine = Cross(a.dir, b.dir);
+    if (std::abs(sine) < kParallelSine) return out;
+    out.push_back(a.at + a.dir * (Cross(b.at - a.at, b.dir) / sine));
+    return out;
+  }
+  if (a.circle != b.circle) {
+    const Carrier& line = a.circle ? b : a;
+    const Carrier& circle = a.circle ? a : b;
+    const AcGeVector3d foot = line.at + line.dir * (circle.at - line.at).dotProduct(line.dir);
+    const double apart = (circle.at - foot).length();
+    if (apart > circle.radius) return out;
+    const double half = std::sqrt((circle.radius - apart) * (circle.radius + apart));
+    out.push_back(foot - line.dir * half);
+    out.push_back(foot + line.dir * half);
+  } else {
+    const AcGeVector3d between = b.at - a.at;
+    const double d = between.length();
+    if (!(d > 0.0) || d > a.radius + b.radius || d < std::abs(a.radius - b.radius)) return out;
+    const double along = (a.radius * a.radius - b.radius * b.radius + d * d) / (2.0 * d);
+    const double across = std::sqrt(std::max(0.0, a.radius * a.radius - along * along));
+    const AcGeVector3d unit = between / d;
+    const AcGeVector3d normal(-unit.y, unit.x, 0.0);
+    const AcGeVector3d foot = a.at + unit * along;
+    out.push_back(foot - normal * across);
+    out.push_back(foot + normal * across);
+  }
+  std::erase_if(out, [&](const AcGeVector3d& point) {
+    return !(std::abs(Cross(TangentAt(a, point), TangentAt(b, point))) >= kParallelSine);
+  });
+  return out;
+}
+
+/// Whether `border` with the end (`atBegin`: the begin) at `target` still runs the same way: a
+/// straight border keeps its direction, an arc its turning sense and less than a full turn.
+bool MoveEnd(CGeBorder& border, bool atBegin, const AcGePoint3d& target) {
+  const AcGePoint3d begin = atBegin ? target : border.GetPointBegin();
+  const AcGePoint3d end = atBegin ? border.GetPointEnd() : target;
+  if (border.IsArc() == 0) {
+    if (Flat(end - begin).dotProduct(Flat(border.GetPointEnd() - border.GetPointBegin())) <= 0.0)
+      return false;
+    border.Set(begin, end, 0.0);
+    return true;
+  }
+  AcGePoint3d centre;
+  if (border.GetPointCent(centre) == 0) return false;
+  const AcGePoint3d moved = atBegin ? border.GetPointBegin() : border.GetPointEnd();
+  // The turn from the old end to the new one about the centre, counter-clockwise positive, and
+  // what it adds to the sweep in the arc's own sense.
+  const AcGeVector3d from = Flat(moved - centre);
+  const AcGeVector3d to = Flat(target - centre);
+  const double turn = std::atan2(Cross(from, to), from.dotProduct(to));
+  const double sense = border.GetBulge() > 0.0 ? 1.0 : -1.0;
+  const double sweep = border.GetAngle() + (atBegin ? -turn : turn) * sense;
+  if (!(sweep > 0.0) || sweep >= 2.0 * std::numbers::pi) return false;
+  border.Set(begin, end, sense * std::tan(sweep / 4.0));
+  return true;
+}
+
+/// Whether `point` lies within `tol` of the box of `border` in XY.
+bool NearBox(const CGeBorder& border, const AcGePoint3d& point, double tol) {
+  AcGePoint3d min;
+  AcGePoint3d max;
+  border.GetGeomExtents(min, max, tol);
+  return min.x <= point.x && point.x <= max.x && min.y <= point.y && point.y <= max.y;
+}
+
+/// Where the end `end` of `borders[index]` should lie, if anywhere else.
+std::optional<AcGePoint3d> TargetOf(const BorderList& borders, int index, const AcGePoint3d& end,
+                                    const AcArray<int>& partners, double tol) {
+  const std::optional<Carrier> own = CarrierOf(borders[index], end);
+  if (!own) return std::nullopt;
+  const int count = ZrCast::ToInt(borders.GetSize());
+  std::optional<AcGePoint3d> crossing;
+  double crossingDistance = tol;
+  std::optional<AcGePoint3d> nearest;
+  double nearestDistance = tol;
+  for (const int other : partners) {
+    if (other == index || other < 0 || other >= count) continue;
+    const CGeBorder& border = borders[other];
+    if (border.IsNull() != 0 || !NearBox(border, end, tol)) continue;
+    const std::optional<Carrier> theirs = CarrierOf(border, end);
+    if (!theirs) continue;
+    for (const AcGeVector3d& offset : Crossings(*own, *theirs)) {
+      const double distance = offset.length();
+      if (distance >= crossingDistance) continue;
+      const AcGePoint3d point = end + offset;
+      if (border.GetClosestDist(point, 0) > tol) continue;
+      crossing = point;
+      crossingDistance = distance;
+    }
+    const AcGePoint3d closest = border.GetClosestPoint(end, 0);
+    const double distance = Flat(closest - end).length();
+    if (distance < nearestDistance) {
+      nearest = AcGePoint3d(closest.x, closest.y, end.z);
+      nearestDistance = distance;
+    }
+  }
+  if (crossing) return AcGePoint3d(crossing->x, crossing->y, end.z);
+  return nearest;
+}
+
+}  // namespace
+
+void ReachEnds(BorderList& borders, const CandidateMap& candidates, double tol) {
+  // Every target is found on the borders as drawn, so that the order of the borders does not
+  // matter; a straight border moved along itself and an arc along its circle keep their carriers.
+  struct Move {
+    int index;
+    bool atBegin;
+    AcGePoint3d target;
+  };
+  std::vector<Move> moves;
+  const int count = ZrCast::ToInt(borders.GetSize());
+  for (int i = 0; i < count; ++i) {
+    if (borders[i].IsNull() != 0) continue;
+    const auto entry = candidates.find(i);
+    if (entry == candidates.end()) continue;
+    for (const bool atBegin : {true, false}) {
+      const AcGePoint3d end = atBegin ? borders[i].GetPointBegin() : borders[i].GetPointEnd();
+      const std::optional<AcGePoint3d> target = TargetOf(borders, i, end, entry->second, tol);
+      if (target && !target->isEqualTo(end)) moves.push_back({i, atBegin, *target});
+    }
+  }
+  for (const Move& move : moves) {
+    CGeBorder moved(borders[move.index]);
+    if (MoveEnd(moved, move.atBegin, move.target)) borders[move.index] = moved;
+  }
+}
+
+}  // namespace quoin::region
