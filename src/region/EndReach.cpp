@@ -119,11 +119,11 @@ bool MoveEnd(CGeBorder& border, bool atBegin, const AcGePoint3d& target) {
   return true;
 }
 
-/// Whether `point` lies within `tol` of the box of `border` in XY.
-bool NearBox(const CGeBorder& border, const AcGePoint3d& point, double tol) {
+/// Whether `point` lies within `reach` of the box of `border` in XY.
+bool NearBox(const CGeBorder& border, const AcGePoint3d& point, double reach) {
   AcGePoint3d min;
   AcGePoint3d max;
-  border.GetGeomExtents(min, max, tol);
+  border.GetGeomExtents(min, max, reach);
   return min.x <= point.x && point.x <= max.x && min.y <= point.y && point.y <= max.y;
 }
 
@@ -140,7 +140,8 @@ std::optional<AcGePoint3d> TargetOf(const BorderList& borders, int index, const 
   for (const int other : partners) {
     if (other == index || other < 0 || other >= count) continue;
     const CGeBorder& border = borders[other];
-    if (border.IsNull() != 0 || !NearBox(border, end, tol)) continue;
+    // A crossing within `tol` of the end and of the border puts the end within twice `tol` of it.
+    if (border.IsNull() != 0 || !NearBox(border, end, 2.0 * tol)) continue;
     const std::optional<Carrier> theirs = CarrierOf(border, end);
     if (!theirs) continue;
     for (const AcGeVector3d& offset : Crossings(*own, *theirs)) {
