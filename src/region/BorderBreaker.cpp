@@ -45,6 +45,27 @@ struct Meetings {
   bool endTouched = false;
 };
 
+/// Where `other` really meets `border` at the reported point `p`: where they meet at a shallow
+/// angle, the tolerant intersection reports some point of the stretch along which they lie within
+/// `tol` of each other, which may lie further than `tol` from the end of `other` that lies on
+/// `border`. That end is the meeting, taken onto `border`, when the stretch of `border` from `p` to
+/// it stays within `tol` of `other`.
+AcGePoint3d MeetingAt(const CGeBorder& border, const CGeBorder& other, const AcGePoint3d& p, double tol) {
+  AcGePoint3d meeting = p;
+  double nearest = -1.0;
+  for (const AcGePoint3d& end : {other.GetPointBegin(), other.GetPointEnd()}) {
+    const AcGePoint3d onBorder = border.GetClosestPoint(end, 0);
+    if (onBorder.distanceTo(end) > tol) continue;
+    const double apart = onBorder.distanceTo(p);
+    if (nearest >= 0.0 && apart >= nearest) continue;
+    const AcGePoint3d between = border.GetClosestPoint(onBorder + (p - onBorder) / 2.0, 0);
+    if (other.GetClosestDist(between, 0) > tol) continue;
+    meeting = onBorder;
+    nearest = apart;
+  }
+  return meeting;
+}
+
 Meetings FindMeetings(const BorderList& borders, int index, const CandidateMap& candidates, double tol) {
   Meetings meetings;
   const CGeBorder& border = borders[index];
@@ -65,6 +86,8 @@ Meetings FindMeetings(const BorderList& borders, int index, const CandidateMap& 
     AcGePoint3d p1;
     AcGePoint3d p2;
     if (border.IntersectWith(borders[other], n, p1, p2, tol) == 0) continue;
+    p1 = MeetingAt(border, borders[other], p1, tol);
+    p2 = MeetingAt(border, borders[other], p2, tol);
     if (n == 1) {
       if (!touch(p1)) meetings.cuts.append(p1);
     } else if (n == 2) {
@@ -182,9 +205,13 @@ void CBorderBreaker::ExplodeBeforeBreak(BorderList& out) const {
 void CBorderBreaker::BreakAll(BorderList& out, int trim) {
   BorderList working;
   ExplodeBeforeBreak(working);
-  SnapEnds(working);
+  // Ends move by less than the tolerance here and while they snap, far less than the boxes were
+  // grown by, so the pairs found for the borders as drawn hold until the merge changes the list.
   CandidateMap candidates;
   BoundInOpr::GetBorderInBound(working, candidates);
+  // Ends reach the borders they stop short of or run past as drawn, before snapping moves any.
+  quoin::region::ReachEnds(working, candidates, m_tol);
+  SnapEnds(working);
   BorderList merged;
   if (quoin::region::MergeBorders(working, candidates, merged, m_tol, m_angleTol)) {
     // Nothing was merged: the pairs found for the snapped borders hold for the merged ones.
@@ -253,8 +280,8 @@ void CBorderBreaker::SplitByIntersectPt(const BorderList& in, BorderList& out, i
 void CBorderBreaker::SplitAt(const BorderList& in, const std::map<int, AcArray<int>>& candidates,
                              BorderList& out, int trim) {
   // Ends move onto the borders they stop short of or run past before anything is cut, so that
-  // the borders they reach are cut where they now end. The pairs of `in` still hold: no end
-  // moves by as much as the boxes were grown.
+  // the borders they reach are cut where they now end; merged borders run where no drawn one did.
+  // The pairs of `in` still hold: no end moves by as much as the boxes were grown.
   BorderList reached(in);
   quoin::region::ReachEnds(reached, candidates, m_tol);
   BorderList pieces;

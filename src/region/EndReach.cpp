@@ -127,6 +127,15 @@ bool NearBox(const CGeBorder& border, const AcGePoint3d& point, double reach) {
   return min.x <= point.x && point.x <= max.x && min.y <= point.y && point.y <= max.y;
 }
 
+/// Drawing units. A nearest point closer than this to an end of its border is that end: a few
+/// roundings of site coordinates.
+constexpr double kAtEnd = 1e-6;
+
+bool IsEndOf(const CGeBorder& border, const AcGePoint3d& point) {
+  return Flat(point - border.GetPointBegin()).length() < kAtEnd ||
+         Flat(point - border.GetPointEnd()).length() < kAtEnd;
+}
+
 /// Where the end `end` of `borders[index]` should lie, if anywhere else.
 std::optional<AcGePoint3d> TargetOf(const BorderList& borders, int index, const AcGePoint3d& end,
                                     const AcArray<int>& partners, double tol) {
@@ -144,17 +153,22 @@ std::optional<AcGePoint3d> TargetOf(const BorderList& borders, int index, const 
     if (border.IsNull() != 0 || !NearBox(border, end, 2.0 * tol)) continue;
     const std::optional<Carrier> theirs = CarrierOf(border, end);
     if (!theirs) continue;
+    // An end of the other border nearer than a crossing takes the end by snapping instead: where
+    // a wall goes on in line past a flat arc, the crossings of the two with the arc lie apart.
+    const double snapDistance =
+        std::min(Flat(border.GetPointBegin() - end).length(), Flat(border.GetPointEnd() - end).length());
     for (const AcGeVector3d& offset : Crossings(*own, *theirs)) {
       const double distance = offset.length();
-      if (distance >= crossingDistance) continue;
+      if (distance >= crossingDistance || distance >= snapDistance) continue;
       const AcGePoint3d point = end + offset;
       if (border.GetClosestDist(point, 0) > tol) continue;
       crossing = point;
       crossingDistance = distance;
     }
+    // An end near an end of the other border is left to the snapping of ends.
     const AcGePoint3d closest = border.GetClosestPoint(end, 0);
     const double distance = Flat(closest - end).length();
-    if (distance < nearestDistance) {
+    if (distance < nearestDistance && !IsEndOf(border, closest)) {
       nearest = AcGePoint3d(closest.x, closest.y, end.z);
       nearestDistance = distance;
     }

@@ -90,10 +90,10 @@ TEST(BorderBreaker, SplitsAtCrossingsAndTrimsDanglingStubs) {
 }
 
 // A crossing 0.52 along the arc from its begin takes the begin, the arc shortened along its
-// circle; the crossing further on cuts it.
+// circle; the crossing further on, where the arc has come 3.3 off the line, cuts it.
 TEST(BorderBreaker, MovesAnArcEndOntoACrossingNearItAndCutsAtTheNext) {
   const double p = 0.3 * std::numbers::pi / 180.0;  // 0.52 along the arc from its begin
-  const double q = 8.0 * std::numbers::pi / 180.0;
+  const double q = 30.0 * std::numbers::pi / 180.0;
   const AcGePoint3d pp(100 * std::cos(p), 100 * std::sin(p), 0);
   const AcGePoint3d qq(100 * std::cos(q), 100 * std::sin(q), 0);
   const AcGeVector3d along = (qq - pp).normal() * 20.0;

@@ -31,11 +31,11 @@ Face FaceOf(const CGeArea& area, const AcGeVector3d& offset) {
   return face;
 }
 
-/// Whether a region matches a face: ends moved by less than 0.5 move the outline by as much, and
-/// chords of the arcs cut off a little of every curved face.
-bool Matches(const Face& region, const Face& face) {
-  const double reach = 1.0;
-  const double areaTol = 0.5 * face.length + 1e-5 * face.area;
+/// Whether a region matches a face: every wall lies within the drawing error of its tidy line,
+/// which moves the outline by as much and its corners by up to `reach`, and chords of the arcs
+/// cut off a little of every curved face.
+bool Matches(const Face& region, const Face& face, double reach) {
+  const double areaTol = regionops::kDrawingError * face.length + 1e-5 * face.area;
   return std::abs(region.minX - face.minX) <= reach && std::abs(region.minY - face.minY) <= reach &&
          std::abs(region.maxX - face.maxX) <= reach && std::abs(region.maxY - face.maxY) <= reach &&
          std::abs(region.area - face.area) <= areaTol;
@@ -51,12 +51,13 @@ std::string Describe(const std::vector<Face>& faces) {
 }
 
 /// Whether every face has a region of its own among `regions` and no region is left over.
-testing::AssertionResult SameFaces(const std::vector<Face>& regions, const std::vector<Face>& faces) {
+testing::AssertionResult SameFaces(const std::vector<Face>& regions, const std::vector<Face>& faces,
+                                   double reach) {
   std::vector<bool> used(regions.size(), false);
   std::size_t matched = 0;
   for (const Face& face : faces) {
     for (std::size_t i = 0; i < regions.size(); ++i) {
-      if (used[i] || !Matches(regions[i], face)) continue;
+      if (used[i] || !Matches(regions[i], face, reach)) continue;
       used[i] = true;
       ++matched;
       break;
@@ -85,15 +86,17 @@ TEST(RandomPlans, GiveTheFacesOfTheTidyPlan) {
     const CAreaAnalyseOpr opr;
     CArray<CGeArea, CGeArea&> regions;
     opr.AnalyseAreas(plan.drawn, regions, 0);
-    ASSERT_TRUE(SameFaces(FacesOf(regions, plan.offset), faces)) << plan.description << "\ndrawn\n"
-                                                                 << regionops::Text(plan.drawn);
+    ASSERT_TRUE(SameFaces(FacesOf(regions, plan.offset), faces, plan.cornerReach))
+        << plan.description << "\ndrawn\n"
+        << regionops::Text(plan.drawn);
     CArray<CGeArea, CGeArea&> smallest;
     CAreaOprCmn common;
     common.GetBreaker().append(plan.drawn);
     common.DoAnalyse(0);
     common.GetArea(CAreaAnalyseOpr::kPresetSmallest, smallest);
-    ASSERT_TRUE(SameFaces(FacesOf(smallest, plan.offset), plainFaces)) << plan.description << "\ndrawn\n"
-                                                                       << regionops::Text(plan.drawn);
+    ASSERT_TRUE(SameFaces(FacesOf(smallest, plan.offset), plainFaces, plan.cornerReach))
+        << plan.description << "\ndrawn\n"
+        << regionops::Text(plan.drawn);
   }
 }
 
