@@ -20,6 +20,7 @@
 #include <vector>
 
 using quoin::region::CandidateMap;
+using quoin::region::kAtEnd;
 
 namespace {
 
@@ -54,10 +55,11 @@ AcGePoint3d MeetingAt(const CGeBorder& border, const CGeBorder& other, const AcG
   AcGePoint3d meeting = p;
   double nearest = -1.0;
   for (const AcGePoint3d& end : {other.GetPointBegin(), other.GetPointEnd()}) {
+    const double apart = end.distanceTo(p);
+    if (apart < kAtEnd) return p;  // the common case: the other border ends on this one there
+    if (nearest >= 0.0 && apart >= nearest) continue;
     const AcGePoint3d onBorder = border.GetClosestPoint(end, 0);
     if (onBorder.distanceTo(end) > tol) continue;
-    const double apart = onBorder.distanceTo(p);
-    if (nearest >= 0.0 && apart >= nearest) continue;
     const AcGePoint3d between = border.GetClosestPoint(onBorder + (p - onBorder) / 2.0, 0);
     if (other.GetClosestDist(between, 0) > tol) continue;
     meeting = onBorder;
@@ -213,12 +215,12 @@ void CBorderBreaker::BreakAll(BorderList& out, int trim) {
   quoin::region::ReachEnds(working, candidates, m_tol);
   SnapEnds(working);
   BorderList merged;
-  if (quoin::region::MergeBorders(working, candidates, merged, m_tol, m_angleTol)) {
-    // Nothing was merged: the pairs found for the snapped borders hold for the merged ones.
-    SplitAt(merged, candidates, out, trim);
-  } else {
-    SplitByIntersectPt(merged, out, trim);
+  if (!quoin::region::MergeBorders(working, candidates, merged, m_tol, m_angleTol)) {
+    candidates.clear();
+    BoundInOpr::GetBorderInBound(merged, candidates);
   }
+  // When nothing was merged, the pairs found for the snapped borders hold for the merged ones.
+  SplitAt(merged, candidates, out, trim);
 }
 
 void CBorderBreaker::BreakAll(BorderList& out) {
@@ -272,18 +274,19 @@ void CBorderBreaker::CorrectTol(BorderList& borders) const {
 }
 
 void CBorderBreaker::SplitByIntersectPt(const BorderList& in, BorderList& out, int trim) {
+  BorderList reached(in);
   CandidateMap candidates;
-  BoundInOpr::GetBorderInBound(in, candidates);
-  SplitAt(in, candidates, out, trim);
+  BoundInOpr::GetBorderInBound(reached, candidates);
+  SplitAt(reached, candidates, out, trim);
 }
 
-void CBorderBreaker::SplitAt(const BorderList& in, const std::map<int, AcArray<int>>& candidates,
-                             BorderList& out, int trim) {
+void CBorderBreaker::SplitAt(BorderList& in, const std::map<int, AcArray<int>>& candidates, BorderList& out,
+                             int trim) {
   // Ends move onto the borders they stop short of or run past before anything is cut, so that
   // the borders they reach are cut where they now end; merged borders run where no drawn one did.
   // The pairs of `in` still hold: no end moves by as much as the boxes were grown.
-  BorderList reached(in);
-  quoin::region::ReachEnds(reached, candidates, m_tol);
+  quoin::region::ReachEnds(in, candidates, m_tol);
+  const BorderList& reached = in;
   BorderList pieces;
   for (int i = 0; i < ZrCast::ToInt(reached.GetSize()); ++i) {
     Meetings meetings = FindMeetings(reached, i, candidates, m_tol);

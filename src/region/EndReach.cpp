@@ -2,6 +2,8 @@
 
 #include <quoin/platform/services/ZrCast.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -58,8 +60,25 @@ AcGeVector3d TangentAt(const Carrier& carrier, const AcGeVector3d& point) {
 
 /// Where two carriers cross at a clear angle: none for parallel lines, a line passing a circle,
 /// circles apart or one inside the other, and none where they touch rather than cross.
-std::vector<AcGeVector3d> Crossings(const Carrier& a, const Carrier& b) {
-  std::vector<AcGeVector3d> out;
+/// Up to two points, without touching the heap.
+class PointPair {
+ public:
+  void push_back(const AcGeVector3d& point) { m_points[m_count++] = point; }
+  const AcGeVector3d* begin() const { return m_points.data(); }
+  const AcGeVector3d* end() const { return m_points.data() + m_count; }
+  template <class Predicate>
+  void erase_if(Predicate unwanted) {
+    m_count = static_cast<int>(std::remove_if(m_points.begin(), m_points.begin() + m_count, unwanted) -
+                               m_points.begin());
+  }
+
+ private:
+  std::array<AcGeVector3d, 2> m_points{};
+  int m_count = 0;
+};
+
+PointPair Crossings(const Carrier& a, const Carrier& b) {
+  PointPair out;
   if (!a.circle && !b.circle) {
     const double sine = Cross(a.dir, b.dir);
     if (std::abs(sine) < kParallelSine) return out;
@@ -87,7 +106,7 @@ std::vector<AcGeVector3d> Crossings(const Carrier& a, const Carrier& b) {
     out.push_back(foot - normal * across);
     out.push_back(foot + normal * across);
   }
-  std::erase_if(out, [&](const AcGeVector3d& point) {
+  out.erase_if([&](const AcGeVector3d& point) {
     return !(std::abs(Cross(TangentAt(a, point), TangentAt(b, point))) >= kParallelSine);
   });
   return out;
@@ -127,10 +146,6 @@ bool NearBox(const CGeBorder& border, const AcGePoint3d& point, double reach) {
   return min.x <= point.x && point.x <= max.x && min.y <= point.y && point.y <= max.y;
 }
 
-/// Drawing units. A nearest point closer than this to an end of its border is that end: a few
-/// roundings of site coordinates.
-constexpr double kAtEnd = 1e-6;
-
 bool IsEndOf(const CGeBorder& border, const AcGePoint3d& point) {
   return Flat(point - border.GetPointBegin()).length() < kAtEnd ||
          Flat(point - border.GetPointEnd()).length() < kAtEnd;
@@ -138,25 +153,28 @@ bool IsEndOf(const CGeBorder& border, const AcGePoint3d& point) {
 
 /// Where the end `end` of `borders[index]` should lie, if anywhere else.
 std::optional<AcGePoint3d> TargetOf(const BorderList& borders, int index, const AcGePoint3d& end,
-                                    const AcArray<int>& partners, double tol) {
+                                    const AcArray<int>& partners, double tol,
+                                    std::vector<const CGeBorder*>& near) {
   const std::optional<Carrier> own = CarrierOf(borders[index], end);
   if (!own) return std::nullopt;
   const int count = ZrCast::ToInt(borders.GetSize());
   std::optional<AcGePoint3d> crossing;
   double crossingDistance = tol;
-  std::optional<AcGePoint3d> nearest;
-  double nearestDistance = tol;
+  near.clear();  // for the nearest point when no crossing will do
   for (const int other : partners) {
     if (other == index || other < 0 || other >= count) continue;
     const CGeBorder& border = borders[other];
     // A crossing within `tol` of the end and of the border puts the end within twice `tol` of it.
     if (border.IsNull() != 0 || !NearBox(border, end, 2.0 * tol)) continue;
-    const std::optional<Carrier> theirs = CarrierOf(border, end);
-    if (!theirs) continue;
     // An end of the other border nearer than a crossing takes the end by snapping instead: where
-    // a wall goes on in line past a flat arc, the crossings of the two with the arc lie apart.
+    // a wall goes on in line past a flat arc, the crossings of the two with the arc lie apart. An
+    // end on the other's end (a corner as drawn) has nothing to reach.
     const double snapDistance =
         std::min(Flat(border.GetPointBegin() - end).length(), Flat(border.GetPointEnd() - end).length());
+    if (snapDistance < kAtEnd) continue;
+    near.push_back(&border);
+    const std::optional<Carrier> theirs = CarrierOf(border, end);
+    if (!theirs) continue;
     for (const AcGeVector3d& offset : Crossings(*own, *theirs)) {
       const double distance = offset.length();
       if (distance >= crossingDistance || distance >= snapDistance) continue;
@@ -165,15 +183,19 @@ std::optional<AcGePoint3d> TargetOf(const BorderList& borders, int index, const 
       crossing = point;
       crossingDistance = distance;
     }
-    // An end near an end of the other border is left to the snapping of ends.
-    const AcGePoint3d closest = border.GetClosestPoint(end, 0);
+  }
+  if (crossing) return AcGePoint3d(crossing->x, crossing->y, end.z);
+  // An end near an end of the other border is left to the snapping of ends.
+  std::optional<AcGePoint3d> nearest;
+  double nearestDistance = tol;
+  for (const CGeBorder* border : near) {
+    const AcGePoint3d closest = border->GetClosestPoint(end, 0);
     const double distance = Flat(closest - end).length();
-    if (distance < nearestDistance && !IsEndOf(border, closest)) {
+    if (distance < nearestDistance && !IsEndOf(*border, closest)) {
       nearest = AcGePoint3d(closest.x, closest.y, end.z);
       nearestDistance = distance;
     }
   }
-  if (crossing) return AcGePoint3d(crossing->x, crossing->y, end.z);
   return nearest;
 }
 
@@ -188,6 +210,7 @@ void ReachEnds(BorderList& borders, const CandidateMap& candidates, double tol) 
     AcGePoint3d target;
   };
   std::vector<Move> moves;
+  std::vector<const CGeBorder*> near;
   const int count = ZrCast::ToInt(borders.GetSize());
   for (int i = 0; i < count; ++i) {
     if (borders[i].IsNull() != 0) continue;
@@ -195,7 +218,7 @@ void ReachEnds(BorderList& borders, const CandidateMap& candidates, double tol) 
     if (entry == candidates.end()) continue;
     for (const bool atBegin : {true, false}) {
       const AcGePoint3d end = atBegin ? borders[i].GetPointBegin() : borders[i].GetPointEnd();
-      const std::optional<AcGePoint3d> target = TargetOf(borders, i, end, entry->second, tol);
+      const std::optional<AcGePoint3d> target = TargetOf(borders, i, end, entry->second, tol, near);
       if (target && !target->isEqualTo(end)) moves.push_back({i, atBegin, *target});
     }
   }

@@ -7,6 +7,10 @@
 
 namespace quoin::region {
 
+/// Drawing units. A point closer than this to an end of a border is that end: a few roundings of
+/// site coordinates.
+inline constexpr double kAtEnd = 1e-6;
+
 /// Moves every end of `borders` that lies within `tol` of where its border, prolonged or cut back
 /// along its own line or circle, would meet another border: onto the nearest crossing of the two
 /// carriers that lies within `tol` of the end and within `tol` of the other border. Failing any

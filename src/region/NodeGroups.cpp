@@ -3,45 +3,93 @@
 #include <quoin/foundation/CPointGrid.h>
 #include <quoin/foundation/ZrHeap.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <unordered_map>
 
 namespace quoin::region {
 
+namespace {
+
+/// The bits of a point's coordinates: equal keys are exactly equal points (0 and -0 apart).
+struct ExactKey {
+  std::array<std::uint64_t, 3> bits;
+  bool operator==(const ExactKey&) const = default;
+};
+
+ExactKey KeyOf(const AcGePoint3d& point) {
+  return {std::bit_cast<std::uint64_t>(point.x), std::bit_cast<std::uint64_t>(point.y),
+          std::bit_cast<std::uint64_t>(point.z)};
+}
+
+struct ExactKeyHash {
+  std::size_t operator()(const ExactKey& key) const {
+    std::size_t h = 0;
+    for (const std::uint64_t bits : key.bits) h = (h ^ bits) * 0x100000001B3ULL + (h >> 29);
+    return h;
+  }
+};
+
+}  // namespace
+
 PointGroups GroupPoints(const std::vector<AcGePoint3d>& points, double tol) {
-  const int count = static_cast<int>(points.size());
-  PointGroups groups;
-  groups.groupOf.assign(points.size(), -1);
+  // Ends that meet are mostly the very same point once snapped: the grid sees each place once,
+  // with how many points lie there.
+  std::vector<int> placeOf;
+  placeOf.reserve(points.size());
+  std::vector<int> firstAt;  // per place, its first point
+  std::vector<int> weight;   // per place, how many points lie there
+  std::unordered_map<ExactKey, int, ExactKeyHash> places;
+  places.reserve(points.size());
+  for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+    const auto [at, added] =
+        places.try_emplace(KeyOf(points[static_cast<std::size_t>(i)]), static_cast<int>(firstAt.size()));
+    if (added) {
+      firstAt.push_back(i);
+      weight.push_back(0);
+    }
+    ++weight[static_cast<std::size_t>(at->second)];
+    placeOf.push_back(at->second);
+  }
+
+  const int count = static_cast<int>(firstAt.size());
   CPointGrid grid(tol);
   grid.Reserve(count);
-  for (const AcGePoint3d& point : points) grid.Add(point);
-  // A point taken into a group leaves the grid for where no query reaches, so that every query
+  for (const int first : firstAt) grid.Add(points[static_cast<std::size_t>(first)]);
+  // A place taken into a group leaves the grid for where no query reaches, so that every query
   // either takes a new member or ends a search.
   constexpr double kFar = std::numeric_limits<double>::infinity();
   const AcGePoint3d gone(kFar, kFar, kFar);
+  std::vector<int> groupOfPlace(static_cast<std::size_t>(count), -1);
+  PointGroups groups;
   std::vector<int> open;
   for (int first = 0; first < count; ++first) {
-    if (groups.groupOf[static_cast<std::size_t>(first)] >= 0) continue;
+    if (groupOfPlace[static_cast<std::size_t>(first)] >= 0) continue;
     const int group = static_cast<int>(groups.positions.size());
-    const AcGePoint3d origin = points[static_cast<std::size_t>(first)];
+    const AcGePoint3d origin = points[static_cast<std::size_t>(firstAt[static_cast<std::size_t>(first)])];
     AcGeVector3d sum;  // from the first point, which keeps the mean exact at site coordinates
     int members = 0;
-    groups.groupOf[static_cast<std::size_t>(first)] = group;
+    groupOfPlace[static_cast<std::size_t>(first)] = group;
     grid.Move(first, gone);
     open.assign(1, first);
     while (!open.empty()) {
       const int member = open.back();
       open.pop_back();
-      sum += points[static_cast<std::size_t>(member)] - origin;
-      ++members;
-      for (int near = grid.FindLowest(points[static_cast<std::size_t>(member)]); near >= 0;
-           near = grid.FindLowest(points[static_cast<std::size_t>(member)])) {
-        groups.groupOf[static_cast<std::size_t>(near)] = group;
+      const AcGePoint3d& at = points[static_cast<std::size_t>(firstAt[static_cast<std::size_t>(member)])];
+      sum += (at - origin) * weight[static_cast<std::size_t>(member)];
+      members += weight[static_cast<std::size_t>(member)];
+      for (int near = grid.FindLowest(at); near >= 0; near = grid.FindLowest(at)) {
+        groupOfPlace[static_cast<std::size_t>(near)] = group;
         grid.Move(near, gone);
         open.push_back(near);
       }
     }
     groups.positions.push_back(origin + sum / members);
   }
+  groups.groupOf.reserve(points.size());
+  for (const int place : placeOf) groups.groupOf.push_back(groupOfPlace[static_cast<std::size_t>(place)]);
   return groups;
 }
 

@@ -103,9 +103,9 @@ class QUOIN_API CBorderBreaker {
  private:
   friend struct CBorderBreakerTestPeer;
 
-  /// `SplitByIntersectPt` with the candidate pairs of `in` given.
-  void SplitAt(const BorderList& in, const std::map<int, AcArray<int>>& candidates, BorderList& out,
-               int trim);
+  /// `SplitByIntersectPt` with the candidate pairs of `in` given; the ends of `in` are moved in
+  /// place.
+  void SplitAt(BorderList& in, const std::map<int, AcArray<int>>& candidates, BorderList& out, int trim);
   /// `AppendToCorrect` then `CorrectTol` on `borders`, without the segments: the graph is left
   /// with the snapping nodes only.
   void SnapEnds(BorderList& borders);
