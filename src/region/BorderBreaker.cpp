@@ -89,7 +89,7 @@ Meetings FindMeetings(const BorderList& borders, int index, const CandidateMap& 
     AcGePoint3d p2;
     if (border.IntersectWith(borders[other], n, p1, p2, tol) == 0) continue;
     p1 = MeetingAt(border, borders[other], p1, tol);
-    p2 = MeetingAt(border, borders[other], p2, tol);
+    if (n == 2) p2 = MeetingAt(border, borders[other], p2, tol);
     if (n == 1) {
       if (!touch(p1)) meetings.cuts.append(p1);
     } else if (n == 2) {

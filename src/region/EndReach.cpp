@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace quoin::region {
@@ -25,22 +26,61 @@ AcGeVector3d Flat(const AcGeVector3d& v) {
   return {v.x, v.y, 0.0};
 }
 
-std::optional<Carrier> CarrierOf(const CGeBorder& border, const AcGePoint3d& origin) {
+/// What the reach needs of one border, worked out once: its ends, its box in XY and its carrier,
+/// placed relative to its begin so that it stays exact at site coordinates.
+struct Prepared {
+  bool usable = false;  ///< Not null, and with a line or circle.
+  AcGePoint3d begin;
+  AcGePoint3d end;
+  double minX = 0.0;
+  double minY = 0.0;
+  double maxX = 0.0;
+  double maxY = 0.0;
   Carrier carrier;
+
+  /// The carrier placed relative to `origin`.
+  Carrier From(const AcGePoint3d& origin) const {
+    Carrier moved = carrier;
+    moved.at += Flat(begin - origin);
+    return moved;
+  }
+  bool NearBox(const AcGePoint3d& point, double reach) const {
+    return minX - reach <= point.x && point.x <= maxX + reach && minY - reach <= point.y &&
+           point.y <= maxY + reach;
+  }
+};
+
+Prepared Prepare(const CGeBorder& border) {
+  Prepared prepared;
+  prepared.begin = border.GetPointBegin();
+  prepared.end = border.GetPointEnd();
+  if (border.IsNull() != 0) return prepared;
+  Carrier& carrier = prepared.carrier;
   if (border.IsArc() != 0) {
     AcGePoint3d centre;
-    if (border.GetPointCent(centre) == 0) return std::nullopt;
+    if (border.GetPointCent(centre) == 0) return prepared;
     carrier.circle = true;
-    carrier.at = Flat(centre - origin);
-    carrier.radius = Flat(border.GetPointBegin() - centre).length();
-    return carrier;
+    carrier.at = Flat(centre - prepared.begin);
+    carrier.radius = carrier.at.length();
+    AcGePoint3d min;
+    AcGePoint3d max;
+    border.GetGeomExtents(min, max, 0.0);
+    prepared.minX = min.x;
+    prepared.minY = min.y;
+    prepared.maxX = max.x;
+    prepared.maxY = max.y;
+  } else {
+    const AcGeVector3d chord = Flat(prepared.end - prepared.begin);
+    const double length = chord.length();
+    if (!(length > 0.0)) return prepared;
+    carrier.dir = chord / length;
+    prepared.minX = std::min(prepared.begin.x, prepared.end.x);
+    prepared.minY = std::min(prepared.begin.y, prepared.end.y);
+    prepared.maxX = std::max(prepared.begin.x, prepared.end.x);
+    prepared.maxY = std::max(prepared.begin.y, prepared.end.y);
   }
-  const AcGeVector3d chord = Flat(border.GetPointEnd() - border.GetPointBegin());
-  const double length = chord.length();
-  if (!(length > 0.0)) return std::nullopt;
-  carrier.at = Flat(border.GetPointBegin() - origin);
-  carrier.dir = chord / length;
-  return carrier;
+  prepared.usable = true;
+  return prepared;
 }
 
 double Cross(const AcGeVector3d& a, const AcGeVector3d& b) {
@@ -138,44 +178,40 @@ bool MoveEnd(CGeBorder& border, bool atBegin, const AcGePoint3d& target) {
   return true;
 }
 
-/// Whether `point` lies within `reach` of the box of `border` in XY.
-bool NearBox(const CGeBorder& border, const AcGePoint3d& point, double reach) {
-  AcGePoint3d min;
-  AcGePoint3d max;
-  border.GetGeomExtents(min, max, reach);
-  return min.x <= point.x && point.x <= max.x && min.y <= point.y && point.y <= max.y;
+double SquaredXY(const AcGePoint3d& a, const AcGePoint3d& b) {
+  const double dx = a.x - b.x;
+  const double dy = a.y - b.y;
+  return dx * dx + dy * dy;
 }
 
 bool IsEndOf(const CGeBorder& border, const AcGePoint3d& point) {
-  return Flat(point - border.GetPointBegin()).length() < kAtEnd ||
-         Flat(point - border.GetPointEnd()).length() < kAtEnd;
+  return SquaredXY(point, border.GetPointBegin()) < kAtEnd * kAtEnd ||
+         SquaredXY(point, border.GetPointEnd()) < kAtEnd * kAtEnd;
 }
 
 /// Where the end `end` of `borders[index]` should lie, if anywhere else.
-std::optional<AcGePoint3d> TargetOf(const BorderList& borders, int index, const AcGePoint3d& end,
-                                    const AcArray<int>& partners, double tol,
-                                    std::vector<const CGeBorder*>& near) {
-  const std::optional<Carrier> own = CarrierOf(borders[index], end);
-  if (!own) return std::nullopt;
+std::optional<AcGePoint3d> TargetOf(const BorderList& borders, const std::vector<Prepared>& prepared,
+                                    int index, const AcGePoint3d& end, const AcArray<int>& partners,
+                                    double tol, std::vector<const CGeBorder*>& near) {
+  const Carrier own = prepared[static_cast<std::size_t>(index)].From(end);
   const int count = ZrCast::ToInt(borders.GetSize());
   std::optional<AcGePoint3d> crossing;
   double crossingDistance = tol;
   near.clear();  // for the nearest point when no crossing will do
   for (const int other : partners) {
     if (other == index || other < 0 || other >= count) continue;
-    const CGeBorder& border = borders[other];
+    const Prepared& theirs = prepared[static_cast<std::size_t>(other)];
     // A crossing within `tol` of the end and of the border puts the end within twice `tol` of it.
-    if (border.IsNull() != 0 || !NearBox(border, end, 2.0 * tol)) continue;
+    if (!theirs.usable || !theirs.NearBox(end, 2.0 * tol)) continue;
     // An end of the other border nearer than a crossing takes the end by snapping instead: where
     // a wall goes on in line past a flat arc, the crossings of the two with the arc lie apart. An
     // end on the other's end (a corner as drawn) has nothing to reach.
-    const double snapDistance =
-        std::min(Flat(border.GetPointBegin() - end).length(), Flat(border.GetPointEnd() - end).length());
-    if (snapDistance < kAtEnd) continue;
+    const double snapSquared = std::min(SquaredXY(theirs.begin, end), SquaredXY(theirs.end, end));
+    if (snapSquared < kAtEnd * kAtEnd) continue;
+    const double snapDistance = std::sqrt(snapSquared);
+    const CGeBorder& border = borders[other];
     near.push_back(&border);
-    const std::optional<Carrier> theirs = CarrierOf(border, end);
-    if (!theirs) continue;
-    for (const AcGeVector3d& offset : Crossings(*own, *theirs)) {
+    for (const AcGeVector3d& offset : Crossings(own, theirs.From(end))) {
       const double distance = offset.length();
       if (distance >= crossingDistance || distance >= snapDistance) continue;
       const AcGePoint3d point = end + offset;
@@ -212,13 +248,17 @@ void ReachEnds(BorderList& borders, const CandidateMap& candidates, double tol) 
   std::vector<Move> moves;
   std::vector<const CGeBorder*> near;
   const int count = ZrCast::ToInt(borders.GetSize());
+  std::vector<Prepared> prepared;
+  prepared.reserve(static_cast<std::size_t>(count));
+  for (const CGeBorder& border : borders) prepared.push_back(Prepare(border));
   for (int i = 0; i < count; ++i) {
-    if (borders[i].IsNull() != 0) continue;
+    const Prepared& own = prepared[static_cast<std::size_t>(i)];
+    if (!own.usable) continue;
     const auto entry = candidates.find(i);
     if (entry == candidates.end()) continue;
     for (const bool atBegin : {true, false}) {
-      const AcGePoint3d end = atBegin ? borders[i].GetPointBegin() : borders[i].GetPointEnd();
-      const std::optional<AcGePoint3d> target = TargetOf(borders, i, end, entry->second, tol, near);
+      const AcGePoint3d end = atBegin ? own.begin : own.end;
+      const std::optional<AcGePoint3d> target = TargetOf(borders, prepared, i, end, entry->second, tol, near);
       if (target && !target->isEqualTo(end)) moves.push_back({i, atBegin, *target});
     }
   }
