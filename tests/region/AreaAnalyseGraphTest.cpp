@@ -5,6 +5,7 @@
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/region/CAreaAnalyse.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -83,6 +84,28 @@ TEST(AreaAnalyseGraph, EndsCloserThanTheToleranceShareANodeAtTheirMidpoint) {
   Engine shortOne;
   shortOne.Build({{0, 0, 100, 0}, {100, 0, 100.5, 0.5}});
   EXPECT_EQ(shortOne.segs.GetSize(), 1);
+}
+
+// Ends 0.9 apart in a row, 1.8 from end to end: one node in any order of the borders, at their
+// mean, where taking each end into the first node within reach splits them by the order.
+TEST(AreaAnalyseGraph, EndsWithinTheToleranceOfOneAnotherAreOneNodeInAnyOrder) {
+  Plan walls = {{0, 0, 0, 3000}, {0.9, 0, 0.9, -3000}, {1.8, 0, 4000, 0}};
+  std::sort(walls.begin(), walls.end(), [](const Wall& a, const Wall& b) { return a.x1 < b.x1; });
+  do {
+    for (const Plan& plan : {walls, Reversed(walls)}) {
+      Engine engine;
+      ASSERT_EQ(engine.Build(plan), 1);
+      ASSERT_EQ(engine.nodes.GetSize(), 4) << Describe(plan);
+      int junctions = 0;
+      for (const CSegNode* node : engine.nodes) {
+        if (node->GetSegCount() != 3) continue;
+        ++junctions;
+        EXPECT_NEAR(node->GetPt().distanceTo(AcGePoint3d(0.9, 0, 0)), 0.0, 1e-12) << Describe(plan);
+      }
+      EXPECT_EQ(junctions, 1) << Describe(plan);
+    }
+  } while (std::next_permutation(walls.begin(), walls.end(),
+                                 [](const Wall& a, const Wall& b) { return a.x1 < b.x1; }));
 }
 
 TEST(AreaAnalyseGraph, DuplicatesBetweenTheSameNodesAreRemoved) {

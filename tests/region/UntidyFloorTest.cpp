@@ -52,6 +52,17 @@ Plan CrossStoppingShort(double gap) {
   return plan;
 }
 
+/// The lens between the straight wall y = 0 and a curved wall from (500, 300) to (5500, 300)
+/// dipping `dip` below it: the part of the circle below the wall.
+double LensBelow(double dip) {
+  const double chord = 5000.0;
+  const double rise = 300.0 + dip;
+  const double radius = (chord * chord / 4.0 + rise * rise) / (2.0 * rise);
+  const double centre = 300.0 - rise + radius;  // above the wall
+  const double half = std::sqrt(radius * radius - centre * centre);
+  return radius * radius * std::acos(centre / radius) - centre * half;
+}
+
 }  // namespace
 
 TEST(UntidyFloors, GiveTheirRoomsWithinTheSnap) {
@@ -72,6 +83,24 @@ TEST(UntidyFloors, GiveTheirRoomsWithinTheSnap) {
       {"a D of a 9000 wall and an arc of 9.9 degrees rising 194",
        {{0, 0, 9000, 0}, {9000, 0, 0, 0, -std::tan(9.9 * kPi / 180.0 / 4.0)}},
        {SegmentArea(9000, 9.9 * kPi / 180.0)}},
+      // The lens below the wall spans 6.7 degrees and rises 17: a room of its own.
+      {"a curved wall dipping 17 below a straight one",
+       [] {
+         Plan plan;
+         AddRect(plan, 0, 0, 6000, 4000);
+         plan.push_back({500, 300, 5500, 300, 2.0 * 317.0 / 5000.0});
+         return plan;
+       }(),
+       {24e6, LensBelow(17.0)}},
+      // Runs overlapping one after another, one of them leaning 0.01 over its length, crossed by a
+      // wall that runs 0.4 past them: nothing closes.
+      {"overlapping runs crossed by a wall running past",
+       {{0, 0, 2000, 0},
+        {1900, 0, 4000, 0.01},
+        {3900, 0, 6000, 0},
+        {5900, 0, 8000, 0},
+        {3950, 3000, 3950, -0.4}},
+       {}},
   };
   for (const Floor& floor : floors) {
     for (const Drawing& drawing : Drawings(floor.plan)) {
