@@ -17,11 +17,14 @@
 
 class ZrDbPLine;
 
-/// Breaks queued inputs into borders that meet only at their ends: ends within the link/break
-/// tolerance of one another move onto one shared point, borders running along one another are
-/// merged so that every shared stretch comes once, and every border is split where others cross
-/// it. The graph of the result (one segment per border out, one node per group of ends within the
-/// tolerance) stays in the breaker until the next break, `Reset` or destruction.
+/// Breaks queued inputs into borders that meet only at their ends: an end that stops short of, or
+/// runs past, another border by less than the link/break tolerance moves onto it, ends within the
+/// tolerance of one another (taken transitively) move onto one shared point whatever the order of
+/// the inputs, borders running along one another are merged so that every shared stretch comes
+/// once, and every border is split where others cross it. Walls drawn in a hurry, short of or
+/// past their corners, T and cross junctions, so still meet. The graph of the result (one segment
+/// per border out, one node per group of ends within the tolerance) stays in the breaker until
+/// the next break, `Reset` or destruction.
 ///
 /// Everything is measured in the XY plane: every border is moved onto z = 0 before breaking.
 /// Candidate pairs come from the box sweep (boxes grown by 10.0, whatever the tolerance), ends are
