@@ -253,7 +253,14 @@ CGeBorder SubArc(const CGeBorder& arc, double from, double to) {
 }
 
 /// Draws an arc: whole, twice, or as two pieces that overlap.
-void DrawArc(Random& random, const CGeBorder& arc, BorderList& drawn) {
+void DrawArc(Random& random, CGeBorder arc, const BorderList& walls, BorderList& drawn) {
+  // Ends that overshoot or stop short along the circle, by as much as straight walls do.
+  AcGePoint3d moved;
+  for (const int atEnd : {0, 1}) {
+    const AcGePoint3d end = atEnd != 0 ? arc.GetPointEnd() : arc.GetPointBegin();
+    const double reach = MeetsAcross(walls, end, arc.GetTanVct(end)) ? kAlongReach : kInLineReach;
+    arc.Extend(Uniform(random, -reach, reach), atEnd, moved);
+  }
   if (Chance(random, 0.2)) {
     const double cut = Uniform(random, 0.3, 0.7);
     const double overlap = Uniform(random, 0.02, 0.2);
@@ -299,9 +306,9 @@ Plan RandomPlan(std::uint32_t seed) {
   plan.tidy = walls;
   plan.tidy.Append(extras);
   for (const CGeBorder& wall : plan.tidy) {
-    // An arc leaves its chord at half its included angle.
-    const double meeting = wall.IsArc() != 0 ? wall.GetAngle() / 2.0 : std::numbers::pi / 2.0;
-    plan.cornerReach = std::max(plan.cornerReach, kDrawingError / std::sin(meeting));
+    // An arc leaves its chord, and the wall along it, at half its included angle.
+    if (wall.IsArc() != 0)
+      plan.cornerReach = std::max(plan.cornerReach, kSnap / std::sin(wall.GetAngle() / 2.0));
   }
 
   BorderList drawn;
@@ -316,7 +323,7 @@ Plan RandomPlan(std::uint32_t seed) {
     // Runs of walls joined into long lines or drawn wall by wall.
     for (const std::vector<CGeBorder>& run : Runs(blockWalls[k])) {
       if (run.front().IsArc() != 0) {
-        DrawArc(random, run.front(), drawn);
+        DrawArc(random, run.front(), plan.tidy, drawn);
         continue;
       }
       if (Chance(random, 0.5)) {
@@ -330,7 +337,7 @@ Plan RandomPlan(std::uint32_t seed) {
   }
   for (const CGeBorder& extra : extras) {
     if (extra.IsArc() != 0) {
-      DrawArc(random, extra, drawn);
+      DrawArc(random, extra, plan.tidy, drawn);
     } else {
       DrawStraight(random, extra.GetPointBegin(), extra.GetPointEnd(), plan.tidy, drawn);
     }

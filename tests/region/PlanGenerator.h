@@ -12,6 +12,8 @@ namespace regionops {
 /// Drawing units. How far from its tidy line a drawn wall may lie: moved sideways, then drawn
 /// again beside itself.
 inline constexpr double kDrawingError = 0.75;
+/// Drawing units. The snap the plans are drawn against.
+inline constexpr double kSnap = 1.0;
 
 struct Plan {
   /// The walls as designed: every wall one border between its junctions, arcs included.
@@ -24,8 +26,8 @@ struct Plan {
   BorderList drawn;
   AcGeVector3d offset;
   /// How far a corner of a region may lie from its tidy place: the drawing error, or more where an
-  /// arc meets a wall so flatly that a wall moved sideways by the drawing error moves their
-  /// crossing along by the error over the sine of the angle they meet at.
+  /// arc meets a wall at a small angle: the two then lie within the snap of each other along the
+  /// snap over the sine of that angle, and they may meet anywhere on that stretch.
   double cornerReach = kDrawingError;
   std::string description;
 };
