@@ -67,14 +67,7 @@ int CAreaAnalyse::InitCnnAndSeg(const BorderList& borders, SegNodeList& nodes, S
   CTiming timer(L"CAreaAnalyse::InitCnnAndSeg", true, L"InitCnnAndSeg", false);
   const int borderCount = ZrCast::ToInt(borders.GetSize());
   if (borderCount < 2) return 0;
-  std::vector<AcGePoint3d> ends;
-  ends.reserve(2 * static_cast<std::size_t>(borderCount));
-  for (const CGeBorder& border : borders) {
-    ends.push_back(border.GetPointBegin());
-    ends.push_back(border.GetPointEnd());
-  }
-  nodes.SetSize(0, static_cast<INT_PTR>(ends.size()));
-  const std::vector<CSegNode*> nodeOf = quoin::region::SnapIntoNodes(ends, m_dTol, nodes);
+  const std::vector<CSegNode*> nodeOf = quoin::region::SnapBorderEnds(borders, m_dTol, nodes);
   for (int i = 0; i < borderCount; ++i) {
     CSegNode* begin = nodeOf[2 * static_cast<std::size_t>(i)];
     CSegNode* end = nodeOf[2 * static_cast<std::size_t>(i) + 1];

@@ -247,14 +247,7 @@ void CBorderBreaker::SnapEnds(BorderList& borders) {
 
 std::vector<CSegNode*> CBorderBreaker::SnapNodes(const BorderList& borders) {
   ReleaseSegNode();
-  std::vector<AcGePoint3d> ends;
-  ends.reserve(2 * static_cast<std::size_t>(borders.GetSize()));
-  for (const CGeBorder& border : borders) {
-    ends.push_back(border.GetPointBegin());
-    ends.push_back(border.GetPointEnd());
-  }
-  m_nodes.SetSize(0, static_cast<INT_PTR>(ends.size()));
-  return quoin::region::SnapIntoNodes(ends, m_tol, m_nodes);
+  return quoin::region::SnapBorderEnds(borders, m_tol, m_nodes);
 }
 
 void CBorderBreaker::CorrectTol(BorderList& borders) const {

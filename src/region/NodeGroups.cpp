@@ -32,7 +32,12 @@ struct ExactKeyHash {
   }
 };
 
-}  // namespace
+/// The groups of points within the tolerance of one another: per point its group, per group its
+/// position (the mean of its points).
+struct PointGroups {
+  std::vector<int> groupOf;
+  std::vector<AcGePoint3d> positions;
+};
 
 PointGroups GroupPoints(const std::vector<AcGePoint3d>& points, double tol) {
   // Ends that meet are mostly the very same point once snapped: the grid sees each place once,
@@ -93,6 +98,7 @@ PointGroups GroupPoints(const std::vector<AcGePoint3d>& points, double tol) {
   return groups;
 }
 
+/// One node per group of `points`, appended to `nodes` in group order; the node of each point.
 std::vector<CSegNode*> SnapIntoNodes(const std::vector<AcGePoint3d>& points, double tol, SegNodeList& nodes) {
   const PointGroups groups = GroupPoints(points, tol);
   std::vector<CSegNode*> made;
@@ -106,6 +112,19 @@ std::vector<CSegNode*> SnapIntoNodes(const std::vector<AcGePoint3d>& points, dou
   nodeOf.reserve(points.size());
   for (const int group : groups.groupOf) nodeOf.push_back(made[static_cast<std::size_t>(group)]);
   return nodeOf;
+}
+
+}  // namespace
+
+std::vector<CSegNode*> SnapBorderEnds(const BorderList& borders, double tol, SegNodeList& nodes) {
+  std::vector<AcGePoint3d> ends;
+  ends.reserve(2 * static_cast<std::size_t>(borders.GetSize()));
+  for (const CGeBorder& border : borders) {
+    ends.push_back(border.GetPointBegin());
+    ends.push_back(border.GetPointEnd());
+  }
+  nodes.SetSize(0, static_cast<INT_PTR>(ends.size()));
+  return SnapIntoNodes(ends, tol, nodes);
 }
 
 }  // namespace quoin::region

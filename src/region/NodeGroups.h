@@ -2,27 +2,20 @@
 // transitively, are one node, whatever the order they come in.
 #pragma once
 
-#include <quoin/platform/ge/AcGePoint3d.h>
+#include <quoin/planar/CGeBorder.h>
 #include <quoin/region/CSegNode.h>
 
 #include <vector>
 
 namespace quoin::region {
 
-/// The groups of `points` within `tol` of one another (3D distance, strictly below), taken
-/// transitively: two points are in one group when a chain of points, each within `tol` of the
-/// next, joins them. Groups are numbered in the order of their first point, and each lies at the
-/// mean of its points, so that the same points give the same groups in any order.
-struct PointGroups {
-  std::vector<int> groupOf;            ///< Per point, its group.
-  std::vector<AcGePoint3d> positions;  ///< Per group, where it lies.
-};
-
-/// Finds the groups on the point grid: one query per point and one per member, near-linear.
-PointGroups GroupPoints(const std::vector<AcGePoint3d>& points, double tol);
-
-/// One new node (tracked, the caller's) per group of `points`, at the group's position, appended
-/// to `nodes` in group order; returns the node of each point.
-std::vector<CSegNode*> SnapIntoNodes(const std::vector<AcGePoint3d>& points, double tol, SegNodeList& nodes);
+/// One new node (tracked, the caller's) per group of the ends of `borders` (begin and end of
+/// each, in list order) that lie within `tol` of one another (3D distance, strictly below), taken
+/// transitively: two ends are in one group when a chain of ends, each within `tol` of the next,
+/// joins them. Each node lies at the mean of its ends, and the nodes replace the content of
+/// `nodes` in the order of their groups' first ends, so that the same ends give the same nodes in
+/// any order. Returns the node of each end: border i's begin at entry 2i, its end at 2i + 1.
+/// Found on the point grid with one query per place and one per member: near-linear.
+std::vector<CSegNode*> SnapBorderEnds(const BorderList& borders, double tol, SegNodeList& nodes);
 
 }  // namespace quoin::region
