@@ -215,11 +215,11 @@ void CBorderBreaker::BreakAll(BorderList& out, int trim) {
   quoin::region::ReachEnds(working, candidates, m_tol);
   SnapEnds(working);
   BorderList merged;
+  // When nothing was merged, the pairs found for the snapped borders hold for the merged ones.
   if (!quoin::region::MergeBorders(working, candidates, merged, m_tol, m_angleTol)) {
     candidates.clear();
     BoundInOpr::GetBorderInBound(merged, candidates);
   }
-  // When nothing was merged, the pairs found for the snapped borders hold for the merged ones.
   SplitAt(merged, candidates, out, trim);
 }
 
@@ -279,11 +279,10 @@ void CBorderBreaker::SplitAt(BorderList& in, const std::map<int, AcArray<int>>& 
   // the borders they reach are cut where they now end; merged borders run where no drawn one did.
   // The pairs of `in` still hold: no end moves by as much as the boxes were grown.
   quoin::region::ReachEnds(in, candidates, m_tol);
-  const BorderList& reached = in;
   BorderList pieces;
-  for (int i = 0; i < ZrCast::ToInt(reached.GetSize()); ++i) {
-    Meetings meetings = FindMeetings(reached, i, candidates, m_tol);
-    PiecesAt(reached[i], meetings, trim, m_tol, pieces);
+  for (int i = 0; i < ZrCast::ToInt(in.GetSize()); ++i) {
+    Meetings meetings = FindMeetings(in, i, candidates, m_tol);
+    PiecesAt(in[i], meetings, trim, m_tol, pieces);
   }
   const std::vector<CSegNode*> nodeOf = SnapNodes(pieces);
   m_segs.SetSize(0, pieces.GetSize());

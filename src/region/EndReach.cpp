@@ -98,8 +98,6 @@ AcGeVector3d TangentAt(const Carrier& carrier, const AcGeVector3d& point) {
   return AcGeVector3d(-radial.y, radial.x, 0.0) / carrier.radius;
 }
 
-/// Where two carriers cross at a clear angle: none for parallel lines, a line passing a circle,
-/// circles apart or one inside the other, and none where they touch rather than cross.
 /// Up to two points, without touching the heap.
 class PointPair {
  public:
@@ -117,6 +115,8 @@ class PointPair {
   int m_count = 0;
 };
 
+/// Where two carriers cross at a clear angle: none for parallel lines, a line passing a circle,
+/// circles apart or one inside the other, and none where they touch rather than cross.
 PointPair Crossings(const Carrier& a, const Carrier& b) {
   PointPair out;
   if (!a.circle && !b.circle) {
@@ -152,8 +152,10 @@ PointPair Crossings(const Carrier& a, const Carrier& b) {
   return out;
 }
 
-/// Whether `border` with the end (`atBegin`: the begin) at `target` still runs the same way: a
-/// straight border keeps its direction, an arc its turning sense and less than a full turn.
+/// Moves the end of `border` (`atBegin`: the begin) onto `target`, a straight border keeping its
+/// bulge of 0 and an arc its centre side and turning sense. False, with the border unchanged,
+/// when that would turn a straight border round or leave an arc without sweep or past a full
+/// turn.
 bool MoveEnd(CGeBorder& border, bool atBegin, const AcGePoint3d& target) {
   const AcGePoint3d begin = atBegin ? target : border.GetPointBegin();
   const AcGePoint3d end = atBegin ? border.GetPointEnd() : target;
