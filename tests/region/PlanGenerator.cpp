@@ -40,6 +40,14 @@ bool Chance(Random& random, double p) {
   return std::bernoulli_distribution(p)(random);
 }
 
+/// An error of either sign up to `reach`, half the time in the outer third of it: drawings are
+/// tested where they reach the snap, not only inside it.
+double Error(Random& random, double reach) {
+  const double size =
+      Chance(random, 0.5) ? Uniform(random, 2.0 * reach / 3.0, reach) : Uniform(random, 0.0, reach);
+  return Chance(random, 0.5) ? size : -size;
+}
+
 CGeBorder Segment(double x1, double y1, double x2, double y2, double bulge = 0.0) {
   return CGeBorder(AcGePoint3d(x1, y1, 0.0), AcGePoint3d(x2, y2, 0.0), bulge);
 }
@@ -179,13 +187,14 @@ AcGePoint3d Along(const AcGePoint3d& p, const AcGeVector3d& unit, double d) {
   return p + unit * d;
 }
 
-/// Whether some wall other than one along `dir` ends at `p` or passes through it: `p` is a
-/// corner, T or cross rather than a point where a wall goes on in line.
+/// Whether some wall ends at `p` or passes through it at more than 30 degrees to `dir`: `p` is a
+/// corner, T or cross rather than a point where a wall goes on in line, or nearly so (where a
+/// curved wall leaves a straight one, two ends stopping short would leave a gap of twice as much).
 bool MeetsAcross(const BorderList& walls, const AcGePoint3d& p, const AcGeVector3d& dir) {
   for (const CGeBorder& wall : walls) {
     if (wall.IsPtOn(p, 1e-6) == 0) continue;
-    const AcGeVector3d along = wall.GetTanVct(p);
-    if (std::abs(along.x * dir.y - along.y * dir.x) > 1e-6) return true;
+    const AcGeVector3d along = wall.GetTanVct(p).normal();
+    if (std::abs(along.x * dir.y - along.y * dir.x) > 0.5 * dir.length()) return true;
   }
   return false;
 }
@@ -195,11 +204,11 @@ void DrawStraight(Random& random, AcGePoint3d a, AcGePoint3d b, const BorderList
   const AcGeVector3d unit = (b - a).normal();
   const AcGeVector3d side(-unit.y, unit.x, 0.0);
   // Moved sideways a little, ends that overshoot or stop short by up to 0.9 of the snap.
-  const AcGeVector3d shift = side * Uniform(random, -kSideways, kSideways);
+  const AcGeVector3d shift = side * Error(random, kSideways);
   const double reachA = MeetsAcross(walls, a, unit) ? kAlongReach : kInLineReach;
   const double reachB = MeetsAcross(walls, b, unit) ? kAlongReach : kInLineReach;
-  a = Along(a, unit, Uniform(random, -reachA, reachA)) + shift;
-  b = Along(b, unit, Uniform(random, -reachB, reachB)) + shift;
+  a = Along(a, unit, Error(random, reachA)) + shift;
+  b = Along(b, unit, Error(random, reachB)) + shift;
   const double length = a.distanceTo(b);
   if (Chance(random, 0.2) && length > 100.0) {
     // Cut in two pieces that overlap, or that leave a gap under the snap.
@@ -214,7 +223,7 @@ void DrawStraight(Random& random, AcGePoint3d a, AcGePoint3d b, const BorderList
   if (Chance(random, 0.05)) drawn.Add(CGeBorder(a, b, 0.0));  // drawn twice
   if (Chance(random, 0.08)) {
     // Drawn twice side by side.
-    const AcGeVector3d beside = side * Uniform(random, -kBeside, kBeside);
+    const AcGeVector3d beside = side * Error(random, kBeside);
     drawn.Add(CGeBorder(a + beside, b + beside, 0.0));
   }
   if (Chance(random, 0.1) && length > 100.0) {
@@ -229,8 +238,7 @@ void DrawStraight(Random& random, AcGePoint3d a, AcGePoint3d b, const BorderList
 /// up to 0.45 off on each axis.
 void DrawRooms(Random& random, const Block& block, BorderList& drawn) {
   const auto jitter = [&](double x, double y) {
-    return AcGePoint3d(x + Uniform(random, -kCornerReach, kCornerReach),
-                       y + Uniform(random, -kCornerReach, kCornerReach), 0.0);
+    return AcGePoint3d(x + Error(random, kCornerReach), y + Error(random, kCornerReach), 0.0);
   };
   for (std::size_t i = 0; i + 1 < block.xs.size(); ++i) {
     for (std::size_t j = 0; j + 1 < block.ys.size(); ++j) {
@@ -259,7 +267,7 @@ void DrawArc(Random& random, CGeBorder arc, const BorderList& walls, BorderList&
   for (const int atEnd : {0, 1}) {
     const AcGePoint3d end = atEnd != 0 ? arc.GetPointEnd() : arc.GetPointBegin();
     const double reach = MeetsAcross(walls, end, arc.GetTanVct(end)) ? kAlongReach : kInLineReach;
-    arc.Extend(Uniform(random, -reach, reach), atEnd, moved);
+    arc.Extend(Error(random, reach), atEnd, moved);
   }
   if (Chance(random, 0.2)) {
     const double cut = Uniform(random, 0.3, 0.7);
@@ -307,8 +315,10 @@ Plan RandomPlan(std::uint32_t seed) {
   plan.tidy.Append(extras);
   for (const CGeBorder& wall : plan.tidy) {
     // An arc leaves its chord, and the wall along it, at half its included angle.
-    if (wall.IsArc() != 0)
-      plan.cornerReach = std::max(plan.cornerReach, kSnap / std::sin(wall.GetAngle() / 2.0));
+    if (wall.IsArc() != 0) {
+      plan.cornerReach =
+          std::max(plan.cornerReach, (kSnap + kDrawingError) / std::sin(wall.GetAngle() / 2.0));
+    }
   }
 
   BorderList drawn;

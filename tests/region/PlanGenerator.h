@@ -26,8 +26,9 @@ struct Plan {
   BorderList drawn;
   AcGeVector3d offset;
   /// How far a corner of a region may lie from its tidy place: the drawing error, or more where an
-  /// arc meets a wall at a small angle: the two then lie within the snap of each other along the
-  /// snap over the sine of that angle, and they may meet anywhere on that stretch.
+  /// arc meets a wall at a small angle: the arc then lies within the snap of the wall as drawn,
+  /// itself up to the drawing error off, for as far as both over the sine of that angle, and the
+  /// two may meet anywhere on that stretch.
   double cornerReach = kDrawingError;
   std::string description;
 };
