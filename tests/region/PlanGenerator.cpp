@@ -40,11 +40,10 @@ bool Chance(Random& random, double p) {
   return std::bernoulli_distribution(p)(random);
 }
 
-/// An error of either sign up to `reach`, half the time in the outer third of it: drawings are
+/// An error of either sign up to `reach`, half the time in the outer tenth of it: drawings are
 /// tested where they reach the snap, not only inside it.
 double Error(Random& random, double reach) {
-  const double size =
-      Chance(random, 0.5) ? Uniform(random, 2.0 * reach / 3.0, reach) : Uniform(random, 0.0, reach);
+  const double size = Chance(random, 0.5) ? Uniform(random, 0.9 * reach, reach) : Uniform(random, 0.0, reach);
   return Chance(random, 0.5) ? size : -size;
 }
 
