@@ -7,7 +7,6 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 
 namespace quoin::region {
 
@@ -24,13 +23,47 @@ ExactKey KeyOf(const AcGePoint3d& point) {
           std::bit_cast<std::uint64_t>(point.z)};
 }
 
-struct ExactKeyHash {
-  std::size_t operator()(const ExactKey& key) const {
-    std::size_t h = 0;
-    for (const std::uint64_t bits : key.bits) h = (h ^ bits) * 0x100000001B3ULL + (h >> 29);
-    return h;
+std::size_t HashOf(const ExactKey& key) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ULL;
+  for (const std::uint64_t bits : key.bits) {
+    h ^= bits;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 32;
   }
+  return static_cast<std::size_t>(h);
+}
+
+/// The distinct places among `points`: for each point its place, for each place its first point
+/// and how many points lie there. An open-addressed table, with no allocation per point.
+struct Places {
+  std::vector<int> placeOf;
+  std::vector<int> firstAt;
+  std::vector<int> weight;
 };
+
+Places DistinctPlaces(const std::vector<AcGePoint3d>& points) {
+  Places places;
+  places.placeOf.reserve(points.size());
+  std::size_t size = 16;
+  while (size < 2 * points.size()) size *= 2;
+  std::vector<int> table(size, -1);  // a place, or -1 for an empty slot
+  std::vector<ExactKey> keys;
+  for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+    const ExactKey key = KeyOf(points[static_cast<std::size_t>(i)]);
+    std::size_t slot = HashOf(key) & (size - 1);
+    while (table[slot] >= 0 && !(keys[static_cast<std::size_t>(table[slot])] == key))
+      slot = (slot + 1) & (size - 1);
+    if (table[slot] < 0) {
+      table[slot] = static_cast<int>(keys.size());
+      keys.push_back(key);
+      places.firstAt.push_back(i);
+      places.weight.push_back(0);
+    }
+    ++places.weight[static_cast<std::size_t>(table[slot])];
+    places.placeOf.push_back(table[slot]);
+  }
+  return places;
+}
 
 /// The groups of points within the tolerance of one another: per point its group, per group its
 /// position (the mean of its points).
@@ -42,23 +75,9 @@ struct PointGroups {
 PointGroups GroupPoints(const std::vector<AcGePoint3d>& points, double tol) {
   // Ends that meet are mostly the very same point once snapped: the grid sees each place once,
   // with how many points lie there.
-  std::vector<int> placeOf;
-  placeOf.reserve(points.size());
-  std::vector<int> firstAt;  // per place, its first point
-  std::vector<int> weight;   // per place, how many points lie there
-  std::unordered_map<ExactKey, int, ExactKeyHash> places;
-  places.reserve(points.size());
-  for (int i = 0; i < static_cast<int>(points.size()); ++i) {
-    const auto [at, added] =
-        places.try_emplace(KeyOf(points[static_cast<std::size_t>(i)]), static_cast<int>(firstAt.size()));
-    if (added) {
-      firstAt.push_back(i);
-      weight.push_back(0);
-    }
-    ++weight[static_cast<std::size_t>(at->second)];
-    placeOf.push_back(at->second);
-  }
-
+  const Places places = DistinctPlaces(points);
+  const std::vector<int>& firstAt = places.firstAt;
+  const std::vector<int>& weight = places.weight;
   const int count = static_cast<int>(firstAt.size());
   CPointGrid grid(tol);
   grid.Reserve(count);
@@ -94,7 +113,8 @@ PointGroups GroupPoints(const std::vector<AcGePoint3d>& points, double tol) {
     groups.positions.push_back(origin + sum / members);
   }
   groups.groupOf.reserve(points.size());
-  for (const int place : placeOf) groups.groupOf.push_back(groupOfPlace[static_cast<std::size_t>(place)]);
+  for (const int place : places.placeOf)
+    groups.groupOf.push_back(groupOfPlace[static_cast<std::size_t>(place)]);
   return groups;
 }
 
