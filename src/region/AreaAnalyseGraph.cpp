@@ -68,6 +68,7 @@ int CAreaAnalyse::InitCnnAndSeg(const BorderList& borders, SegNodeList& nodes, S
   const int borderCount = ZrCast::ToInt(borders.GetSize());
   if (borderCount < 2) return 0;
   const std::vector<CSegNode*> nodeOf = quoin::region::SnapBorderEnds(borders, m_dTol, nodes);
+  m_snap = SnapIndex{};  // `InsertCnn` must not take the new nodes for what it indexed before
   for (int i = 0; i < borderCount; ++i) {
     CSegNode* begin = nodeOf[2 * static_cast<std::size_t>(i)];
     CSegNode* end = nodeOf[2 * static_cast<std::size_t>(i) + 1];

@@ -75,10 +75,15 @@ inline BorderList ToBorders(const Plan& plan, Shift shift = {}) {
   return borders;
 }
 
+/// The border run the other way.
+inline Wall Flipped(const Wall& w) {
+  return {w.x2, w.y2, w.x1, w.y1, -w.bulge};
+}
+
 /// The plan with every border run the other way.
 inline Plan Reversed(const Plan& plan) {
   Plan out;
-  for (const Wall& w : plan) out.push_back({w.x2, w.y2, w.x1, w.y1, -w.bulge});
+  for (const Wall& w : plan) out.push_back(Flipped(w));
   return out;
 }
 
@@ -125,8 +130,7 @@ inline std::vector<Drawing> Drawings(const Plan& plan, int orders = 3) {
     for (const bool reversed : {false, true}) {
       Plan drawn = shuffled;
       if (reversed) {
-        for (std::size_t i = 0; i < drawn.size(); i += 2)
-          drawn[i] = {drawn[i].x2, drawn[i].y2, drawn[i].x1, drawn[i].y1, -drawn[i].bulge};
+        for (std::size_t i = 0; i < drawn.size(); i += 2) drawn[i] = Flipped(drawn[i]);
       }
       for (const bool mirrored : {false, true}) {
         for (const quoin::test::Placement& place : quoin::test::Placements()) {
