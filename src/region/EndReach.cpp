@@ -253,14 +253,13 @@ void ReachEnds(BorderList& borders, const CandidateMap& candidates, double tol) 
   std::vector<Prepared> prepared;
   prepared.reserve(static_cast<std::size_t>(count));
   for (const CGeBorder& border : borders) prepared.push_back(Prepare(border));
-  for (int i = 0; i < count; ++i) {
+  for (const auto& [i, partners] : candidates) {
+    if (i < 0 || i >= count) continue;
     const Prepared& own = prepared[static_cast<std::size_t>(i)];
     if (!own.usable) continue;
-    const auto entry = candidates.find(i);
-    if (entry == candidates.end()) continue;
     for (const bool atBegin : {true, false}) {
       const AcGePoint3d end = atBegin ? own.begin : own.end;
-      const std::optional<AcGePoint3d> target = TargetOf(borders, prepared, i, end, entry->second, tol, near);
+      const std::optional<AcGePoint3d> target = TargetOf(borders, prepared, i, end, partners, tol, near);
       if (target && !target->isEqualTo(end)) moves.push_back({i, atBegin, *target});
     }
   }
