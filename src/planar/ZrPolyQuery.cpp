@@ -113,10 +113,14 @@ void ProjectZrPoly(const ZrDbPLine& line, const AcGePlane& plane, AcGeVector3d d
   int closed = 0;
   line.GetPoly(points, bulges, closed);
   for (AcGePoint3d& point : points) point = point.project(plane, dir);
-  out.reset(0, 0);
-  out.SetPoly(points, bulges, closed);
   AcGeVector3d normal = plane.normal();
   if (zrcommon::CompareDbl(normal.z, 0.0) < 0) normal = -normal;
+  // The bulges turn about the line's normal; about a normal that faces the other way each arc
+  // keeps its shape only with its bulge negated.
+  if (normal.dotProduct(line.normal()) < 0.0)
+    for (double& bulge : bulges) bulge = -bulge;
+  out.reset(0, 0);
+  out.SetPoly(points, bulges, closed);
   out.setNormal(normal);
 }
 

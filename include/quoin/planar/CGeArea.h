@@ -54,8 +54,8 @@ class QUOIN_API CGeArea {
 
   // ---- Building ------------------------------------------------------------------------------
 
-  /// Rebuilds the area from a closed polyline, read in XY (z = 0; its normal is not used): one
-  /// border per segment with the segment's bulge. A segment whose ends lie within 1.0 of each
+  /// Rebuilds the area from a closed polyline, read as its XY shadow (z = 0, arcs as seen from
+  /// +Z): one border per segment with the segment's bulge. A segment whose ends lie within 1.0 of each
   /// other on every axis is dropped; a run of such segments is measured from its start, and once
   /// that span is no longer that short it becomes one straight border. So the chain closes within
   /// 1.0 on each axis. The plane vector follows the polyline's turning sense. An open polyline

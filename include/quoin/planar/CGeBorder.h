@@ -405,8 +405,8 @@ class QUOIN_API CGeBorder {
 
   // ---- Polylines --------------------------------------------------------------------------
 
-  /// Takes vertex 0 and vertex 1 of the polyline as begin and end, in 3D, with vertex 0's bulge,
-  /// and returns 1. Fewer than 2 vertices: 0, the border unchanged.
+  /// Takes vertex 0 and vertex 1 of the polyline as begin and end, in 3D, with vertex 0's bulge as
+  /// seen from +Z (the polyline's XY shadow), and returns 1. Fewer than 2 vertices: 0, the border unchanged.
   int SetFromPoly(const ZrDbPLine& polyline);
   /// Resets the polyline (no vertices, open; its normal stays), then writes the border as its two
   /// vertices in XY: the begin point with the border's bulge and the end point with bulge 0.

@@ -254,9 +254,10 @@ QUOIN_API int GetPtIndex(const ZrDbPLine& polyline, AcGePoint3d pt, AcGePoint3d&
 /// polyline without vertices; else 0.
 QUOIN_API int IsPointPoly(const ZrDbPLine& polyline, double tol);
 
-/// `out` becomes `line` projected onto `plane` along `dir`: every vertex projected in 3D with its
-/// bulge unchanged, line's closed flag, and as normal the plane's, reversed when its z is below 0
-/// by `zrcommon::CompareDbl`. `out` may be `line`.
+/// `out` becomes `line` projected onto `plane` along `dir`: every vertex projected in 3D, line's
+/// closed flag, and as normal the plane's, reversed when its z is below 0 by `zrcommon::CompareDbl`.
+/// The bulges stay, negated when that normal faces away from line's, so that each arc turns the
+/// same way seen from either. `out` may be `line`.
 QUOIN_API void ProjectZrPoly(const ZrDbPLine& line, const AcGePlane& plane, AcGeVector3d dir, ZrDbPLine& out);
 /// The same projection, with the arguments in this order.
 QUOIN_API void ProjectPoly(const ZrDbPLine& line, const AcGePlane& plane, ZrDbPLine& out, AcGeVector3d dir);
