@@ -91,8 +91,11 @@ constexpr double kRemoveVertexTolerance = 0.1;
 /// and how far a vertex may lie off a straight run; two arcs are one circle when their centres
 /// lie within 0.001, and they merge only when their outer vertices differ and together they turn
 /// less than a full circle. A segment whose ends lie within 1e-6 counts as straight whatever its
-/// bulge, so its neighbour alone shapes the joined segment. A straight spike, running out along a
-/// line and back, loses its tip. Every vertex the merge pass removes appends its index at the
+/// bulge, so its neighbour alone shapes the joined segment. A vertex goes only when it and every
+/// vertex already removed from either side of it lie within `tol.equalPoint()` of the joined
+/// segment (of its circle, for an arc): every drawn vertex stays that close to the result, so a
+/// finely faceted arc keeps enough of its facets, and a straight spike, running out along a line
+/// and back, keeps its tip. Every vertex the merge pass removes appends its index at the
 /// moment of removal to `removed`, which is not emptied; the repeated-vertex pass lists nothing
 /// and may remove every vertex of a ring whose vertices all coincide. The normal is never
 /// touched, the closed flag only ever set.
@@ -105,7 +108,8 @@ QUOIN_API int RemoveVertexNotNeed(ZrDbPLine& polyline, int passes);
 
 /// Removes the vertices that add nothing while keeping `widths` (one entry per vertex) in step:
 /// each removed vertex takes its entry along, where the list has one. Points coincide within
-/// 1e-6; straight runs and arcs of one circle are judged within 0.001. First a last vertex that
+/// 1e-6; straight runs and arcs of one circle are judged within 0.001, and every drawn vertex
+/// stays within 0.001 of the result, as in `RemoveVertexNotNeed`. First a last vertex that
 /// repeats vertex 0 goes (the polyline becomes closed); then an open polyline is scanned from its
 /// end, a closed one cyclically, every vertex included. Of a vertex and its coincident predecessor
 /// the predecessor goes. Arcs merge only when their outer vertices differ and together they turn
