@@ -226,13 +226,18 @@ QUOIN_API void AppendPoly(ZrDbPLine& line, const ZrDbPLine& other);
 /// 1 on success; 0 with the polyline unchanged when pt is not on the polyline.
 QUOIN_API int InsertGripPt(AcGePoint3d pt, ZrDbPLine& polyline, int& index);
 
-/// Snaps `dst` onto `src` in three passes, every move made in XY (z = 0):
-/// 1. each vertex of src in order pulls onto itself every vertex of dst less than `tol` away in
-///    XY (a vertex of dst may be pulled again by a later one);
-/// 2. each vertex of dst that is not on src moves onto its closest point of src when that lies
-///    less than `tol` away;
+/// Snaps `dst` onto `src` in three passes, every move made in XY (z = 0). A vertex of dst moves at
+/// most once, measured from where it was drawn, so that a row of source vertices closer together
+/// than `tol` cannot drag one along the row:
+/// 1. each vertex of dst moves onto the first vertex of src less than `tol` away in XY;
+/// 2. each vertex of dst that has not moved and is not on src moves onto its closest point of src
+///    when that lies less than `tol` away;
 /// 3. each vertex of src that is not on dst, but less than `tol` from its closest point c of dst,
-///    gets a vertex of dst placed at c (`InsertGripPt`), which then moves onto it.
+///    gets a vertex of dst placed at c, which then moves onto it; as in `InsertGripPt`, a vertex
+///    of dst less than 1.0 from c (the first one; those placed by this pass come last) marks the
+///    place instead and moves onto it unless it has moved already. Every question of this pass
+///    is asked of dst as it stood before it; a segment cut at several points is cut in order
+///    along it (points at one place in the order of src), into pieces of its own line or circle.
 /// "On" is as `ZrDbPLine::getParamAtPoint` finds it (within 1.0), so passes 2 and 3 only act
 /// for a `tol` above that. Nothing happens without vertices in src; passes 2 and 3 need dst's.
 QUOIN_API void SuitSrcToDes(const ZrDbPLine& src, ZrDbPLine& dst, double tol);
