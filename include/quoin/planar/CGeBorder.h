@@ -277,12 +277,15 @@ class QUOIN_API CGeBorder {
   /// Where this border meets `other` in XY. 0 without writing n, p1, p2 when either border is null
   /// or their boxes do not overlap within `tol`. Otherwise n (1 or 2) and the points (z = 0) are
   /// written and the result is 1 when they meet. Collinear or concentric borders give the ends of
-  /// their common part, the other border's ends first.
+  /// their common part, the other border's ends first; straight borders are collinear when two of
+  /// their ends, more than `tol` apart, each lie within `tol` of the other border.
   int IntersectWith(const CGeBorder& other, int& n, AcGePoint3d& p1, AcGePoint3d& p2, double tol) const;
   /// Empties pts, then as above with the n points appended in order; 1, or 0 when none.
   int IntersectWith(const CGeBorder& other, int& n, AcArray<AcGePoint3d>& pts, double tol) const;
   /// Empties pts, then intersects this border prolonged by `thisSide` with the other prolonged by
-  /// `otherSide` (carriers of `CreateGeExtend`); 1 when pts is not empty.
+  /// `otherSide` (carriers of `CreateGeExtend`); 1 when pts is not empty. Two straight borders
+  /// that share a stretch longer than `tol` within it (two of their ends, that far apart, each
+  /// within `tol` of the other border) are collinear and meet nowhere here.
   int IntersectWith(const CGeBorder& other, EXTENDSIDE thisSide, EXTENDSIDE otherSide,
                     AcArray<AcGePoint3d>& pts, double tol) const;
   /// Empties pts, then appends where this border meets `curve`, a circular arc or a linear entity.
@@ -301,8 +304,10 @@ class QUOIN_API CGeBorder {
                        AcArray<AcGePoint3d>& pts) const;
   /// Empties pts, then appends the crossings (z = 0) of the two borders' whole lines or circles.
   void IntersectExtendBoth(const CGeBorder& other, AcArray<AcGePoint3d>& pts) const;
-  /// 1 when the borders cross. Two straight borders must cross strictly (touching, overlap and
-  /// zero length give 0); with an arc any common point counts.
+  /// 1 when the borders cross. Two straight borders must cross strictly, each having its ends on
+  /// either side of the other's line by more than `tol`, and not sharing a stretch (touching,
+  /// collinear overlap within `tol` and zero length give 0, also where rounding alone would tell
+  /// the sides apart); with an arc any common point counts.
   int IsIntersect(const CGeBorder& other, double tol) const;
   /// 0 no contact; 1 crossing or touching off a common line or circle; 2 the same line or circle,
   /// overlapping in part or meeting end to end; 3 the same, the other lying within this one
