@@ -326,7 +326,9 @@ class QUOIN_API CGeBorder {
   /// d = t * `GetLength()`; 0 (d untouched) when t is outside [0, 1] or an arc has no centre.
   int GetDistAtParam(double t, double& d) const;
   /// t = d / `GetLength()` (0 for a border of length 0, which returns 0); 1 when 0 <= t <= 1.
-  /// An arc without a centre returns 0 with t untouched.
+  /// A distance within 64 ulps of the length (or of 0) is exactly the end (or the begin), so that
+  /// a length the caller measured its own way reaches it. An arc without a centre returns 0 with
+  /// t untouched.
   int GetParamAtDist(double d, double& t) const;
   /// `GetParamAtPoint`, then `GetDistAtParam`; the result of the last call made.
   int GetDistAtPoint(const AcGePoint3d& pt, double& d) const;
