@@ -107,7 +107,8 @@ class QUOIN_API CGeArea {
   void Move(const AcGeVector3d& v);
   /// The union of the borders' XY boxes; without borders the all-zero box that is not valid.
   CZrGeExtents getGeomExtents() const;
-  /// The enclosed area of the outline polyline of `GetPoly`, never negative; 0 without borders.
+  /// The enclosed area of the outline polyline of `GetPoly`, never negative; 0 without borders
+  /// and 0 when a vertex or bulge is NaN or infinite.
   double GetArea() const;
   /// `out` is emptied (its normal stays) and becomes the closed polyline through the begin point
   /// of every border (in XY) with its bulge. When the last border ends 1.0 or more (on some axis,
