@@ -306,7 +306,9 @@ QUOIN_API int GetSubPoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d a, AcGeP
 /// Cuts the polyline at `cut`: `first` gets the part from the start to the cut point, `second`
 /// the part from it to the end. A cut within 1.0 of the start on every axis makes `second` a copy
 /// of the whole (opened) polyline and leaves `first` alone; one at the end does the same for
-/// `first`. 0 with both untouched when the point is not on the polyline.
+/// `first`. A cut within 1.0 on every axis of a vertex cuts at that vertex, so that the short
+/// part stays with the piece beside it and the two pieces add up to the whole. 0 with both
+/// untouched when the point is not on the polyline.
 QUOIN_API int SlicePoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d cut, ZrDbPLine& first,
                                 ZrDbPLine& second);
 /// Cuts a closed polyline at a and b: `first` runs from a forward to b, `second` from b forward to
@@ -321,7 +323,9 @@ QUOIN_API int SlicePoly_Close(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoin
 /// neighbouring pieces still end and begin at the given point, and each takes the bulge of its
 /// own stretch of the polyline. A cut within 1.0 on every
 /// axis of the previous one on the same segment is skipped, and a piece that would hold a single
-/// vertex is dropped. Of a closed polyline the piece before the first cut is joined behind the
+/// vertex is dropped; a cut within 1.0 on every axis of the previous cut or vertex, or of the
+/// segment's end, cuts there instead, so that the pieces add up to the whole. Of a closed
+/// polyline the piece before the first cut is joined behind the
 /// last, unless a cut lies at the start point. 0 with `pieces` untouched and nothing allocated
 /// when no cut point is usable, else 1.
 QUOIN_API int SplitBoundByPtArr(const ZrDbPLine& polyline, const AcArray<AcGePoint3d>& cuts,
