@@ -394,14 +394,16 @@ class QUOIN_API CGeBorder {
   /// the distance form). pt is not projected; an arc keeps its centre side and turning sense. 1.
   int Extend(int side, const AcGePoint3d& pt);
   /// Moves one end (the begin when `atBegin` is not 0) to the first crossing with `other`, this
-  /// border prolonged at that end and `other` on its carrier when `extendOther` is not 0. 0 with
-  /// the border unchanged when `other` is null or there is no crossing.
+  /// border prolonged at that end and `other` on its carrier when `extendOther` is not 0; the
+  /// crossing is found in XY and the moved end takes the border's height there. 0 with the border
+  /// unchanged when `other` is null or there is no crossing.
   int TrimBy(const CGeBorder* other, int atBegin, int extendOther);
   /// Appends to `pieces` the parts of this border between the cut points, begin to end. Cuts
   /// within `tol` of each other merge, those within `tol` of an end and those more than 1.0 off
   /// the border are ignored; with none left one copy of the border is appended. The pieces keep
-  /// the cut points as given and this border's id, flag and tags. `pieces` is not emptied and may
-  /// hold this border.
+  /// the cut points' XY places as given, at the border's own height there (interpolated along a
+  /// border whose ends differ in height), and this border's id, flag and tags. `pieces` is not
+  /// emptied and may hold this border.
   void Split(const AcArray<AcGePoint3d>& cuts, CArray<CGeBorder, CGeBorder&>& pieces,
              double tol = kSplitTolerance) const;
   /// Moves the border sideways by d along `dir`: a straight border parallel to itself, an arc to
