@@ -20,18 +20,29 @@ AcGePoint2d midpointOf(const AcGePoint2d& a, const AcGePoint2d& b) {
   return {a.x * 0.5 + b.x * 0.5, a.y * 0.5 + b.y * 0.5};
 }
 
+namespace {
+
+/// The rounding that angles of the size of `angle` carry, and so the one rule of a whole turn:
+/// a sweep within it of a non-zero number of whole turns is the full circle.
+double turnRounding(double angle) {
+  return 8.0 * std::numeric_limits<double>::epsilon() * std::fmax(kTwoPi, std::abs(angle));
+}
+
+}  // namespace
+
 double snapFullTurn(double sweep, double angle) {
-  const double rounding = 8.0 * std::numeric_limits<double>::epsilon() * std::fmax(kTwoPi, std::abs(angle));
-  return sweep >= kTwoPi - rounding ? kTwoPi : sweep;
+  return sweep >= kTwoPi - turnRounding(angle) ? kTwoPi : sweep;
 }
 
 double sweepBetween(double startAng, double endAng) {
   const double sweep = endAng - startAng;
   if (!std::isfinite(sweep) || sweep == 0.0) return 0.0;
-  if (sweep > 0.0 && sweep <= kTwoPi) return sweep;
-  const double reduced = std::fmod(sweep, kTwoPi);
-  if (reduced == 0.0) return kTwoPi;
-  return reduced < 0.0 ? reduced + kTwoPi : reduced;
+  const double angle = std::fmax(std::abs(startAng), std::abs(endAng));
+  if (sweep > 0.0 && sweep <= kTwoPi) return snapFullTurn(sweep, angle);
+  double reduced = std::fmod(sweep, kTwoPi);
+  if (reduced < 0.0) reduced += kTwoPi;
+  // End angles a whole number of turns on, short or long of it by rounding, close the circle.
+  return reduced <= turnRounding(angle) ? kTwoPi : snapFullTurn(reduced, angle);
 }
 
 AcGePoint2d Linear::at(double t) const {

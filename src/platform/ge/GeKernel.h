@@ -174,7 +174,8 @@ Linear shapeOf(const AcGeLinearEnt2d& line);
 Arc shapeOf(const AcGeCircArc2d& arc);
 
 /// The sweep from `startAng` to `endAng` brought into [0, 2pi]: whole turns are dropped, a
-/// non-zero multiple of a turn is the full circle, equal (or not finite) angles give 0.
+/// non-zero multiple of a turn, up to the rounding `snapFullTurn` allows, is the full circle, and
+/// equal (or not finite) angles give 0.
 double sweepBetween(double startAng, double endAng);
 
 /// `sweep` as 2pi when it falls short of a full turn by no more than the rounding of angles of
