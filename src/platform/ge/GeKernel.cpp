@@ -8,12 +8,6 @@ Tolerance toleranceFor(const AcGeTol& tol, double magnitude) {
   return {tol.equalPoint(), tol.equalVector(), slackOf(magnitude)};
 }
 
-AcGeVector2d unitOrZero(const AcGeVector2d& v) {
-  const double length = v.length();
-  if (!(length > 0.0 && std::isfinite(length))) return {0.0, 0.0};
-  return v / length;
-}
-
 AcGePoint2d midpointOf(const AcGePoint2d& a, const AcGePoint2d& b) {
   const AcGeVector2d half = (b - a) * 0.5;
   if (isFinite(half)) return a + half;
@@ -43,34 +37,6 @@ double sweepBetween(double startAng, double endAng) {
   if (reduced < 0.0) reduced += kTwoPi;
   // End angles a whole number of turns on, short or long of it by rounding, close the circle.
   return reduced <= turnRounding(angle) ? kTwoPi : snapFullTurn(reduced, angle);
-}
-
-AcGePoint2d Linear::at(double t) const {
-  if (t == 0.0) return origin;
-  if (t == 1.0 && kind == Kind::kSegment) return end;
-  return origin + vector * t;
-}
-
-double Linear::paramOf(const AcGePoint2d& p) const {
-  const double lengthSqrd = vector.lengthSqrd();
-  if (!(lengthSqrd > 0.0)) return 0.0;
-  return (p - origin).dotProduct(vector) / lengthSqrd;
-}
-
-double Linear::clamp(double t) const {
-  if (hasStart() && t < 0.0) return 0.0;
-  if (hasEnd() && t > 1.0) return 1.0;
-  return t;
-}
-
-bool Linear::contains(double t, double widening) const {
-  if (hasStart() && !(t >= -widening)) return false;
-  if (hasEnd() && !(t <= 1.0 + widening)) return false;
-  return !std::isnan(t);
-}
-
-double Linear::magnitude() const {
-  return hasEnd() ? std::fmax(magnitudeOf(origin), magnitudeOf(end)) : magnitudeOf(origin);
 }
 
 double Arc::angleFromStart(const AcGeVector2d& fromCenter) const {
