@@ -245,7 +245,8 @@ class QUOIN_API CGeArea {
   int IsSame_Positive(const CArray<CGeBorder, CGeBorder>& list, double tol) const;
   /// The first border equal to `border` within 1.0, else null.
   CGeBorder* GetBorderSame(const CGeBorder& border);
-  /// The number of crossings of a ray from pt with the outline; only its parity is meant.
+  /// The parity of the crossings of the ray from pt towards +X with the outline, exactly, chain
+  /// gaps closed by straight edges: 1 odd, 0 even.
   int CheckRayInsect(AcGePoint3d pt) const;
   /// 0 outside, 1 inside, 2 on the outline: the box test, the on-outline test, the crossings.
   int LocatePoint(const AcGePoint3d& pt, double tol) const;
