@@ -123,6 +123,14 @@ void CollectArcCrossings(const AcGeCircArc2d& mine, const AcGeCircArc2d& theirs,
 /// stretch though their carriers, turned apart by the noise, cross somewhere inside it.
 bool CollectSharedStretch(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& theirs, const AcGeTol& tol,
                           CrossingList& found) {
+  // Two ends on the other segment lie on its line first: that costs a cross product each.
+  const auto onLine = [&tol](const AcGeLineSeg2d& line, const AcGePoint2d& p) {
+    return quoin::planar::SideOfLine(line.startPoint(), line.endPoint(), p, tol.equalPoint()) == 0 ? 1 : 0;
+  };
+  if (onLine(mine, theirs.startPoint()) + onLine(mine, theirs.endPoint()) +
+          onLine(theirs, mine.startPoint()) + onLine(theirs, mine.endPoint()) <
+      2)
+    return false;
   CrossingList ends;
   CollectSharedEnds(mine, theirs, tol, ends);
   for (int i = 0; i < ends.Count(); ++i) {

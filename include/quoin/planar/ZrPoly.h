@@ -246,10 +246,11 @@ QUOIN_API void SuitSrcToDes(const ZrDbPLine& src, ZrDbPLine& dst, double tol);
 /// an open polyline included; else 0.
 QUOIN_API int HasArcSeg(const ZrDbPLine& polyline);
 
-/// The point of the polyline (in XY) farthest in direction `dir`, written to `far`, and its
-/// projection on the unit `dir`, measured from the origin. Candidates are the vertices and the
-/// extreme points of the arcs, in order; a later one wins only when strictly farther. A zero
-/// `dir` measures every point 0, so vertex 0 wins. Without vertices: 0 with `far` untouched.
+/// The point of the polyline's XY shadow (arcs seen from +Z) farthest in direction `dir`, written
+/// to `far`, and its projection on the unit `dir`, measured from the origin. Candidates are the
+/// vertices and the extreme points of the arcs, in order; a later one wins only when strictly
+/// farther. A zero `dir` measures every point 0, so vertex 0 wins. Without vertices: 0 with `far`
+/// untouched.
 QUOIN_API double GetFarPoint(const ZrDbPLine& polyline, AcGeVector2d dir, AcGePoint2d& far);
 
 /// The index of the segment that holds `pt` (the whole part of its parameter); an open
