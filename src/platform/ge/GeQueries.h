@@ -45,7 +45,8 @@ template <class Point, class DistanceFrom>
 double distanceToShape(const Point& point, DistanceFrom distanceFrom) {
   if (!isFinite(point)) return kInfinity;
   const double distance = distanceFrom(point);
-  return std::isnan(distance) ? kInfinity : distance;
+  if (std::isnan(distance)) return kInfinity;
+  return distance;
 }
 
 /// The parameter; that of the `reference` point where none can be had, and 0 failing that.
