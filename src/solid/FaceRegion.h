@@ -43,28 +43,4 @@ FaceRegion RegionOf(const EntFaceData& face, const FaceList& holes, const AcGePo
 /// an outer face with its holes, or on the outline of a hole (whose inside is an opening).
 bool LiesOnFace(const EntFaceData& face, const FaceHoles& holes, const AcGePoint3d& point);
 
-/// A point strictly inside the face's outline and outside its holes, from the corners of
-/// consecutive point triples: a/4 + b/4 + c/2 for the triple a, b, c, tried in the order
-/// (p[n-2], p[n-1], p[0]), (p[n-1], p[0], p[1]), ... Calls `accept` with each such point until it
-/// returns true; true when one was accepted.
-template <class Accept>
-bool ForEachInnerPoint(const EntFaceData& face, const FaceList& holes, Accept accept) {
-  const AcArray<AcGePoint3d>& points = face.m_ptArr;
-  const int count = points.length();
-  if (count < 3) return false;
-  AcGePoint3d a = points[count - 2];
-  AcGePoint3d b = points[count - 1];
-  for (int i = 0; i + 2 < count; ++i) {
-    const AcGePoint3d c = points[i];
-    const AcGePoint3d candidate(a.x / 4 + b.x / 4 + c.x / 2, a.y / 4 + b.y / 4 + c.y / 2,
-                                a.z / 4 + b.z / 4 + c.z / 2);
-    if (RegionOf(face, holes, candidate) == FaceRegion::kInside && accept(candidate)) {
-      return true;
-    }
-    a = b;
-    b = c;
-  }
-  return false;
-}
-
 }  // namespace quoin::solid

@@ -5,6 +5,7 @@
 #include <quoin/solid/CSliceSolid_Plane.h>
 
 #include "mesh/EdgeKey.h"
+#include "solid/FaceInnerPoints.h"
 #include "solid/FaceRegion.h"
 #include "solid/LoopMeasure.h"
 #include "solid/PlaneSection.h"
@@ -348,16 +349,19 @@ bool TouchesPlane(const EntFaceData& face, const AcGePlane& plane) {
   return false;
 }
 
-/// Whether the solid lies just above the outer face `face`, which lies in the plane.
+/// Whether the solid lies just above the outer face `face`, which lies in the plane: judged
+/// `kInPlaneProbe` above a point of the face outside its holes and clear of every edge of them by
+/// more than the point test's on-plane distance, so that the probe lies on no wall standing on an
+/// edge. The point is the middle of the widest stretch of the face so clear, whatever its shape; a
+/// wall leaning over the face nearer that point than the probe's height may still hide the solid.
+/// False when the face has no such point.
 bool SolidLiesAbove(const CFaceLineData& solid, const quoin::solid::FaceHoles& holes, const EntFaceData& face,
                     const AcGePlane& plane) {
+  const std::vector<AcGePoint3d> inner =
+      quoin::solid::InnerPoints(face, holes.Of(&face), CPointInEnt3dCal::kOnPlane, 1);
+  if (inner.empty()) return false;
   const AcGeVector3d up = plane.normal().normal() * kInPlaneProbe;
-  bool above = false;
-  quoin::solid::ForEachInnerPoint(face, holes.Of(&face), [&](const AcGePoint3d& inner) {
-    above = CPointInEnt3dCal::JudgePtInEnt3d(solid, inner + up) == CPointInEnt3dCal::kPtIn3dEnt;
-    return true;
-  });
-  return above;
+  return CPointInEnt3dCal::JudgePtInEnt3d(solid, inner.front() + up) == CPointInEnt3dCal::kPtIn3dEnt;
 }
 
 /// The cap of the parts: the section of what the solid passes through at `plane` or, failing

@@ -311,6 +311,40 @@ TEST(SliceSolid, CutsInPlanesHoldingFacesIntoPartsThatFaceOutAndAddUp) {
   }
 }
 
+TEST(SliceSolid, PutsAStepRingWithAWideBoreLyingInTheCutWithThePartAboveIt) {
+  // The cut at the step: the lower storey's ring (600 with a bore 540) below it, the upper
+  // storey's (600 with a bore 300) above it, the step with the upper one.
+  const double lower = (600.0 * 600 - 540.0 * 540) * 100;
+  const double upper = (600.0 * 600 - 300.0 * 300) * 100;
+  const double section = 600.0 * 600 - 540.0 * 540;
+  for (std::size_t start = 0; start < 4; ++start) {
+    for (const bool capsFirst : {true, false}) {
+      for (const auto& [where, placement] : Placements()) {
+        const Member member = Place(SteppedTube(start, capsFirst), placement, where);
+        ASSERT_NEAR(Volume(member), lower + upper, 1e-9 * (lower + upper)) << member.name;
+        for (const double sign : {1.0, -1.0}) {
+          const AcGePlane plane = Placed(member, {0, 0, 100}, {0, 0, sign});
+          const std::string what = member.name + ", " + Text(plane);
+          Parts parts;
+          ASSERT_TRUE(CSliceSolid_Plane::SliceSolidEnt(member.solid, plane, 1, parts.list, 1)) << what;
+          ASSERT_EQ(parts.Count(), 2) << what;
+          ASSERT_NE(parts.At(0), nullptr) << what;
+          ASSERT_NE(parts.At(1), nullptr) << what;
+          EXPECT_NEAR(EnclosedVolume(*parts.At(0)), sign > 0 ? upper : lower, 1e-6 * upper) << what;
+          EXPECT_NEAR(EnclosedVolume(*parts.At(1)), sign > 0 ? lower : upper, 1e-6 * upper) << what;
+          EXPECT_NEAR(NetArea(*parts.At(0)) + NetArea(*parts.At(1)), NetArea(member.solid) + 2 * section,
+                      1e-6 * NetArea(member.solid))
+              << what;
+          for (int i = 0; i < 2; ++i) {
+            std::string why;
+            EXPECT_TRUE(IsClosed(*parts.At(i), &why, kCutWeld)) << what << ": part " << i << ": " << why;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(SliceSolid, ThePartBelowFacesOut) {
   // An L prism 600 x 600 with arms 200 thick, 5000 high, cut across an arm.
   const Profile l = {{0, 0}, {600, 0}, {600, 200}, {200, 200}, {200, 600}, {0, 600}};

@@ -220,6 +220,48 @@ inline Member Tube() {
           AcGeMatrix3d::kIdentity};
 }
 
+/// A square tube 600 wide and 200 high whose bore narrows at z = 100 from 540 wide to 300 wide,
+/// every square started at vertex `start`: the step is a ring face facing down whose bore is over
+/// half its width, with the solid above it. Its faces face out, listed with the caps first or the
+/// walls first.
+inline Member SteppedTube(std::size_t start, bool capsFirst) {
+  const Profile outer = From(Rectangle(0, 0, 600, 600), start);
+  const Profile lowerBore = From(Rectangle(30, 30, 570, 570), start);
+  const Profile upperBore = From(Rectangle(150, 150, 450, 450), start);
+  SolidBuilder builder;
+  auto caps = [&] {
+    builder.Face(AtHeight(outer, 0, true), {AtHeight(lowerBore, 0)});
+    builder.Face(AtHeight(lowerBore, 100, true), {AtHeight(upperBore, 100)});
+    builder.Face(AtHeight(outer, 200), {AtHeight(upperBore, 200, true)});
+  };
+  auto walls = [&](const Profile& loop, bool inward, double z0, double z1) {
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+      AcGePoint2d a = loop[i];
+      AcGePoint2d b = loop[(i + 1) % loop.size()];
+      if (inward) std::swap(a, b);
+      builder.Face({{a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {a.x, a.y, z1}});
+    }
+  };
+  if (capsFirst) caps();
+  walls(outer, false, 0, 200);
+  walls(lowerBore, true, 0, 100);
+  walls(upperBore, true, 100, 200);
+  if (!capsFirst) caps();
+  Member tube{
+      "stepped tube from vertex " + std::to_string(start) + (capsFirst ? ", caps first" : ", walls first"),
+      builder.Build(),
+      {},
+      AcGeMatrix3d::kIdentity};
+  for (const auto& [bore, z0, z1] : {std::tuple{30.0, 0.0, 100.0}, std::tuple{150.0, 100.0, 200.0}}) {
+    const double opposite = 600 - bore;
+    tube.parts.push_back({Rectangle(0, 0, 600, bore), z0, z1});
+    tube.parts.push_back({Rectangle(0, opposite, 600, 600), z0, z1});
+    tube.parts.push_back({Rectangle(0, bore, bore, opposite), z0, z1});
+    tube.parts.push_back({Rectangle(opposite, bore, 600, opposite), z0, z1});
+  }
+  return tube;
+}
+
 /// A round column of radius 50 and height 300 as a prism of `sides` facets.
 inline Member Column(int sides = 24) {
   const Profile polygon = RegularPolygon(sides, 50);
