@@ -420,7 +420,8 @@ TEST(ZrPolyRemoveVertexNotNeed, CleanedFacetsStayWithinTheToleranceOfEveryDrawnV
   };
   for (const Case& c : {Case{1.0, false}, Case{0.5, false}, Case{1.0, true}}) {
     const VertexList circle = FacetedCircle(radius, c.facet);
-    const double drawnArea = circle.size() / 2.0 * radius * radius * std::sin(2.0 * kPi / circle.size());
+    const auto facets = static_cast<double>(circle.size());
+    const double drawnArea = facets / 2.0 * radius * radius * std::sin(2.0 * kPi / facets);
     const double tol = c.withWidths ? 0.001 : ZrPoly::kRemoveVertexTolerance;
     for (const Placement& placement : Placements()) {
       for (const bool reversed : {false, true}) {
