@@ -191,15 +191,17 @@ bool IsEndOf(const CGeBorder& border, const AcGePoint3d& point) {
          SquaredXY(point, border.GetPointEnd()) < kAtEnd * kAtEnd;
 }
 
-/// Where the end `end` of `borders[index]` should lie, if anywhere else.
-std::optional<AcGePoint3d> TargetOf(const BorderList& borders, const std::vector<Prepared>& prepared,
-                                    int index, const AcGePoint3d& end, const AcArray<int>& partners,
-                                    double tol, std::vector<const CGeBorder*>& near) {
+/// The crossing of the end's carrier with a partner's carrier nearest to `end`, within `tol` of
+/// it and of the partner, and nearer than either end of the partner. Collects in `near` the
+/// partners that an end may also reach by their nearest point.
+std::optional<AcGePoint3d> NearestCrossing(const BorderList& borders, const std::vector<Prepared>& prepared,
+                                           int index, const AcGePoint3d& end, const AcArray<int>& partners,
+                                           double tol, std::vector<const CGeBorder*>& near) {
   const Carrier own = prepared[static_cast<std::size_t>(index)].From(end);
   const int count = ZrCast::ToInt(borders.GetSize());
-  std::optional<AcGePoint3d> crossing;
+  bool found = false;
+  AcGePoint3d crossing;
   double crossingDistance = tol;
-  near.clear();  // for the nearest point when no crossing will do
   for (const int other : partners) {
     if (other == index || other < 0 || other >= count) continue;
     const Prepared& theirs = prepared[static_cast<std::size_t>(other)];
@@ -218,12 +220,19 @@ std::optional<AcGePoint3d> TargetOf(const BorderList& borders, const std::vector
       if (distance >= crossingDistance || distance >= snapDistance) continue;
       const AcGePoint3d point = end + offset;
       if (border.GetClosestDist(point, 0) > tol) continue;
+      found = true;
       crossing = point;
       crossingDistance = distance;
     }
   }
-  if (crossing) return AcGePoint3d(crossing->x, crossing->y, end.z);
-  // An end near an end of the other border is left to the snapping of ends.
+  if (!found) return std::nullopt;
+  return AcGePoint3d(crossing.x, crossing.y, end.z);
+}
+
+/// The point of one of `near` nearest to `end` within `tol`, other than an end of it: an end near
+/// an end of the other border is left to the snapping of ends.
+std::optional<AcGePoint3d> NearestPointOn(const std::vector<const CGeBorder*>& near, const AcGePoint3d& end,
+                                          double tol) {
   std::optional<AcGePoint3d> nearest;
   double nearestDistance = tol;
   for (const CGeBorder* border : near) {
@@ -235,6 +244,17 @@ std::optional<AcGePoint3d> TargetOf(const BorderList& borders, const std::vector
     }
   }
   return nearest;
+}
+
+/// Where the end `end` of `borders[index]` should lie, if anywhere else: on the nearest crossing
+/// of carriers, failing that on the nearest point of a partner.
+std::optional<AcGePoint3d> TargetOf(const BorderList& borders, const std::vector<Prepared>& prepared,
+                                    int index, const AcGePoint3d& end, const AcArray<int>& partners,
+                                    double tol, std::vector<const CGeBorder*>& near) {
+  near.clear();
+  if (const auto crossing = NearestCrossing(borders, prepared, index, end, partners, tol, near))
+    return crossing;
+  return NearestPointOn(near, end, tol);
 }
 
 }  // namespace
