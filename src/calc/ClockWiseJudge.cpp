@@ -3,6 +3,7 @@
 #include <quoin/planar/ZrDbPLine.h>
 
 #include "planar/SignedRingArea.h"
+#include "planar/XYShadow.h"
 
 double CClockWiseJudge::AreaOfPolygon(const AcArray<AcGePoint2d>& points) {
   return quoin::SignedStraightRingArea(points);
@@ -32,14 +33,10 @@ bool CClockWiseJudge::IsConterClock(const ZrDbPLine* polyline) {
   if (polyline == nullptr) return true;
   const int count = polyline->numVerts();
   if (count <= 1) return true;
+  const quoin::planar::XYShadow shadow(*polyline);
   const double area = quoin::SignedRingArea(
-      count,
-      [&](int i) {
-        AcGePoint2d point;
-        polyline->getPointAt(i, point);
-        return quoin::InSpace(point);
-      },
-      [&](int i) { return polyline->getBulgeAt(i); });
+      count, [&](int i) { return quoin::InSpace(shadow.PointXY(i)); },
+      [&](int i) { return shadow.Bulge(i); });
   return area > 0.0;
 }
 

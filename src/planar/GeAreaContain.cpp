@@ -5,6 +5,7 @@
 #include "planar/AreaCover.h"
 #include "planar/GeAreaDetail.h"
 #include "planar/SignedRingArea.h"
+#include "planar/XYShadow.h"
 #include "planar/ZrDbPLineSegments.h"
 
 #include <quoin/foundation/zrcommon.h>
@@ -267,14 +268,14 @@ int GetPolyDirc(const ZrDbPLine& polyline, AcGeVector3d& dir) {
     dir.set(0.0, 0.0, -1.0);
     return 1;
   }
+  const quoin::planar::XYShadow shadow(polyline);
   const double area = quoin::SignedRingArea(
       n,
       [&](int i) {
-        AcGePoint2d p;
-        polyline.getPointAt(i, p);
+        const AcGePoint2d p = shadow.PointXY(i);
         return AcGePoint3d(p.x, p.y, 0.0);
       },
-      [&](int i) { return polyline.getBulgeAt(i); });
+      [&](int i) { return shadow.Bulge(i); });
   dir.set(0.0, 0.0, area > 0.0 ? 1.0 : -1.0);
   return 1;
 }

@@ -39,11 +39,19 @@ class XYShadow {
   }
   /// The bulge of segment `index` as seen from +Z; 0.0 for an index out of range.
   double Bulge(int index) const { return m_turn * m_read->getBulgeAt(index); }
+  /// A point given in the polyline's own space, where the shadow has it: the point itself when the
+  /// shadow is the polyline's own vertices, moved onto the plane copy (z = 0) otherwise.
+  AcGePoint3d Seen(const AcGePoint3d& point) const;
+  /// The shadow written out as a polyline of its own facing +Z: the vertices as `Point` reads
+  /// them, the bulges as `Bulge` does, and the closed flag. What cuts it into pieces in XY reads
+  /// the drawing's arcs from it.
+  ZrDbPLine Written() const;
   /// Whether the shadow is the polyline's own vertices, seen from either side, rather than the
   /// plane copy of a tilted polyline.
   bool IsLevel() const { return m_level; }
 
  private:
+  const ZrDbPLine* m_source;
   const ZrDbPLine* m_read;
   double m_turn;
   bool m_level;

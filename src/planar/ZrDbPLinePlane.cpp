@@ -118,7 +118,8 @@ Facing FacingOf(const AcGeVector3d& normal) {
   return Facing::kTilted;
 }
 
-XYShadow::XYShadow(const ZrDbPLine& polyline) : m_read(&polyline), m_turn(1.0), m_level(true) {
+XYShadow::XYShadow(const ZrDbPLine& polyline)
+    : m_source(&polyline), m_read(&polyline), m_turn(1.0), m_level(true) {
   switch (FacingOf(polyline.normal())) {
     case Facing::kUp:
       break;
@@ -130,6 +131,20 @@ XYShadow::XYShadow(const ZrDbPLine& polyline) : m_read(&polyline), m_turn(1.0), 
       m_level = false;
       break;
   }
+}
+
+AcGePoint3d XYShadow::Seen(const AcGePoint3d& point) const {
+  if (m_level) return point;
+  AcGePoint3d moved = m_source->GetMatrixToPlane() * point;
+  moved.z = 0.0;
+  return moved;
+}
+
+ZrDbPLine XYShadow::Written() const {
+  ZrDbPLine written;
+  for (int i = 0; i < numVerts(); ++i) written.addVertexAt(i, Point(i), Bulge(i));
+  written.setClosed(isClosed());
+  return written;
 }
 
 }  // namespace quoin::planar

@@ -4,6 +4,7 @@
 #include <quoin/planar/ZrPoly.h>
 
 #include "planar/SignedRingArea.h"
+#include "planar/XYShadow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -271,8 +272,7 @@ int RemoveVertexNotNeedWithWidth(ZrDbPLine& polyline, AcArray<double>& widths) {
 
 bool IsConterClock(const ZrDbPLine* polyline) {
   if (polyline == nullptr || polyline->isClosed() == 0) return false;
-  ZrDbPLine cleaned;
-  AssignPoly(*polyline, cleaned);
+  ZrDbPLine cleaned = quoin::planar::XYShadow(*polyline).Written();
   RemoveVertexNotNeed(cleaned, kRemoveBoth);
   const int count = cleaned.numVerts();
   if (count < 2) return true;

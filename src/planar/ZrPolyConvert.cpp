@@ -1,4 +1,6 @@
 // Point and bulge arrays to and from polylines, and the copies between polylines.
+#include "planar/XYShadow.h"
+
 #include <quoin/foundation/zrcommon.h>
 #include <quoin/planar/ZrPoly.h>
 
@@ -55,8 +57,10 @@ void AssignPoly(const AcArray<AcGePoint2d>& points, const AcArray<double>& bulge
 int GetPlPtAndBugle(const ZrDbPLine* polyline, AcArray<AcGePoint3d>& points, AcArray<double>& bulges,
                     int& closed) {
   if (polyline == nullptr) return 0;
-  polyline->GetPoly(points, bulges, closed);
-  for (AcGePoint3d& point : points) point.z = 0.0;
+  AcArray<AcGePoint2d> flat;
+  GetPlPtAndBugle(*polyline, flat, bulges, closed);
+  points.removeAll();
+  for (const AcGePoint2d& point : flat) points.append(AcGePoint3d(point.x, point.y, 0.0));
   return 1;
 }
 
@@ -67,7 +71,14 @@ int GetPlPtAndBugle(const ZrDbPLine* polyline, AcArray<AcGePoint3d>& points, AcA
 
 void GetPlPtAndBugle(const ZrDbPLine& polyline, AcArray<AcGePoint2d>& points, AcArray<double>& bulges,
                      int& closed) {
-  polyline.GetPoly(points, bulges, closed);
+  const quoin::planar::XYShadow shadow(polyline);
+  points.removeAll();
+  bulges.removeAll();
+  for (int i = 0; i < shadow.numVerts(); ++i) {
+    points.append(shadow.PointXY(i));
+    bulges.append(shadow.Bulge(i));
+  }
+  closed = shadow.isClosed();
 }
 
 int GetPlPtAndBugle(const ZrDbPLine* polyline, AcArray<AcGePoint2d>& points, AcArray<double>& bulges) {

@@ -38,11 +38,12 @@ struct Vertices {
   int Count() const { return static_cast<int>(points.size()); }
 };
 
+/// The polyline's XY shadow, where its offset is written.
 Vertices ReadLocal(const ZrDbPLine& polyline) {
   AcArray<AcGePoint2d> points;
   AcArray<double> bulges;
   int closed = 0;
-  polyline.GetPoly(points, bulges, closed);
+  GetPlPtAndBugle(polyline, points, bulges, closed);
   Vertices vertices;
   if (!points.isEmpty()) vertices.origin = points[0];
   vertices.points.reserve(static_cast<std::size_t>(points.length()));

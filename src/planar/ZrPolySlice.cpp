@@ -1,4 +1,5 @@
 // The part of a polyline between two points, and cutting a polyline in two.
+#include "planar/XYShadow.h"
 #include "planar/ZrPolyPieces.h"
 
 #include <quoin/foundation/zrcommon.h>
@@ -13,6 +14,7 @@ namespace {
 using quoin::planar::AppendInXY;
 using quoin::planar::OpenCopy;
 using quoin::planar::SegmentAt;
+using quoin::planar::XYShadow;
 
 /// Drawing units. A cut this close to an end on every axis cuts nothing off.
 constexpr double kCutAtEndDistance = 1.0;
@@ -31,18 +33,9 @@ bool ComesFirstOnArc(const CGeBorder& arc, const AcGePoint3d& b, const AcGePoint
   return arc.GetParamAtPoint(a, ta) != 0 && arc.GetParamAtPoint(b, tb) != 0 && tb < ta;
 }
 
-}  // namespace
+// The cutters below read a polyline that lies in XY and faces +Z: the shadow of the one given.
 
-int GetSubPoly(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, ZrDbPLine& out) {
-  if (polyline.isClosed() == 0) return GetSubPoly_UnClose(polyline, a, b, out);
-  ZrDbPLine first;
-  ZrDbPLine second;
-  const int result = SlicePoly_Close(polyline, a, b, first, second);
-  if (result != 0) AssignPoly(first, out);
-  return result;
-}
-
-int GetSubPoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, ZrDbPLine& out) {
+int SubInXY(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, ZrDbPLine& out) {
   const ZrDbPLine open = OpenCopy(polyline);
   Mark from{a, GetPtIndexStrict(open, a)};
   Mark to{b, GetPtIndexStrict(open, b)};
@@ -82,7 +75,7 @@ int GetSubPoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, 
   return 1;
 }
 
-int SlicePoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d cut, ZrDbPLine& first, ZrDbPLine& second) {
+int SliceOpenInXY(const ZrDbPLine& polyline, AcGePoint3d cut, ZrDbPLine& first, ZrDbPLine& second) {
   const ZrDbPLine open = OpenCopy(polyline);
   const int k = GetPtIndexStrict(open, cut);
   if (k < 0) return 0;
@@ -129,7 +122,7 @@ int SlicePoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d cut, ZrDbPLine& fir
   return 1;
 }
 
-int SlicePoly_Close(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, ZrDbPLine& first,
+int SliceClosedInXY(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, ZrDbPLine& first,
                     ZrDbPLine& second) {
   double ta = 0.0;
   double tb = 0.0;
@@ -138,20 +131,46 @@ int SlicePoly_Close(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, ZrD
     return 0;
   ZrDbPLine head;
   ZrDbPLine tail;
-  if (SlicePoly_UnClose(polyline, a, head, tail) == 0 || (head.numVerts() == 0 && tail.numVerts() == 0))
-    return 0;
-  if (head.numVerts() == 0) return SlicePoly_UnClose(tail, b, first, second);
-  if (tail.numVerts() == 0) return SlicePoly_UnClose(head, b, first, second);
+  if (SliceOpenInXY(polyline, a, head, tail) == 0 || (head.numVerts() == 0 && tail.numVerts() == 0)) return 0;
+  if (head.numVerts() == 0) return SliceOpenInXY(tail, b, first, second);
+  if (tail.numVerts() == 0) return SliceOpenInXY(head, b, first, second);
   if (tb > ta) {
-    if (SlicePoly_UnClose(tail, b, first, second) == 0) return 0;
+    if (SliceOpenInXY(tail, b, first, second) == 0) return 0;
     AppendPoly(second, head);
     return 1;
   }
   ZrDbPLine beforeB;
-  if (SlicePoly_UnClose(head, b, beforeB, second) == 0) return 0;
+  if (SliceOpenInXY(head, b, beforeB, second) == 0) return 0;
   AssignPoly(tail, first);
   AppendPoly(first, beforeB);
   return 1;
+}
+
+}  // namespace
+
+int GetSubPoly(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, ZrDbPLine& out) {
+  if (polyline.isClosed() == 0) return GetSubPoly_UnClose(polyline, a, b, out);
+  ZrDbPLine first;
+  ZrDbPLine second;
+  const int result = SlicePoly_Close(polyline, a, b, first, second);
+  if (result != 0) AssignPoly(first, out);
+  return result;
+}
+
+int GetSubPoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, ZrDbPLine& out) {
+  const XYShadow shadow(polyline);
+  return SubInXY(shadow.Written(), shadow.Seen(a), shadow.Seen(b), out);
+}
+
+int SlicePoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d cut, ZrDbPLine& first, ZrDbPLine& second) {
+  const XYShadow shadow(polyline);
+  return SliceOpenInXY(shadow.Written(), shadow.Seen(cut), first, second);
+}
+
+int SlicePoly_Close(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoint3d b, ZrDbPLine& first,
+                    ZrDbPLine& second) {
+  const XYShadow shadow(polyline);
+  return SliceClosedInXY(shadow.Written(), shadow.Seen(a), shadow.Seen(b), first, second);
 }
 
 }  // namespace ZrPoly

@@ -1,5 +1,6 @@
 // Splitting a polyline at many points into new heap polylines.
 #include "planar/PolylineLocator.h"
+#include "planar/XYShadow.h"
 #include "planar/ZrPolyPieces.h"
 
 #include <quoin/foundation/ZrHeap.h>
@@ -20,6 +21,7 @@ using quoin::planar::IsNullPart;
 using quoin::planar::PolylineLocator;
 using quoin::planar::SegmentAt;
 using quoin::planar::VertexPoint;
+using quoin::planar::XYShadow;
 
 /// Drawing units. A cut point farther than this from the polyline is ignored.
 constexpr double kCutReach = 10.0;
@@ -136,10 +138,8 @@ void CutSegment(const ZrDbPLine& polyline, int index, const std::vector<Cut>& cu
     AppendInXY(pieces.Current(), from, segment.GetBulgeBetween(fromAlong, 1.0));
 }
 
-}  // namespace
-
-int SplitBoundByPtArr(const ZrDbPLine& polyline, const AcArray<AcGePoint3d>& cuts,
-                      ZrArray<ZrDbPLine*>& pieces) {
+/// `SplitBoundByPtArr` of a polyline that lies in XY and faces +Z.
+int SplitInXY(const ZrDbPLine& polyline, const AcArray<AcGePoint3d>& cuts, ZrArray<ZrDbPLine*>& pieces) {
   const std::vector<Cut> sorted = UsableCuts(polyline, cuts);
   if (sorted.empty()) return 0;
   const int n = polyline.numVerts();
@@ -160,6 +160,18 @@ int SplitBoundByPtArr(const ZrDbPLine& polyline, const AcArray<AcGePoint3d>& cut
   if (closed && !cutAtStart && !cutAtEnd) made.JoinFirstBehindLast();
   made.HandOver(pieces);
   return 1;
+}
+
+}  // namespace
+
+int SplitBoundByPtArr(const ZrDbPLine& polyline, const AcArray<AcGePoint3d>& cuts,
+                      ZrArray<ZrDbPLine*>& pieces) {
+  // The pieces are written in XY facing +Z, so they are cut from the shadow, the cut points moved
+  // to where the shadow has them.
+  const XYShadow shadow(polyline);
+  AcArray<AcGePoint3d> seen;
+  for (const AcGePoint3d& cut : cuts) seen.append(shadow.Seen(cut));
+  return SplitInXY(shadow.Written(), seen, pieces);
 }
 
 }  // namespace ZrPoly

@@ -4,6 +4,7 @@
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/section/CGeoTypeManage.h>
 
+#include "planar/XYShadow.h"
 #include "section/Recognition.h"
 
 #include <cmath>
@@ -146,11 +147,10 @@ bool CGeoTypeManage::GetGeoParam(CGeoTypeParam& param, const AcArray<AcGePoint3d
 bool CGeoTypeManage::GetGeoParam(CGeoTypeParam& param, const ZrDbPLine& polyline) {
   AcArray<AcGePoint2d> points;
   AcArray<double> bulges;
-  for (int i = 0; i < polyline.numVerts(); ++i) {
-    AcGePoint3d point;
-    polyline.getPointAtParam(i, point);
-    points.append(AcGePoint2d(point.x, point.y));
-    bulges.append(polyline.getBulgeAt(i));
+  const quoin::planar::XYShadow shadow(polyline);
+  for (int i = 0; i < shadow.numVerts(); ++i) {
+    points.append(shadow.PointXY(i));
+    bulges.append(shadow.Bulge(i));
   }
   return GetGeoParam(param, points, bulges);
 }

@@ -5,6 +5,8 @@
 #include <quoin/platform/ge/AcGeTol.h>
 #include <quoin/section/CStandardSection.h>
 
+#include "planar/XYShadow.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -120,16 +122,16 @@ bool CStandardSection::Standardization(const ZrDbPLine& in, ZrDbPLine& out) {
   if (count < 2 || in.isClosed() == 0) return false;
   AcArray<AcGePoint2d> points;
   AcArray<double> bulges;
+  const quoin::planar::XYShadow shadow(in);
   for (int i = 0; i < count; ++i) {
-    AcGePoint3d point;
-    in.getPointAtParam(i, point);
-    points.append(AcGePoint2d(point.x, point.y));
-    bulges.append(in.getBulgeAt(i));
+    points.append(shadow.PointXY(i));
+    bulges.append(shadow.Bulge(i));
   }
   if (!Canonicalise(points, bulges)) return false;
   out.reset(0, 0);
   for (int i = 0; i < count; ++i) out.addVertexAt(i, points[i], bulges[i]);
   out.setClosed(1);
+  out.setNormal(AcGeVector3d::kZAxis);
   return true;
 }
 

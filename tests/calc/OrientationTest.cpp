@@ -5,6 +5,7 @@
 #include <quoin/planar/ZrDbPLine.h>
 
 #include "calc/CalcCases.h"
+#include "support/TurnOvers.h"
 
 #include <cmath>
 #include <string>
@@ -61,7 +62,7 @@ void Fill(const BulgeRing& ring, int closed, ZrDbPLine& polyline) {
   polyline.setClosed(closed);
 }
 
-/// Every form of the orientation test on every variant of `ring`.
+/// Every form of the orientation test on every variant of `ring`, the polylines also turned over.
 void ExpectOrientation(const char* name, const BulgeRing& ring, bool counterClockwise) {
   for (const calc_cases::Placement& placement : calc_cases::Placements()) {
     for (bool reversed : {false, true}) {
@@ -77,10 +78,16 @@ void ExpectOrientation(const char* name, const BulgeRing& ring, bool counterCloc
         EXPECT_EQ(CClockWiseJudge::IsConterClock(points, bulges), expected) << where;
         EXPECT_EQ(CClockWiseJudge::IsClockWise(points, bulges), !expected) << where;
         for (int closed : {1, 0}) {
-          ZrDbPLine polyline;
-          Fill(variant, closed, polyline);
-          EXPECT_EQ(CClockWiseJudge::IsConterClock(&polyline), expected) << where << " polyline " << closed;
-          EXPECT_EQ(CClockWiseJudge::IsClockWise(&polyline), !expected) << where << " polyline " << closed;
+          // A polyline turned over runs as its shadow does: the way the motion leaves the drawing.
+          for (const quoin::test::TurnOver& turn : quoin::test::TurnOvers()) {
+            ZrDbPLine polyline;
+            Fill(variant, closed, polyline);
+            polyline.transformBy(turn.matrix);
+            const bool seen = expected == (quoin::test::SenseInXY(turn.matrix) > 0.0);
+            const std::string which = where + ", polyline " + std::to_string(closed) + ", " + turn.name;
+            EXPECT_EQ(CClockWiseJudge::IsConterClock(&polyline), seen) << which;
+            EXPECT_EQ(CClockWiseJudge::IsClockWise(&polyline), !seen) << which;
+          }
         }
       }
     }

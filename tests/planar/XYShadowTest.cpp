@@ -1,11 +1,14 @@
-// One outline is one shape to every reading: its own queries, its borders, the area built from it
-// and its crossings agree, whichever way its normal points.
+// One outline is one shape to every reading: its own queries, its borders, the area built from it,
+// its crossings, the pieces cut from it and the sense it runs in agree, whichever way its normal
+// points.
 #include "GeAreaTestSupport.h"
 #include "support/Placements.h"
 #include "support/PointCompare.h"
+#include "support/TurnOvers.h"
 
 #include <gtest/gtest.h>
 
+#include <quoin/foundation/ZrArray.h>
 #include <quoin/planar/AreaOpr.h>
 #include <quoin/planar/CGeArea.h>
 #include <quoin/planar/ZrDbPLine.h>
@@ -14,6 +17,7 @@
 #include <quoin/platform/ge/AcGePlane.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,8 @@ using namespace area_test;
 using quoin::test::ExpectNear;
 using quoin::test::Replay;
 using quoin::test::Replays;
+using quoin::test::TurnOver;
+using quoin::test::TurnOvers;
 
 namespace {
 
@@ -30,30 +36,6 @@ const Ring kBayRoom = {{0, 0}, {6000, 0}, {6000, 4000}, {4000, 4000, 1.0}, {2000
 const double kBayRoomArea = 6000.0 * 4000.0 + kPi * 1000.0 * 1000.0 / 2.0;
 /// The top of the bay.
 const AcGePoint3d kBayTop(3000, 5000, 0);
-
-struct TurnOver {
-  std::string name;
-  AcGeMatrix3d matrix;
-  bool keepsHeights = false;  // every z of the XY plane stays exactly 0
-};
-
-/// Motions that leave an outline of the XY plane facing down, as a CAD host's mirrored outlines
-/// come: half turns about horizontal axes, and the mirror in the XY plane.
-std::vector<TurnOver> TurnOvers() {
-  AcGeMatrix3d aboutX;
-  aboutX.setToRotation(kPi, AcGeVector3d::kXAxis, AcGePoint3d(0, 1000, 0));
-  AcGeMatrix3d aboutY;
-  aboutY.setToRotation(kPi, AcGeVector3d::kYAxis, AcGePoint3d(-500, 0, 0));
-  AcGeMatrix3d aboutSlant;
-  aboutSlant.setToRotation(kPi, AcGeVector3d(1, 1, 0), AcGePoint3d(7, 3, 0));
-  AcGeMatrix3d mirror;
-  mirror.setToMirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis));
-  return {{"half turn about X", aboutX},
-          {"half turn about Y", aboutY},
-          {"half turn about a slant", aboutSlant},
-          {"mirrored in XY", mirror, true},
-          {"as given", AcGeMatrix3d::kIdentity, true}};
-}
 
 AcGePoint2d InXY(const AcGePoint3d& p) {
   return {p.x, p.y};
@@ -144,6 +126,219 @@ TEST(XYShadow, ProjectingOntoAPlaneFacingTheOtherWayKeepsTheArch) {
     AcGePoint3d archTop;
     ASSERT_EQ(out.getPointAtParam(2.5, archTop), Acad::kStatusOk);
     ExpectNear(archTop, AcGePoint3d(600, 500, 2100), 1e-6);
+  }
+}
+
+/// The ring moved by `motion` as it is drawn, seen from +Z: its vertices in XY, each arc turning the
+/// way the motion leaves it, facing +Z.
+ZrDbPLine Drawn(const Ring& ring, const AcGeMatrix3d& motion) {
+  ZrDbPLine drawn;
+  for (const V& v : ring) {
+    const AcGePoint3d moved = motion * AcGePoint3d(v.x, v.y, 0.0);
+    drawn.addVertexAt(drawn.numVerts(), AcGePoint2d(moved.x, moved.y),
+                      quoin::test::SenseInXY(motion) * v.bulge);
+  }
+  drawn.setClosed(1);
+  return drawn;
+}
+
+using PieceList = std::vector<ZrDbPLine>;
+
+/// Takes over the pieces a cutter allocated.
+PieceList TakeOver(ZrArray<ZrDbPLine*>& made) {
+  PieceList pieces;
+  for (int i = 0; i < made.length(); ++i) pieces.push_back(*made[i]);
+  made.DeleteAllItems();
+  return pieces;
+}
+
+/// A reading that writes an outline in XY, or pieces of it, asked with two points on it.
+struct PieceReader {
+  std::string name;
+  std::function<PieceList(const ZrDbPLine&, const AcGePoint3d&, const AcGePoint3d&)> read;
+  bool whole = true;  // the pieces run in order along the whole outline
+};
+
+std::vector<PieceReader> PieceReaders() {
+  return {
+      {"SplitBoundByPtArr",
+       [](const ZrDbPLine& room, const AcGePoint3d& a, const AcGePoint3d& b) {
+         AcArray<AcGePoint3d> cuts;
+         cuts.append(a);
+         cuts.append(b);
+         ZrArray<ZrDbPLine*> made;
+         EXPECT_EQ(ZrPoly::SplitBoundByPtArr(room, cuts, made), 1);
+         return TakeOver(made);
+       }},
+      {"SlicePoly_Close",
+       [](const ZrDbPLine& room, const AcGePoint3d& a, const AcGePoint3d& b) {
+         PieceList pieces(2);
+         EXPECT_EQ(ZrPoly::SlicePoly_Close(room, a, b, pieces[0], pieces[1]), 1);
+         return pieces;
+       }},
+      {"SlicePoly_UnClose",
+       [](const ZrDbPLine& room, const AcGePoint3d& a, const AcGePoint3d&) {
+         PieceList pieces(2);
+         EXPECT_EQ(ZrPoly::SlicePoly_UnClose(room, a, pieces[0], pieces[1]), 1);
+         return pieces;
+       }},
+      {"GetSubPoly both ways",
+       [](const ZrDbPLine& room, const AcGePoint3d& a, const AcGePoint3d& b) {
+         PieceList pieces(2);
+         EXPECT_EQ(ZrPoly::GetSubPoly(room, a, b, pieces[0]), 1);
+         EXPECT_EQ(ZrPoly::GetSubPoly(room, b, a, pieces[1]), 1);
+         return pieces;
+       }},
+      {"GetSubPoly_UnClose",
+       [](const ZrDbPLine& room, const AcGePoint3d& a, const AcGePoint3d& b) {
+         PieceList pieces(1);
+         EXPECT_EQ(ZrPoly::GetSubPoly_UnClose(room, a, b, pieces[0]), 1);
+         return pieces;
+       },
+       false},
+      {"GetPlPtAndBugle",
+       [](const ZrDbPLine& room, const AcGePoint3d&, const AcGePoint3d&) {
+         AcArray<AcGePoint3d> points;
+         AcArray<double> bulges;
+         int closed = 0;
+         EXPECT_EQ(ZrPoly::GetPlPtAndBugle(&room, points, bulges, closed), 1);
+         EXPECT_EQ(closed, 1);
+         AcArray<AcGePoint2d> flat;
+         for (const AcGePoint3d& point : points) {
+           EXPECT_EQ(point.z, 0.0);
+           flat.append(InXY(point));
+         }
+         PieceList pieces(1);
+         ZrPoly::AssignPoly(flat, bulges, pieces[0]);
+         return pieces;
+       }},
+      {"MoveSimplePoly_Spec",
+       [](const ZrDbPLine& room, const AcGePoint3d&, const AcGePoint3d&) {
+         PieceList pieces(1);
+         EXPECT_EQ(ZrPoly::MoveSimplePoly_Spec(room, 100.0, pieces[0]), 1);
+         return pieces;
+       },
+       false},
+      {"GetPlPtAndBugle in 2D",
+       [](const ZrDbPLine& room, const AcGePoint3d&, const AcGePoint3d&) {
+         AcArray<AcGePoint2d> points;
+         AcArray<double> bulges;
+         EXPECT_EQ(ZrPoly::GetPlPtAndBugle(&room, points, bulges), 1);
+         PieceList pieces(1);
+         ZrPoly::AssignPoly(points, bulges, pieces[0]);
+         return pieces;
+       }},
+  };
+}
+
+/// The pieces joined in order into one closed outline.
+ZrDbPLine Joined(const PieceList& pieces) {
+  ZrDbPLine joined;
+  for (const ZrDbPLine& piece : pieces) {
+    const int last = piece.isClosed() != 0 ? piece.numVerts() : piece.numVerts() - 1;
+    for (int i = 0; i < last; ++i) {
+      AcGePoint3d point;
+      piece.getPointAt(i, point);
+      joined.addVertexAt(joined.numVerts(), point, piece.getBulgeAt(i));
+    }
+  }
+  joined.setClosed(1);
+  return joined;
+}
+
+void ExpectSamePieces(const PieceList& read, const PieceList& drawn, double pointTol) {
+  ASSERT_EQ(read.size(), drawn.size());
+  for (std::size_t k = 0; k < read.size(); ++k) {
+    SCOPED_TRACE(testing::Message() << "piece " << k);
+    ExpectNear(read[k].normal(), AcGeVector3d::kZAxis, 1e-12);
+    ASSERT_EQ(read[k].numVerts(), drawn[k].numVerts());
+    EXPECT_EQ(read[k].isClosed(), drawn[k].isClosed());
+    for (int i = 0; i < read[k].numVerts(); ++i) {
+      AcGePoint3d ours;
+      AcGePoint3d theirs;
+      read[k].getPointAt(i, ours);
+      drawn[k].getPointAt(i, theirs);
+      ExpectNear(ours, theirs, pointTol);
+      // A bulge is a ratio of lengths over a chord of 1000 or more: its rounding is the points'
+      // over 1000.
+      EXPECT_NEAR(read[k].getBulgeAt(i), drawn[k].getBulgeAt(i), pointTol / 1000.0) << "vertex " << i;
+    }
+  }
+}
+
+TEST(XYShadow, ATurnedOverOutlineIsCutAndReadAsItIsDrawn) {
+  // Two points of the room away from the bay: the middle of the bottom wall and of the left one.
+  const AcGePoint3d bottom(3000, 0, 0);
+  const AcGePoint3d left(0, 2000, 0);
+  const double perimeter = 18000.0 + kPi * 1000.0;
+  // A room in a tilted plane is read in its plane copy, and so are the points asked with it.
+  std::vector<TurnOver> motions = TurnOvers();
+  AcGeMatrix3d tilt;
+  tilt.setToRotation(0.5, AcGeVector3d(1, 2, 0), AcGePoint3d(100, 200, 0));
+  motions.push_back({"tilted", tilt});
+  for (const Replay<Ring>& replay : Replays(kBayRoom)) {
+    for (const TurnOver& turn : motions) {
+      ZrDbPLine room = Polyline(replay.ring, 1, replay.place);
+      room.transformBy(turn.matrix);
+      const bool tilted = std::abs(room.normal().z) < 0.99;
+      const AcGeMatrix3d onPlane = tilted ? room.GetMatrixToPlane() : AcGeMatrix3d::kIdentity;
+      const AcGeMatrix3d motion = turn.matrix * replay.place.matrix;
+      const ZrDbPLine drawn = Drawn(replay.ring, onPlane * motion);
+      const AcGePoint3d a = motion * bottom;
+      const AcGePoint3d b = motion * left;
+      const AcGePoint3d top = onPlane * motion * kBayTop;
+      const double areaTol = quoin::test::IsFar(replay.place) ? 1e-2 : 1e-6;
+      const double pointTol = quoin::test::IsFar(replay.place) ? 1e-5 : 1e-9;
+      for (const PieceReader& reader : PieceReaders()) {
+        SCOPED_TRACE(testing::Message() << replay.name << ", " << turn.name << ", " << reader.name);
+        const PieceList pieces = reader.read(room, a, b);
+        ExpectSamePieces(pieces, reader.read(drawn, onPlane * a, onPlane * b), pointTol);
+        if (!reader.whole) continue;
+        double length = 0.0;
+        for (const ZrDbPLine& piece : pieces) length += piece.getLenth();
+        EXPECT_NEAR(length, perimeter, pointTol * 10.0);
+        const ZrDbPLine whole = Joined(pieces);
+        double area = 0.0;
+        ASSERT_EQ(whole.getArea(area), Acad::kStatusOk);
+        EXPECT_NEAR(area, kBayRoomArea, areaTol);
+        // The bay bows out of the room, where the drawing has it.
+        double param = 0.0;
+        EXPECT_EQ(whole.getParamAtPoint(top, param), Acad::kStatusOk);
+      }
+    }
+  }
+}
+
+/// A reading of the sense in which a closed polyline runs in XY: true for counter-clockwise.
+struct SenseReader {
+  std::string name;
+  std::function<bool(const ZrDbPLine&)> counterClockwise;
+};
+
+std::vector<SenseReader> SenseReaders() {
+  return {{"IsConterClock", [](const ZrDbPLine& polyline) { return ZrPoly::IsConterClock(&polyline); }},
+          {"GetPolyDirc", [](const ZrDbPLine& polyline) {
+             AcGeVector3d dir;
+             EXPECT_EQ(ZrPoly::GetPolyDirc(polyline, dir), 1);
+             return dir.z > 0.0;
+           }}};
+}
+
+TEST(XYShadow, ATurnedOverOutlineRunsAsItsShadowDoes) {
+  // A round column of two half circles, radius 1000: its arcs alone give it its sense.
+  const Ring column = {{0, 0, 1.0}, {2000, 0, 1.0}};
+  for (const Ring& shape : {kBayRoom, column}) {
+    for (const Replay<Ring>& replay : Replays(shape)) {
+      for (const TurnOver& turn : TurnOvers()) {
+        ZrDbPLine polyline = Polyline(replay.ring, 1, replay.place);
+        polyline.transformBy(turn.matrix);
+        const bool expected = replay.sameWay == (quoin::test::SenseInXY(turn.matrix) > 0.0);
+        for (const SenseReader& reader : SenseReaders()) {
+          EXPECT_EQ(reader.counterClockwise(polyline), expected)
+              << shape << ", " << replay.name << ", " << turn.name << ", " << reader.name;
+        }
+      }
+    }
   }
 }
 

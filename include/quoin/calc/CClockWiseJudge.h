@@ -32,8 +32,9 @@ class QUOIN_API CClockWiseJudge {
   /// True when the signed area of the ring with its arcs is positive. Fewer than 2 points, or a
   /// bulge count that differs from the point count, give true.
   static bool IsConterClock(const AcArray<AcGePoint2d>& points, const AcArray<double>& bulges);
-  /// The form with bulges on the polyline's vertices and bulges; the closing segment counts whether
-  /// the polyline is closed or not. A null polyline or one without vertices gives true.
+  /// The form with bulges on the vertices and bulges of the polyline's XY shadow, its arcs seen from
+  /// +Z whatever its normal; the closing segment counts whether the polyline is closed or not. A
+  /// null polyline or one without vertices gives true.
   static bool IsConterClock(const ZrDbPLine* polyline);
 
   /// The negation of `IsConterClock` of the same arguments.

@@ -38,8 +38,9 @@ QUOIN_API int CreatePoly(const AcArray<AcGePoint2d>& points, const AcArray<doubl
 /// Equal counts of 0 give an empty closed polyline.
 QUOIN_API void AssignPoly(const AcArray<AcGePoint2d>& points, const AcArray<double>& bulges, ZrDbPLine& out);
 
-/// Empties both arrays, then appends each vertex's point (z set to 0) and bulge; `closed` receives
-/// the closed flag as stored. 1; 0 with nothing touched for a null polyline.
+/// Empties both arrays, then appends each vertex of the polyline's XY shadow: its point (z set to
+/// 0) and its bulge seen from +Z; `closed` receives the closed flag as stored. 1; 0 with nothing
+/// touched for a null polyline.
 QUOIN_API int GetPlPtAndBugle(const ZrDbPLine* polyline, AcArray<AcGePoint3d>& points,
                               AcArray<double>& bulges, int& closed);
 QUOIN_API int GetPlPtAndBugle(const ZrDbPLine* polyline, AcArray<AcGePoint3d>& points,
@@ -300,6 +301,9 @@ QUOIN_API AcGeMatrix3d TransformToNorm(ZrDbPLine& polyline, const AcGeVector3d& 
 // vertices in XY to their outputs, which they neither empty nor open or close unless they say so.
 // A closed input is read as the open polyline that returns to its start point. A part of a
 // segment whose ends lie within 1.0 of each other on every axis is null and is not written.
+// The pieces are cut from the polyline's XY shadow, so they face +Z and their arcs bow as the
+// drawing's do, whichever way the polyline's normal points; a tilted polyline is cut in its plane
+// copy, the points moved onto it.
 
 #include <quoin/foundation/ZrArray.h>
 
@@ -390,8 +394,8 @@ QUOIN_API int IsSame(const ZrDbPLine& a, const ZrDbPLine& b, double tol);
 /// 1 when both exist and match vertex by vertex in order within `tol`, with equal bulges and the
 /// same closed state (any non-zero flag is closed).
 QUOIN_API int IsFullSame(const ZrDbPLine* a, const ZrDbPLine* b, double tol);
-/// `dir` = (0, 0, 1) when the closed polyline's signed area in XY is positive, else (0, 0, -1)
-/// (always for an open one); 1. Fewer than 2 vertices: 0, `dir` untouched.
+/// `dir` = (0, 0, 1) when the signed area of the closed polyline's XY shadow is positive, else
+/// (0, 0, -1) (always for an open one); 1. Fewer than 2 vertices: 0, `dir` untouched.
 QUOIN_API int GetPolyDirc(const ZrDbPLine& polyline, AcGeVector3d& dir);
 
 }  // namespace ZrPoly

@@ -47,8 +47,8 @@ class QUOIN_API CGeoTypeManage {
   /// As above; z is ignored.
   static bool GetGeoParam(CGeoTypeParam& param, const AcArray<AcGePoint3d>& points,
                           const AcArray<double>& bulges);
-  /// The polyline's vertices (x and y at their parameters) and bulges; the closed flag is not
-  /// looked at.
+  /// The vertices and bulges of the polyline's XY shadow, its arcs seen from +Z whatever its
+  /// normal; the closed flag is not looked at.
   static bool GetGeoParam(CGeoTypeParam& param, const ZrDbPLine& polyline);
 
   /// The recognised type of the same five outlines, or `kGeoNone`.

@@ -29,8 +29,8 @@ class QUOIN_API CStandardSection {
 
   /// In place.
   static bool Standardization(ZrDbPLine& polyline);
-  /// Reads the vertices of `in` (x and y, at their parameters) with their bulges; on success
-  /// `out` is emptied and receives the canonical outline at z = 0, closed. `out` keeps its normal.
+  /// Reads the vertices of `in`'s XY shadow, its arcs seen from +Z whatever its normal; on success
+  /// `out` is emptied and receives the canonical outline at z = 0, closed, facing +Z.
   static bool Standardization(const ZrDbPLine& in, ZrDbPLine& out);
   /// Straight outlines: every bulge is 0.
   static bool Standardization(AcArray<AcGePoint2d>& points);
