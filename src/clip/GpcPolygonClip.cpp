@@ -482,6 +482,12 @@ class SortedPoints {
 
   /// The first point added within `reach` grid steps of `point` (distance at most `reach`).
   std::optional<IntPoint> FindFirstNear(const IntPoint& point, cInt reach) const {
+    return FindFirstNear(point, reach, [](std::size_t) { return true; });
+  }
+
+  /// The same among the points whose numbers `counts` accepts.
+  template <class Counts>
+  std::optional<IntPoint> FindFirstNear(const IntPoint& point, cInt reach, Counts counts) const {
     std::optional<Entry> best;
     const auto end = m_entries.end();
     auto at = std::lower_bound(m_entries.begin(), end, Entry{point.X - reach, point.Y - reach, 0});
@@ -498,7 +504,8 @@ class SortedPoints {
       }
       const cInt dx = at->x - point.X;
       const cInt dy = at->y - point.Y;
-      if (dx * dx + dy * dy <= reach * reach && (!best || at->order < best->order)) best = *at;
+      if (dx * dx + dy * dy <= reach * reach && (!best || at->order < best->order) && counts(at->order))
+        best = *at;
       ++at;
     }
     if (!best) return std::nullopt;
@@ -515,12 +522,14 @@ class SortedPoints {
   std::vector<Entry> m_entries;
 };
 
-/// Where each grid point came from in the operands, the subject's first.
+/// Where each grid point came from in the operands, the subject's first, and which of them lie
+/// on the contours handed to the engine.
 class WorldPoints {
  public:
-  void Add(const IntPoint& grid, const gpc_vertex& world) {
+  void Add(const IntPoint& grid, const gpc_vertex& world, bool handedOn) {
     m_points.Add(grid);
     m_world.push_back(world);
+    m_handedOn.push_back(handedOn);
   }
   void Sort() { m_points.Sort(); }
   std::optional<gpc_vertex> Find(const IntPoint& grid) const {
@@ -528,10 +537,15 @@ class WorldPoints {
     if (!order) return std::nullopt;
     return m_world[*order];
   }
+  /// The first point handed on within `reach` grid steps of `point`.
+  std::optional<IntPoint> FindFirstHandedOnNear(const IntPoint& point, cInt reach) const {
+    return m_points.FindFirstNear(point, reach, [this](std::size_t order) { return m_handedOn[order]; });
+  }
 
  private:
   SortedPoints m_points;
   std::vector<gpc_vertex> m_world;
+  std::vector<bool> m_handedOn;
 };
 
 Paths ToPaths(const Rings& rings, WorldPoints& world) {
@@ -540,11 +554,14 @@ Paths ToPaths(const Rings& rings, WorldPoints& world) {
     Path path;
     path.reserve(ring.size());
     for (const Node& node : ring) {
-      world.Add(node.grid, gpc_vertex{node.worldX, node.worldY});
       if (path.empty() || path.back() != node.grid) path.push_back(node.grid);
     }
     while (path.size() > 1 && path.back() == path.front()) path.pop_back();
-    if (path.size() >= 3) paths.push_back(std::move(path));
+    // A point the path leaves out repeats the grid point before it (or the first), which comes
+    // earlier: only the rings left out hand on none of their points.
+    const bool handedOn = path.size() >= 3;
+    for (const Node& node : ring) world.Add(node.grid, gpc_vertex{node.worldX, node.worldY}, handedOn);
+    if (handedOn) paths.push_back(std::move(path));
   }
   return paths;
 }
@@ -766,29 +783,22 @@ Paths TreeContours(const ClipperLib::PolyTree& tree) {
 /// vertices and then the outcome's own: the engine's crossings can land a rounding away from the
 /// vertex where edges meet, and points of one operand meant to coincide reach it a rounding
 /// apart. Operand vertices come first, so that they survive with their exact coordinates.
-void Weld(Paths& contours, const Paths& subject, const Paths& clip) {
+void Weld(Paths& contours, const WorldPoints& operands) {
   // Every operand vertex comes before every outcome vertex, so the first point near a vertex is
   // the first operand vertex near it when there is one.
-  const auto sorted = [](std::initializer_list<const Paths*> sources) {
-    SortedPoints points;
-    std::size_t count = 0;
-    for (const Paths* paths : sources)
-      for (const Path& path : *paths) count += path.size();
-    points.Reserve(count);
-    for (const Paths* paths : sources)
-      for (const Path& path : *paths)
-        for (const IntPoint& point : path) points.Add(point);
-    points.Sort();
-    return points;
-  };
-  const SortedPoints operands = sorted({&subject, &clip});
-  const SortedPoints outcome = sorted({&std::as_const(contours)});
+  SortedPoints outcome;
+  std::size_t count = 0;
+  for (const Path& contour : contours) count += contour.size();
+  outcome.Reserve(count);
+  for (const Path& contour : contours)
+    for (const IntPoint& point : contour) outcome.Add(point);
+  outcome.Sort();
   constexpr auto kReach = static_cast<cInt>(kNeedleWidth);
   for (Path& contour : contours) {
     Path welded;
     welded.reserve(contour.size());
     for (const IntPoint& point : contour) {
-      std::optional<IntPoint> onto = operands.FindFirstNear(point, kReach);
+      std::optional<IntPoint> onto = operands.FindFirstHandedOnNear(point, kReach);
       // The point itself is among the outcome's, so some point is always found.
       if (!onto) onto = outcome.FindFirstNear(point, kReach);
       if (welded.empty() || welded.back() != *onto) welded.push_back(*onto);
@@ -1136,7 +1146,7 @@ bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipP
     return false;
 
   Paths contours = TreeContours(tree);
-  Weld(contours, subjectPaths, clipPaths);
+  Weld(contours, world);
   InsertTouchingVertices(contours);
   // Nested once to orient every loop by its region, so that the boundary can be traced at the
   // vertices where loops meet; nested again for the loops traced.
