@@ -220,7 +220,11 @@ BoxXY PointBox(const Node& node, double grow) {
 }
 
 std::vector<EdgeRef> EdgesOf(const Rings& rings, std::vector<BoxXY>& boxes) {
+  std::size_t count = 0;
+  for (const Ring& ring : rings) count += ring.size();
   std::vector<EdgeRef> edges;
+  edges.reserve(count);
+  boxes.reserve(boxes.size() + count);
   for (std::size_t r = 0; r < rings.size(); ++r) {
     const Ring& ring = rings[r];
     for (std::size_t i = 0; i < ring.size(); ++i) {
@@ -243,28 +247,34 @@ BoxXY BoxOf(const Rings& rings) {
   return box;
 }
 
-/// The positions of the boxes that meet `region`, and those boxes: only they can take part.
-std::vector<int> Meeting(const std::vector<BoxXY>& boxes, const BoxXY& region, std::vector<BoxXY>& kept) {
+/// The positions of the boxes that meet `region`: only they can take part.
+std::vector<int> Meeting(const std::vector<BoxXY>& boxes, const BoxXY& region) {
   std::vector<int> positions;
   positions.reserve(boxes.size());
-  kept.reserve(boxes.size());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (!boxes[i].Meets(region)) continue;
-    positions.push_back(static_cast<int>(i));
-    kept.push_back(boxes[i]);
+    if (boxes[i].Meets(region)) positions.push_back(static_cast<int>(i));
   }
   return positions;
+}
+
+std::vector<BoxXY> BoxesAt(const std::vector<BoxXY>& boxes, const std::vector<int>& positions) {
+  std::vector<BoxXY> kept;
+  kept.reserve(positions.size());
+  for (const int i : positions) kept.push_back(boxes[static_cast<std::size_t>(i)]);
+  return kept;
 }
 
 /// For each box of `rows`, the positions of the boxes of `columns` it meets, ascending; boxes
 /// outside the other list's reach are left out of the sweep.
 std::vector<std::vector<int>> MeetingPairs(const std::vector<BoxXY>& rows, const BoxXY& rowReach,
                                            const std::vector<BoxXY>& columns, const BoxXY& columnReach) {
-  std::vector<BoxXY> keptRows;
-  std::vector<BoxXY> keptColumns;
-  const std::vector<int> rowAt = Meeting(rows, columnReach, keptRows);
-  const std::vector<int> columnAt = Meeting(columns, rowReach, keptColumns);
-  const auto pairs = quoin::planar::OverlappingColumns(keptRows, {}, keptColumns, {});
+  const std::vector<int> rowAt = Meeting(rows, columnReach);
+  const std::vector<int> columnAt = Meeting(columns, rowReach);
+  // Operands that lie across each other leave every box in reach: the sweep's answer is the one.
+  if (rowAt.size() == rows.size() && columnAt.size() == columns.size())
+    return quoin::planar::OverlappingColumns(rows, {}, columns, {});
+  const auto pairs =
+      quoin::planar::OverlappingColumns(BoxesAt(rows, rowAt), {}, BoxesAt(columns, columnAt), {});
   std::vector<std::vector<int>> found(rows.size());
   for (std::size_t r = 0; r < pairs.size(); ++r) {
     std::vector<int>& list = found[static_cast<std::size_t>(rowAt[r])];
@@ -345,10 +355,10 @@ struct NearEdges {
 /// edge, otherwise onto the nearest such subject edge, which gains the point as a vertex. The
 /// subject vertices near a point are ends of the subject edges whose boxes meet the point's.
 /// `sourceEdge` receives, for each subject vertex afterwards, the subject edge it came from.
+/// `edges` and `edgeBoxes` are the subject's edges and their boxes as `EdgesOf` gives them.
 void SnapClipVertices(Rings& subject, Rings& clip, const NearEdges& near, const Frame& frame,
+                      const std::vector<EdgeRef>& edges, const std::vector<BoxXY>& edgeBoxes,
                       std::vector<std::size_t>& sourceEdge) {
-  std::vector<BoxXY> edgeBoxes;
-  const std::vector<EdgeRef> edges = EdgesOf(subject, edgeBoxes);
   // Edge k starts at subject vertex k, counted through the rings in order.
   std::vector<std::size_t> endOf(edges.size());
   for (std::size_t k = 0, first = 0; k < edges.size(); ++k) {
@@ -453,11 +463,11 @@ void SnapClipOntoSubject(Rings& subject, Rings& clip, const Frame& frame) {
   if (subject.empty() || clip.empty()) return;
   std::vector<BoxXY> subjectBoxes;
   std::vector<BoxXY> clipBoxes;
-  EdgesOf(subject, subjectBoxes);
+  const std::vector<EdgeRef> subjectEdges = EdgesOf(subject, subjectBoxes);
   EdgesOf(clip, clipBoxes);
   const NearEdges near(subject, subjectBoxes, clip, clipBoxes);
   std::vector<std::size_t> sourceEdge;
-  SnapClipVertices(subject, clip, near, frame, sourceEdge);
+  SnapClipVertices(subject, clip, near, frame, subjectEdges, subjectBoxes, sourceEdge);
   InsertSubjectVerticesIntoClip(subject, clip, near, sourceEdge);
 }
 
