@@ -68,11 +68,11 @@ class CXYPlanePolyBooleanOpr::SourceChords {
     m_index = BoxGrid(std::move(boxes));
   }
 
-  /// The chords whose boxes lie within the search distance of `edge`, in search order.
-  std::vector<int> Near(const BoxXY& edge) const {
-    std::vector<int> found;
-    m_index.Query(edge, found);
-    return found;
+  /// Replaces `found` by the chords whose boxes lie within the search distance of `point`, in
+  /// search order. An edge lies on a chord only when its start does: the chords near its start
+  /// are all it can lie on.
+  void Near(const AcGePoint2d& point, std::vector<int>& found) const {
+    m_index.Find(point.x, point.y, found);
   }
 
   const Chord& operator[](int index) const { return m_chords[static_cast<std::size_t>(index)]; }
@@ -140,12 +140,6 @@ bool RunsParallel(const AcGeVector2d& edge, const AcGeVector2d& chord) {
 /// An edge turns clockwise about a centre when its end lies clockwise from its start.
 bool TurnsClockwise(const AcGePoint2d& start, const AcGePoint2d& end, const AcGePoint2d& centre) {
   return Cross(start - centre, end - centre) < 0.0;
-}
-
-BoxXY EdgeBox(const PolySegData& edge) {
-  const AcGePoint2d& a = edge.m_ptStart;
-  const AcGePoint2d& b = edge.m_ptEnd;
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 /// The turn from `start` to `end` about `centre` the given way round, in [0, 2pi).
@@ -281,11 +275,13 @@ bool CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, ZrDbPLine&
   std::vector<ZrHeap::Owned<AdjustData>> owned;
   AdjustList edges;
   bool linked = false;
+  std::vector<int> candidates;
   for (int s = 0; s < loop.m_segPtrs.length(); ++s) {
     owned.emplace_back(ZrHeap::Track(new AdjustData));
     AdjustData* edge = owned.back().get();
     edge->m_pChord = loop.m_segPtrs[s];
-    linked = FindAllSourceLine(sources, sources.Near(EdgeBox(*edge->m_pChord)), edge) || linked;
+    sources.Near(edge->m_pChord->m_ptStart, candidates);
+    linked = FindAllSourceLine(sources, candidates, edge) || linked;
     edges.push_back(edge);
   }
   return !linked || AdjustLineToArc(sources, edges, pl);
