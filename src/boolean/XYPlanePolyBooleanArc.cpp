@@ -27,13 +27,10 @@ struct CXYPlanePolyBooleanOpr::SourceLink {
 /// end are the run's and the centre, radius and sense those of the rebuilt arc.
 class CXYPlanePolyBooleanOpr::AdjustData {
  public:
-  AdjustData() = default;
-  AdjustData(const AdjustData&) = delete;
-  AdjustData& operator=(const AdjustData&) = delete;
-  ~AdjustData() { m_linkPtrs.DeleteAllItems(); }
-
-  const PolySegData* m_pChord = nullptr;
-  ZrArray<SourceLink*> m_linkPtrs;
+  /// The edge as the clipping gave it.
+  AcGePoint2d m_edgeStart;
+  AcGePoint2d m_edgeEnd;
+  std::vector<SourceLink> m_links;
   AcGePoint2d m_ptStart;
   AcGePoint2d m_ptEnd;
   AcGePoint2d m_ptCenter;
@@ -270,19 +267,32 @@ bool CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, BooleanDbP
 }
 
 bool CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, ZrDbPLine& pl) {
-  PolyLineArc loop;
-  TransPolyline(pl, loop);
-  std::vector<ZrHeap::Owned<AdjustData>> owned;
+  // A result loop is straight-edged, made at z 0 with the normal up: its edges run from each
+  // vertex's x and y to the next one's, the last back to the first.
+  const int count = pl.numVerts();
+  if (count < 2) return true;
+  std::vector<AdjustData> records(static_cast<std::size_t>(count));
   AdjustList edges;
+  edges.reserve(records.size());
+  AcGePoint3d vertex;
+  pl.getPointAt(0, vertex);
+  const AcGePoint2d first(vertex.x, vertex.y);
+  for (int s = 0; s < count; ++s) {
+    AdjustData& edge = records[static_cast<std::size_t>(s)];
+    edge.m_edgeStart = s == 0 ? first : records[static_cast<std::size_t>(s - 1)].m_edgeEnd;
+    if (s + 1 < count) {
+      pl.getPointAt(s + 1, vertex);
+      edge.m_edgeEnd = AcGePoint2d(vertex.x, vertex.y);
+    } else {
+      edge.m_edgeEnd = first;
+    }
+    edges.push_back(&edge);
+  }
   bool linked = false;
   std::vector<int> candidates;
-  for (int s = 0; s < loop.m_segPtrs.length(); ++s) {
-    owned.emplace_back(ZrHeap::Track(new AdjustData));
-    AdjustData* edge = owned.back().get();
-    edge->m_pChord = loop.m_segPtrs[s];
-    sources.Near(edge->m_pChord->m_ptStart, candidates);
+  for (AdjustData* edge : edges) {
+    sources.Near(edge->m_edgeStart, candidates);
     linked = FindAllSourceLine(sources, candidates, edge) || linked;
-    edges.push_back(edge);
   }
   return !linked || AdjustLineToArc(sources, edges, pl);
 }
@@ -290,8 +300,8 @@ bool CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, ZrDbPLine&
 bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,
                                                const std::vector<int>& candidates, AdjustData* edge) {
   const AcGeTol tol = ChordTolerance();
-  const AcGePoint2d start = edge->m_pChord->m_ptStart;
-  const AcGePoint2d end = edge->m_pChord->m_ptEnd;
+  const AcGePoint2d start = edge->m_edgeStart;
+  const AcGePoint2d end = edge->m_edgeEnd;
   const AcGeVector2d direction = end - start;
   const PolySegData* lastLinked = nullptr;
   for (const int index : candidates) {
@@ -304,10 +314,7 @@ bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,
     const AcGePoint2d nearStart = chord.closestPointTo(start);
     const AcGePoint2d nearEnd = chord.closestPointTo(end);
     if (CGeoBaseCalculate::IsEqualPoint(nearStart, nearEnd, kOnChordDistance)) continue;
-    SourceLink* link = ZrHeap::Track(new SourceLink);
-    link->m_pPolyArc = source.loop;
-    link->m_pSeg = source.segment;
-    edge->m_linkPtrs.append(link);
+    edge->m_links.push_back({source.loop, source.segment});
     lastLinked = source.segment;
   }
   return lastLinked != nullptr;
@@ -318,9 +325,9 @@ bool CXYPlanePolyBooleanOpr::AdjustLineToArc(const SourceChords& sources, const 
   AdjustList kept;
   AdjustData* head = nullptr;
   for (AdjustData* edge : edges) {
-    edge->m_ptStart = edge->m_pChord->m_ptStart;
-    edge->m_ptEnd = edge->m_pChord->m_ptEnd;
-    if (edge->m_linkPtrs.isEmpty()) {
+    edge->m_ptStart = edge->m_edgeStart;
+    edge->m_ptEnd = edge->m_edgeEnd;
+    if (edge->m_links.empty()) {
       kept.push_back(edge);
       head = nullptr;
     } else if (head != nullptr && IsSameLine(head, edge)) {
@@ -436,7 +443,7 @@ AcGePoint2d CXYPlanePolyBooleanOpr::EndOnCircles(const SourceChords& sources, co
     const AdjustData& run = before.m_bArc ? before : after;
     const Circle circle{run.m_ptCenter, run.m_dRadius};
     reach = circle.radius;
-    moved = LineCrossing(vertex, straight.m_pChord->m_ptEnd - straight.m_pChord->m_ptStart, circle);
+    moved = LineCrossing(vertex, straight.m_edgeEnd - straight.m_edgeStart, circle);
   }
   return moved && moved->distanceTo(vertex) <= reach ? *moved : vertex;
 }
@@ -474,7 +481,7 @@ bool CXYPlanePolyBooleanOpr::Vanishes(const AdjustList& kept) {
 }
 
 void CXYPlanePolyBooleanOpr::SetArc(AdjustData* edge) {
-  const PolySegData& source = *edge->m_linkPtrs[0]->m_pSeg;
+  const PolySegData& source = *edge->m_links[0].m_pSeg;
   edge->m_ptCenter = source.m_arcSeg.center();
   edge->m_dRadius = source.m_arcSeg.radius();
   edge->m_bArc = true;
@@ -486,9 +493,9 @@ bool CXYPlanePolyBooleanOpr::IsSameLine(const AdjustData* head, const AdjustData
   // A run already has its circle; an edge may lie on several, any of which will do.
   if (next->m_bArc)
     return next->m_bReverse == head->m_bReverse && IsOnCircle(next->m_ptCenter, next->m_dRadius, circle);
-  const PolySegData* headArc = head->m_linkPtrs[0]->m_pSeg;
-  for (int i = 0; i < next->m_linkPtrs.length(); ++i) {
-    const PolySegData* nextArc = next->m_linkPtrs[i]->m_pSeg;
+  const PolySegData* headArc = head->m_links[0].m_pSeg;
+  for (const SourceLink& link : next->m_links) {
+    const PolySegData* nextArc = link.m_pSeg;
     if (nextArc != headArc && !IsOnCircle(nextArc->m_arcSeg.center(), nextArc->m_arcSeg.radius(), circle))
       continue;
     return TurnsClockwise(next->m_ptStart, next->m_ptEnd, head->m_ptCenter) == head->m_bReverse;
