@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -41,15 +42,14 @@ class CXYPlanePolyBooleanOpr::AdjustData {
   bool m_bWhole = false;
 };
 
-/// Every arc chord of the operands, in search order: subjects before clips, within an operand
-/// the outline before the holes, then segment by segment and chord by chord, with a window index
-/// over their boxes grown by the search distance; and every vertex of the operands.
+/// Every arc of the operands, in search order: subjects before clips, within an operand the
+/// outline before the holes, then segment by segment, with a window index over the boxes of
+/// their chords grown by the search distance; and every vertex of the operands.
 class CXYPlanePolyBooleanOpr::SourceChords {
  public:
-  struct Chord {
+  struct Arc {
     const PolyLineArc* loop;
     const PolySegData* segment;
-    const ChordData* chord;
   };
 
   SourceChords(const OperandList& subjects, const OperandList& clips)
@@ -65,20 +65,20 @@ class CXYPlanePolyBooleanOpr::SourceChords {
     m_index = BoxGrid(std::move(boxes));
   }
 
-  /// Replaces `found` by the chords whose boxes lie within the search distance of `point`, in
-  /// search order. An edge lies on a chord only when its start does: the chords near its start
+  /// Replaces `found` by the arcs whose chords' box lies within the search distance of `point`,
+  /// in search order. An edge lies on a chord only when its start does: the arcs near its start
   /// are all it can lie on.
   void Near(const AcGePoint2d& point, std::vector<int>& found) const {
     m_index.Find(point.x, point.y, found);
   }
 
-  const Chord& operator[](int index) const { return m_chords[static_cast<std::size_t>(index)]; }
+  const Arc& operator[](int index) const { return m_arcs[static_cast<std::size_t>(index)]; }
 
   /// Whether `point` is, exactly in x and y, a vertex of an operand: the clipping keeps those.
   bool IsVertex(const AcGePoint2d& point) const { return m_vertices.HasNear(point); }
 
  private:
-  /// Drawing units. Only chords whose boxes come this close to an edge's box are looked at.
+  /// Drawing units. Only arcs whose chords' box comes this close to an edge's start are looked at.
   static constexpr double kSearchDistance = 5.0;
 
   void AddLoop(const PolyLineArc& loop, std::vector<BoxXY>& boxes) {
@@ -87,17 +87,20 @@ class CXYPlanePolyBooleanOpr::SourceChords {
     }
     for (int s = 0; s < loop.m_segPtrs.length(); ++s) {
       const PolySegData& segment = *loop.m_segPtrs[s];
+      if (segment.m_chordPtrs.isEmpty()) continue;
+      constexpr double kInfinity = std::numeric_limits<double>::infinity();
+      BoxXY box{kInfinity, kInfinity, -kInfinity, -kInfinity};
       for (int c = 0; c < segment.m_chordPtrs.length(); ++c) {
-        const ChordData& chord = *segment.m_chordPtrs[c];
-        m_chords.push_back({&loop, &segment, &chord});
-        const AcGePoint3d lo = chord.m_extents.minPoint();
-        const AcGePoint3d hi = chord.m_extents.maxPoint();
-        boxes.push_back(BoxXY{lo.x, lo.y, hi.x, hi.y}.Grown(kSearchDistance));
+        const CZrGeExtents& extents = segment.m_chordPtrs[c]->m_extents;
+        box.Add(extents.minPoint());
+        box.Add(extents.maxPoint());
       }
+      m_arcs.push_back({&loop, &segment});
+      boxes.push_back(box.Grown(kSearchDistance));
     }
   }
 
-  std::vector<Chord> m_chords;
+  std::vector<Arc> m_arcs;
   BoxGrid m_index;
   CPointGrid m_vertices;
 };
@@ -303,21 +306,21 @@ bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,
   const AcGePoint2d start = edge->m_edgeStart;
   const AcGePoint2d end = edge->m_edgeEnd;
   const AcGeVector2d direction = end - start;
-  const PolySegData* lastLinked = nullptr;
   for (const int index : candidates) {
-    const SourceChords::Chord& source = sources[index];
-    if (source.segment == lastLinked) continue;
-    const AcGeLineSeg2d& chord = source.chord->m_lineSeg;
-    if (!RunsParallel(direction, chord.endPoint() - chord.startPoint())) continue;
-    // Both ends: an edge that runs on past the chord's end along its line is no part of the arc.
-    if (!chord.isOn(start, tol) || !chord.isOn(end, tol)) continue;
-    const AcGePoint2d nearStart = chord.closestPointTo(start);
-    const AcGePoint2d nearEnd = chord.closestPointTo(end);
-    if (CGeoBaseCalculate::IsEqualPoint(nearStart, nearEnd, kOnChordDistance)) continue;
-    edge->m_links.push_back({source.loop, source.segment});
-    lastLinked = source.segment;
+    const SourceChords::Arc& source = sources[index];
+    for (int c = 0; c < source.segment->m_chordPtrs.length(); ++c) {
+      const AcGeLineSeg2d& chord = source.segment->m_chordPtrs[c]->m_lineSeg;
+      if (!RunsParallel(direction, chord.endPoint() - chord.startPoint())) continue;
+      // Both ends: an edge that runs on past the chord's end along its line is no part of the arc.
+      if (!chord.isOn(start, tol) || !chord.isOn(end, tol)) continue;
+      const AcGePoint2d nearStart = chord.closestPointTo(start);
+      const AcGePoint2d nearEnd = chord.closestPointTo(end);
+      if (CGeoBaseCalculate::IsEqualPoint(nearStart, nearEnd, kOnChordDistance)) continue;
+      edge->m_links.push_back({source.loop, source.segment});
+      break;
+    }
   }
-  return lastLinked != nullptr;
+  return !edge->m_links.empty();
 }
 
 bool CXYPlanePolyBooleanOpr::AdjustLineToArc(const SourceChords& sources, const AdjustList& edges,
