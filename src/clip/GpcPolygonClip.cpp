@@ -895,6 +895,18 @@ std::vector<Loop> SimpleLoops(const Paths& contours, bool clean) {
   return loops;
 }
 
+/// The simple loops without their straight vertices and needles; those left with fewer than 3
+/// vertices go. A simple loop passes through no vertex twice, so it needs no splitting.
+std::vector<Loop> CleanLoops(std::vector<Loop> simple) {
+  std::vector<Loop> loops;
+  loops.reserve(simple.size());
+  for (Loop& loop : simple) {
+    RemoveStraightVertices(loop.path);
+    if (loop.path.size() >= 3) loops.push_back(MakeLoop(std::move(loop.path)));
+  }
+  return loops;
+}
+
 /// Gives every loop the smallest loop around it and its depth. The engine's own nesting is not
 /// used: it can misplace a contour after joining touching ones, and it names no parent for the
 /// pieces of a split contour.
@@ -957,8 +969,9 @@ double ClockwiseTurn(const IntPoint& from, const IntPoint& to) {
 /// Where loops of the oriented outcome meet at a vertex, the boundary is traced anew so that each
 /// region gets its own loop: at such a vertex an edge arriving is followed by the first edge
 /// leaving clockwise from where it came. Regions touching at a point come apart, and a hole
-/// touching its outer loop at two points splits the region in two.
-Paths TraceAtJunctions(const std::vector<Loop>& loops) {
+/// touching its outer loop at two points splits the region in two. None where no loops meet: the
+/// loops stand as they are.
+std::optional<Paths> TraceAtJunctions(const std::vector<Loop>& loops) {
   struct Edge {
     IntPoint from;
     IntPoint to;
@@ -967,11 +980,7 @@ Paths TraceAtJunctions(const std::vector<Loop>& loops) {
     bool traced = false;
   };
   // Each loop is simple, so only a vertex of two loops is a junction; most outcomes have none.
-  if (loops.size() < 2) {
-    Paths unchanged;
-    for (const Loop& loop : loops) unchanged.push_back(loop.path);
-    return unchanged;
-  }
+  if (loops.size() < 2) return std::nullopt;
   Path points;
   for (const Loop& loop : loops) points.insert(points.end(), loop.path.begin(), loop.path.end());
   std::size_t distinct = 0;
@@ -981,11 +990,7 @@ Paths TraceAtJunctions(const std::vector<Loop>& loops) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (++uses[ids[i]] == 2) junctions.push_back(i);
   }
-  if (junctions.empty()) {
-    Paths unchanged;
-    for (const Loop& loop : loops) unchanged.push_back(loop.path);
-    return unchanged;
-  }
+  if (junctions.empty()) return std::nullopt;
 
   // Edge k leaves point k, the loops' vertices taken in order.
   constexpr std::size_t kNoJunction = std::numeric_limits<std::size_t>::max();
@@ -1163,7 +1168,8 @@ bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipP
   std::vector<Loop> loops = SimpleLoops(contours, false);
   Nest(loops);
   Orient(loops);
-  loops = SimpleLoops(TraceAtJunctions(loops), true);
+  const std::optional<Paths> traced = TraceAtJunctions(loops);
+  loops = traced ? SimpleLoops(*traced, true) : CleanLoops(std::move(loops));
   Nest(loops);
   outcome = BuildPolygon(Arrange(loops, *frame), world, *frame);
   return true;
