@@ -1,3 +1,5 @@
+#include "planar/XYShadow.h"
+
 #include <quoin/boolean/BooleanDbPoly.h>
 #include <quoin/boolean/CXYPlanePolyBooleanOpr.h>
 #include <quoin/boolean/PolySegData.h>
@@ -250,20 +252,21 @@ void CXYPlanePolyBooleanOpr::TransPolyline(const ZrDbPLine& pl, PolyLineArc& loo
   MakeRoom(loop.m_segPtrs, count);
   MakeRoom(loop.m_ptArr, count);
   MakeRoom(loop.m_isEndPtArr, count);
-  // Each vertex is read once: a segment's end is the next one's start.
-  AcGePoint3d first;
-  pl.getPointAt(0, first);
+  // The loop is the polyline's XY shadow, as every other reading sees it. Each vertex is read
+  // once: a segment's end is the next one's start.
+  const quoin::planar::XYShadow shadow(pl);
+  const AcGePoint3d first = shadow.Point(0);
   AcGePoint3d start = first;
   for (int i = 0; i < count; ++i) {
     AcGePoint3d end = first;
-    if (i + 1 < count) pl.getPointAt(i + 1, end);
+    if (i + 1 < count) end = shadow.Point(i + 1);
     PolySegData* segment = ZrHeap::Track(new PolySegData);
     loop.m_segPtrs.append(segment);
     loop.m_ptArr.append(start);
     loop.m_isEndPtArr.append(true);
     segment->m_ptStart = Planar(start);
     segment->m_ptEnd = Planar(end);
-    segment->m_dBulge = pl.getBulgeAt(i);
+    segment->m_dBulge = shadow.Bulge(i);
     if (IsStraight(segment->m_ptStart, segment->m_ptEnd, segment->m_dBulge)) {
       MakeStraight(*segment, start, end);
     } else {

@@ -1,4 +1,6 @@
 // Borders from polylines and polylines from border chains.
+#include "planar/XYShadow.h"
+
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/planar/AreaOpr.h>
 #include <quoin/platform/ge/AcGeContext.h>
@@ -20,29 +22,29 @@ AcGePoint3d OnXY(const AcGePoint2d& point) {
   return AcGePoint3d(point.x, point.y, 0.0);
 }
 
-/// Calls `take` with each segment of the polyline that has a length in XY, as a border in XY.
+/// Calls `take` with each segment of the polyline's shadow that has a length in XY, as a border
+/// in XY.
 template <class Take>
 void ForEachBorder(const ZrDbPLine& polyline, Take take) {
-  const int count = polyline.numVerts();
-  const int segments = polyline.isClosed() != 0 ? count : count - 1;
-  AcGePoint2d begin;
-  AcGePoint2d end;
+  const quoin::planar::XYShadow shadow(polyline);
+  const int count = shadow.numVerts();
+  const int segments = shadow.isClosed() != 0 ? count : count - 1;
   for (int i = 0; i < segments; ++i) {
-    polyline.getPointAt(i, begin);
-    polyline.getPointAt((i + 1) % count, end);
+    const AcGePoint2d begin = shadow.PointXY(i);
+    const AcGePoint2d end = shadow.PointXY((i + 1) % count);
     if (begin.isEqualTo(end, AcGeContext::gTol)) continue;
-    take(CGeBorder(OnXY(begin), OnXY(end), polyline.getBulgeAt(i)));
+    take(CGeBorder(OnXY(begin), OnXY(end), shadow.Bulge(i)));
   }
 }
 
 }  // namespace
 
 CGeBorder GetBorderFrom(const ZrDbPLine& polyline) {
-  AcGePoint2d begin(0.0, 0.0);
-  AcGePoint2d end(0.0, 0.0);
-  polyline.getPointAt(0, begin);
-  polyline.getPointAt(1, end);
-  return CGeBorder(OnXY(begin), OnXY(end), polyline.getBulgeAt(0));
+  const quoin::planar::XYShadow shadow(polyline);
+  const int count = shadow.numVerts();
+  const AcGePoint2d begin = count > 0 ? shadow.PointXY(0) : AcGePoint2d(0.0, 0.0);
+  const AcGePoint2d end = count > 1 ? shadow.PointXY(1) : AcGePoint2d(0.0, 0.0);
+  return CGeBorder(OnXY(begin), OnXY(end), shadow.Bulge(0));
 }
 
 void GetBorderFrom(const ZrDbPLine& polyline, BorderList& borders) {

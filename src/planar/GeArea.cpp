@@ -184,7 +184,8 @@ double CGeArea::GetArea() const {
         return AcGePoint3d(p.x, p.y, 0.0);
       },
       [&](int i) { return i < n ? data[i].GetBulge() : 0.0; });
-  return std::abs(area);
+  // An outline with a vertex or bulge that is not finite encloses no measurable area.
+  return std::isfinite(area) ? std::abs(area) : 0.0;
 }
 
 void CGeArea::GetPoly(ZrDbPLine& out) const {

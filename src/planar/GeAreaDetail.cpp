@@ -1,9 +1,9 @@
 #include "planar/GeAreaDetail.h"
 
 #include "planar/SignedRingArea.h"
+#include "planar/XYShadow.h"
 
 #include <quoin/planar/ZrDbPLine.h>
-#include <quoin/planar/ZrPoly.h>
 
 #include <algorithm>
 #include <cmath>
@@ -123,10 +123,10 @@ bool TogglesParity(const CGeBorder& border, const CGeBorder& next, const AcGePoi
 
 void AppendOutlineBorders(const ZrDbPLine& polyline, BorderList& out) {
   if (polyline.isClosed() == 0) return;
-  const int n = polyline.numVerts();
+  const XYShadow shadow(polyline);
+  const int n = shadow.numVerts();
   const auto vertex = [&](int i) {
-    AcGePoint2d p;
-    polyline.getPointAt(i, p);
+    const AcGePoint2d p = shadow.PointXY(i);
     return AcGePoint3d(p.x, p.y, 0.0);
   };
   // The start of the run of null segments being skipped, if any.
@@ -134,7 +134,7 @@ void AppendOutlineBorders(const ZrDbPLine& polyline, BorderList& out) {
   for (int i = 0; i < n; ++i) {
     const AcGePoint3d begin = vertex(i);
     const AcGePoint3d end = vertex((i + 1) % n);
-    const CGeBorder border(begin, end, ZrPoly::GetBulgeAt(&polyline, i));
+    const CGeBorder border(begin, end, shadow.Bulge(i));
     if (!border.IsNull()) {
       out.Add(border);
       runStart.reset();

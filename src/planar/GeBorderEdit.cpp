@@ -53,6 +53,23 @@ struct Cut {
   double bulgeToNext = 0.0;
 };
 
+/// `pt` in its XY place at the height the border has there: the border's own z, interpolated
+/// along the border (and beyond its ends, along its carrier) when the ends differ in height.
+AcGePoint3d AtHeightOf(const CGeBorder& border, const AcGePoint3d& pt) {
+  const AcGePoint3d begin = border.GetPointBegin();
+  const AcGePoint3d end = border.GetPointEnd();
+  if (begin.z == end.z) return {pt.x, pt.y, begin.z};
+  double t = 0.0;
+  if (border.IsArc() != 0) {
+    t = border.GetParamAtExtend(pt, 0.0, 1);
+  } else {
+    const AcGeVector3d chord = FlatXY(begin, end);
+    const double squared = chord.lengthSqrd();
+    if (squared > 0.0) t = FlatXY(begin, pt).dotProduct(chord) / squared;
+  }
+  return {pt.x, pt.y, begin.z + t * (end.z - begin.z)};
+}
+
 }  // namespace
 
 double CGeBorder::GetBulgeBetween(const AcGePoint3d& p1, const AcGePoint3d& p2) const {
@@ -209,7 +226,7 @@ int CGeBorder::TrimBy(const CGeBorder* other, int atBegin, int extendOther) {
   IntersectSides(*other, atBegin != 0 ? kExtendSideBegin : kExtendSideEnd,
                  extendOther != 0 ? kExtendSideBoth : kExtendSideNone, crossings);
   if (crossings.isEmpty()) return 0;
-  return Extend(atBegin, AcGePoint3d(crossings[0].x, crossings[0].y, 0.0));
+  return Extend(atBegin, AtHeightOf(*this, AcGePoint3d(crossings[0].x, crossings[0].y, 0.0)));
 }
 
 void CGeBorder::Split(const AcArray<AcGePoint3d>& cuts, CArray<CGeBorder, CGeBorder&>& pieces,
@@ -218,7 +235,10 @@ void CGeBorder::Split(const AcArray<AcGePoint3d>& cuts, CArray<CGeBorder, CGeBor
   // before the first piece is appended, and its value fields come from a copy.
   const CGeBorder whole(*this);
 
-  AcArray<AcGePoint3d> inner(cuts);
+  // Crossings come at z = 0; a cut lies on the border, at its height there.
+  AcArray<AcGePoint3d> inner;
+  inner.setPhysicalLength(cuts.length());
+  for (const AcGePoint3d& cut : cuts) inner.append(AtHeightOf(whole, cut));
   ZrGeFun::MoveSamePoints(inner, tol);
   std::vector<AcGePoint3d> candidates;
   candidates.reserve(static_cast<std::size_t>(inner.length()) + 2);

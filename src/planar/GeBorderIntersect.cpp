@@ -117,6 +117,40 @@ void CollectArcCrossings(const AcGeCircArc2d& mine, const AcGeCircArc2d& theirs,
   found.DropRepeats(kSameCrossingDistance);
 }
 
+/// Collects into `found` the ends of the stretch that two segments share within the tolerance,
+/// when they share one longer than it: two ends of theirs, that far apart, lie on the other (as
+/// `CollectSharedEnds` orders them). Segments on one line with the drawing's noise share such a
+/// stretch though their carriers, turned apart by the noise, cross somewhere inside it.
+bool CollectSharedStretch(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& theirs, const AcGeTol& tol,
+                          CrossingList& found) {
+  // Two ends on the other segment lie on its line first: that costs a cross product each.
+  const auto onLine = [&tol](const AcGeLineSeg2d& line, const AcGePoint2d& p) {
+    return quoin::planar::SideOfLine(line.startPoint(), line.endPoint(), p, tol.equalPoint()) == 0 ? 1 : 0;
+  };
+  if (onLine(mine, theirs.startPoint()) + onLine(mine, theirs.endPoint()) +
+          onLine(theirs, mine.startPoint()) + onLine(theirs, mine.endPoint()) <
+      2)
+    return false;
+  CrossingList ends;
+  CollectSharedEnds(mine, theirs, tol, ends);
+  for (int i = 0; i < ends.Count(); ++i) {
+    for (int j = i + 1; j < ends.Count(); ++j) {
+      if (ends[i].distanceTo(ends[j]) <= tol.equalPoint()) continue;
+      for (int k = 0; k < ends.Count(); ++k) found.Append(ends[k]);
+      return true;
+    }
+  }
+  return false;
+}
+
+/// Whether two straight borders share a stretch longer than `tol` within it.
+bool ShareStretch(const CGeBorder& mine, const CGeBorder& theirs, double tol) {
+  CrossingList ends;
+  return CollectSharedStretch(AcGeLineSeg2d(XYOf(mine.GetPointBegin()), XYOf(mine.GetPointEnd())),
+                              AcGeLineSeg2d(XYOf(theirs.GetPointBegin()), XYOf(theirs.GetPointEnd())),
+                              PointTolerance(tol), ends);
+}
+
 /// Segment with segment, `mine` first.
 void CollectSegmentCrossings(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& theirs, const AcGeTol& tol,
                              CrossingList& found) {
@@ -128,6 +162,7 @@ void CollectSegmentCrossings(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& the
     CollectSharedEnds(mine, theirs, tol, found);
     return;
   }
+  if (CollectSharedStretch(mine, theirs, tol, found)) return;
   AcGePoint2d crossing;
   if (theirs.intersectWith(mine, crossing, tol)) {
     found.Append(crossing);
@@ -314,6 +349,9 @@ int CGeBorder::IntersectWith(const CGeBorder& other, int& n, AcArray<AcGePoint3d
 int CGeBorder::IntersectWith(const CGeBorder& other, EXTENDSIDE thisSide, EXTENDSIDE otherSide,
                              AcArray<AcGePoint3d>& pts, double tol) const {
   pts.setLogicalLength(0);
+  // Straight borders on one line within tol meet nowhere here, as exactly collinear ones do: the
+  // carriers that the drawing's noise turns apart would cross at some arbitrary point of the line.
+  if (IsArc() == 0 && other.IsArc() == 0 && ShareStretch(*this, other, tol)) return 0;
   const ZrHeap::Owned<AcGeCurve2d> mine(CreateGeExtend(thisSide));
   const ZrHeap::Owned<AcGeCurve2d> theirs(other.CreateGeExtend(otherSide));
   if (mine == nullptr || theirs == nullptr) return 0;
@@ -394,15 +432,16 @@ int CGeBorder::IsIntersect(const CGeBorder& other, double tol) const {
     AcGePoint3d p2;
     return IntersectWith(other, n, p1, p2, tol) == 1 && n > 0 ? 1 : 0;
   }
-  // Strict straddling both ways: touching at an end, collinear overlap and zero length give 0.
-  const auto cross = [](const AcGeVector3d& u, const AcGeVector3d& v) { return u.x * v.y - u.y * v.x; };
-  const AcGeVector3d mine = GetDirectVct();
-  const AcGeVector3d theirs = other.GetDirectVct();
-  const bool otherStraddles =
-      cross(mine, other.m_ptBegin - m_ptBegin) * cross(mine, other.m_ptEnd - m_ptBegin) < 0;
-  const bool thisStraddles =
-      cross(theirs, m_ptBegin - other.m_ptBegin) * cross(theirs, m_ptEnd - other.m_ptBegin) < 0;
-  return otherStraddles && thisStraddles ? 1 : 0;
+  // Strict straddling both ways, an end within tol of the other's line counting as on it:
+  // touching at an end, collinear overlap and zero length give 0.
+  const auto straddles = [tol](const CGeBorder& line, const CGeBorder& border) {
+    const AcGePoint2d from = XYOf(line.m_ptBegin);
+    const AcGePoint2d to = XYOf(line.m_ptEnd);
+    return quoin::planar::SideOfLine(from, to, XYOf(border.m_ptBegin), tol) *
+               quoin::planar::SideOfLine(from, to, XYOf(border.m_ptEnd), tol) <
+           0;
+  };
+  return straddles(*this, other) && straddles(other, *this) && !ShareStretch(*this, other, tol) ? 1 : 0;
 }
 
 int CGeBorder::GetRelationWith(const CGeBorder& other, double tol) const {

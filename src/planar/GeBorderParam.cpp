@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -89,7 +90,18 @@ int CGeBorder::GetParamAtDist(double d, double& t) const {
     t = 0.0;
     return 0;
   }
-  t = d / length;
+  // A distance within the rounding of the length is an end: a caller's own measure of the same
+  // length (an arc's radius times its sweep) differs from this one by the rounding of the end
+  // points carried into it, a dozen ulps for arcs of a few degrees or nearly a full turn.
+  constexpr double kLengthUlps = 64.0;
+  const double slack = kLengthUlps * std::numeric_limits<double>::epsilon() * length;
+  if (std::abs(d - length) <= slack) {
+    t = 1.0;
+  } else if (std::abs(d) <= slack) {
+    t = 0.0;
+  } else {
+    t = d / length;
+  }
   return IsUnitParam(t) ? 1 : 0;
 }
 

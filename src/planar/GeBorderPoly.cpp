@@ -1,4 +1,6 @@
 // The border as a polyline, and its crossings with a polyline's segments.
+#include "planar/XYShadow.h"
+
 #include <quoin/planar/AreaOpr.h>
 #include <quoin/planar/CGeBorder.h>
 #include <quoin/planar/ZrDbPLine.h>
@@ -7,11 +9,8 @@
 
 int CGeBorder::SetFromPoly(const ZrDbPLine& polyline) {
   if (polyline.numVerts() < 2) return 0;
-  AcGePoint3d begin;
-  AcGePoint3d end;
-  polyline.getPointAt(0, begin);
-  polyline.getPointAt(1, end);
-  Set(begin, end, polyline.getBulgeAt(0));
+  const quoin::planar::XYShadow shadow(polyline);
+  Set(shadow.Point(0), shadow.Point(1), shadow.Bulge(0));
   return 1;
 }
 

@@ -6,6 +6,7 @@
 #include <quoin/planar/ZrGeFun.h>
 
 #include "planar/BoxPairs.h"
+#include "planar/XYShadow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,14 @@ Reaches ReachesOf(const BorderList& borders, bool extended, double tol) {
   return reaches;
 }
 
+/// Whether the polyline lies in the XY plane itself, facing up or down, so that its shadow is the
+/// polyline and a curve of that plane can meet it.
+bool LiesInXYPlane(const ZrDbPLine& polyline) {
+  if (!quoin::planar::XYShadow(polyline).IsLevel()) return false;
+  AcGePoint3d first;
+  return polyline.getPointAt(0, first) != Acad::kStatusOk || first.z == 0.0;
+}
+
 }  // namespace
 
 Acad::ErrorStatus ZrDbPLine::intersectWith(const ZrDbPLine* other, UlAx::Intersect mode,
@@ -114,7 +123,7 @@ Acad::ErrorStatus ZrDbPLine::intersectWith(const ZrDbPLine* other, UlAx::Interse
 Acad::ErrorStatus ZrDbPLine::intersectWith(const AcGeCurve2d* curve, AcArray<AcGePoint3d>& pts,
                                            double tol) const {
   pts.removeAll();
-  if (curve == nullptr || IsOnXYPlane() == 0) return Acad::kStatusNoResult;
+  if (curve == nullptr || !LiesInXYPlane(*this)) return Acad::kStatusNoResult;
   BorderList borders;
   AreaOpr::GetBorderFrom(*this, borders);
   AcArray<AcGePoint2d> found;

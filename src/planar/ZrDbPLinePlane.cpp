@@ -1,4 +1,6 @@
-// The polyline's transformations and its copy on the XY plane.
+// The polyline's transformations, its copy on the XY plane and its shadow in XY.
+#include "planar/XYShadow.h"
+
 #include <quoin/foundation/zrcommon.h>
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/planar/ZrGeFun.h>
@@ -10,20 +12,23 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-/// The rotation about `pivot` that turns `normal` (unit or zero) onto +Z. A normal within the
-/// default tolerance of -Z is turned over about X, also when it leans a little, so that a nearly
-/// and an exactly downward polyline get the same plane copy; one within it of +Z, and the zero
-/// vector, are not turned.
+/// The rotation about `pivot` that turns `normal` (unit or zero) onto +Z. A downward normal is
+/// turned over about X, also when it leans a little, so that a nearly and an exactly downward
+/// polyline get the same plane copy; an upward one is not turned.
 AcGeMatrix3d RotationOntoZ(const AcGeVector3d& normal, const AcGePoint3d& pivot) {
   AcGeMatrix3d rotation;
-  if (zrcommon::CompareDbl(normal.z, -1.0) == 0) {
-    rotation.setToRotation(kPi, AcGeVector3d::kXAxis, pivot);
-    return rotation;
+  switch (quoin::planar::FacingOf(normal)) {
+    case quoin::planar::Facing::kUp:
+      break;
+    case quoin::planar::Facing::kDown:
+      rotation.setToRotation(kPi, AcGeVector3d::kXAxis, pivot);
+      break;
+    case quoin::planar::Facing::kTilted: {
+      const AcGeVector3d axis = normal.crossProduct(AcGeVector3d::kZAxis);
+      rotation.setToRotation(normal.angleTo(AcGeVector3d::kZAxis, axis), axis, pivot);
+      break;
+    }
   }
-  const AcGeVector3d axis = normal.crossProduct(AcGeVector3d::kZAxis);
-  if (axis.isZeroLength(AcGeContext::gTol) || zrcommon::CompareDbl(std::abs(normal.z), 1.0) == 0)
-    return rotation;
-  rotation.setToRotation(normal.angleTo(AcGeVector3d::kZAxis, axis), axis, pivot);
   return rotation;
 }
 
@@ -102,3 +107,29 @@ void ZrDbPLine::BuildPLineOnPlane() const {
   m_planeMatrix = matrix;
   m_planeCopy = std::move(copy);
 }
+
+namespace quoin::planar {
+
+Facing FacingOf(const AcGeVector3d& normal) {
+  if (zrcommon::CompareDbl(normal.z, -1.0) == 0) return Facing::kDown;
+  const AcGeVector3d axis = normal.crossProduct(AcGeVector3d::kZAxis);
+  if (axis.isZeroLength(AcGeContext::gTol) || zrcommon::CompareDbl(std::abs(normal.z), 1.0) == 0)
+    return normal.z < 0.0 ? Facing::kDown : Facing::kUp;
+  return Facing::kTilted;
+}
+
+XYShadow::XYShadow(const ZrDbPLine& polyline) : m_read(&polyline), m_turn(1.0), m_level(true) {
+  switch (FacingOf(polyline.normal())) {
+    case Facing::kUp:
+      break;
+    case Facing::kDown:
+      m_turn = -1.0;
+      break;
+    case Facing::kTilted:
+      m_read = polyline.GetPLineOnPlane();
+      m_level = false;
+      break;
+  }
+}
+
+}  // namespace quoin::planar

@@ -1,5 +1,7 @@
 #include <quoin/planar/ZrFormat.h>
 
+#include <type_traits>
+
 namespace ZrFormat {
 namespace {
 
@@ -32,15 +34,23 @@ CString ToCStr(unsigned short value) {
   return ToCStr(static_cast<int>(value));
 }
 
+static_assert(std::is_same_v<LONG, int>, "the int form serves the 32-bit signed word");
+
+CString ToCStr(ULONG value) {
+  CString text;
+  text.Format(L"%u", value);
+  return text;
+}
+
 CString ToCStr(long value) {
   CString text;
-  text.Format(L"%d", value);
+  text.Format(L"%ld", value);
   return text;
 }
 
 CString ToCStr(unsigned long value) {
   CString text;
-  text.Format(L"%u", value);
+  text.Format(L"%lu", value);
   return text;
 }
 

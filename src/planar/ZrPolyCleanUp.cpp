@@ -5,7 +5,11 @@
 
 #include "planar/SignedRingArea.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace ZrPoly {
 
@@ -77,15 +81,76 @@ Corner CornerAt(const ZrDbPLine& polyline, int a, int b, int c) {
   return corner;
 }
 
-/// Tests the corner at vertex b and, when b adds nothing, gives vertex a the joined bulge, removes
-/// vertex b and lists its index. 1 when b went.
+/// Distance from `p` to the segment from `a` to `c` with `bulge`: to the chord in 3D for a straight
+/// segment, to the circle in XY for an arc.
+double DistanceToSegment(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& c, double bulge) {
+  AcGePoint3d centre;
+  if (!IsStraight(bulge) && ZrGeFun::GetOrigin({a.x, a.y}, {c.x, c.y}, bulge, centre) != 0) {
+    const double radius = std::hypot(a.x - centre.x, a.y - centre.y);
+    return std::abs(std::hypot(p.x - centre.x, p.y - centre.y) - radius);
+  }
+  const AcGeVector3d chord = c - a;
+  const double squared = chord.lengthSqrd();
+  const double along = squared > 0.0 ? std::clamp((p - a).dotProduct(chord) / squared, 0.0, 1.0) : 0.0;
+  return p.distanceTo(a + chord * along);
+}
+
+/// The drawn vertices that each segment of the polyline being cleaned stands for: for each vertex,
+/// those removed from the segment that starts there. A vertex goes only when it and every drawn
+/// vertex on either side of it stay within the tolerance of the one segment that replaces them, so
+/// that a run of nearly collinear vertices (the facets of a drawn arc) cannot creep away from what
+/// was drawn one corner at a time.
+class DrawnPoints {
+ public:
+  explicit DrawnPoints(const ZrDbPLine& polyline)
+      : m_slots(static_cast<std::size_t>(polyline.numVerts())), m_removed(m_slots.size()) {
+    for (std::size_t i = 0; i < m_slots.size(); ++i) m_slots[i] = i;
+  }
+
+  /// Whether `gone`, of the corner a -> b -> c, and what a -> b and b -> c stand for lie within
+  /// `tol` of the segment a -> c with `bulge`.
+  bool Hold(const Corner& corner, int a, int b, const AcGePoint3d& gone, double bulge, double tol) const {
+    const auto near = [&](const AcGePoint3d& p) {
+      return DistanceToSegment(p, corner.a, corner.c, bulge) <= tol;
+    };
+    return near(gone) && std::all_of(At(a).begin(), At(a).end(), near) &&
+           std::all_of(At(b).begin(), At(b).end(), near);
+  }
+
+  /// Vertex `gone` (a or b of the corner) went and `kept` (the other) starts the joined segment,
+  /// which stands for `point` and what a -> b and b -> c stood for.
+  void Join(int a, int b, int kept, int gone, const AcGePoint3d& point) {
+    std::vector<AcGePoint3d>& first = At(a);
+    std::vector<AcGePoint3d>& second = At(b);
+    first.push_back(point);
+    first.insert(first.end(), second.begin(), second.end());
+    second.clear();
+    if (kept != a) std::swap(first, second);
+    m_slots.erase(m_slots.begin() + gone);
+  }
+
+ private:
+  std::vector<AcGePoint3d>& At(int index) { return m_removed[m_slots[static_cast<std::size_t>(index)]]; }
+  const std::vector<AcGePoint3d>& At(int index) const {
+    return m_removed[m_slots[static_cast<std::size_t>(index)]];
+  }
+
+  /// For each vertex, its list in `m_removed`: a removal moves only the small indexes behind it.
+  std::vector<std::size_t> m_slots;
+  std::vector<std::vector<AcGePoint3d>> m_removed;
+};
+
+/// Tests the corner at vertex b and, when b adds nothing and the joined segment keeps every drawn
+/// vertex it replaces within the tolerance, gives vertex a the joined bulge, removes vertex b and
+/// lists its index. 1 when b went.
 bool MergeCorner(ZrDbPLine& polyline, int a, int b, int c, const CornerRules& rules, const AcGeTol& tol,
-                 AcArray<int>& removed) {
+                 DrawnPoints& drawn, AcArray<int>& removed) {
   const Corner corner = CornerAt(polyline, a, b, c);
   const std::optional<double> joined = JoinedBulge(corner, rules, corner.c.isEqualTo(corner.a, tol));
-  if (!joined) return false;
+  if (!joined || !drawn.Hold(corner, a, b, corner.b, *joined, rules.lineTol)) return false;
   polyline.setBulgeAt(a, *joined);
   polyline.removeVertexAt(b);
+  drawn.Join(a, b, a, b, corner.b);
   removed.append(b);
   return true;
 }
@@ -109,16 +174,17 @@ void RemoveRepeated(ZrDbPLine& polyline, const AcGeTol& tol) {
 }
 
 void RemoveMerged(ZrDbPLine& polyline, const AcGeTol& tol, AcArray<int>& removed) {
+  DrawnPoints drawn(polyline);
   const CornerRules inner{tol.equalPoint(), true};
   for (int i = polyline.numVerts() - 1; i >= 2; --i)
-    MergeCorner(polyline, i - 2, i - 1, i, inner, tol, removed);
+    MergeCorner(polyline, i - 2, i - 1, i, inner, tol, drawn, removed);
   if (polyline.isClosed() == 0) return;
 
   const CornerRules wrap{tol.equalPoint(), false};
   int n = polyline.numVerts();
-  if (n >= 3) MergeCorner(polyline, n - 2, n - 1, 0, wrap, tol, removed);
+  if (n >= 3) MergeCorner(polyline, n - 2, n - 1, 0, wrap, tol, drawn, removed);
   n = polyline.numVerts();
-  if (n >= 3) MergeCorner(polyline, n - 1, 0, 1, wrap, tol, removed);
+  if (n >= 3) MergeCorner(polyline, n - 1, 0, 1, wrap, tol, drawn, removed);
 }
 
 /// Removes vertex `index` with its width, where the list has one.
@@ -127,18 +193,22 @@ void RemoveWithWidth(ZrDbPLine& polyline, AcArray<double>& widths, int index) {
   if (index < widths.length()) widths.removeAt(index);
 }
 
-/// The width-keeping corner test at vertex b: when b adds nothing, b goes and a takes the joined
-/// bulge, or, when a and b coincide, a goes and b takes it. The removed index, if any.
-std::optional<int> MergeCornerWithWidth(ZrDbPLine& polyline, AcArray<double>& widths, int a, int b, int c) {
+/// The width-keeping corner test at vertex b: when b adds nothing and the joined segment keeps
+/// every drawn vertex it replaces within the tolerance, b goes and a takes the joined bulge, or,
+/// when a and b coincide, a goes and b takes it. The removed index, if any.
+std::optional<int> MergeCornerWithWidth(ZrDbPLine& polyline, AcArray<double>& widths, DrawnPoints& drawn,
+                                        int a, int b, int c) {
   const CornerRules rules{kWidthLineTolerance, true};
   const Corner corner = CornerAt(polyline, a, b, c);
   const std::optional<double> joined = JoinedBulge(corner, rules, zrcommon::Compare(corner.a, corner.c) != 0);
-  if (!joined) return std::nullopt;
   const bool keepA = zrcommon::Compare(corner.b, corner.a) == 0;
   const int kept = keepA ? a : b;
   const int gone = keepA ? b : a;
+  const AcGePoint3d& point = keepA ? corner.b : corner.a;
+  if (!joined || !drawn.Hold(corner, a, b, point, *joined, rules.lineTol)) return std::nullopt;
   polyline.setBulgeAt(kept, *joined);
   RemoveWithWidth(polyline, widths, gone);
+  drawn.Join(a, b, kept, gone, point);
   return gone;
 }
 
@@ -180,9 +250,10 @@ int RemoveVertexNotNeedWithWidth(ZrDbPLine& polyline, AcArray<double>& widths) {
   }
   if (polyline.numVerts() < 3) return 1;
 
+  DrawnPoints drawn(polyline);
   if (polyline.isClosed() == 0) {
     for (int i = polyline.numVerts() - 1; i >= 2; --i)
-      MergeCornerWithWidth(polyline, widths, i - 2, i - 1, i);
+      MergeCornerWithWidth(polyline, widths, drawn, i - 2, i - 1, i);
     return 1;
   }
   // Cyclic scan: after a removal below the cursor, vertex C has moved down with it and is tested
@@ -192,7 +263,7 @@ int RemoveVertexNotNeedWithWidth(ZrDbPLine& polyline, AcArray<double>& widths) {
     const int n = polyline.numVerts();
     const int b = (i + n - 1) % n;
     const int a = (b + n - 1) % n;
-    const std::optional<int> gone = MergeCornerWithWidth(polyline, widths, a, b, i);
+    const std::optional<int> gone = MergeCornerWithWidth(polyline, widths, drawn, a, b, i);
     if (!gone || *gone < i) --i;
   }
   return 1;

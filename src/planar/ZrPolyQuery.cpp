@@ -5,6 +5,7 @@
 #include <quoin/platform/ge/AcGeCircArc2d.h>
 #include <quoin/platform/ge/AcGeContext.h>
 #include <quoin/platform/ge/AcGeRay2d.h>
+#include "planar/XYShadow.h"
 #include "planar/ZrDbPLineSegments.h"
 
 #include <algorithm>
@@ -61,17 +62,18 @@ int HasArcSeg(const ZrDbPLine& polyline) {
 }
 
 double GetFarPoint(const ZrDbPLine& polyline, AcGeVector2d dir, AcGePoint2d& far) {
-  const int n = polyline.numVerts();
+  const quoin::planar::XYShadow shadow(polyline);
+  const int n = shadow.numVerts();
   FarthestInDirection farthest(dir);
   const int segments = SegmentCount(polyline);
   for (int i = 0; i < n; ++i) {
-    const AcGePoint2d vertex = VertexPointXY(polyline, i);
+    const AcGePoint2d vertex = shadow.PointXY(i);
     farthest.Offer(vertex, far);
-    const double bulge = polyline.getBulgeAt(i);
+    const double bulge = shadow.Bulge(i);
     if (i >= segments || zrcommon::CompareDbl(bulge, 0.0) == 0 || !farthest.HasDirection()) continue;
     // The arc's extreme point in the direction, if the arc passes it: where the ray from its
     // centre meets it.
-    const AcGeCircArc2d arc(vertex, VertexPointXY(polyline, (i + 1) % n), bulge, false);
+    const AcGeCircArc2d arc(vertex, shadow.PointXY((i + 1) % n), bulge, false);
     const AcGeRay2d ray(arc.center(), farthest.Unit());
     int count = 0;
     AcGePoint2d first;
@@ -113,10 +115,14 @@ void ProjectZrPoly(const ZrDbPLine& line, const AcGePlane& plane, AcGeVector3d d
   int closed = 0;
   line.GetPoly(points, bulges, closed);
   for (AcGePoint3d& point : points) point = point.project(plane, dir);
-  out.reset(0, 0);
-  out.SetPoly(points, bulges, closed);
   AcGeVector3d normal = plane.normal();
   if (zrcommon::CompareDbl(normal.z, 0.0) < 0) normal = -normal;
+  // The bulges turn about the line's normal; about a normal that faces the other way each arc
+  // keeps its shape only with its bulge negated.
+  if (normal.dotProduct(line.normal()) < 0.0)
+    for (double& bulge : bulges) bulge = -bulge;
+  out.reset(0, 0);
+  out.SetPoly(points, bulges, closed);
   out.setNormal(normal);
 }
 

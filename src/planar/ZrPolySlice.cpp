@@ -106,17 +106,23 @@ int SlicePoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d cut, ZrDbPLine& fir
     } else if (i > k) {
       AppendInXY(second, segment.GetPointBegin(), segment.GetBulge());
     } else {
+      // A cut that would leave a null part of the segment on one side cuts at the segment's end
+      // on that side instead: the part stays with the piece beside it, and the pieces add up.
       CGeBorder before = segment;
       CGeBorder after = segment;
       before.Extend(0, cut);
       after.Extend(1, cut);
       if (before.IsNull() != 0) {
         AppendInXY(first, segment.GetPointBegin(), 0.0);
+        AppendInXY(second, segment.GetPointBegin(), segment.GetBulge());
+      } else if (after.IsNull() != 0) {
+        AppendInXY(first, segment.GetPointBegin(), segment.GetBulge());
+        AppendInXY(first, segment.GetPointEnd(), 0.0);
       } else {
         AppendInXY(first, segment.GetPointBegin(), before.GetBulge());
         AppendInXY(first, cut, 0.0);
+        AppendInXY(second, cut, after.GetBulge());
       }
-      if (after.IsNull() == 0) AppendInXY(second, cut, after.GetBulge());
     }
   }
   AppendInXY(second, end, 0.0);

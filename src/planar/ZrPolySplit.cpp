@@ -113,18 +113,24 @@ void CutSegment(const ZrDbPLine& polyline, int index, const std::vector<Cut>& cu
   for (; next < cuts.size() && cuts[next].segment == index; ++next) {
     const Cut& cut = cuts[next];
     if (previous && zrcommon::IsSamePt(cut.point, *previous, kSameCutDistance) != 0) continue;
-    // Every part takes the bulge of its own stretch of the segment, whatever the cut point's
-    // distance from it.
+    previous = cut.point;
+    // A cut that would leave a null part next to it cuts where that part ends instead, so that
+    // the part stays with its neighbouring piece and the pieces still add up to the whole.
     if (IsNullPart(from, cut.point)) {
       AppendInXY(pieces.Current(), from, 0.0);
-    } else {
-      AppendInXY(pieces.Current(), from, segment.GetBulgeBetween(fromAlong, cut.along));
-      AppendInXY(pieces.Current(), cut.point, 0.0);
+      pieces.Finish();
+      continue;
     }
+    const bool atEnd = IsNullPart(cut.point, segment.GetPointEnd());
+    const AcGePoint3d to = atEnd ? segment.GetPointEnd() : cut.point;
+    const double toAlong = atEnd ? 1.0 : cut.along;
+    // Every part takes the bulge of its own stretch of the segment, whatever the cut point's
+    // distance from it.
+    AppendInXY(pieces.Current(), from, segment.GetBulgeBetween(fromAlong, toAlong));
+    AppendInXY(pieces.Current(), to, 0.0);
     pieces.Finish();
-    from = cut.point;
-    fromAlong = cut.along;
-    previous = cut.point;
+    from = to;
+    fromAlong = toAlong;
   }
   if (!IsNullPart(from, segment.GetPointEnd()))
     AppendInXY(pieces.Current(), from, segment.GetBulgeBetween(fromAlong, 1.0));

@@ -3,6 +3,7 @@
 #include <quoin/platform/services/ZrCast.h>
 #include <quoin/region/CAreaAnalyse.h>
 
+#include "region/NodeGroups.h"
 #include "region/RegionDetail.h"
 
 #include <algorithm>
@@ -16,22 +17,24 @@ namespace {
 
 using quoin::region::Compact;
 
-/// Between the same two nodes, a straight border and an arc whose length exceeds it by less than
-/// this ratio are copies of one another: the arc's included angle is below twice the duplicate
-/// angle.
-const double kDuplicateArcRatio =
-    CAreaAnalyse::kDuplicateArcAngle / std::sin(CAreaAnalyse::kDuplicateArcAngle);
+/// Whether an arc lies within `tol` of its chord: its rise over the chord is at most `tol`.
+bool HugsChord(const CGeBorder& arc, double tol) {
+  const double chord = arc.GetPointBegin().distanceTo(arc.GetPointEnd());
+  return std::abs(arc.GetBulge()) * chord / 2.0 <= tol;
+}
 
 /// Which of two segments between the same two nodes duplicates the other, judged by their first
-/// borders; null when both stay.
+/// borders; null when both stay. A straight border and an arc are copies only when the arc lies
+/// within the tolerance of the straight one, which then stays: a flatter arc that still clears
+/// the tolerance bounds a region of its own.
 CSeg* DuplicateOf(CSeg* later, CSeg* earlier, double tol) {
   const CGeBorder b1 = later->GetBeginBorder();
   const CGeBorder b2 = earlier->GetBeginBorder();
   const bool arc1 = b1.IsArc() != 0;
   const bool arc2 = b2.IsArc() != 0;
   if (!arc1 && !arc2) return later;
-  if (arc1 && !arc2) return b1.GetLength() / b2.GetLength() < kDuplicateArcRatio ? later : nullptr;
-  if (!arc1 && arc2) return b2.GetLength() / b1.GetLength() < kDuplicateArcRatio ? earlier : nullptr;
+  if (arc1 && !arc2) return HugsChord(b1, tol) ? later : nullptr;
+  if (!arc1 && arc2) return HugsChord(b2, tol) ? earlier : nullptr;
   return b1.IsEqual(b2, tol) != 0 ? later : nullptr;
 }
 
@@ -64,20 +67,18 @@ int CAreaAnalyse::InitCnnAndSeg(const BorderList& borders, SegNodeList& nodes, S
   CTiming timer(L"CAreaAnalyse::InitCnnAndSeg", true, L"InitCnnAndSeg", false);
   const int borderCount = ZrCast::ToInt(borders.GetSize());
   if (borderCount < 2) return 0;
-  nodes.SetSize(2 * static_cast<INT_PTR>(borderCount));
-  int count = 0;
-  for (const CGeBorder& border : borders) {
-    CSegNode* begin = InsertCnn(nodes, count, border.GetPointBegin());
-    CSegNode* end = InsertCnn(nodes, count, border.GetPointEnd());
+  const std::vector<CSegNode*> nodeOf = quoin::region::SnapBorderEnds(borders, m_dTol, nodes);
+  m_snap = SnapIndex{};  // `InsertCnn` must not take the new nodes for what it indexed before
+  for (int i = 0; i < borderCount; ++i) {
+    CSegNode* begin = nodeOf[2 * static_cast<std::size_t>(i)];
+    CSegNode* end = nodeOf[2 * static_cast<std::size_t>(i) + 1];
     if (begin == end) continue;
-    CSeg* seg = ZrHeap::Track(new CSeg(border, begin, end));
+    CSeg* seg = ZrHeap::Track(new CSeg(borders[i], begin, end));
     segs.Add(seg);
     // A new segment cannot be listed yet.
     begin->m_arrSeg.Add(seg);
     end->m_arrSeg.Add(seg);
   }
-  nodes.SetSize(count);
-  m_snap = SnapIndex{};
 
   std::unordered_set<const CSeg*> removed;
   for (CSegNode* node : nodes) RemoveSegSame(node, removed);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <unordered_set>
 #include <utility>
@@ -141,28 +142,33 @@ int CAreaAnalyse::SearchPtIn(AcGePoint3d pt, SegList& segs, SegNodeList& /*nodes
   }
   for (CSeg* seg : segs) seg->ClearCalTime();
 
-  // The nearest crossing below and the nearest to the left first; when both belong to islands,
-  // the crossings further out, until a face holds the point.
+  // The nearest crossing below and the nearest to the left first, the smaller face of the two
+  // that holds the point winning: where a probe grazes a flat arc, its side can point out of the
+  // room to the face around it. When neither holds the point (both crossings belong to islands),
+  // the crossings further out, until a face does.
   std::vector<Probe> order{alongY.front(), alongX.front()};
   order.insert(order.end(), alongY.begin() + 1, alongY.end());
   order.insert(order.end(), alongX.begin() + 1, alongX.end());
   std::set<std::pair<const CSeg*, int>> tried;
   FaceWalk walk(*this, 4 * static_cast<std::int64_t>(segs.GetSize()) + 16);
-  for (const Probe& probe : order) {
+  std::optional<double> smallest;
+  for (std::size_t k = 0; k < order.size() && !(smallest && k >= 2); ++k) {
+    const Probe& probe = order[k];
     const int dir = probe.left != 0 ? 1 : 0;
     if (!tried.insert({probe.seg, dir}).second) continue;
     CSegArea* face = walk.Run(probe.seg, dir);
-    bool holds = false;
     if (face == nullptr) {
       m_pathLeft = walk.Path();
     } else if (face->IsPtIn(pt) != 0) {
-      out = *face->GetArea();
-      holds = true;
+      const double area = face->GetArea()->GetArea();
+      if (!smallest || area < *smallest) {
+        out = *face->GetArea();
+        smallest = area;
+      }
     }
     ZrHeap::Delete(face);
-    if (holds) return 1;
   }
-  return 0;
+  return smallest ? 1 : 0;
 }
 
 std::vector<CAreaAnalyse::Probe> CAreaAnalyse::ProbeBehind(AcGePoint3d pt, AcGeVector3d dir,

@@ -2,7 +2,9 @@
 // overlaps merged, borders split at their crossings.
 #include <quoin/region/CBorderBreaker.h>
 
+#include "region/EndReach.h"
 #include "region/MergeDetail.h"
+#include "region/NodeGroups.h"
 
 #include <quoin/foundation/ZrCommonFun.h>
 #include <quoin/foundation/ZrHeap.h>
@@ -18,6 +20,7 @@
 #include <vector>
 
 using quoin::region::CandidateMap;
+using quoin::region::kAtEnd;
 
 namespace {
 
@@ -43,6 +46,28 @@ struct Meetings {
   bool endTouched = false;
 };
 
+/// Where `other` really meets `border` at the reported point `p`: where they meet at a shallow
+/// angle, the tolerant intersection reports some point of the stretch along which they lie within
+/// `tol` of each other, which may lie further than `tol` from the end of `other` that lies on
+/// `border`. That end is the meeting, taken onto `border`, when the stretch of `border` from `p` to
+/// it stays within `tol` of `other`.
+AcGePoint3d MeetingAt(const CGeBorder& border, const CGeBorder& other, const AcGePoint3d& p, double tol) {
+  AcGePoint3d meeting = p;
+  double nearest = -1.0;
+  for (const AcGePoint3d& end : {other.GetPointBegin(), other.GetPointEnd()}) {
+    const double apart = end.distanceTo(p);
+    if (apart < kAtEnd) return p;  // the common case: the other border ends on this one there
+    if (nearest >= 0.0 && apart >= nearest) continue;
+    const AcGePoint3d onBorder = border.GetClosestPoint(end, 0);
+    if (onBorder.distanceTo(end) > tol) continue;
+    const AcGePoint3d between = border.GetClosestPoint(onBorder + (p - onBorder) / 2.0, 0);
+    if (other.GetClosestDist(between, 0) > tol) continue;
+    meeting = onBorder;
+    nearest = apart;
+  }
+  return meeting;
+}
+
 Meetings FindMeetings(const BorderList& borders, int index, const CandidateMap& candidates, double tol) {
   Meetings meetings;
   const CGeBorder& border = borders[index];
@@ -63,6 +88,8 @@ Meetings FindMeetings(const BorderList& borders, int index, const CandidateMap& 
     AcGePoint3d p1;
     AcGePoint3d p2;
     if (border.IntersectWith(borders[other], n, p1, p2, tol) == 0) continue;
+    p1 = MeetingAt(border, borders[other], p1, tol);
+    if (n == 2) p2 = MeetingAt(border, borders[other], p2, tol);
     if (n == 1) {
       if (!touch(p1)) meetings.cuts.append(p1);
     } else if (n == 2) {
@@ -104,29 +131,6 @@ void PiecesAt(const CGeBorder& border, Meetings& meetings, int trim, double tol,
 }
 
 }  // namespace
-
-/// The node snapping of one graph build: the first node within the tolerance takes a point.
-class CBorderBreaker::NodeSnap {
- public:
-  NodeSnap(SegNodeList& nodes, double tol, INT_PTR expected) : m_nodes(nodes) {
-    m_engine.SetTol(tol);
-    m_nodes.SetSize(expected > 0 ? expected : 0);
-  }
-  NodeSnap(const NodeSnap&) = delete;
-  NodeSnap& operator=(const NodeSnap&) = delete;
-  /// Drops the slots left empty.
-  ~NodeSnap() { m_nodes.SetSize(m_count); }
-
-  CSegNode* Insert(const AcGePoint3d& pt) {
-    if (m_count >= m_nodes.GetSize()) m_nodes.SetSize(2 * m_nodes.GetSize() + 2);
-    return m_engine.InsertCnn(m_nodes, m_count, pt);
-  }
-
- private:
-  SegNodeList& m_nodes;
-  int m_count = 0;
-  CAreaAnalyse m_engine;
-};
 
 // ---- Inputs, graph and reset ---------------------------------------------------------------
 
@@ -203,16 +207,20 @@ void CBorderBreaker::ExplodeBeforeBreak(BorderList& out) const {
 void CBorderBreaker::BreakAll(BorderList& out, int trim) {
   BorderList working;
   ExplodeBeforeBreak(working);
-  SnapEnds(working);
+  // Ends move by less than the tolerance here and while they snap, far less than the boxes were
+  // grown by, so the pairs found for the borders as drawn hold until the merge changes the list.
   CandidateMap candidates;
   BoundInOpr::GetBorderInBound(working, candidates);
+  // Ends reach the borders they stop short of or run past as drawn, before snapping moves any.
+  quoin::region::ReachEnds(working, candidates, m_tol);
+  SnapEnds(working);
   BorderList merged;
-  if (quoin::region::MergeBorders(working, candidates, merged, m_tol, m_angleTol)) {
-    // Nothing was merged: the pairs found for the snapped borders hold for the merged ones.
-    SplitAt(merged, candidates, out, trim);
-  } else {
-    SplitByIntersectPt(merged, out, trim);
+  // When nothing was merged, the pairs found for the snapped borders hold for the merged ones.
+  if (!quoin::region::MergeBorders(working, candidates, merged, m_tol, m_angleTol)) {
+    candidates.clear();
+    BoundInOpr::GetBorderInBound(merged, candidates);
   }
+  SplitAt(merged, candidates, out, trim);
 }
 
 void CBorderBreaker::BreakAll(BorderList& out) {
@@ -221,33 +229,25 @@ void CBorderBreaker::BreakAll(BorderList& out) {
 
 void CBorderBreaker::AppendToCorrect(BorderList& borders) {
   // A second break starts from a fresh graph; the old one would leak and come back in.
-  ReleaseSegNode();
-  NodeSnap snap(m_nodes, m_tol, 2 * borders.GetSize());
+  const std::vector<CSegNode*> nodeOf = SnapNodes(borders);
   m_segs.SetSize(0, borders.GetSize());
-  for (const CGeBorder& border : borders) {
-    CSegNode* begin = InsertCnn(snap, border.GetPointBegin());
-    CSegNode* end = InsertCnn(snap, border.GetPointEnd());
-    m_segs.Add(ZrHeap::Track(new CSeg(border, begin, end)));
+  for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
+    m_segs.Add(ZrHeap::Track(new CSeg(borders[i], nodeOf[2 * static_cast<std::size_t>(i)],
+                                      nodeOf[2 * static_cast<std::size_t>(i) + 1])));
   }
 }
 
 void CBorderBreaker::SnapEnds(BorderList& borders) {
-  ReleaseSegNode();
-  std::vector<std::pair<const CSegNode*, const CSegNode*>> ends;
-  ends.reserve(static_cast<std::size_t>(borders.GetSize()));
-  {
-    NodeSnap snap(m_nodes, m_tol, 2 * borders.GetSize());
-    for (const CGeBorder& border : borders) {
-      const CSegNode* begin = InsertCnn(snap, border.GetPointBegin());
-      ends.emplace_back(begin, InsertCnn(snap, border.GetPointEnd()));
-    }
-  }
-  // The nodes move as later ends fall into them, so the ends are set once all are in.
+  const std::vector<CSegNode*> nodeOf = SnapNodes(borders);
   for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
-    const auto& [begin, end] = ends[static_cast<std::size_t>(i)];
-    borders[i].SetPointBegin(begin->GetPt());
-    borders[i].SetPointEnd(end->GetPt());
+    borders[i].SetPointBegin(nodeOf[2 * static_cast<std::size_t>(i)]->GetPt());
+    borders[i].SetPointEnd(nodeOf[2 * static_cast<std::size_t>(i) + 1]->GetPt());
   }
+}
+
+std::vector<CSegNode*> CBorderBreaker::SnapNodes(const BorderList& borders) {
+  ReleaseSegNode();
+  return quoin::region::SnapBorderEnds(borders, m_tol, m_nodes);
 }
 
 void CBorderBreaker::CorrectTol(BorderList& borders) const {
@@ -267,39 +267,34 @@ void CBorderBreaker::CorrectTol(BorderList& borders) const {
 }
 
 void CBorderBreaker::SplitByIntersectPt(const BorderList& in, BorderList& out, int trim) {
+  BorderList reached(in);
   CandidateMap candidates;
-  BoundInOpr::GetBorderInBound(in, candidates);
-  SplitAt(in, candidates, out, trim);
+  BoundInOpr::GetBorderInBound(reached, candidates);
+  SplitAt(reached, candidates, out, trim);
 }
 
-void CBorderBreaker::SplitAt(const BorderList& in, const std::map<int, AcArray<int>>& candidates,
-                             BorderList& out, int trim) {
-  ReleaseSegNode();
-  NodeSnap snap(m_nodes, m_tol, 2 * in.GetSize());
+void CBorderBreaker::SplitAt(BorderList& in, const std::map<int, AcArray<int>>& candidates, BorderList& out,
+                             int trim) {
+  // Ends move onto the borders they stop short of or run past before anything is cut, so that
+  // the borders they reach are cut where they now end; merged borders run where no drawn one did.
+  // The pairs of `in` still hold: no end moves by as much as the boxes were grown.
+  quoin::region::ReachEnds(in, candidates, m_tol);
   BorderList pieces;
   for (int i = 0; i < ZrCast::ToInt(in.GetSize()); ++i) {
     Meetings meetings = FindMeetings(in, i, candidates, m_tol);
-    pieces.SetSize(0);
     PiecesAt(in[i], meetings, trim, m_tol, pieces);
-    for (const CGeBorder& piece : pieces) {
-      AppendSegAndNode(piece, snap);
-      out.Add(piece);
-    }
   }
-}
-
-CSeg* CBorderBreaker::AppendSegAndNode(const CGeBorder& border, NodeSnap& snap) {
-  CSegNode* begin = InsertCnn(snap, border.GetPointBegin());
-  CSegNode* end = InsertCnn(snap, border.GetPointEnd());
-  CSeg* seg = ZrHeap::Track(new CSeg(border, begin, end));
-  m_segs.Add(seg);
-  begin->AddSeg(seg);
-  end->AddSeg(seg);
-  return seg;
-}
-
-CSegNode* CBorderBreaker::InsertCnn(NodeSnap& snap, const AcGePoint3d& pt) const {
-  return snap.Insert(pt);
+  const std::vector<CSegNode*> nodeOf = SnapNodes(pieces);
+  m_segs.SetSize(0, pieces.GetSize());
+  for (INT_PTR i = 0; i < pieces.GetSize(); ++i) {
+    CSegNode* begin = nodeOf[2 * static_cast<std::size_t>(i)];
+    CSegNode* end = nodeOf[2 * static_cast<std::size_t>(i) + 1];
+    CSeg* seg = ZrHeap::Track(new CSeg(pieces[i], begin, end));
+    m_segs.Add(seg);
+    begin->AddSeg(seg);
+    end->AddSeg(seg);
+  }
+  out.Append(pieces);
 }
 
 void CBorderBreaker::FilterIllegalObj(BorderList& borders) {

@@ -91,6 +91,28 @@ bool OnCarrier(const CGeBorder& border, const std::array<AcGePoint3d, N>& points
                      [&](const AcGePoint3d& p) { return p.distanceTo(border.GetClosestPoint(p, 1)) <= tol; });
 }
 
+/// Whether each end of the straight border `a` whose foot falls on the straight border `b`, or
+/// within `tol` beyond its ends, lies within `tol` of it; `found` counts the ends looked at. Both
+/// ways, with an end looked at, the two lie within `tol` of each other along their whole common
+/// stretch, since their distance changes linearly along it, however long either is: a short piece
+/// whose ends came from two borders, and so leans a little, still merges with a long border whose
+/// far end its own line misses.
+bool CloseAlongCommonStretch(const CGeBorder& a, const CGeBorder& b, double tol, int& found) {
+  const AcGePoint3d origin = b.GetPointBegin();
+  const AcGeVector3d along = b.GetPointEnd() - origin;
+  const double length = along.length();
+  if (!(length > 0.0)) return false;
+  const AcGeVector3d unit = along / length;
+  for (const AcGePoint3d& end : {a.GetPointBegin(), a.GetPointEnd()}) {
+    const AcGeVector3d offset = end - origin;
+    const double at = offset.dotProduct(unit);
+    if (at < -tol || at > length + tol) continue;
+    ++found;
+    if ((offset - unit * at).length() > tol) return false;
+  }
+  return true;
+}
+
 /// Place of p along the unit direction `dir` from `origin`; 0 within `tol` of the origin.
 double PlaceAlong(const AcGePoint3d& p, const AcGePoint3d& origin, const AcGeVector3d& dir, double tol) {
   const AcGeVector3d offset = p - origin;
@@ -98,7 +120,8 @@ double PlaceAlong(const AcGePoint3d& p, const AcGePoint3d& origin, const AcGeVec
 }
 
 /// The pieces of two straight borders on one line; false when they are not parallel within
-/// `angleTol`, an end lies off the other's line, or they lie apart along it.
+/// `angleTol`, do not lie within `tol` of each other along their common stretch, or lie apart
+/// along it.
 bool PlanLineOverlap(const CGeBorder& l1, const CGeBorder& l2, double tol, double angleTol, PiecePlan& plan) {
   const AcGeVector3d d1 = l1.GetDirectVct();
   const AcGeVector3d d2 = l2.GetDirectVct();
@@ -109,7 +132,11 @@ bool PlanLineOverlap(const CGeBorder& l1, const CGeBorder& l2, double tol, doubl
   const AcGePoint3d e1 = l1.GetPointEnd();
   const AcGePoint3d b2 = l2.GetPointBegin();
   const AcGePoint3d e2 = l2.GetPointEnd();
-  if (!OnCarrier(l1, std::array{b2, e2}, tol) || !OnCarrier(l2, std::array{b1, e1}, tol)) return false;
+  int found = 0;
+  if (!CloseAlongCommonStretch(l1, l2, tol, found) || !CloseAlongCommonStretch(l2, l1, tol, found) ||
+      found == 0) {
+    return false;
+  }
 
   const double length = d1.length();
   if (length == 0.0) return false;

@@ -161,4 +161,34 @@ TEST(XYPlaneRecords, AnOutlineOfFewerThanTwoVerticesIsRefused) {
   EXPECT_TRUE(operand.m_outline.m_segPtrs.isEmpty());
 }
 
+TEST(XYPlaneRecords, AnOutlineTurnedOverIsFlattenedAsItsShadow) {
+  // A 6000 x 4000 room with a half-round bay of radius 1000 on its top wall, turned over by a half
+  // turn about X (y and z negated, bulges kept, normal down), as a CAD host hands mirrored outlines.
+  const VertexList room = {{{0, 0, 0}},       {{6000, 0, 0}}, {{6000, 4000, 0}}, {{4000, 4000, 0}, 1.0},
+                           {{2000, 4000, 0}}, {{0, 4000, 0}}};
+  const double area = 6000.0 * 4000.0 + kPi * 1000.0 * 1000.0 / 2.0;
+  AcGeMatrix3d halfTurn;
+  halfTurn.setToRotation(kPi, AcGeVector3d::kXAxis, AcGePoint3d::kOrigin);
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(testing::Message() << (reversed ? "reversed" : "as drawn"));
+    BooleanDbPoly* turned = NewRecord(Shape{reversed ? Reversed(room) : room, {}});
+    turned->m_outline.transformBy(halfTurn);
+    BooleanDbPoly* cover = NewRecord(Shape{Rect(-1000, -6000, 7000, 1000), {}});
+    RecordList out;
+    ASSERT_TRUE(CXYPlanePolyBooleanOpr::BooleanOperFace(*turned, *cover, UlAx::kBoolIntersect, out.list));
+    EXPECT_NEAR(Area(out), area, ChordError(room) + 1e-6 * area) << Describe(out.list);
+
+    // Every division point of the bay lies on the bay as seen from +Z: below the turned top wall.
+    Peer::PolyLineArc loop;
+    Peer::TransPolyline(turned->m_outline, loop);
+    for (int i = 0; i < loop.m_ptArr.length(); ++i) {
+      if (!loop.m_isEndPtArr[i]) {
+        EXPECT_LT(loop.m_ptArr[i].y, -4000.0) << "point " << i;
+      }
+    }
+    ZrHeap::Delete(turned);
+    ZrHeap::Delete(cover);
+  }
+}
+
 }  // namespace

@@ -99,6 +99,19 @@ TEST(ZrArray, BadIndexesThrowAndChangeNothing) {
   EXPECT_EQ(array.GetAt(2), 0);
 }
 
+// A block that cannot be had, here one whose size in bytes no address can hold, is reported by the
+// library's own exception, as by its other containers, and the array stays as it was.
+TEST(ZrArray, ABlockThatCannotBeAllocatedThrowsTheLibrarysException) {
+  struct Huge {
+    char bytes[std::size_t{1} << 40];
+  };
+  ZrArray<Huge> array;
+  EXPECT_THROW(array.setPhysicalLength(1 << 26), CMemoryException);
+  EXPECT_THROW(ZrArray<Huge>(1 << 26), CMemoryException);
+  EXPECT_EQ(array.physicalLength(), 0);
+  EXPECT_EQ(array.length(), 0);
+}
+
 TEST(ZrArray, EditsAndSearches) {
   ZrArray<int> array;
   for (int v : {1, 2, 3, 2}) array.append(v);

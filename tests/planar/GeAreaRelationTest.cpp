@@ -90,6 +90,23 @@ TEST(GeAreaRelation, JoinAndIntersect) {
   EXPECT_EQ(square.IsIntersect(away, 1e-6), 0);
 }
 
+// Two rooms of 6000 x 4000 that share 3000 of a wall, the second drawn 0.9 of the tolerance into
+// the shared line and 500 along it, do not cross, under every placement and from every start; a
+// room pushed 500 into the first crosses it.
+TEST(GeAreaRelation, RoomsSharingAStretchOfWallDoNotCross) {
+  const double tol = 1.0;
+  const Ring room = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+  const Ring beside = {{3000, 3999.1}, {9000, 3999.1}, {9000, 8000}, {3000, 8000}};
+  const Ring pushed = {{3000, 3500}, {9000, 3500}, {9000, 8000}, {3000, 8000}};
+  for (const quoin::test::Replay<Ring>& replay : quoin::test::Replays(beside)) {
+    SCOPED_TRACE(replay.name);
+    const CGeArea first = Area(room, replay.place);
+    EXPECT_EQ(first.IsIntersect(Area(replay.ring, replay.place), tol), 0);
+    EXPECT_EQ(Area(replay.ring, replay.place).IsIntersect(first, tol), 0);
+    EXPECT_EQ(first.IsIntersect(Area(pushed, replay.place), tol), 1);
+  }
+}
+
 TEST(GeAreaRelation, CrossingsWithABorder) {
   const CGeArea square = Area(Square10());
   AcArray<AcGePoint3d> out{AcGePoint3d(-1, -1, 0)};

@@ -12,6 +12,7 @@
 #include <quoin/platform/ge/AcGePlane.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace area_test;
 using quoin::test::ExpectNear;
@@ -129,6 +130,23 @@ TEST(GeArea, AnAreaWithoutBordersAnswersNothing) {
   EXPECT_EQ(area.ToCStr(), CString(L"\n =====area_begin===========area_end======"));
   CGeArea editable;
   EXPECT_THROW(editable.GetBorder(0), CInvalidArgException);
+}
+
+TEST(GeArea, AnOutlineWithAVertexThatIsNotFiniteHasNoArea) {
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(bad);
+    const AcGePoint3d corner(6000, bad, 0);
+    EXPECT_EQ(AreaOfBorders({CGeBorder(AcGePoint3d(0, 0, 0), corner, 0.0),
+                             CGeBorder(corner, AcGePoint3d(0, 4000, 0), 0.0),
+                             CGeBorder(AcGePoint3d(0, 4000, 0), AcGePoint3d(0, 0, 0), 0.0)})
+                  .GetArea(),
+              0.0);
+    EXPECT_EQ(AreaOfBorders({CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), bad),
+                             CGeBorder(AcGePoint3d(6000, 0, 0), AcGePoint3d(0, 0, 0), 0.0)})
+                  .GetArea(),
+              0.0);
+  }
 }
 
 TEST(GeArea, IndexesWrapOnceAndOthersRaise) {

@@ -353,14 +353,14 @@ TEST(GeBorderEdit, SplitCutsAtThePointsGiven) {
     ExpectBorder(one[0], c.border, 0, c.name);
   }
 
-  // A cut up to 1.0 off the border is taken as it is, z included.
+  // A cut up to 1.0 off the border keeps its place in XY, at the border's height.
   BorderList bent;
   AcArray<AcGePoint3d> offCut;
   offCut.append({5, 0.5, 7});
   line.Split(offCut, bent);
   ASSERT_EQ(bent.GetSize(), 2);
-  ExpectBorder(bent[0], CGeBorder({0, 0, 0}, {5, 0.5, 7}, 0), 0, "to the cut off the border");
-  ExpectBorder(bent[1], CGeBorder({5, 0.5, 7}, {10, 0, 0}, 0), 0, "from the cut off the border");
+  ExpectBorder(bent[0], CGeBorder({0, 0, 0}, {5, 0.5, 0}, 0), 0, "to the cut off the border");
+  ExpectBorder(bent[1], CGeBorder({5, 0.5, 0}, {10, 0, 0}, 0), 0, "from the cut off the border");
 
   BorderList halves;
   AcArray<AcGePoint3d> middle;
@@ -369,6 +369,51 @@ TEST(GeBorderEdit, SplitCutsAtThePointsGiven) {
   ASSERT_EQ(halves.GetSize(), 2);
   ExpectBorder(halves[0], Border(0, 0, 1, -1, kEighth), 1e-12, "first half");
   ExpectBorder(halves[1], Border(1, -1, 2, 0, kEighth), 1e-12, "second half");
+}
+
+// A wall of 6000 raised to z = 3000 (or rising from 0 to 600) is split where a cross wall on the
+// floor meets it, at x = 2000, and trimmed by one at x = 4000: its pieces and its trimmed length
+// are those of its own line, whatever height the crossings are found at.
+TEST(GeBorderEdit, RaisedBordersSplitAndTrimAtTheirOwnHeight) {
+  struct Wall {
+    const char* name;
+    double beginZ;
+    double endZ;
+  };
+  for (const Wall& wall : {Wall{"raised", 3000, 3000}, Wall{"rising", 0, 600}}) {
+    const double rise = (wall.endZ - wall.beginZ) / 6000.0;
+    for (const double turn : {0.0, 0.7}) {
+      for (const AcGeVector3d shift : {AcGeVector3d(0, 0, 0), AcGeVector3d(5e8, 3e8, 0)}) {
+        SCOPED_TRACE(testing::Message() << wall.name << ", turned " << turn << ", moved " << shift.x);
+        const auto place = [&](double x, double y, double z) {
+          return AcGePoint3d(x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn),
+                             z) +
+                 shift;
+        };
+        const double tol = shift.x != 0 ? 1e-6 : 1e-9;
+        const CGeBorder raised(place(0, 0, wall.beginZ), place(6000, 0, wall.endZ), 0.0);
+        const CGeBorder cross(place(2000, -1000, 0), place(2000, 1000, 0), 0.0);
+        int n = 0;
+        AcArray<AcGePoint3d> crossings;
+        ASSERT_EQ(raised.IntersectWith(cross, n, crossings, 1.0), 1);
+        BorderList pieces;
+        raised.Split(crossings, pieces);
+        ASSERT_EQ(pieces.GetSize(), 2);
+        EXPECT_NEAR(pieces[0].GetLength(), 2000.0 * std::hypot(1.0, rise), tol);
+        EXPECT_NEAR(pieces[1].GetLength(), 4000.0 * std::hypot(1.0, rise), tol);
+        EXPECT_NEAR(pieces[0].GetPointEnd().z, wall.beginZ + 2000.0 * rise, tol);
+
+        CGeBorder trimmed = raised;
+        const CGeBorder stop(place(4000, -1000, 0), place(4000, 1000, 0), 0.0);
+        ASSERT_EQ(trimmed.TrimBy(&stop, 0, 0), 1);
+        EXPECT_NEAR(trimmed.GetLength(), 4000.0 * std::hypot(1.0, rise), tol);
+        CGeBorder lengthened = raised;
+        const CGeBorder beyond(place(7000, -1000, 0), place(7000, 1000, 0), 0.0);
+        ASSERT_EQ(lengthened.TrimBy(&beyond, 0, 0), 1);
+        EXPECT_NEAR(lengthened.GetLength(), 7000.0 * std::hypot(1.0, rise), tol);
+      }
+    }
+  }
 }
 
 TEST(GeBorderEdit, SplitOfABorderHeldInTheListItGrows) {

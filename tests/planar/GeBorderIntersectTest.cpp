@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -443,6 +444,96 @@ TEST(GeBorderIntersect, CrossingTestCountsTouchingForArcsOnly) {
       EXPECT_EQ(mine.IsIntersect(theirs, 0.001), c.expected) << c.name << ", " << placement.name;
       EXPECT_EQ(theirs.IsIntersect(mine, 0.001), c.expected)
           << c.name << ", " << placement.name << ", swapped";
+    }
+  }
+}
+
+/// A point of the wall frame (x along the wall, y across it) turned by `angle` and moved to
+/// `origin`, its coordinates rounded to `grid` (0: not rounded), as a drawing stores them.
+AcGePoint3d InFrame(double x, double y, double angle, const AcGePoint3d& origin, double grid = 0.0) {
+  AcGePoint3d p(origin.x + x * std::cos(angle) - y * std::sin(angle),
+                origin.y + x * std::sin(angle) + y * std::cos(angle), 0.0);
+  if (grid > 0.0) p.set(std::round(p.x / grid) * grid, std::round(p.y / grid) * grid, 0.0);
+  return p;
+}
+
+// A wall of 3000 meets another at 125 angles of the pair, near the origin and at site
+// coordinates, its end off the other's line by up to 0.9 of the tolerance either way: it ends on
+// the other, at its end, or runs along it, and crosses only when it runs 500 past it.
+TEST(GeBorderIntersect, WallsThatMeetWithoutCrossingAreNoCrossingAtAnyAngle) {
+  const double tol = 1.0;
+  std::mt19937 random(125);
+  std::uniform_real_distribution<double> noise(-0.9 * tol, 0.9 * tol);
+  for (const AcGePoint3d origin : {AcGePoint3d(0, 0, 0), AcGePoint3d(5e8, 3e8, 0)}) {
+    for (int k = 0; k < 125; ++k) {
+      const double angle = 2.0 * kPi * k / 125 + 0.001;
+      const double meet = 15.0 + 25.0 * (k % 7);  // the angle between the walls, 15 to 165 degrees
+      const double turn = meet * kPi / 180;
+      const CGeBorder wall(InFrame(0, 0, angle, origin), InFrame(3000, 0, angle, origin), 0.0);
+      // The second wall arrives from the side at x, turned by `meet` against the first.
+      const auto arriving = [&](double x, double past) {
+        const AcGePoint3d end =
+            InFrame(x - past * std::cos(turn), noise(random) - past * std::sin(turn), angle, origin);
+        return CGeBorder(InFrame(x + 3000 * std::cos(turn), 3000 * std::sin(turn), angle, origin), end, 0.0);
+      };
+      struct Case {
+        const char* name;
+        CGeBorder other;
+        int expected;
+      };
+      const Case cases[] = {
+          {"ends on the wall", arriving(1200, 0), 0},
+          {"ends at the wall's end", arriving(3000 + noise(random), 0), 0},
+          {"runs along it",
+           CGeBorder(InFrame(1000, noise(random), angle, origin), InFrame(4000, noise(random), angle, origin),
+                     0.0),
+           0},
+          {"crosses it", arriving(1200, 500), 1},
+      };
+      for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.name << " at " << meet << " degrees, angle " << angle << ", origin " << origin.x);
+        EXPECT_EQ(wall.IsIntersect(c.other, tol), c.expected);
+        EXPECT_EQ(c.other.IsIntersect(wall, tol), c.expected);
+      }
+    }
+  }
+}
+
+// Two walls of one line that overlap, drawn with noise: ends up to 0.45 of the tolerance off the
+// line, so up to 0.9 of it off the other wall, or the whole pair turned and stored to a grid of
+// 0.001. They meet at the two ends of the
+// common stretch, as walls drawn exactly on one line do; the prolonged form, which gives nothing
+// for exactly collinear walls, gives nothing for these either.
+TEST(GeBorderIntersect, NoisyCollinearWallsMeetAtTheEndsOfTheirCommonStretch) {
+  const double tol = 0.01;
+  std::mt19937 random(3600);
+  std::uniform_real_distribution<double> noise(-0.45 * tol, 0.45 * tol);
+  std::uniform_real_distribution<double> turn(0.0, 2.0 * kPi);
+  for (const AcGePoint3d origin : {AcGePoint3d(0, 0, 0), AcGePoint3d(5e8, 3e8, 0)}) {
+    for (int k = 0; k < 200; ++k) {
+      const double angle = turn(random);
+      const bool rounded = k % 2 == 1;
+      const double grid = rounded ? 0.001 : 0.0;
+      const auto at = [&](double x) {
+        return InFrame(x, rounded ? 0.0 : noise(random), angle, origin, grid);
+      };
+      const CGeBorder mine(at(0), at(3000), 0.0);
+      const CGeBorder theirs(at(1800), at(4800), 0.0);
+      SCOPED_TRACE(testing::Message()
+                   << "angle " << angle << (rounded ? ", rounded" : ", noisy") << ", origin " << origin.x);
+      int n = 0;
+      AcGePoint3d p1;
+      AcGePoint3d p2;
+      ASSERT_EQ(mine.IntersectWith(theirs, n, p1, p2, tol), 1);
+      ASSERT_EQ(n, 2);
+      // The other border's end on this one first, then this border's end on the other.
+      EXPECT_LE(p1.distanceTo(theirs.GetPointBegin()), 1e-6);
+      EXPECT_LE(p2.distanceTo(mine.GetPointEnd()), 1e-6);
+      AcArray<AcGePoint3d> pts;
+      EXPECT_EQ(mine.IntersectWith(theirs, CGeBorder::kExtendSideNone, CGeBorder::kExtendSideNone, pts, tol),
+                0);
+      EXPECT_TRUE(pts.isEmpty());
     }
   }
 }

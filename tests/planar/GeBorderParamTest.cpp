@@ -136,6 +136,32 @@ TEST(GeBorderParam, DistancesReachTheEndsExactly) {
   EXPECT_EQ(arc.GetDistAtParam(1.0, d), 1);
   EXPECT_EQ(d, arc.GetLength());
 
+  // An arc's length as a caller measures it, radius times sweep, reaches its end whichever way
+  // the rounding of the two measures falls: 24 radii of 300 to 9000 by 24 sweeps.
+  for (int r = 0; r < 24; ++r) {
+    for (int s = 0; s < 24; ++s) {
+      const double radius = 300.0 + 370.0 * r + 0.37 * s;
+      const double sweep = (5.0 + 14.7 * s) * kPi / 180.0;
+      const double start = 0.1 * r + 0.3 * s;
+      const AcGePoint3d begin(radius * std::cos(start), radius * std::sin(start), 0);
+      const AcGePoint3d end(radius * std::cos(start + sweep), radius * std::sin(start + sweep), 0);
+      for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(testing::Message()
+                     << "radius " << radius << ", sweep " << sweep << (reversed ? ", reversed" : ""));
+        const CGeBorder drawn = reversed ? CGeBorder(end, begin, -std::tan(sweep / 4.0))
+                                         : CGeBorder(begin, end, std::tan(sweep / 4.0));
+        const double length = radius * sweep;
+        ASSERT_NEAR(length, drawn.GetLength(), 1e-9 * length);
+        EXPECT_EQ(drawn.GetParamAtDist(length, t), 1);
+        EXPECT_EQ(drawn.GetPointAtDist(length, pt), 1);
+        ExpectNear(pt, drawn.GetPointEnd(), 1e-9 * radius);
+        EXPECT_EQ(drawn.GetPointAtDist(0.0 * length, pt), 1);
+      }
+    }
+  }
+  // Beyond the rounding of the length there is no point.
+  EXPECT_EQ(arc.GetPointAtDist(arc.GetLength() * (1.0 + 1e-12), pt), 0);
+
   // Length 0: t = 0, not NaN, and the answer is no.
   const CGeBorder point(AcGePoint3d(3, 4, 0), AcGePoint3d(3, 4, 0), 0.0);
   t = -1.0;

@@ -3,6 +3,7 @@
 #include <quoin/planar/ZrFormat.h>
 
 #include <climits>
+#include <string>
 
 using ZrFormat::ToCStr;
 
@@ -22,6 +23,15 @@ TEST(ZrFormat, Numbers) {
   EXPECT_EQ(Utf8(ToCStr(static_cast<unsigned short>(65535))), "65535");
   EXPECT_EQ(Utf8(ToCStr(static_cast<long>(INT_MIN))), "-2147483648");
   EXPECT_EQ(Utf8(ToCStr(static_cast<unsigned long>(4294967295u))), "4294967295");
+  // The library's own 32-bit words, as a handle holds them, each have one form.
+  EXPECT_EQ(Utf8(ToCStr(static_cast<LONG>(INT_MIN))), "-2147483648");
+  EXPECT_EQ(Utf8(ToCStr(static_cast<ULONG>(4294967295u))), "4294967295");
+  const CZrDbHandle handle((7ULL << 32) | 4000000000ULL);
+  EXPECT_EQ(Utf8(ToCStr(handle.low())), "4000000000");
+  EXPECT_EQ(Utf8(ToCStr(handle.high())), "7");
+  // Wider platform words keep all their digits.
+  EXPECT_EQ(Utf8(ToCStr(LONG_MIN)), std::to_string(LONG_MIN));
+  EXPECT_EQ(Utf8(ToCStr(ULONG_MAX)), std::to_string(ULONG_MAX));
 }
 
 TEST(ZrFormat, CoordinatesAndMatrices) {

@@ -91,13 +91,13 @@ TEST(ZrPolyRemoveVertexNotNeed, RemovesRepeatsStraightRunsAndArcsOfOneCircle) {
        {{{0, 0, 0}}, {{20, 0, 0}}},
        0,
        {2, 1}},
-      {"a collinear spike goes",
+      {"a collinear spike keeps its tip, which lies 5 beyond the joined segment",
        {{{0, 0, 0}}, {{10, 0, 0}}, {{5, 0, 0}}},
        0,
        2,
-       {{{0, 0, 0}}, {{5, 0, 0}}},
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{5, 0, 0}}},
        0,
-       {1}},
+       {}},
       {"two quarter arcs of one circle make a half",
        {{{1, 0, 0}, kQuarter}, {{0, 1, 0}, kQuarter}, {{-1, 0, 0}}},
        0,
@@ -365,6 +365,97 @@ TEST(ZrPolyRemoveVertexNotNeedWithWidth, AClosedRectangleKeepsItsCornersFromAnyS
       const auto original = static_cast<std::size_t>(widths[i]);
       EXPECT_NE(std::find(corners.begin(), corners.end(), original), corners.end()) << "width " << widths[i];
       EXPECT_TRUE(point.isEqualTo(ring[original].point)) << i;
+    }
+  }
+}
+
+namespace {
+
+/// A circle of radius r about (0, 0) drawn as a closed ring of straight facets about `facet` long.
+VertexList FacetedCircle(double radius, double facet) {
+  const int n = static_cast<int>(std::ceil(2.0 * kPi * radius / facet));
+  VertexList ring;
+  for (int k = 0; k < n; ++k) {
+    const double angle = 2.0 * kPi * k / n;
+    ring.push_back({{radius * std::cos(angle), radius * std::sin(angle), 0.0}});
+  }
+  return ring;
+}
+
+double DistanceToChord(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
+  const AcGeVector3d chord = b - a;
+  const double along = std::clamp((p - a).dotProduct(chord) / chord.lengthSqrd(), 0.0, 1.0);
+  return p.distanceTo(a + chord * along);
+}
+
+/// The largest distance from a vertex of the drawn ring to the straight cleaned ring, whose
+/// vertices are drawn vertices in the drawn order, `kept[i]` the drawn index of vertex i.
+double LargestStray(const VertexList& drawn, const ZrDbPLine& cleaned, const std::vector<std::size_t>& kept) {
+  double largest = 0.0;
+  const std::size_t n = drawn.size();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const std::size_t from = kept[i];
+    const std::size_t to = kept[(i + 1) % kept.size()];
+    AcGePoint3d a;
+    AcGePoint3d b;
+    cleaned.getPointAt(static_cast<int>(i), a);
+    cleaned.getPointAt(static_cast<int>((i + 1) % kept.size()), b);
+    for (std::size_t j = (from + 1) % n; j != to; j = (j + 1) % n)
+      largest = std::max(largest, DistanceToChord(drawn[j].point, a, b));
+  }
+  return largest;
+}
+
+}  // namespace
+
+// A finely faceted arc is the case where every corner alone looks straight: the facets of a
+// circle of radius 9000 turn by 1/9000 of a radian per millimetre. The cleaned ring must stay
+// within the tolerance of every drawn vertex, so its area is within tolerance x perimeter of the
+// drawn one, under every placement, from either end and either way round.
+TEST(ZrPolyRemoveVertexNotNeed, CleanedFacetsStayWithinTheToleranceOfEveryDrawnVertex) {
+  const double radius = 9000.0;
+  struct Case {
+    double facet;
+    bool withWidths;  // the width-keeping form, which judges within 0.001
+  };
+  for (const Case& c : {Case{1.0, false}, Case{0.5, false}, Case{1.0, true}}) {
+    const VertexList circle = FacetedCircle(radius, c.facet);
+    const double drawnArea = circle.size() / 2.0 * radius * radius * std::sin(2.0 * kPi / circle.size());
+    const double tol = c.withWidths ? 0.001 : ZrPoly::kRemoveVertexTolerance;
+    for (const Placement& placement : Placements()) {
+      for (const bool reversed : {false, true}) {
+        const std::size_t start = reversed ? circle.size() / 3 : 0;
+        SCOPED_TRACE(testing::Message()
+                     << "facet " << c.facet << (c.withWidths ? ", with widths, " : ", ") << placement.name
+                     << (reversed ? ", reversed" : "") << ", from " << start);
+        const VertexList drawn =
+            PlacedVertices(StartedAt(reversed ? quoin::test::Reversed(circle) : circle, start), placement);
+        ZrDbPLine polyline = MakePolyline(drawn, 1);
+        // The widths name the drawn vertex each survivor is; merging never moves a vertex.
+        AcArray<double> widths;
+        for (std::size_t k = 0; k < drawn.size(); ++k) widths.append(static_cast<double>(k));
+        if (c.withWidths) {
+          ZrPoly::RemoveVertexNotNeedWithWidth(polyline, widths);
+        } else {
+          ZrPoly::RemoveVertexNotNeed(polyline, ZrPoly::kRemoveBoth);
+          widths.setLogicalLength(0);
+          std::size_t j = 0;
+          for (int i = 0; i < polyline.numVerts(); ++i) {
+            AcGePoint3d point;
+            polyline.getPointAt(i, point);
+            while (j < drawn.size() && !(drawn[j].point == point)) ++j;
+            ASSERT_LT(j, drawn.size()) << "vertex " << i << " is no drawn vertex";
+            widths.append(static_cast<double>(j));
+          }
+        }
+        ASSERT_GE(polyline.numVerts(), 3);
+        std::vector<std::size_t> kept;
+        for (const double w : widths) kept.push_back(static_cast<std::size_t>(w));
+        EXPECT_LE(LargestStray(drawn, polyline, kept), tol) << polyline.numVerts() << " vertices kept";
+        double area = 0.0;
+        ASSERT_EQ(polyline.getArea(area), Acad::kStatusOk);
+        EXPECT_NEAR(area, drawnArea, tol * 2.0 * kPi * radius);
+      }
     }
   }
 }

@@ -284,29 +284,34 @@ TEST(AreaOprGetBorderFrom, OneBorderPerSegmentWithLength) {
        0,
        {{{0, 0, 0}, {10, 0, 0}, 1.0}, {{10, 0, 0}, {20, 0, 0}, 0.0}}},
   };
+  // Borders are the XY shadow: a polyline facing down has each arc turning the other way.
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const ZrDbPLine polyline = MakePolyline(c.vertices, c.closed, AcGeVector3d(0, -1, 0));
-    using ToBorders = void (*)(const ZrDbPLine&, BorderList&);
-    for (ToBorders getBorders : {ToBorders{AreaOpr::GetBorderFrom}, ToBorders{AreaOpr::GetBorderFromPl}}) {
-      BorderList borders;
-      borders.Add(CGeBorder(AcGePoint3d(5, 5, 5), AcGePoint3d(6, 6, 6), 0.5));
-      getBorders(polyline, borders);
-      ASSERT_EQ(borders.GetSize(), static_cast<INT_PTR>(c.borders.size()));
-      for (std::size_t i = 0; i < c.borders.size(); ++i)
-        ExpectBorder(borders[static_cast<INT_PTR>(i)], c.borders[i]);
-    }
+    for (const double facing : {1.0, -1.0}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", facing " << facing);
+      const ZrDbPLine polyline = MakePolyline(c.vertices, c.closed, AcGeVector3d(0, 0, facing));
+      std::vector<BorderValue> shadow = c.borders;
+      for (BorderValue& border : shadow) border.bulge *= facing;
+      using ToBorders = void (*)(const ZrDbPLine&, BorderList&);
+      for (ToBorders getBorders : {ToBorders{AreaOpr::GetBorderFrom}, ToBorders{AreaOpr::GetBorderFromPl}}) {
+        BorderList borders;
+        borders.Add(CGeBorder(AcGePoint3d(5, 5, 5), AcGePoint3d(6, 6, 6), 0.5));
+        getBorders(polyline, borders);
+        ASSERT_EQ(borders.GetSize(), static_cast<INT_PTR>(shadow.size()));
+        for (std::size_t i = 0; i < shadow.size(); ++i)
+          ExpectBorder(borders[static_cast<INT_PTR>(i)], shadow[i]);
+      }
 
-    // The heap form: the same borders, each the caller's; a pointer the list held stays the caller's.
-    CGeBorder held;
-    ZrArray<CGeBorder*> pointers;
-    pointers.append(&held);
-    AreaOpr::GetBorderPtrFrom(polyline, pointers);
-    ASSERT_EQ(pointers.length(), static_cast<int>(c.borders.size()));
-    for (int i = 0; i < pointers.length(); ++i) {
-      EXPECT_NE(pointers[i], &held);
-      ExpectBorder(*pointers[i], c.borders[i]);
-      ZrHeap::Delete(pointers[i]);
+      // The heap form: the same borders, each the caller's; a pointer the list held stays the caller's.
+      CGeBorder held;
+      ZrArray<CGeBorder*> pointers;
+      pointers.append(&held);
+      AreaOpr::GetBorderPtrFrom(polyline, pointers);
+      ASSERT_EQ(pointers.length(), static_cast<int>(shadow.size()));
+      for (int i = 0; i < pointers.length(); ++i) {
+        EXPECT_NE(pointers[i], &held);
+        ExpectBorder(*pointers[i], shadow[i]);
+        ZrHeap::Delete(pointers[i]);
+      }
     }
   }
 }

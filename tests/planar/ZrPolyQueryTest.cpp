@@ -81,6 +81,12 @@ TEST(ZrPolyGetFarPoint, FindsTheExtremeOfVerticesAndArcs) {
     EXPECT_NEAR(far.x, c.far.x, 1e-9);
     EXPECT_NEAR(far.y, c.far.y, 1e-9);
   }
+  // A half disc facing down: seen from +Z its arc bulges below the chord.
+  const ZrDbPLine facingDown = MakePolyline({{{10, 0, 0}, 1.0}, {{-10, 0, 0}}}, 1, AcGeVector3d(0, 0, -1));
+  AcGePoint2d below(-1, -1);
+  EXPECT_NEAR(ZrPoly::GetFarPoint(facingDown, {0, -1}, below), 10.0, 1e-9);
+  EXPECT_NEAR(below.x, 0.0, 1e-9);
+  EXPECT_NEAR(below.y, -10.0, 1e-9);
   AcGePoint2d untouched(-1, -1);
   EXPECT_EQ(ZrPoly::GetFarPoint(ZrDbPLine(), {1, 0}, untouched), 0.0);
   EXPECT_EQ(untouched.x, -1.0);

@@ -209,7 +209,9 @@ TEST(ZrPolySlicePolyClose, TheTwoPiecesAddUpToTheWholeOutline) {
   // A rounded outline: arcs at two corners, one of them bulging outwards past a half circle.
   const VertexList shape = {{{0, 0, 0}, 0.0},     {{100, 0, 0}, 0.4},   {{120, 20, 0}, 0.0},
                             {{120, 80, 0}, -1.5}, {{100, 100, 0}, 0.0}, {{0, 100, 0}, 0.0}};
-  const AcGePoint3d cuts[] = {{50, 0, 0}, {120, 50, 0}, {0, 30, 0}, {60, 100, 0}};
+  // Cuts inside segments, and cuts 0.6 from a vertex, which cut at the vertex so that the short
+  // part stays with the piece beside it.
+  const AcGePoint3d cuts[] = {{50, 0, 0}, {120, 50, 0}, {0, 30, 0}, {60, 100, 0}, {99.4, 0, 0}, {0, 0.6, 0}};
   for (const Placement& placement : Placements()) {
     const ZrDbPLine outline = Placed(shape, 1, placement);
     for (const AcGePoint3d& a : cuts) {
@@ -221,11 +223,17 @@ TEST(ZrPolySlicePolyClose, TheTwoPiecesAddUpToTheWholeOutline) {
         ZrDbPLine second;
         ASSERT_EQ(ZrPoly::SlicePoly_Close(outline, placement(a), placement(b), first, second), 1);
         EXPECT_NEAR(first.getLenth() + second.getLenth(), outline.getLenth(), 1e-6);
+        // Each piece ends at the other's start: at the cut, or at the vertex within 1.0 of it.
         AcGePoint3d end;
+        AcGePoint3d start;
         first.getEndPoint(end);
-        EXPECT_NEAR(end.distanceTo(placement(b)), 0.0, 1e-6);
+        second.getStartPoint(start);
+        EXPECT_NEAR(end.distanceTo(start), 0.0, 1e-6);
+        EXPECT_LT(end.distanceTo(placement(b)), 1.0);
         second.getEndPoint(end);
-        EXPECT_NEAR(end.distanceTo(placement(a)), 0.0, 1e-6);
+        first.getStartPoint(start);
+        EXPECT_NEAR(end.distanceTo(start), 0.0, 1e-6);
+        EXPECT_LT(end.distanceTo(placement(a)), 1.0);
       }
     }
   }

@@ -86,12 +86,11 @@ TEST(ZrPolySplitBoundByPtArr, CutsIntoPiecesInOrderAlongThePolyline) {
        1,
        {{0, 0, 0}, {10, 5, 0}},
        {{{{0, 0, 0}}, {{10, 0, 0}}, {{10, 5, 0}}}, {{{10, 5, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 0, 0}}}}},
-      {"closed, first cut within 1.0 of the start point: both cuts stand",
+      {"closed, first cut within 1.0 of the start point cuts there: the pieces add up",
        kSquare,
        1,
        {{0.5, 0, 0}, {10, 5, 0}},
-       {{{{0.5, 0, 0}}, {{10, 0, 0}}, {{10, 5, 0}}},
-        {{{10, 5, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 0, 0}}}}},
+       {{{{0, 0, 0}}, {{10, 0, 0}}, {{10, 5, 0}}}, {{{10, 5, 0}}, {{10, 10, 0}}, {{0, 10, 0}}, {{0, 0, 0}}}}},
       {"a point 5 off cuts at its closest point and ends the pieces",
        kLine,
        0,
@@ -200,15 +199,32 @@ TEST(ZrPolySplitBoundByPtArr, ThePiecesAddUpToTheWholeAndMeetAtTheirEnds) {
       const ZrDbPLine polyline = Placed(shape, closed, placement);
       const auto segments = static_cast<std::uint32_t>(closed != 0 ? shape.size() : shape.size() - 1);
       for (int round = 0; round < 20; ++round) {
-        // Every segment is longer than 20, so cuts this far inside them lie more than 1.0 from a
-        // vertex, where no part of a segment is too short to be written.
+        // Cuts inside the segments, and cuts 0.6 along a segment from either of its vertices,
+        // where the part between cut and vertex is too short to be a piece of its own.
         AcArray<AcGePoint3d> cuts;
         const int count = 1 + static_cast<int>(random() % 6);
         for (int k = 0; k < count; ++k) {
           const auto segment = static_cast<double>(random() % segments);
-          const double along = 0.05 + 0.9 * static_cast<double>(random() % 1000) / 1000.0;
           AcGePoint3d cut;
-          ASSERT_EQ(polyline.getPointAtParam(segment + along, cut), Acad::kStatusOk);
+          switch (random() % 3) {
+            case 0: {
+              const double along = 0.05 + 0.9 * static_cast<double>(random() % 1000) / 1000.0;
+              ASSERT_EQ(polyline.getPointAtParam(segment + along, cut), Acad::kStatusOk);
+              break;
+            }
+            case 1: {
+              double from = 0.0;
+              ASSERT_EQ(polyline.getDistAtParam(segment, from), Acad::kStatusOk);
+              ASSERT_EQ(polyline.getPointAtDist(from + 0.6, cut), Acad::kStatusOk);
+              break;
+            }
+            default: {
+              double to = 0.0;
+              ASSERT_EQ(polyline.getDistAtParam(segment + 1.0, to), Acad::kStatusOk);
+              ASSERT_EQ(polyline.getPointAtDist(to - 0.6, cut), Acad::kStatusOk);
+              break;
+            }
+          }
           cuts.append(cut);
         }
         SCOPED_TRACE(testing::Message()

@@ -5,6 +5,7 @@
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/region/CAreaAnalyse.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -85,6 +86,28 @@ TEST(AreaAnalyseGraph, EndsCloserThanTheToleranceShareANodeAtTheirMidpoint) {
   EXPECT_EQ(shortOne.segs.GetSize(), 1);
 }
 
+// Ends 0.9 apart in a row, 1.8 from end to end: one node in any order of the borders, at their
+// mean, where taking each end into the first node within reach splits them by the order.
+TEST(AreaAnalyseGraph, EndsWithinTheToleranceOfOneAnotherAreOneNodeInAnyOrder) {
+  Plan walls = {{0, 0, 0, 3000}, {0.9, 0, 0.9, -3000}, {1.8, 0, 4000, 0}};
+  std::sort(walls.begin(), walls.end(), [](const Wall& a, const Wall& b) { return a.x1 < b.x1; });
+  do {
+    for (const Plan& plan : {walls, Reversed(walls)}) {
+      Engine engine;
+      ASSERT_EQ(engine.Build(plan), 1);
+      ASSERT_EQ(engine.nodes.GetSize(), 4) << Describe(plan);
+      int junctions = 0;
+      for (const CSegNode* node : engine.nodes) {
+        if (node->GetSegCount() != 3) continue;
+        ++junctions;
+        EXPECT_NEAR(node->GetPt().distanceTo(AcGePoint3d(0.9, 0, 0)), 0.0, 1e-12) << Describe(plan);
+      }
+      EXPECT_EQ(junctions, 1) << Describe(plan);
+    }
+  } while (std::next_permutation(walls.begin(), walls.end(),
+                                 [](const Wall& a, const Wall& b) { return a.x1 < b.x1; }));
+}
+
 TEST(AreaAnalyseGraph, DuplicatesBetweenTheSameNodesAreRemoved) {
   struct Row {
     const char* name;
@@ -94,9 +117,12 @@ TEST(AreaAnalyseGraph, DuplicatesBetweenTheSameNodesAreRemoved) {
   } rows[] = {
       {"two straight borders", {{0, 0, 100, 0}, {0, 0, 100, 0}}, 1, 0.0},
       {"straight and reversed straight", {{0, 0, 100, 0}, {100, 0, 0, 0}}, 1, 0.0},
-      {"a flat arc after a line", {{0, 0, 100, 0}, {0, 0, 100, 0, BulgeOf(8)}}, 1, 0.0},
-      {"a line after a flat arc", {{0, 0, 100, 0, BulgeOf(8)}, {0, 0, 100, 0}}, 1, 0.0},
-      {"a 12 degree arc stays", {{0, 0, 100, 0}, {0, 0, 100, 0, BulgeOf(12)}}, 2, 0.0},
+      // An arc is a copy of the line when it rises no more than the tolerance over it (bulge
+      // 0.018 over a chord of 100 rises 0.9); one that clears it bounds a region, however flat.
+      {"an arc rising 0.9 after a line", {{0, 0, 100, 0}, {0, 0, 100, 0, 0.018}}, 1, 0.0},
+      {"a line after an arc rising 0.9", {{0, 0, 100, 0, -0.018}, {0, 0, 100, 0}}, 1, 0.0},
+      {"an arc rising 1.1 stays", {{0, 0, 100, 0}, {0, 0, 100, 0, 0.022}}, 2, 0.0},
+      {"an 8 degree arc rising 1.75 stays", {{0, 0, 100, 0}, {0, 0, 100, 0, BulgeOf(8)}}, 2, 0.0},
       {"two equal arcs", {{0, 0, 100, 0, 0.3}, {0, 0, 100, 0, 0.3}}, 1, 0.3},
       {"an arc drawn both ways", {{0, 0, 100, 0, 0.3}, {100, 0, 0, 0, -0.3}}, 1, 0.3},
       {"mirror arcs stay", {{0, 0, 100, 0, 0.3}, {0, 0, 100, 0, -0.3}}, 2, 0.3},

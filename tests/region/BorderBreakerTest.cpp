@@ -69,9 +69,9 @@ TEST(BorderBreaker, SplitsAtCrossingsAndTrimsDanglingStubs) {
                 Line(50, 50, 50, 70)}),
        Borders({Line(0, 0, 50, 0), Line(50, 0, 100, 0), Line(100, 0, 100, 50), Line(100, 50, 50, 50),
                 Line(50, 50, 0, 50), Line(0, 50, 0, 0), Line(50, 0, 50, 50)})},
-      // A crossing 0.5 from an end marks that end touched and does not cut there.
+      // A crossing 0.5 from an end takes that end: nothing is cut off, nothing dangles past it.
       {"crossing near an end", Borders({Line(0, 0, 100, 0), Line(99.5, -50, 99.5, 50)}),
-       Borders({Line(0, 0, 100, 0), Line(99.5, -50, 99.5, 0), Line(99.5, 0, 99.5, 50)}), Borders({})},
+       Borders({Line(0, 0, 99.5, 0), Line(99.5, -50, 99.5, 0), Line(99.5, 0, 99.5, 50)}), Borders({})},
       // Ends 0.6 apart meet at their midpoint.
       {"ends 0.6 apart", Borders({Line(0, 0, 100, 0), Line(100.6, 0, 100.6, 100)}),
        Borders({Line(0, 0, 100.3, 0), Line(100.3, 0, 100.6, 100)}), Borders({})},
@@ -89,19 +89,24 @@ TEST(BorderBreaker, SplitsAtCrossingsAndTrimsDanglingStubs) {
   }
 }
 
-TEST(BorderBreaker, CutsAnArcAtBothCrossingsNearItsEnd) {
+// A crossing 0.52 along the arc from its begin takes the begin, the arc shortened along its
+// circle; the crossing further on, where the arc has come 3.3 off the line, cuts it.
+TEST(BorderBreaker, MovesAnArcEndOntoACrossingNearItAndCutsAtTheNext) {
   const double p = 0.3 * std::numbers::pi / 180.0;  // 0.52 along the arc from its begin
-  const double q = 8.0 * std::numbers::pi / 180.0;
+  const double q = 30.0 * std::numbers::pi / 180.0;
   const AcGePoint3d pp(100 * std::cos(p), 100 * std::sin(p), 0);
   const AcGePoint3d qq(100 * std::cos(q), 100 * std::sin(q), 0);
   const AcGeVector3d along = (qq - pp).normal() * 20.0;
   const BorderList out = Broken(Borders({Arc(0, 0, 100, 0, 180), CGeBorder(pp - along, qq + along, 0.0)}), 0);
-  ASSERT_EQ(out.GetSize(), 6) << regionops::Text(out);
-  EXPECT_NEAR(out[0].GetPointEnd().distanceTo(pp), 0.0, 1e-6);
-  EXPECT_NEAR(out[1].GetPointEnd().distanceTo(qq), 0.0, 1e-6);
-  double sweep = 0.0;
-  for (int i = 0; i < 3; ++i) sweep += out[i].GetAngle();
-  EXPECT_NEAR(sweep, std::numbers::pi, 1e-9);
+  ASSERT_EQ(out.GetSize(), 5) << regionops::Text(out);
+  EXPECT_NEAR(out[0].GetPointBegin().distanceTo(pp), 0.0, 1e-9);
+  EXPECT_NEAR(out[0].GetPointEnd().distanceTo(qq), 0.0, 1e-9);
+  EXPECT_NEAR(out[0].GetAngle() + out[1].GetAngle(), std::numbers::pi - p, 1e-9);
+  for (int i = 0; i < 2; ++i) {
+    AcGePoint3d centre;
+    ASSERT_EQ(out[i].GetPointCent(centre), 1);
+    EXPECT_NEAR(centre.distanceTo(AcGePoint3d::kOrigin), 0.0, 1e-9);
+  }
 }
 
 // Queued borders and areas are moved onto z = 0 like polyline segments, so that the cuts of a

@@ -55,6 +55,10 @@ TEST(BorderMerger, EmitsEachSharedStretchOnceInTheFirstBordersDirection) {
       // 0.05 rad apart, every end within the tolerance of the other's line.
       {"nearly parallel", Borders({Line(0, 0, 10, 0), Line(2, 0, 12, 0.5)}),
        Borders({Line(0, 0, 2, 0), Line(2, 0, 10, 0), Line(10, 0, 12, 0.5)})},
+      // A short piece leaning 0.05 rad lies within the tolerance of a long border along all of
+      // their common stretch, though its line misses the long border's ends by 100 and more.
+      {"short leaning piece on a long border", Borders({Line(0, 0, 5800, 0), Line(2000, 0, 2010, 0.5)}),
+       Borders({Line(0, 0, 2000, 0), Line(2010, 0.5, 5800, 0), Line(2000, 0, 2010, 0.5)})},
       {"gap under the tolerance", Borders({Line(0, 0, 100, 0), Line(50, 0, 100.5, 0)}),
        Borders({Line(0, 0, 50, 0), Line(50, 0, 100, 0)})},
       {"arc along a line",

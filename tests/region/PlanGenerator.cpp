@@ -13,6 +13,21 @@ namespace {
 
 using Random = std::mt19937;
 
+/// How untidily walls are drawn, against a snap of 1.0: ends over- or undershoot a corner, T or
+/// cross by up to 0.9 of the snap (along the wall by up to 0.75 from the tidy junction, plus a
+/// sideways move of the wall it meets of up to 0.15); where a wall only goes on in line, the two
+/// ends stay within the snap of each other (0.45 each along, 0.15 each sideways). A wall drawn
+/// twice lies up to 0.6 beside itself, pieces of a wall leave gaps of up to 0.9 between them,
+/// and room outlines have their corners up to 0.45 off on each axis.
+constexpr double kAlongReach = 0.75;
+constexpr double kInLineReach = 0.45;
+constexpr double kSideways = 0.15;
+constexpr double kBeside = 0.6;
+constexpr double kGap = 0.9;
+constexpr double kCornerReach = 0.45;
+/// A bay rises at least this far over its chord: far clear of the snap.
+constexpr double kRiseOverSnap = 3.0;
+
 double Uniform(Random& random, double lo, double hi) {
   return std::uniform_real_distribution<double>(lo, hi)(random);
 }
@@ -23,6 +38,13 @@ int Between(Random& random, int lo, int hi) {
 
 bool Chance(Random& random, double p) {
   return std::bernoulli_distribution(p)(random);
+}
+
+/// An error of either sign up to `reach`, half the time in the outer tenth of it: drawings are
+/// tested where they reach the snap, not only inside it.
+double Error(Random& random, double reach) {
+  const double size = Chance(random, 0.5) ? Uniform(random, 0.9 * reach, reach) : Uniform(random, 0.0, reach);
+  return Chance(random, 0.5) ? size : -size;
 }
 
 CGeBorder Segment(double x1, double y1, double x2, double y2, double bulge = 0.0) {
@@ -36,6 +58,7 @@ struct Block {
   std::vector<double> xs;  // grid lines, ascending
   std::vector<double> ys;
   bool curvedBottom = false;
+  bool allWalls = true;  // no interior wall left out: every cell is a room of its own
 
   double Width() const { return xs.back() - xs.front(); }
   double Height() const { return ys.back() - ys.front(); }
@@ -54,26 +77,45 @@ Block RandomBlock(Random& random, double x0, double y0) {
   return block;
 }
 
-/// The walls of a block as tidy borders (one per grid edge), its columns and its stubs.
-void AddBlock(Random& random, const Block& block, BorderList& walls, BorderList& extras) {
+/// A bay on the outer wall from a to b: an arc between its ends bulging out to the right of a -> b
+/// (counter-clockwise),
+/// of any sweep up to a half circle whose rise clears the snap by far.
+CGeBorder Bay(Random& random, double x1, double y1, double x2, double y2) {
+  const double chord = std::hypot(x2 - x1, y2 - y1);
+  const double lowest = 2.0 * kRiseOverSnap / chord;  // bulge = 2 rise / chord
+  const double bulge = std::exp(Uniform(random, std::log(lowest), 0.0));
+  return Segment(x1, y1, x2, y2, bulge);
+}
+
+/// The walls of a block as tidy borders (one per grid edge), its bays, columns and stubs.
+void AddBlock(Random& random, Block& block, BorderList& walls, BorderList& extras) {
   const int nx = static_cast<int>(block.xs.size()) - 1;
   const int ny = static_cast<int>(block.ys.size()) - 1;
   // Horizontal edges.
   for (int j = 0; j <= ny; ++j) {
     for (int i = 0; i < nx; ++i) {
       const bool outer = j == 0 || j == ny;
-      if (!outer && !Chance(random, 0.8)) continue;
+      if (!outer && !Chance(random, 0.8)) {
+        block.allWalls = false;
+        continue;
+      }
       double bulge = 0.0;
       if (j == 0 && block.curvedBottom && Chance(random, 0.5))
         bulge = Uniform(random, 0.05, 0.4);  // outwards
       walls.Add(Segment(block.xs[i], block.ys[j], block.xs[i + 1], block.ys[j], bulge));
+      // A bay on top of the block: a D-shaped room against the top wall.
+      if (j == ny && Chance(random, 0.15))
+        walls.Add(Bay(random, block.xs[i + 1], block.ys[j], block.xs[i], block.ys[j]));
     }
   }
   // Vertical edges.
   for (int i = 0; i <= nx; ++i) {
     for (int j = 0; j < ny; ++j) {
       const bool outer = i == 0 || i == nx;
-      if (!outer && !Chance(random, 0.8)) continue;
+      if (!outer && !Chance(random, 0.8)) {
+        block.allWalls = false;
+        continue;
+      }
       walls.Add(Segment(block.xs[i], block.ys[j], block.xs[i], block.ys[j + 1]));
     }
   }
@@ -144,28 +186,66 @@ AcGePoint3d Along(const AcGePoint3d& p, const AcGeVector3d& unit, double d) {
   return p + unit * d;
 }
 
-/// Draws a straight wall from a to b the way people do.
-void DrawStraight(Random& random, AcGePoint3d a, AcGePoint3d b, BorderList& drawn) {
+/// Whether some wall ends at `p` or passes through it at more than 30 degrees to `dir`: `p` is a
+/// corner, T or cross rather than a point where a wall goes on in line, or nearly so (where a
+/// curved wall leaves a straight one, two ends stopping short would leave a gap of twice as much).
+bool MeetsAcross(const BorderList& walls, const AcGePoint3d& p, const AcGeVector3d& dir) {
+  for (const CGeBorder& wall : walls) {
+    if (wall.IsPtOn(p, 1e-6) == 0) continue;
+    const AcGeVector3d along = wall.GetTanVct(p).normal();
+    if (std::abs(along.x * dir.y - along.y * dir.x) > 0.5 * dir.length()) return true;
+  }
+  return false;
+}
+
+/// Draws a straight wall from a to b the way people do; `walls` are the tidy walls it meets.
+void DrawStraight(Random& random, AcGePoint3d a, AcGePoint3d b, const BorderList& walls, BorderList& drawn) {
   const AcGeVector3d unit = (b - a).normal();
-  // Ends that overshoot or stop short by less than the tolerance.
-  if (Chance(random, 0.4)) a = Along(a, unit, Uniform(random, -0.45, 0.45));
-  if (Chance(random, 0.4)) b = Along(b, unit, Uniform(random, -0.45, 0.45));
+  const AcGeVector3d side(-unit.y, unit.x, 0.0);
+  // Moved sideways a little, ends that overshoot or stop short by up to 0.9 of the snap.
+  const AcGeVector3d shift = side * Error(random, kSideways);
+  const double reachA = MeetsAcross(walls, a, unit) ? kAlongReach : kInLineReach;
+  const double reachB = MeetsAcross(walls, b, unit) ? kAlongReach : kInLineReach;
+  a = Along(a, unit, Error(random, reachA)) + shift;
+  b = Along(b, unit, Error(random, reachB)) + shift;
   const double length = a.distanceTo(b);
-  if (Chance(random, 0.15) && length > 100.0) {
-    // Cut in two pieces that overlap.
+  if (Chance(random, 0.2) && length > 100.0) {
+    // Cut in two pieces that overlap, or that leave a gap under the snap.
     const double cut = Uniform(random, 0.2, 0.8) * length;
-    const double overlap = Uniform(random, 5.0, std::min(200.0, 0.2 * length));
+    const double overlap = Chance(random, 0.5) ? Uniform(random, -kGap / 2.0, 5.0)
+                                               : Uniform(random, 5.0, std::min(200.0, 0.2 * length));
     drawn.Add(CGeBorder(a, Along(a, unit, cut + overlap), 0.0));
     drawn.Add(CGeBorder(Along(a, unit, cut - overlap), b, 0.0));
     return;
   }
   drawn.Add(CGeBorder(a, b, 0.0));
-  if (Chance(random, 0.08)) drawn.Add(CGeBorder(a, b, 0.0));  // drawn twice
+  if (Chance(random, 0.05)) drawn.Add(CGeBorder(a, b, 0.0));  // drawn twice
+  if (Chance(random, 0.08)) {
+    // Drawn twice side by side.
+    const AcGeVector3d beside = side * Error(random, kBeside);
+    drawn.Add(CGeBorder(a + beside, b + beside, 0.0));
+  }
   if (Chance(random, 0.1) && length > 100.0) {
     // A stretch of it drawn again, either way.
     const AcGePoint3d u = Along(a, unit, Uniform(random, 0.0, 0.5) * length);
     const AcGePoint3d v = Along(a, unit, Uniform(random, 0.5, 1.0) * length);
     drawn.Add(Chance(random, 0.5) ? CGeBorder(u, v, 0.0) : CGeBorder(v, u, 0.0));
+  }
+}
+
+/// Draws every cell of a block that has all its walls as a closed outline of its own, each corner
+/// up to 0.45 off on each axis.
+void DrawRooms(Random& random, const Block& block, BorderList& drawn) {
+  const auto jitter = [&](double x, double y) {
+    return AcGePoint3d(x + Error(random, kCornerReach), y + Error(random, kCornerReach), 0.0);
+  };
+  for (std::size_t i = 0; i + 1 < block.xs.size(); ++i) {
+    for (std::size_t j = 0; j + 1 < block.ys.size(); ++j) {
+      const AcGePoint3d corners[] = {jitter(block.xs[i], block.ys[j]), jitter(block.xs[i + 1], block.ys[j]),
+                                     jitter(block.xs[i + 1], block.ys[j + 1]),
+                                     jitter(block.xs[i], block.ys[j + 1])};
+      for (int k = 0; k < 4; ++k) drawn.Add(CGeBorder(corners[k], corners[(k + 1) % 4], 0.0));
+    }
   }
 }
 
@@ -180,7 +260,14 @@ CGeBorder SubArc(const CGeBorder& arc, double from, double to) {
 }
 
 /// Draws an arc: whole, twice, or as two pieces that overlap.
-void DrawArc(Random& random, const CGeBorder& arc, BorderList& drawn) {
+void DrawArc(Random& random, CGeBorder arc, const BorderList& walls, BorderList& drawn) {
+  // Ends that overshoot or stop short along the circle, by as much as straight walls do.
+  AcGePoint3d moved;
+  for (const int atEnd : {0, 1}) {
+    const AcGePoint3d end = atEnd != 0 ? arc.GetPointEnd() : arc.GetPointBegin();
+    const double reach = MeetsAcross(walls, end, arc.GetTanVct(end)) ? kAlongReach : kInLineReach;
+    arc.Extend(Error(random, reach), atEnd, moved);
+  }
   if (Chance(random, 0.2)) {
     const double cut = Uniform(random, 0.3, 0.7);
     const double overlap = Uniform(random, 0.02, 0.2);
@@ -218,28 +305,50 @@ Plan RandomPlan(std::uint32_t seed) {
   description << ", layout " << layout;
 
   BorderList walls;
-  for (const Block& block : blocks) AddBlock(random, block, walls, extras);
+  std::vector<BorderList> blockWalls(blocks.size());
+  for (std::size_t k = 0; k < blocks.size(); ++k) {
+    AddBlock(random, blocks[k], blockWalls[k], extras);
+    walls.Append(blockWalls[k]);
+  }
   plan.tidy = walls;
   plan.tidy.Append(extras);
+  for (const CGeBorder& wall : plan.tidy) {
+    // An arc leaves its chord, and the wall along it, at half its included angle.
+    if (wall.IsArc() != 0) {
+      plan.cornerReach =
+          std::max(plan.cornerReach, (kSnap + kDrawingError) / std::sin(wall.GetAngle() / 2.0));
+    }
+  }
 
-  // Draw: runs of walls joined into long lines or drawn wall by wall.
   BorderList drawn;
-  for (const std::vector<CGeBorder>& run : Runs(walls)) {
-    if (run.front().IsArc() != 0) {
-      DrawArc(random, run.front(), drawn);
+  for (std::size_t k = 0; k < blocks.size(); ++k) {
+    bool curved = false;
+    for (const CGeBorder& wall : blockWalls[k]) curved = curved || wall.IsArc() != 0;
+    if (blocks[k].allWalls && !curved && Chance(random, 0.3)) {
+      DrawRooms(random, blocks[k], drawn);
+      description << ", block " << k << " drawn room by room";
       continue;
     }
-    if (Chance(random, 0.5)) {
-      DrawStraight(random, run.front().GetPointBegin(), run.back().GetPointEnd(), drawn);
-    } else {
-      for (const CGeBorder& wall : run) DrawStraight(random, wall.GetPointBegin(), wall.GetPointEnd(), drawn);
+    // Runs of walls joined into long lines or drawn wall by wall.
+    for (const std::vector<CGeBorder>& run : Runs(blockWalls[k])) {
+      if (run.front().IsArc() != 0) {
+        DrawArc(random, run.front(), plan.tidy, drawn);
+        continue;
+      }
+      if (Chance(random, 0.5)) {
+        DrawStraight(random, run.front().GetPointBegin(), run.back().GetPointEnd(), plan.tidy, drawn);
+      } else {
+        for (const CGeBorder& wall : run) {
+          DrawStraight(random, wall.GetPointBegin(), wall.GetPointEnd(), plan.tidy, drawn);
+        }
+      }
     }
   }
   for (const CGeBorder& extra : extras) {
     if (extra.IsArc() != 0) {
-      DrawArc(random, extra, drawn);
+      DrawArc(random, extra, plan.tidy, drawn);
     } else {
-      DrawStraight(random, extra.GetPointBegin(), extra.GetPointEnd(), drawn);
+      DrawStraight(random, extra.GetPointBegin(), extra.GetPointEnd(), plan.tidy, drawn);
     }
   }
 

@@ -8,6 +8,8 @@
 #include <quoin/planar/CGeBorder.h>
 #include <quoin/region/CAreaAnalyse.h>
 
+#include "support/Placements.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -73,10 +75,15 @@ inline BorderList ToBorders(const Plan& plan, Shift shift = {}) {
   return borders;
 }
 
+/// The border run the other way.
+inline Wall Flipped(const Wall& w) {
+  return {w.x2, w.y2, w.x1, w.y1, -w.bulge};
+}
+
 /// The plan with every border run the other way.
 inline Plan Reversed(const Plan& plan) {
   Plan out;
-  for (const Wall& w : plan) out.push_back({w.x2, w.y2, w.x1, w.y1, -w.bulge});
+  for (const Wall& w : plan) out.push_back(Flipped(w));
   return out;
 }
 
@@ -102,6 +109,43 @@ inline std::vector<Variant> Variants(const Plan& plan, unsigned seed = 7) {
   for (int i = 0; i < 4; ++i) {
     out.push_back({names[i], orders[i], {}});
     out.push_back({std::string(names[i]) + " at site coordinates", orders[i], {5e8, 3e8}});
+  }
+  return out;
+}
+
+/// One way of drawing a plan that must give the same regions: the borders in a shuffled order,
+/// some run the other way, mirrored or not, under one rigid placement.
+struct Drawing {
+  std::string name;
+  BorderList borders;
+};
+
+/// The plan in `orders` seeded shuffles, each with every other border reversed or with none,
+/// mirrored about the y axis or not, under every placement of `quoin::test::Placements` (turned,
+/// moved to (5e8, 3e8), both).
+inline std::vector<Drawing> Drawings(const Plan& plan, int orders = 3) {
+  std::vector<Drawing> out;
+  for (int order = 0; order < orders; ++order) {
+    Plan shuffled = order == 0 ? plan : Shuffled(plan, 100 + static_cast<unsigned>(order));
+    for (const bool reversed : {false, true}) {
+      Plan drawn = shuffled;
+      if (reversed) {
+        for (std::size_t i = 0; i < drawn.size(); i += 2) drawn[i] = Flipped(drawn[i]);
+      }
+      for (const bool mirrored : {false, true}) {
+        for (const quoin::test::Placement& place : quoin::test::Placements()) {
+          Drawing drawing;
+          drawing.name = "order " + std::to_string(order) + (reversed ? ", some reversed" : "") +
+                         (mirrored ? ", mirrored" : "") + ", " + place.name;
+          for (const Wall& w : drawn) {
+            const double m = mirrored ? -1.0 : 1.0;
+            drawing.borders.Add(CGeBorder(place(AcGePoint3d(m * w.x1, w.y1, 0.0)),
+                                          place(AcGePoint3d(m * w.x2, w.y2, 0.0)), m * w.bulge));
+          }
+          out.push_back(std::move(drawing));
+        }
+      }
+    }
   }
   return out;
 }

@@ -5,6 +5,8 @@
 #include <quoin/platform/services/CZRMemoryManager.h>
 
 #include <algorithm>
+#include <limits>
+#include <new>
 #include <source_location>
 #include <type_traits>
 #include <utility>
@@ -24,7 +26,9 @@ struct ZrArrayMemCopyReallocator {
 /// point to: `DeleteAllItems` releases those where the owner wants it.
 ///
 /// Every index is checked: an index outside the range an operation accepts throws
-/// `CInvalidArgException` and changes nothing. `GetAt` instead answers a null element.
+/// `CInvalidArgException` and changes nothing. `GetAt` instead answers a null element. A block
+/// that cannot be allocated, or would hold more elements than an `int` counts, throws
+/// `CMemoryException` and changes nothing.
 template <class T, class R = ZrArrayMemCopyReallocator<T>>
 class ZrArray {
  public:
@@ -82,7 +86,8 @@ class ZrArray {
   ZrArray& insertAt(int index, const T& value) {
     if (index < 0 || index > m_logicalLength) AfxThrowInvalidArgException();
     T copy(value);
-    if (m_logicalLength >= m_physicalLength) setPhysicalLength(m_logicalLength + GrowthStep(m_logicalLength));
+    if (m_logicalLength >= m_physicalLength)
+      setPhysicalLength(GrownLength(m_logicalLength, GrowthStep(m_logicalLength)));
     std::move_backward(m_data + index, m_data + m_logicalLength, m_data + m_logicalLength + 1);
     m_data[index] = std::move(copy);
     ++m_logicalLength;
@@ -95,7 +100,7 @@ class ZrArray {
   ZrArray& append(const ZrArray& other) {
     const int count = other.m_logicalLength;
     if (count == 0) return *this;
-    if (m_logicalLength + count > m_physicalLength) setPhysicalLength(m_logicalLength + count);
+    if (count > m_physicalLength - m_logicalLength) setPhysicalLength(GrownLength(m_logicalLength, count));
     // Read the source only now: when it is this array, its block may just have been replaced.
     std::copy(other.m_data, other.m_data + count, m_data + m_logicalLength);
     m_logicalLength += count;
@@ -114,7 +119,7 @@ class ZrArray {
   /// the old and the new length are not written.
   ZrArray& setLogicalLength(int length) {
     if (length > m_physicalLength)
-      setPhysicalLength(std::max(length, m_physicalLength + GrowthStep(m_physicalLength)));
+      setPhysicalLength(std::max(length, GrownLength(m_physicalLength, GrowthStep(m_physicalLength))));
     m_logicalLength = std::max(length, 0);
     return *this;
   }
@@ -182,7 +187,21 @@ class ZrArray {
   }
 
  private:
-  static T* NewBlock(int length) { return new T[static_cast<std::size_t>(length)](); }
+  /// A block of `length` value-initialised slots. Memory that cannot be had is reported as every
+  /// container of the library reports it, by `CMemoryException`.
+  static T* NewBlock(int length) {
+    try {
+      return new T[static_cast<std::size_t>(length)]();
+    } catch (const std::bad_alloc&) {
+      AfxThrowMemoryException();
+    }
+  }
+
+  /// The length of a grown block, `length` plus `step`; one beyond the index range cannot be had.
+  static int GrownLength(int length, int step) {
+    if (step > std::numeric_limits<int>::max() - length) AfxThrowMemoryException();
+    return length + step;
+  }
 
   /// Elements added when a full block of `count` elements grows.
   int GrowthStep(int count) const {

@@ -14,12 +14,13 @@ namespace AreaOpr {
 // ---------------------------------------------------------------------------------------------
 // Borders from polylines and polylines from border chains
 
-/// The polyline's first segment as a border in XY: vertex 0 to vertex 1 with vertex 0's bulge.
+/// The polyline's first segment as a border of its XY shadow: vertex 0 to vertex 1 with vertex 0's
+/// bulge as seen from +Z.
 /// The vertex count is not checked: a missing vertex reads as the origin and a missing bulge as 0.
 QUOIN_API CGeBorder GetBorderFrom(const ZrDbPLine& polyline);
-/// Empties `borders`, then appends one border in XY per segment (n for a closed polyline of n
-/// vertices, n - 1 for an open one), skipping segments whose ends coincide in XY within the global
-/// tolerance. So a closed polyline whose last vertex repeats the first gives no closing border.
+/// Empties `borders`, then appends one border of the XY shadow (arcs as seen from +Z) per segment (n for a
+/// closed polyline of n vertices, n - 1 for an open one), skipping segments whose ends coincide in XY within
+/// the global tolerance. So a closed polyline whose last vertex repeats the first gives no closing border.
 QUOIN_API void GetBorderFrom(const ZrDbPLine& polyline, BorderList& borders);
 /// The same as `GetBorderFrom`.
 QUOIN_API void GetBorderFromPl(const ZrDbPLine& polyline, BorderList& borders);

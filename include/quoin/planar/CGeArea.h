@@ -54,8 +54,8 @@ class QUOIN_API CGeArea {
 
   // ---- Building ------------------------------------------------------------------------------
 
-  /// Rebuilds the area from a closed polyline, read in XY (z = 0; its normal is not used): one
-  /// border per segment with the segment's bulge. A segment whose ends lie within 1.0 of each
+  /// Rebuilds the area from a closed polyline, read as its XY shadow (z = 0, arcs as seen from
+  /// +Z): one border per segment with the segment's bulge. A segment whose ends lie within 1.0 of each
   /// other on every axis is dropped; a run of such segments is measured from its start, and once
   /// that span is no longer that short it becomes one straight border. So the chain closes within
   /// 1.0 on each axis. The plane vector follows the polyline's turning sense. An open polyline
@@ -107,7 +107,8 @@ class QUOIN_API CGeArea {
   void Move(const AcGeVector3d& v);
   /// The union of the borders' XY boxes; without borders the all-zero box that is not valid.
   CZrGeExtents getGeomExtents() const;
-  /// The enclosed area of the outline polyline of `GetPoly`, never negative; 0 without borders.
+  /// The enclosed area of the outline polyline of `GetPoly`, never negative; 0 without borders
+  /// and 0 when a vertex or bulge is NaN or infinite.
   double GetArea() const;
   /// `out` is emptied (its normal stays) and becomes the closed polyline through the begin point
   /// of every border (in XY) with its bulge. When the last border ends 1.0 or more (on some axis,
@@ -244,7 +245,8 @@ class QUOIN_API CGeArea {
   int IsSame_Positive(const CArray<CGeBorder, CGeBorder>& list, double tol) const;
   /// The first border equal to `border` within 1.0, else null.
   CGeBorder* GetBorderSame(const CGeBorder& border);
-  /// The number of crossings of a ray from pt with the outline; only its parity is meant.
+  /// The parity of the crossings of the ray from pt towards +X with the outline, exactly, chain
+  /// gaps closed by straight edges: 1 odd, 0 even.
   int CheckRayInsect(AcGePoint3d pt) const;
   /// 0 outside, 1 inside, 2 on the outline: the box test, the on-outline test, the crossings.
   int LocatePoint(const AcGePoint3d& pt, double tol) const;

@@ -277,12 +277,15 @@ class QUOIN_API CGeBorder {
   /// Where this border meets `other` in XY. 0 without writing n, p1, p2 when either border is null
   /// or their boxes do not overlap within `tol`. Otherwise n (1 or 2) and the points (z = 0) are
   /// written and the result is 1 when they meet. Collinear or concentric borders give the ends of
-  /// their common part, the other border's ends first.
+  /// their common part, the other border's ends first; straight borders are collinear when two of
+  /// their ends, more than `tol` apart, each lie within `tol` of the other border.
   int IntersectWith(const CGeBorder& other, int& n, AcGePoint3d& p1, AcGePoint3d& p2, double tol) const;
   /// Empties pts, then as above with the n points appended in order; 1, or 0 when none.
   int IntersectWith(const CGeBorder& other, int& n, AcArray<AcGePoint3d>& pts, double tol) const;
   /// Empties pts, then intersects this border prolonged by `thisSide` with the other prolonged by
-  /// `otherSide` (carriers of `CreateGeExtend`); 1 when pts is not empty.
+  /// `otherSide` (carriers of `CreateGeExtend`); 1 when pts is not empty. Two straight borders
+  /// that share a stretch longer than `tol` within it (two of their ends, that far apart, each
+  /// within `tol` of the other border) are collinear and meet nowhere here.
   int IntersectWith(const CGeBorder& other, EXTENDSIDE thisSide, EXTENDSIDE otherSide,
                     AcArray<AcGePoint3d>& pts, double tol) const;
   /// Empties pts, then appends where this border meets `curve`, a circular arc or a linear entity.
@@ -301,8 +304,10 @@ class QUOIN_API CGeBorder {
                        AcArray<AcGePoint3d>& pts) const;
   /// Empties pts, then appends the crossings (z = 0) of the two borders' whole lines or circles.
   void IntersectExtendBoth(const CGeBorder& other, AcArray<AcGePoint3d>& pts) const;
-  /// 1 when the borders cross. Two straight borders must cross strictly (touching, overlap and
-  /// zero length give 0); with an arc any common point counts.
+  /// 1 when the borders cross. Two straight borders must cross strictly, each having its ends on
+  /// either side of the other's line by more than `tol`, and not sharing a stretch (touching,
+  /// collinear overlap within `tol` and zero length give 0, also where rounding alone would tell
+  /// the sides apart); with an arc any common point counts.
   int IsIntersect(const CGeBorder& other, double tol) const;
   /// 0 no contact; 1 crossing or touching off a common line or circle; 2 the same line or circle,
   /// overlapping in part or meeting end to end; 3 the same, the other lying within this one
@@ -321,7 +326,9 @@ class QUOIN_API CGeBorder {
   /// d = t * `GetLength()`; 0 (d untouched) when t is outside [0, 1] or an arc has no centre.
   int GetDistAtParam(double t, double& d) const;
   /// t = d / `GetLength()` (0 for a border of length 0, which returns 0); 1 when 0 <= t <= 1.
-  /// An arc without a centre returns 0 with t untouched.
+  /// A distance within 64 ulps of the length (or of 0) is exactly the end (or the begin), so that
+  /// a length the caller measured its own way reaches it. An arc without a centre returns 0 with
+  /// t untouched.
   int GetParamAtDist(double d, double& t) const;
   /// `GetParamAtPoint`, then `GetDistAtParam`; the result of the last call made.
   int GetDistAtPoint(const AcGePoint3d& pt, double& d) const;
@@ -387,14 +394,16 @@ class QUOIN_API CGeBorder {
   /// the distance form). pt is not projected; an arc keeps its centre side and turning sense. 1.
   int Extend(int side, const AcGePoint3d& pt);
   /// Moves one end (the begin when `atBegin` is not 0) to the first crossing with `other`, this
-  /// border prolonged at that end and `other` on its carrier when `extendOther` is not 0. 0 with
-  /// the border unchanged when `other` is null or there is no crossing.
+  /// border prolonged at that end and `other` on its carrier when `extendOther` is not 0; the
+  /// crossing is found in XY and the moved end takes the border's height there. 0 with the border
+  /// unchanged when `other` is null or there is no crossing.
   int TrimBy(const CGeBorder* other, int atBegin, int extendOther);
   /// Appends to `pieces` the parts of this border between the cut points, begin to end. Cuts
   /// within `tol` of each other merge, those within `tol` of an end and those more than 1.0 off
   /// the border are ignored; with none left one copy of the border is appended. The pieces keep
-  /// the cut points as given and this border's id, flag and tags. `pieces` is not emptied and may
-  /// hold this border.
+  /// the cut points' XY places as given, at the border's own height there (interpolated along a
+  /// border whose ends differ in height), and this border's id, flag and tags. `pieces` is not
+  /// emptied and may hold this border.
   void Split(const AcArray<AcGePoint3d>& cuts, CArray<CGeBorder, CGeBorder&>& pieces,
              double tol = kSplitTolerance) const;
   /// Moves the border sideways by d along `dir`: a straight border parallel to itself, an arc to
@@ -405,8 +414,8 @@ class QUOIN_API CGeBorder {
 
   // ---- Polylines --------------------------------------------------------------------------
 
-  /// Takes vertex 0 and vertex 1 of the polyline as begin and end, in 3D, with vertex 0's bulge,
-  /// and returns 1. Fewer than 2 vertices: 0, the border unchanged.
+  /// Takes vertex 0 and vertex 1 of the polyline as begin and end, in 3D, with vertex 0's bulge as
+  /// seen from +Z (the polyline's XY shadow), and returns 1. Fewer than 2 vertices: 0, the border unchanged.
   int SetFromPoly(const ZrDbPLine& polyline);
   /// Resets the polyline (no vertices, open; its normal stays), then writes the border as its two
   /// vertices in XY: the begin point with the border's bulge and the end point with bulge 0.

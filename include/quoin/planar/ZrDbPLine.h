@@ -31,6 +31,12 @@ class AcGeCurve2d;
 /// the matrix that moved it. Every change to the vertices, bulges, closed flag or normal drops the
 /// copy, so one object serves one thread at a time, const calls included.
 ///
+/// Every operation that reads a polyline in XY (its border list, the area built from it, its
+/// crossings, the booleans) sees the same shape as these queries: its XY shadow, each arc turning
+/// as seen from +Z. A polyline whose normal points down, as a mirroring or a half turn about a
+/// horizontal axis leaves it, is read with every bulge negated; a tilted one through its plane
+/// copy.
+///
 /// Vertex indexes are 64-bit. An index outside the range a member accepts gives `kStatusBadIndex`
 /// and changes nothing, output arguments included.
 class QUOIN_API ZrDbPLine {
@@ -206,8 +212,8 @@ class QUOIN_API ZrDbPLine {
                                   double tol) const;
   /// Replaces `pts` by the points where the polyline meets `curve` (a circular arc or a linear
   /// entity), segment by segment, near repeats within `tol` merged, z = 0. `kStatusOk` also when
-  /// there is none; `kStatusNoResult`, with `pts` empty, for a null curve or a polyline off the XY
-  /// plane.
+  /// there is none; `kStatusNoResult`, with `pts` empty, for a null curve or a polyline that does
+  /// not lie in the XY plane (facing up or down).
   Acad::ErrorStatus intersectWith(const AcGeCurve2d* curve, AcArray<AcGePoint3d>& pts, double tol) const;
   /// Travels the polyline the other way: the vertex order reversed, every segment keeping its arc
   /// with its bulge negated, the closing segment of a closed polyline included. An open polyline's

@@ -19,8 +19,12 @@
 namespace ZrFormat {
 
 QUOIN_API CString ToCStr(const CString& text);
+/// Also the form of `LONG`, the library's 32-bit signed word.
 QUOIN_API CString ToCStr(int value);
 QUOIN_API CString ToCStr(unsigned short value);
+/// The 32-bit unsigned word (`CZrDbHandle::low()`, `high()`): 0 to 4294967295.
+QUOIN_API CString ToCStr(ULONG value);
+/// The platform's `long` and `unsigned long`, whatever their width, as decimal numbers.
 QUOIN_API CString ToCStr(long value);
 QUOIN_API CString ToCStr(unsigned long value);
 QUOIN_API CString ToCStr(double value);

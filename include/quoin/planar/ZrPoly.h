@@ -91,8 +91,11 @@ constexpr double kRemoveVertexTolerance = 0.1;
 /// and how far a vertex may lie off a straight run; two arcs are one circle when their centres
 /// lie within 0.001, and they merge only when their outer vertices differ and together they turn
 /// less than a full circle. A segment whose ends lie within 1e-6 counts as straight whatever its
-/// bulge, so its neighbour alone shapes the joined segment. A straight spike, running out along a
-/// line and back, loses its tip. Every vertex the merge pass removes appends its index at the
+/// bulge, so its neighbour alone shapes the joined segment. A vertex goes only when it and every
+/// vertex already removed from either side of it lie within `tol.equalPoint()` of the joined
+/// segment (of its circle, for an arc): every drawn vertex stays that close to the result, so a
+/// finely faceted arc keeps enough of its facets, and a straight spike, running out along a line
+/// and back, keeps its tip. Every vertex the merge pass removes appends its index at the
 /// moment of removal to `removed`, which is not emptied; the repeated-vertex pass lists nothing
 /// and may remove every vertex of a ring whose vertices all coincide. The normal is never
 /// touched, the closed flag only ever set.
@@ -105,7 +108,8 @@ QUOIN_API int RemoveVertexNotNeed(ZrDbPLine& polyline, int passes);
 
 /// Removes the vertices that add nothing while keeping `widths` (one entry per vertex) in step:
 /// each removed vertex takes its entry along, where the list has one. Points coincide within
-/// 1e-6; straight runs and arcs of one circle are judged within 0.001. First a last vertex that
+/// 1e-6; straight runs and arcs of one circle are judged within 0.001, and every drawn vertex
+/// stays within 0.001 of the result, as in `RemoveVertexNotNeed`. First a last vertex that
 /// repeats vertex 0 goes (the polyline becomes closed); then an open polyline is scanned from its
 /// end, a closed one cyclically, every vertex included. Of a vertex and its coincident predecessor
 /// the predecessor goes. Arcs merge only when their outer vertices differ and together they turn
@@ -232,13 +236,18 @@ QUOIN_API void AppendPoly(ZrDbPLine& line, const ZrDbPLine& other);
 /// 1 on success; 0 with the polyline unchanged when pt is not on the polyline.
 QUOIN_API int InsertGripPt(AcGePoint3d pt, ZrDbPLine& polyline, int& index);
 
-/// Snaps `dst` onto `src` in three passes, every move made in XY (z = 0):
-/// 1. each vertex of src in order pulls onto itself every vertex of dst less than `tol` away in
-///    XY (a vertex of dst may be pulled again by a later one);
-/// 2. each vertex of dst that is not on src moves onto its closest point of src when that lies
-///    less than `tol` away;
+/// Snaps `dst` onto `src` in three passes, every move made in XY (z = 0). A vertex of dst moves at
+/// most once, measured from where it was drawn, so that a row of source vertices closer together
+/// than `tol` cannot drag one along the row:
+/// 1. each vertex of dst moves onto the first vertex of src less than `tol` away in XY;
+/// 2. each vertex of dst that has not moved and is not on src moves onto its closest point of src
+///    when that lies less than `tol` away;
 /// 3. each vertex of src that is not on dst, but less than `tol` from its closest point c of dst,
-///    gets a vertex of dst placed at c (`InsertGripPt`), which then moves onto it.
+///    gets a vertex of dst placed at c, which then moves onto it; as in `InsertGripPt`, a vertex
+///    of dst less than 1.0 from c (the first one; those placed by this pass come last) marks the
+///    place instead and moves onto it unless it has moved already. Every question of this pass
+///    is asked of dst as it stood before it; a segment cut at several points is cut in order
+///    along it (points at one place in the order of src), into pieces of its own line or circle.
 /// "On" is as `ZrDbPLine::getParamAtPoint` finds it (within 1.0), so passes 2 and 3 only act
 /// for a `tol` above that. Nothing happens without vertices in src; passes 2 and 3 need dst's.
 QUOIN_API void SuitSrcToDes(const ZrDbPLine& src, ZrDbPLine& dst, double tol);
@@ -247,10 +256,11 @@ QUOIN_API void SuitSrcToDes(const ZrDbPLine& src, ZrDbPLine& dst, double tol);
 /// an open polyline included; else 0.
 QUOIN_API int HasArcSeg(const ZrDbPLine& polyline);
 
-/// The point of the polyline (in XY) farthest in direction `dir`, written to `far`, and its
-/// projection on the unit `dir`, measured from the origin. Candidates are the vertices and the
-/// extreme points of the arcs, in order; a later one wins only when strictly farther. A zero
-/// `dir` measures every point 0, so vertex 0 wins. Without vertices: 0 with `far` untouched.
+/// The point of the polyline's XY shadow (arcs seen from +Z) farthest in direction `dir`, written
+/// to `far`, and its projection on the unit `dir`, measured from the origin. Candidates are the
+/// vertices and the extreme points of the arcs, in order; a later one wins only when strictly
+/// farther. A zero `dir` measures every point 0, so vertex 0 wins. Without vertices: 0 with `far`
+/// untouched.
 QUOIN_API double GetFarPoint(const ZrDbPLine& polyline, AcGeVector2d dir, AcGePoint2d& far);
 
 /// The index of the segment that holds `pt` (the whole part of its parameter); an open
@@ -264,9 +274,10 @@ QUOIN_API int GetPtIndex(const ZrDbPLine& polyline, AcGePoint3d pt, AcGePoint3d&
 /// polyline without vertices; else 0.
 QUOIN_API int IsPointPoly(const ZrDbPLine& polyline, double tol);
 
-/// `out` becomes `line` projected onto `plane` along `dir`: every vertex projected in 3D with its
-/// bulge unchanged, line's closed flag, and as normal the plane's, reversed when its z is below 0
-/// by `zrcommon::CompareDbl`. `out` may be `line`.
+/// `out` becomes `line` projected onto `plane` along `dir`: every vertex projected in 3D, line's
+/// closed flag, and as normal the plane's, reversed when its z is below 0 by `zrcommon::CompareDbl`.
+/// The bulges stay, negated when that normal faces away from line's, so that each arc turns the
+/// same way seen from either. `out` may be `line`.
 QUOIN_API void ProjectZrPoly(const ZrDbPLine& line, const AcGePlane& plane, AcGeVector3d dir, ZrDbPLine& out);
 /// The same projection, with the arguments in this order.
 QUOIN_API void ProjectPoly(const ZrDbPLine& line, const AcGePlane& plane, ZrDbPLine& out, AcGeVector3d dir);
@@ -306,7 +317,9 @@ QUOIN_API int GetSubPoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d a, AcGeP
 /// Cuts the polyline at `cut`: `first` gets the part from the start to the cut point, `second`
 /// the part from it to the end. A cut within 1.0 of the start on every axis makes `second` a copy
 /// of the whole (opened) polyline and leaves `first` alone; one at the end does the same for
-/// `first`. 0 with both untouched when the point is not on the polyline.
+/// `first`. A cut within 1.0 on every axis of a vertex cuts at that vertex, so that the short
+/// part stays with the piece beside it and the two pieces add up to the whole. 0 with both
+/// untouched when the point is not on the polyline.
 QUOIN_API int SlicePoly_UnClose(const ZrDbPLine& polyline, AcGePoint3d cut, ZrDbPLine& first,
                                 ZrDbPLine& second);
 /// Cuts a closed polyline at a and b: `first` runs from a forward to b, `second` from b forward to
@@ -321,7 +334,9 @@ QUOIN_API int SlicePoly_Close(const ZrDbPLine& polyline, AcGePoint3d a, AcGePoin
 /// neighbouring pieces still end and begin at the given point, and each takes the bulge of its
 /// own stretch of the polyline. A cut within 1.0 on every
 /// axis of the previous one on the same segment is skipped, and a piece that would hold a single
-/// vertex is dropped. Of a closed polyline the piece before the first cut is joined behind the
+/// vertex is dropped; a cut within 1.0 on every axis of the previous cut or vertex, or of the
+/// segment's end, cuts there instead, so that the pieces add up to the whole. Of a closed
+/// polyline the piece before the first cut is joined behind the
 /// last, unless a cut lies at the start point. 0 with `pieces` untouched and nothing allocated
 /// when no cut point is usable, else 1.
 QUOIN_API int SplitBoundByPtArr(const ZrDbPLine& polyline, const AcArray<AcGePoint3d>& cuts,

@@ -37,7 +37,8 @@ enum : int {
 /// Finds the closed regions that a list of borders encloses.
 ///
 /// The borders are expected to be broken at their crossings already: ends closer than the
-/// tolerance (`SetTol`, 1.0 drawing units by default, 3D distance) share a node, and borders that
+/// tolerance (`SetTol`, 1.0 drawing units by default, 3D distance) to one another, taken
+/// transitively, share a node at their mean, whatever the order of the borders, and borders that
 /// cross without sharing an end do not touch. The engine builds a graph of nodes and segments,
 /// prunes dangling chains, joins through nodes of two segments, cuts out closed rings, sorts the
 /// segments at every node by departure angle, and walks every face by the sharpest left turn and
@@ -71,9 +72,6 @@ class QUOIN_API CAreaAnalyse {
   static constexpr double kDefaultTolerance = 1.0;
   /// Drawing units. The cover test that finds a group's outer region.
   static constexpr double kParentCoverTolerance = 0.001;
-  /// Radians (5 degrees). Between the same two nodes, an arc whose included angle is below twice
-  /// this counts as a copy of the straight border.
-  static constexpr double kDuplicateArcAngle = 0.08726646259971647;
 
   CAreaAnalyse();
   virtual ~CAreaAnalyse();
@@ -91,7 +89,9 @@ class QUOIN_API CAreaAnalyse {
   /// grows by one. The engine indexes the nodes of the list it snaps into, so that a call costs
   /// about the same however many nodes there are; the index is rebuilt from the slots whenever the
   /// list, the count or the tolerance differs from the last call's, and after `Reset`. Nodes moved
-  /// or replaced by other means in between are seen where the index last saw them.
+  /// or replaced by other means in between are seen where the index last saw them. Point by
+  /// point, which node a point joins depends on the order the points come in; the graph building
+  /// of the analysis and of the breaker snaps all ends at once instead.
   CSegNode* InsertCnn(SegNodeList& nodes, int& count, const AcGePoint3d& pt);
   static void SetTracePt(int trace);
   static int IsTracePt();
@@ -133,9 +133,12 @@ class QUOIN_API CAreaAnalyse {
  protected:
   // ---- Graph building and simplification -----------------------------------------------------
 
-  /// Builds the graph of `borders`: ends snapped into nodes, one segment per border whose ends
-  /// fall into different nodes, duplicates between the same two nodes removed. 0 and nothing
-  /// built for fewer than two borders. The caller owns what is built.
+  /// Builds the graph of `borders`: ends within the tolerance of one another, taken transitively,
+  /// snapped into one node at their mean (nodes in the order of each group's first end), one
+  /// segment per border whose ends fall into different nodes, duplicates between the same two
+  /// nodes removed: two straight borders, an arc and the straight border it rises no more than the
+  /// tolerance over (the straight one stays), or two arcs `CGeBorder::IsEqual` within the
+  /// tolerance. 0 and nothing built for fewer than two borders. The caller owns what is built.
   int InitCnnAndSeg(const BorderList& borders, SegNodeList& nodes, SegList& segs);
   /// Removes (and deletes) duplicate segments between the same two nodes at `node`.
   void RemoveSegSame(CSegNode* node, SegList& segs);

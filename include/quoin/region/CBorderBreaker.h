@@ -13,14 +13,18 @@
 #include <quoin/region/CSegNode.h>
 
 #include <map>
+#include <vector>
 
 class ZrDbPLine;
 
-/// Breaks queued inputs into borders that meet only at their ends: ends within the link/break
-/// tolerance of one another move onto one shared point, borders running along one another are
-/// merged so that every shared stretch comes once, and every border is split where others cross
-/// it. The graph of the result (one segment per border out, one node per group of ends within the
-/// tolerance) stays in the breaker until the next break, `Reset` or destruction.
+/// Breaks queued inputs into borders that meet only at their ends: an end that stops short of, or
+/// runs past, another border by less than the link/break tolerance moves onto it, ends within the
+/// tolerance of one another (taken transitively) move onto one shared point whatever the order of
+/// the inputs, borders running along one another are merged so that every shared stretch comes
+/// once, and every border is split where others cross it. Walls drawn in a hurry, short of or
+/// past their corners, T and cross junctions, so still meet. The graph of the result (one segment
+/// per border out, one node per group of ends within the tolerance) stays in the breaker until
+/// the next break, `Reset` or destruction.
 ///
 /// Everything is measured in the XY plane: every border is moved onto z = 0 before breaking.
 /// Candidate pairs come from the box sweep (boxes grown by 10.0, whatever the tolerance), ends are
@@ -70,10 +74,10 @@ class QUOIN_API CBorderBreaker {
   /// `Release`, so a derived breaker frees its own inputs as well).
   void Reset();
 
-  /// Replaces the graph by the snapping graph of `borders`: the ends of each border, in list
-  /// order, fall into the first node within the tolerance (which moves to the midpoint of itself
-  /// and the end), or a new one; one segment per border, also when both ends fell into one node.
-  /// The segments are not entered in their nodes' lists.
+  /// Replaces the graph by the snapping graph of `borders`: ends within the tolerance of one
+  /// another, taken transitively, fall into one node at their mean, whatever the order of the
+  /// borders; one segment per border, also when both ends fell into one node. The segments are
+  /// not entered in their nodes' lists.
   void AppendToCorrect(BorderList& borders);
   /// Empties `borders` and refills it from the snapping graph: each segment's border with its
   /// ends on the final positions of its nodes. After `AppendToCorrect` the list so holds the same
@@ -81,10 +85,14 @@ class QUOIN_API CBorderBreaker {
   /// point.
   void CorrectTol(BorderList& borders) const;
   /// Splits every border of `in` where the others cross it and appends the pieces to `out`,
-  /// rebuilding the graph from them. A crossing within the tolerance of an end marks that end
-  /// touched and does not cut; the two ends of a common stretch always cut. With `trim` set, a
-  /// piece from an untouched end to the first cut is dropped, and a border without cuts is kept
-  /// only when both its ends are touched.
+  /// rebuilding the graph from them. First every end that stops short of, or runs past, another
+  /// border by less than the tolerance moves onto it: onto the crossing of the two carriers (a
+  /// straight border trimmed or prolonged along itself, an arc along its circle), or, failing
+  /// one, onto the other border's nearest point; ends at one corner so share one point. A
+  /// crossing within the tolerance of an end then marks that end touched and does not cut; the
+  /// two ends of a common stretch always cut. With `trim` set, a piece from an untouched end to
+  /// the first cut is dropped, and a border without cuts is kept only when both its ends are
+  /// touched.
   void SplitByIntersectPt(const BorderList& in, BorderList& out, int trim);
 
  protected:
@@ -97,21 +105,19 @@ class QUOIN_API CBorderBreaker {
 
  private:
   friend struct CBorderBreakerTestPeer;
-  class NodeSnap;
 
-  /// `SplitByIntersectPt` with the candidate pairs of `in` given.
-  void SplitAt(const BorderList& in, const std::map<int, AcArray<int>>& candidates, BorderList& out,
-               int trim);
+  /// `SplitByIntersectPt` with the candidate pairs of `in` given; the ends of `in` are moved in
+  /// place.
+  void SplitAt(BorderList& in, const std::map<int, AcArray<int>>& candidates, BorderList& out, int trim);
   /// `AppendToCorrect` then `CorrectTol` on `borders`, without the segments: the graph is left
   /// with the snapping nodes only.
   void SnapEnds(BorderList& borders);
   /// Deletes every node, then every segment, and empties both lists.
   void ReleaseSegNode();
-  /// Adds a segment for `border` between the nodes its ends snap into, entering it in both nodes'
-  /// lists; returns the segment.
-  CSeg* AppendSegAndNode(const CGeBorder& border, NodeSnap& snap);
-  /// The node for `pt`: the first node within `m_tol` takes it, else a new one.
-  CSegNode* InsertCnn(NodeSnap& snap, const AcGePoint3d& pt) const;
+  /// Replaces the graph by one node per group of the ends of `borders` (begin and end of each,
+  /// in list order) that lie within the tolerance of one another, taken transitively, at the
+  /// group's mean; returns the node of each end.
+  std::vector<CSegNode*> SnapNodes(const BorderList& borders);
   /// Removes, in whole passes until one removes nothing, every border that meets the others of
   /// the list in fewer than two distinct points.
   void FilterIllegalObj(BorderList& borders);

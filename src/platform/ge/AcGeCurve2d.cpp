@@ -3,25 +3,15 @@
 #include <quoin/platform/ge/AcGeLinearEnt2d.h>
 
 #include "GeKernel.h"
+#include "GeQueries.h"
 
 #include <algorithm>
 #include <vector>
 
 using namespace quoin::gekernel;
 
-namespace {
-
-/// `point` when it is finite, else the point at infinity: a query is never answered with NaN.
-AcGePoint2d finiteOrFar(const AcGePoint2d& point) {
-  return isFinite(point) ? point : AcGePoint2d{kInfinity, kInfinity};
-}
-
-}  // namespace
-
 bool AcGeCurve2d::isOn(const AcGePoint2d& point, const AcGeTol& tol) const {
-  if (!isFinite(point)) return false;
-  const double reach = tol.equalPoint() + slackOf(std::fmax(magnitude(), magnitudeOf(point)));
-  return distanceFrom(point) <= reach;
+  return isOnShape(point, tol, magnitude(), [this](const AcGePoint2d& p) { return distanceFrom(p); });
 }
 
 bool AcGeCurve2d::isOn(const AcGePoint2d& point, double& param, const AcGeTol& tol) const {
@@ -31,29 +21,19 @@ bool AcGeCurve2d::isOn(const AcGePoint2d& point, double& param, const AcGeTol& t
 }
 
 AcGePoint2d AcGeCurve2d::closestPointTo(const AcGePoint2d& point, const AcGeTol&) const {
-  if (!isFinite(point)) return finiteOrFar(referencePoint());
-  const AcGePoint2d nearest = nearestPoint(point);
-  return isFinite(nearest) ? nearest : finiteOrFar(referencePoint());
+  return closestOnShape(point, referencePoint(), [this](const AcGePoint2d& p) { return nearestPoint(p); });
 }
 
 double AcGeCurve2d::distanceTo(const AcGePoint2d& point, const AcGeTol&) const {
-  if (!isFinite(point)) return kInfinity;
-  const double distance = distanceFrom(point);
-  if (std::isnan(distance)) return kInfinity;
-  return distance;
+  return distanceToShape(point, [this](const AcGePoint2d& p) { return distanceFrom(p); });
 }
 
 double AcGeCurve2d::paramOf(const AcGePoint2d& point, const AcGeTol&) const {
-  const double param = isFinite(point) ? parameterOf(point) : kInfinity;
-  if (std::isfinite(param)) return param;
-  const double fallback = parameterOf(referencePoint());
-  return std::isfinite(fallback) ? fallback : 0.0;
+  return paramOnShape(point, referencePoint(), [this](const AcGePoint2d& p) { return parameterOf(p); });
 }
 
 AcGePoint2d AcGeCurve2d::evalPoint(double param) const {
-  if (!std::isfinite(param)) return finiteOrFar(referencePoint());
-  const AcGePoint2d point = pointAt(param);
-  return isFinite(point) ? point : finiteOrFar(referencePoint());
+  return pointOnShape(param, referencePoint(), [this](double t) { return pointAt(t); });
 }
 
 bool AcGeCurve2d::hasStartPoint(AcGePoint2d& point) const {

@@ -6,6 +6,7 @@
 #include <quoin/platform/ge/AcGeSurface.h>
 
 #include "GeKernel3d.h"
+#include "GeQueries.h"
 
 using namespace quoin::gekernel;
 
@@ -17,32 +18,16 @@ Plane3 shapeOf(const AcGePlanarEnt& plane) {
 
 }  // namespace quoin::gekernel
 
-namespace {
-
-/// `point` when it is finite, else the point at infinity: a query is never answered with NaN.
-AcGePoint3d finiteOrFar(const AcGePoint3d& point) {
-  return isFinite(point) ? point : AcGePoint3d{kInfinity, kInfinity, kInfinity};
-}
-
-}  // namespace
-
 bool AcGeSurface::isOn(const AcGePoint3d& point, const AcGeTol& tol) const {
-  if (!isFinite(point)) return false;
-  const double reach = tol.equalPoint() + slackOf(std::fmax(magnitude(), magnitudeOf(point)));
-  return distanceFrom(point) <= reach;
+  return isOnShape(point, tol, magnitude(), [this](const AcGePoint3d& p) { return distanceFrom(p); });
 }
 
 AcGePoint3d AcGeSurface::closestPointTo(const AcGePoint3d& point, const AcGeTol&) const {
-  if (!isFinite(point)) return finiteOrFar(referencePoint());
-  const AcGePoint3d nearest = nearestPoint(point);
-  return isFinite(nearest) ? nearest : finiteOrFar(referencePoint());
+  return closestOnShape(point, referencePoint(), [this](const AcGePoint3d& p) { return nearestPoint(p); });
 }
 
 double AcGeSurface::distanceTo(const AcGePoint3d& point, const AcGeTol&) const {
-  if (!isFinite(point)) return kInfinity;
-  const double distance = distanceFrom(point);
-  if (std::isnan(distance)) return kInfinity;
-  return distance;
+  return distanceToShape(point, [this](const AcGePoint3d& p) { return distanceFrom(p); });
 }
 
 bool AcGePlanarEnt::intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& point, const AcGeTol& tol) const {

@@ -7,18 +7,13 @@
 #include "platform/ge/GeNumerics.h"
 
 using quoin::ge::isNormalisable;
+using quoin::ge::unitOrZero;
 
 const AcGeVector2d AcGeVector2d::kIdentity{0.0, 0.0};
 const AcGeVector2d AcGeVector2d::kXAxis{1.0, 0.0};
 const AcGeVector2d AcGeVector2d::kYAxis{0.0, 1.0};
 
 namespace {
-
-/// The unit vector of `v`, or the zero vector when `v` has no usable length.
-AcGeVector2d unitOrZero(const AcGeVector2d& v) {
-  const double length = v.length();
-  return isNormalisable(length, 0.0) ? v / length : AcGeVector2d();
-}
 
 /// True when `v` has a direction under `tol`: a length above the tolerance, and finite.
 bool hasDirection(const AcGeVector2d& v, const AcGeTol& tol) {

@@ -7,6 +7,7 @@
 #include "platform/ge/GeNumerics.h"
 
 using quoin::ge::isNormalisable;
+using quoin::ge::unitOrZero;
 
 const AcGeVector3d AcGeVector3d::kIdentity{0.0, 0.0, 0.0};
 const AcGeVector3d AcGeVector3d::kXAxis{1.0, 0.0, 0.0};
@@ -14,12 +15,6 @@ const AcGeVector3d AcGeVector3d::kYAxis{0.0, 1.0, 0.0};
 const AcGeVector3d AcGeVector3d::kZAxis{0.0, 0.0, 1.0};
 
 namespace {
-
-/// The unit vector of `v`, or the zero vector when `v` has no usable length.
-AcGeVector3d unitOrZero(const AcGeVector3d& v) {
-  const double length = v.length();
-  return isNormalisable(length, 0.0) ? v / length : AcGeVector3d();
-}
 
 /// True when `v` has a direction under `tol`: a length above the tolerance, and finite.
 bool hasDirection(const AcGeVector3d& v, const AcGeTol& tol) {

@@ -8,58 +8,35 @@ Tolerance toleranceFor(const AcGeTol& tol, double magnitude) {
   return {tol.equalPoint(), tol.equalVector(), slackOf(magnitude)};
 }
 
-AcGeVector2d unitOrZero(const AcGeVector2d& v) {
-  const double length = v.length();
-  if (!(length > 0.0 && std::isfinite(length))) return {0.0, 0.0};
-  return v / length;
-}
-
 AcGePoint2d midpointOf(const AcGePoint2d& a, const AcGePoint2d& b) {
   const AcGeVector2d half = (b - a) * 0.5;
   if (isFinite(half)) return a + half;
   return {a.x * 0.5 + b.x * 0.5, a.y * 0.5 + b.y * 0.5};
 }
 
+namespace {
+
+/// The rounding that angles of the size of `angle` carry, and so the one rule of a whole turn:
+/// a sweep within it of a non-zero number of whole turns is the full circle.
+double turnRounding(double angle) {
+  return 8.0 * std::numeric_limits<double>::epsilon() * std::fmax(kTwoPi, std::abs(angle));
+}
+
+}  // namespace
+
 double snapFullTurn(double sweep, double angle) {
-  const double rounding = 8.0 * std::numeric_limits<double>::epsilon() * std::fmax(kTwoPi, std::abs(angle));
-  return sweep >= kTwoPi - rounding ? kTwoPi : sweep;
+  return sweep >= kTwoPi - turnRounding(angle) ? kTwoPi : sweep;
 }
 
 double sweepBetween(double startAng, double endAng) {
   const double sweep = endAng - startAng;
   if (!std::isfinite(sweep) || sweep == 0.0) return 0.0;
-  if (sweep > 0.0 && sweep <= kTwoPi) return sweep;
-  const double reduced = std::fmod(sweep, kTwoPi);
-  if (reduced == 0.0) return kTwoPi;
-  return reduced < 0.0 ? reduced + kTwoPi : reduced;
-}
-
-AcGePoint2d Linear::at(double t) const {
-  if (t == 0.0) return origin;
-  if (t == 1.0 && kind == Kind::kSegment) return end;
-  return origin + vector * t;
-}
-
-double Linear::paramOf(const AcGePoint2d& p) const {
-  const double lengthSqrd = vector.lengthSqrd();
-  if (!(lengthSqrd > 0.0)) return 0.0;
-  return (p - origin).dotProduct(vector) / lengthSqrd;
-}
-
-double Linear::clamp(double t) const {
-  if (hasStart() && t < 0.0) return 0.0;
-  if (hasEnd() && t > 1.0) return 1.0;
-  return t;
-}
-
-bool Linear::contains(double t, double widening) const {
-  if (hasStart() && !(t >= -widening)) return false;
-  if (hasEnd() && !(t <= 1.0 + widening)) return false;
-  return !std::isnan(t);
-}
-
-double Linear::magnitude() const {
-  return hasEnd() ? std::fmax(magnitudeOf(origin), magnitudeOf(end)) : magnitudeOf(origin);
+  const double angle = std::fmax(std::abs(startAng), std::abs(endAng));
+  if (sweep > 0.0 && sweep <= kTwoPi) return snapFullTurn(sweep, angle);
+  double reduced = std::fmod(sweep, kTwoPi);
+  if (reduced < 0.0) reduced += kTwoPi;
+  // End angles a whole number of turns on, short or long of it by rounding, close the circle.
+  return reduced <= turnRounding(angle) ? kTwoPi : snapFullTurn(reduced, angle);
 }
 
 double Arc::angleFromStart(const AcGeVector2d& fromCenter) const {

@@ -10,12 +10,16 @@
 #pragma once
 
 #include <quoin/platform/ge/AcGePoint2d.h>
+#include <quoin/platform/ge/AcGePoint3d.h>
 #include <quoin/platform/ge/AcGeTol.h>
 #include <quoin/platform/ge/AcGeVector2d.h>
+#include <quoin/platform/ge/AcGeVector3d.h>
 
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+#include "GeNumerics.h"
 
 class AcGeLinearEnt2d;
 class AcGeCircArc2d;
@@ -53,8 +57,19 @@ inline bool isFinite(const AcGeVector2d& v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
-/// The unit vector of `v`; the zero vector when `v` is of zero length or not finite.
-AcGeVector2d unitOrZero(const AcGeVector2d& v);
+inline double magnitudeOf(const AcGePoint3d& p) {
+  return std::fmax(std::abs(p.x), std::fmax(std::abs(p.y), std::abs(p.z)));
+}
+
+inline bool isFinite(const AcGePoint3d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+inline bool isFinite(const AcGeVector3d& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+using quoin::ge::unitOrZero;
 
 /// The point halfway between `a` and `b`, also when their difference overflows.
 AcGePoint2d midpointOf(const AcGePoint2d& a, const AcGePoint2d& b);
@@ -81,29 +96,52 @@ struct Tolerance {
 /// The caller's tolerance with the slack of coordinates up to `magnitude`.
 Tolerance toleranceFor(const AcGeTol& tol, double magnitude);
 
-/// A linear entity: origin + t * vector. A segment runs over t in [0, 1] and ends exactly at
-/// `end`; a ray runs over t >= 0; a line has no bound.
-struct Linear {
-  enum class Kind { kLine, kRay, kSegment };
+/// A linear entity, in the plane or in space: origin + t * vector. A segment runs over t in
+/// [0, 1] and ends exactly at `end`; a ray runs over t >= 0; a line has no bound.
+enum class LinearKind { kLine, kRay, kSegment };
 
-  AcGePoint2d origin;
-  AcGeVector2d vector;
+template <class Point, class Vector>
+struct LinearOf {
+  using Kind = LinearKind;
+
+  Point origin;
+  Vector vector;
   Kind kind = Kind::kLine;
-  AcGePoint2d end;  ///< the point at t = 1 of a segment
+  Point end;  ///< the point at t = 1 of a segment
 
   bool hasStart() const { return kind != Kind::kLine; }
   bool hasEnd() const { return kind == Kind::kSegment; }
   double length() const { return vector.length(); }
   /// The point at parameter t; exactly `origin` at 0 and exactly `end` at 1 on a segment.
-  AcGePoint2d at(double t) const;
+  Point at(double t) const {
+    if (t == 0.0) return origin;
+    if (t == 1.0 && kind == Kind::kSegment) return end;
+    return origin + vector * t;
+  }
   /// The parameter of the foot of the perpendicular from `p`, unbounded; 0 for a zero vector.
-  double paramOf(const AcGePoint2d& p) const;
+  double paramOf(const Point& p) const {
+    const double lengthSqrd = vector.lengthSqrd();
+    if (!(lengthSqrd > 0.0)) return 0.0;
+    return (p - origin).dotProduct(vector) / lengthSqrd;
+  }
   /// `t` moved into the bounds.
-  double clamp(double t) const;
+  double clamp(double t) const {
+    if (hasStart() && t < 0.0) return 0.0;
+    if (hasEnd() && t > 1.0) return 1.0;
+    return t;
+  }
   /// True when `t` lies within the bounds widened by `widening` (a parameter difference).
-  bool contains(double t, double widening) const;
-  double magnitude() const;
+  bool contains(double t, double widening) const {
+    if (hasStart() && !(t >= -widening)) return false;
+    if (hasEnd() && !(t <= 1.0 + widening)) return false;
+    return !std::isnan(t);
+  }
+  double magnitude() const {
+    return hasEnd() ? std::fmax(magnitudeOf(origin), magnitudeOf(end)) : magnitudeOf(origin);
+  }
 };
+
+using Linear = LinearOf<AcGePoint2d, AcGeVector2d>;
 
 /// A circular arc: it leaves `start` and turns by `sweep` about `center`, counter-clockwise when
 /// `ccw`, and stops exactly at `end`. A sweep of 2pi is the full circle; a radius of 0 is a point.
@@ -174,7 +212,8 @@ Linear shapeOf(const AcGeLinearEnt2d& line);
 Arc shapeOf(const AcGeCircArc2d& arc);
 
 /// The sweep from `startAng` to `endAng` brought into [0, 2pi]: whole turns are dropped, a
-/// non-zero multiple of a turn is the full circle, equal (or not finite) angles give 0.
+/// non-zero multiple of a turn, up to the rounding `snapFullTurn` allows, is the full circle, and
+/// equal (or not finite) angles give 0.
 double sweepBetween(double startAng, double endAng);
 
 /// `sweep` as 2pi when it falls short of a full turn by no more than the rounding of angles of

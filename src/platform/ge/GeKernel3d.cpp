@@ -5,12 +5,6 @@
 
 namespace quoin::gekernel {
 
-AcGeVector3d unitOrZero(const AcGeVector3d& v) {
-  const double length = v.length();
-  if (!(length > 0.0 && std::isfinite(length))) return {0.0, 0.0, 0.0};
-  return v / length;
-}
-
 AcGePoint3d midpointOf(const AcGePoint3d& a, const AcGePoint3d& b) {
   const AcGeVector3d half = (b - a) * 0.5;
   if (isFinite(half)) return a + half;
@@ -26,34 +20,6 @@ AcGeVector3d perpendicularTo(const AcGeVector3d& normal) {
                                 : AcGeVector3d(0.0, 0.0, 1.0);
   const AcGeVector3d perpendicular = unitOrZero(axis.crossProduct(normal));
   return perpendicular.isZeroLength() ? AcGeVector3d(1.0, 0.0, 0.0) : perpendicular;
-}
-
-AcGePoint3d Linear3::at(double t) const {
-  if (t == 0.0) return origin;
-  if (t == 1.0 && kind == Linear::Kind::kSegment) return end;
-  return origin + vector * t;
-}
-
-double Linear3::paramOf(const AcGePoint3d& p) const {
-  const double lengthSqrd = vector.lengthSqrd();
-  if (!(lengthSqrd > 0.0)) return 0.0;
-  return (p - origin).dotProduct(vector) / lengthSqrd;
-}
-
-double Linear3::clamp(double t) const {
-  if (hasStart() && t < 0.0) return 0.0;
-  if (hasEnd() && t > 1.0) return 1.0;
-  return t;
-}
-
-bool Linear3::contains(double t, double widening) const {
-  if (hasStart() && !(t >= -widening)) return false;
-  if (hasEnd() && !(t <= 1.0 + widening)) return false;
-  return !std::isnan(t);
-}
-
-double Linear3::magnitude() const {
-  return hasEnd() ? std::fmax(magnitudeOf(origin), magnitudeOf(end)) : magnitudeOf(origin);
 }
 
 AcGePoint2d Arc3::toPlane(const AcGePoint3d& p) const {

@@ -13,39 +13,12 @@ class AcGePlanarEnt;
 
 namespace quoin::gekernel {
 
-inline double magnitudeOf(const AcGePoint3d& p) {
-  return std::fmax(std::abs(p.x), std::fmax(std::abs(p.y), std::abs(p.z)));
-}
-
-inline bool isFinite(const AcGePoint3d& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
-inline bool isFinite(const AcGeVector3d& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-AcGeVector3d unitOrZero(const AcGeVector3d& v);
 AcGePoint3d midpointOf(const AcGePoint3d& a, const AcGePoint3d& b);
 /// A unit vector perpendicular to the unit `normal`: the X axis for +Z.
 AcGeVector3d perpendicularTo(const AcGeVector3d& normal);
 
 /// A linear entity, as `Linear` in space.
-struct Linear3 {
-  AcGePoint3d origin;
-  AcGeVector3d vector;
-  Linear::Kind kind = Linear::Kind::kLine;
-  AcGePoint3d end;
-
-  bool hasStart() const { return kind != Linear::Kind::kLine; }
-  bool hasEnd() const { return kind == Linear::Kind::kSegment; }
-  double length() const { return vector.length(); }
-  AcGePoint3d at(double t) const;
-  double paramOf(const AcGePoint3d& p) const;
-  double clamp(double t) const;
-  bool contains(double t, double widening) const;
-  double magnitude() const;
-};
+using Linear3 = LinearOf<AcGePoint3d, AcGeVector3d>;
 
 /// A circular arc in the plane through `center` with the unit `normal`. It leaves `start` at
 /// angle 0 from the unit `refVec` and turns counter-clockwise about the normal by `sweep`, ending

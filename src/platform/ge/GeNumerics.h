@@ -29,6 +29,13 @@ inline bool isNormalisable(double length, double equalVector) {
   return length > equalVector && length > 0.0 && std::isfinite(length);
 }
 
+/// The unit vector of `v`, 2D or 3D; the zero vector when `v` is of zero length or not finite.
+template <class Vector>
+Vector unitOrZero(const Vector& v) {
+  const double length = v.length();
+  return isNormalisable(length, 0.0) ? v / length : Vector();
+}
+
 /// The unsigned angle from its sine (>= 0) and cosine, snapped to exactly 0 or pi when the sine
 /// is within rounding of zero.
 inline double unsignedAngle(double sine, double cosine) {

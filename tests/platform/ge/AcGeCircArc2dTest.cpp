@@ -110,6 +110,20 @@ TEST(CircArc2d, AnglesAreBroughtIntoOneTurn) {
   EXPECT_EQ(unit.endAng(), 2 * kPi);
 }
 
+// Built or set by angles a and a + 2pi, the arc is the whole circle for any start: the end angle
+// as the caller computes it may lie an ulp either side of a whole turn on.
+TEST(CircArc2d, AWholeTurnByAnglesIsTheWholeCircleFromAnyStart) {
+  for (int k = -700; k <= 700; ++k) {
+    const double start = k * 0.0123;
+    SCOPED_TRACE(start);
+    const AcGeCircArc2d built(AcGePoint2d(3, 4), 5, start, start + 2 * kPi);
+    EXPECT_NEAR(built.endAng() - built.startAng(), 2 * kPi, 1e-12);
+    AcGeCircArc2d set;
+    set.setAngles(start, start + 2 * kPi);
+    EXPECT_NEAR(set.endAng() - set.startAng(), 2 * kPi, 1e-12);
+  }
+}
+
 TEST_P(CircArc2d, MeasuresToTheBoundedArc) {
   struct Case {
     const char* name;

@@ -33,6 +33,20 @@ class CircArc3d : public Placed {
   }
 };
 
+// Built or set by angles a and a + 2pi, the arc is the whole circle for any start.
+TEST(CircArc3d, AWholeTurnByAnglesIsTheWholeCircleFromAnyStart) {
+  for (int k = -700; k <= 700; ++k) {
+    const double start = k * 0.0123;
+    SCOPED_TRACE(start);
+    const AcGeCircArc3d built(AcGePoint3d(3, 4, 5), AcGeVector3d(0, 1, 1), AcGeVector3d(1, 0, 0), 5, start,
+                              start + 2 * kPi);
+    EXPECT_NEAR(built.endAng() - built.startAng(), 2 * kPi, 1e-12);
+    AcGeCircArc3d set;
+    set.setAngles(start, start + 2 * kPi);
+    EXPECT_NEAR(set.endAng() - set.startAng(), 2 * kPi, 1e-12);
+  }
+}
+
 TEST(CircArc3d, TheDefaultIsTheUnitCircleAboutZ) {
   const AcGeCircArc3d arc;
   EXPECT_POINT3_NEAR(arc.center(), AcGePoint3d(0, 0, 0), 0.0);
