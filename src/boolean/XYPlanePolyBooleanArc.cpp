@@ -1,6 +1,7 @@
 #include <quoin/boolean/CXYPlanePolyBooleanOpr.h>
 
 #include "planar/BoxGrid.h"
+#include "planar/XYShadow.h"
 
 #include <quoin/calc/CGeoBaseCalculate.h>
 #include <quoin/foundation/CPointGrid.h>
@@ -120,6 +121,10 @@ constexpr double kParallelSine = 1e-4;
 constexpr double kOnCircleDistance = 0.01;
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+AcGePoint2d Planar(const AcGePoint3d& p) {
+  return {p.x, p.y};
+}
 
 AcGeTol ChordTolerance() {
   AcGeTol tol;
@@ -270,26 +275,22 @@ bool CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, BooleanDbP
 }
 
 bool CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, ZrDbPLine& pl) {
-  // A result loop is straight-edged, made at z 0 with the normal up: its edges run from each
-  // vertex's x and y to the next one's, the last back to the first.
+  // A result loop is straight-edged: its edges run from each vertex of its shadow to the next,
+  // the last back to the first.
   const int count = pl.numVerts();
   if (count < 2) return true;
   std::vector<AdjustData> records(static_cast<std::size_t>(count));
   AdjustList edges;
   edges.reserve(records.size());
-  AcGePoint3d vertex;
-  pl.getPointAt(0, vertex);
-  const AcGePoint2d first(vertex.x, vertex.y);
-  for (int s = 0; s < count; ++s) {
-    AdjustData& edge = records[static_cast<std::size_t>(s)];
-    edge.m_edgeStart = s == 0 ? first : records[static_cast<std::size_t>(s - 1)].m_edgeEnd;
-    if (s + 1 < count) {
-      pl.getPointAt(s + 1, vertex);
-      edge.m_edgeEnd = AcGePoint2d(vertex.x, vertex.y);
-    } else {
-      edge.m_edgeEnd = first;
+  {
+    const quoin::planar::XYShadow shadow(pl);
+    const AcGePoint2d first = Planar(shadow.Point(0));
+    for (int s = 0; s < count; ++s) {
+      AdjustData& edge = records[static_cast<std::size_t>(s)];
+      edge.m_edgeStart = s == 0 ? first : records[static_cast<std::size_t>(s - 1)].m_edgeEnd;
+      edge.m_edgeEnd = s + 1 < count ? Planar(shadow.Point(s + 1)) : first;
+      edges.push_back(&edge);
     }
-    edges.push_back(&edge);
   }
   bool linked = false;
   std::vector<int> candidates;
