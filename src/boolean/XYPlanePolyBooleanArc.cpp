@@ -1,6 +1,7 @@
 #include <quoin/boolean/CXYPlanePolyBooleanOpr.h>
 
 #include "planar/BoxGrid.h"
+#include "planar/XYShadow.h"
 
 #include <quoin/calc/CGeoBaseCalculate.h>
 #include <quoin/foundation/CPointGrid.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -27,13 +29,10 @@ struct CXYPlanePolyBooleanOpr::SourceLink {
 /// end are the run's and the centre, radius and sense those of the rebuilt arc.
 class CXYPlanePolyBooleanOpr::AdjustData {
  public:
-  AdjustData() = default;
-  AdjustData(const AdjustData&) = delete;
-  AdjustData& operator=(const AdjustData&) = delete;
-  ~AdjustData() { m_linkPtrs.DeleteAllItems(); }
-
-  const PolySegData* m_pChord = nullptr;
-  ZrArray<SourceLink*> m_linkPtrs;
+  /// The edge as the clipping gave it.
+  AcGePoint2d m_edgeStart;
+  AcGePoint2d m_edgeEnd;
+  std::vector<SourceLink> m_links;
   AcGePoint2d m_ptStart;
   AcGePoint2d m_ptEnd;
   AcGePoint2d m_ptCenter;
@@ -44,15 +43,14 @@ class CXYPlanePolyBooleanOpr::AdjustData {
   bool m_bWhole = false;
 };
 
-/// Every arc chord of the operands, in search order: subjects before clips, within an operand
-/// the outline before the holes, then segment by segment and chord by chord, with a window index
-/// over their boxes grown by the search distance; and every vertex of the operands.
+/// Every arc of the operands, in search order: subjects before clips, within an operand the
+/// outline before the holes, then segment by segment, with a window index over the boxes of
+/// their chords grown by the search distance; and every vertex of the operands.
 class CXYPlanePolyBooleanOpr::SourceChords {
  public:
-  struct Chord {
+  struct Arc {
     const PolyLineArc* loop;
     const PolySegData* segment;
-    const ChordData* chord;
   };
 
   SourceChords(const OperandList& subjects, const OperandList& clips)
@@ -68,20 +66,20 @@ class CXYPlanePolyBooleanOpr::SourceChords {
     m_index = BoxGrid(std::move(boxes));
   }
 
-  /// The chords whose boxes lie within the search distance of `edge`, in search order.
-  std::vector<int> Near(const BoxXY& edge) const {
-    std::vector<int> found;
-    m_index.Query(edge, found);
-    return found;
+  /// Replaces `found` by the arcs whose chords' box lies within the search distance of `point`,
+  /// in search order. An edge lies on a chord only when its start does: the arcs near its start
+  /// are all it can lie on.
+  void Near(const AcGePoint2d& point, std::vector<int>& found) const {
+    m_index.Find(point.x, point.y, found);
   }
 
-  const Chord& operator[](int index) const { return m_chords[static_cast<std::size_t>(index)]; }
+  const Arc& operator[](int index) const { return m_arcs[static_cast<std::size_t>(index)]; }
 
   /// Whether `point` is, exactly in x and y, a vertex of an operand: the clipping keeps those.
   bool IsVertex(const AcGePoint2d& point) const { return m_vertices.HasNear(point); }
 
  private:
-  /// Drawing units. Only chords whose boxes come this close to an edge's box are looked at.
+  /// Drawing units. Only arcs whose chords' box comes this close to an edge's start are looked at.
   static constexpr double kSearchDistance = 5.0;
 
   void AddLoop(const PolyLineArc& loop, std::vector<BoxXY>& boxes) {
@@ -90,17 +88,20 @@ class CXYPlanePolyBooleanOpr::SourceChords {
     }
     for (int s = 0; s < loop.m_segPtrs.length(); ++s) {
       const PolySegData& segment = *loop.m_segPtrs[s];
+      if (segment.m_chordPtrs.isEmpty()) continue;
+      constexpr double kInfinity = std::numeric_limits<double>::infinity();
+      BoxXY box{kInfinity, kInfinity, -kInfinity, -kInfinity};
       for (int c = 0; c < segment.m_chordPtrs.length(); ++c) {
-        const ChordData& chord = *segment.m_chordPtrs[c];
-        m_chords.push_back({&loop, &segment, &chord});
-        const AcGePoint3d lo = chord.m_extents.minPoint();
-        const AcGePoint3d hi = chord.m_extents.maxPoint();
-        boxes.push_back(BoxXY{lo.x, lo.y, hi.x, hi.y}.Grown(kSearchDistance));
+        const CZrGeExtents& extents = segment.m_chordPtrs[c]->m_extents;
+        box.Add(extents.minPoint());
+        box.Add(extents.maxPoint());
       }
+      m_arcs.push_back({&loop, &segment});
+      boxes.push_back(box.Grown(kSearchDistance));
     }
   }
 
-  std::vector<Chord> m_chords;
+  std::vector<Arc> m_arcs;
   BoxGrid m_index;
   CPointGrid m_vertices;
 };
@@ -121,6 +122,10 @@ constexpr double kOnCircleDistance = 0.01;
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
+AcGePoint2d Planar(const AcGePoint3d& p) {
+  return {p.x, p.y};
+}
+
 AcGeTol ChordTolerance() {
   AcGeTol tol;
   tol.setEqualPoint(kOnChordDistance);
@@ -140,12 +145,6 @@ bool RunsParallel(const AcGeVector2d& edge, const AcGeVector2d& chord) {
 /// An edge turns clockwise about a centre when its end lies clockwise from its start.
 bool TurnsClockwise(const AcGePoint2d& start, const AcGePoint2d& end, const AcGePoint2d& centre) {
   return Cross(start - centre, end - centre) < 0.0;
-}
-
-BoxXY EdgeBox(const PolySegData& edge) {
-  const AcGePoint2d& a = edge.m_ptStart;
-  const AcGePoint2d& b = edge.m_ptEnd;
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 /// The turn from `start` to `end` about `centre` the given way round, in [0, 2pi).
@@ -276,17 +275,28 @@ bool CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, BooleanDbP
 }
 
 bool CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, ZrDbPLine& pl) {
-  PolyLineArc loop;
-  TransPolyline(pl, loop);
-  std::vector<ZrHeap::Owned<AdjustData>> owned;
+  // A result loop is straight-edged: its edges run from each vertex of its shadow to the next,
+  // the last back to the first.
+  const int count = pl.numVerts();
+  if (count < 2) return true;
+  std::vector<AdjustData> records(static_cast<std::size_t>(count));
   AdjustList edges;
+  edges.reserve(records.size());
+  {
+    const quoin::planar::XYShadow shadow(pl);
+    const AcGePoint2d first = Planar(shadow.Point(0));
+    for (int s = 0; s < count; ++s) {
+      AdjustData& edge = records[static_cast<std::size_t>(s)];
+      edge.m_edgeStart = s == 0 ? first : records[static_cast<std::size_t>(s - 1)].m_edgeEnd;
+      edge.m_edgeEnd = s + 1 < count ? Planar(shadow.Point(s + 1)) : first;
+      edges.push_back(&edge);
+    }
+  }
   bool linked = false;
-  for (int s = 0; s < loop.m_segPtrs.length(); ++s) {
-    owned.emplace_back(ZrHeap::Track(new AdjustData));
-    AdjustData* edge = owned.back().get();
-    edge->m_pChord = loop.m_segPtrs[s];
-    linked = FindAllSourceLine(sources, sources.Near(EdgeBox(*edge->m_pChord)), edge) || linked;
-    edges.push_back(edge);
+  std::vector<int> candidates;
+  for (AdjustData* edge : edges) {
+    sources.Near(edge->m_edgeStart, candidates);
+    linked = FindAllSourceLine(sources, candidates, edge) || linked;
   }
   return !linked || AdjustLineToArc(sources, edges, pl);
 }
@@ -294,27 +304,24 @@ bool CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, ZrDbPLine&
 bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,
                                                const std::vector<int>& candidates, AdjustData* edge) {
   const AcGeTol tol = ChordTolerance();
-  const AcGePoint2d start = edge->m_pChord->m_ptStart;
-  const AcGePoint2d end = edge->m_pChord->m_ptEnd;
+  const AcGePoint2d start = edge->m_edgeStart;
+  const AcGePoint2d end = edge->m_edgeEnd;
   const AcGeVector2d direction = end - start;
-  const PolySegData* lastLinked = nullptr;
   for (const int index : candidates) {
-    const SourceChords::Chord& source = sources[index];
-    if (source.segment == lastLinked) continue;
-    const AcGeLineSeg2d& chord = source.chord->m_lineSeg;
-    if (!RunsParallel(direction, chord.endPoint() - chord.startPoint())) continue;
-    // Both ends: an edge that runs on past the chord's end along its line is no part of the arc.
-    if (!chord.isOn(start, tol) || !chord.isOn(end, tol)) continue;
-    const AcGePoint2d nearStart = chord.closestPointTo(start);
-    const AcGePoint2d nearEnd = chord.closestPointTo(end);
-    if (CGeoBaseCalculate::IsEqualPoint(nearStart, nearEnd, kOnChordDistance)) continue;
-    SourceLink* link = ZrHeap::Track(new SourceLink);
-    link->m_pPolyArc = source.loop;
-    link->m_pSeg = source.segment;
-    edge->m_linkPtrs.append(link);
-    lastLinked = source.segment;
+    const SourceChords::Arc& source = sources[index];
+    for (int c = 0; c < source.segment->m_chordPtrs.length(); ++c) {
+      const AcGeLineSeg2d& chord = source.segment->m_chordPtrs[c]->m_lineSeg;
+      if (!RunsParallel(direction, chord.endPoint() - chord.startPoint())) continue;
+      // Both ends: an edge that runs on past the chord's end along its line is no part of the arc.
+      if (!chord.isOn(start, tol) || !chord.isOn(end, tol)) continue;
+      const AcGePoint2d nearStart = chord.closestPointTo(start);
+      const AcGePoint2d nearEnd = chord.closestPointTo(end);
+      if (CGeoBaseCalculate::IsEqualPoint(nearStart, nearEnd, kOnChordDistance)) continue;
+      edge->m_links.push_back({source.loop, source.segment});
+      break;
+    }
   }
-  return lastLinked != nullptr;
+  return !edge->m_links.empty();
 }
 
 bool CXYPlanePolyBooleanOpr::AdjustLineToArc(const SourceChords& sources, const AdjustList& edges,
@@ -322,9 +329,9 @@ bool CXYPlanePolyBooleanOpr::AdjustLineToArc(const SourceChords& sources, const 
   AdjustList kept;
   AdjustData* head = nullptr;
   for (AdjustData* edge : edges) {
-    edge->m_ptStart = edge->m_pChord->m_ptStart;
-    edge->m_ptEnd = edge->m_pChord->m_ptEnd;
-    if (edge->m_linkPtrs.isEmpty()) {
+    edge->m_ptStart = edge->m_edgeStart;
+    edge->m_ptEnd = edge->m_edgeEnd;
+    if (edge->m_links.empty()) {
       kept.push_back(edge);
       head = nullptr;
     } else if (head != nullptr && IsSameLine(head, edge)) {
@@ -440,7 +447,7 @@ AcGePoint2d CXYPlanePolyBooleanOpr::EndOnCircles(const SourceChords& sources, co
     const AdjustData& run = before.m_bArc ? before : after;
     const Circle circle{run.m_ptCenter, run.m_dRadius};
     reach = circle.radius;
-    moved = LineCrossing(vertex, straight.m_pChord->m_ptEnd - straight.m_pChord->m_ptStart, circle);
+    moved = LineCrossing(vertex, straight.m_edgeEnd - straight.m_edgeStart, circle);
   }
   return moved && moved->distanceTo(vertex) <= reach ? *moved : vertex;
 }
@@ -478,7 +485,7 @@ bool CXYPlanePolyBooleanOpr::Vanishes(const AdjustList& kept) {
 }
 
 void CXYPlanePolyBooleanOpr::SetArc(AdjustData* edge) {
-  const PolySegData& source = *edge->m_linkPtrs[0]->m_pSeg;
+  const PolySegData& source = *edge->m_links[0].m_pSeg;
   edge->m_ptCenter = source.m_arcSeg.center();
   edge->m_dRadius = source.m_arcSeg.radius();
   edge->m_bArc = true;
@@ -490,9 +497,9 @@ bool CXYPlanePolyBooleanOpr::IsSameLine(const AdjustData* head, const AdjustData
   // A run already has its circle; an edge may lie on several, any of which will do.
   if (next->m_bArc)
     return next->m_bReverse == head->m_bReverse && IsOnCircle(next->m_ptCenter, next->m_dRadius, circle);
-  const PolySegData* headArc = head->m_linkPtrs[0]->m_pSeg;
-  for (int i = 0; i < next->m_linkPtrs.length(); ++i) {
-    const PolySegData* nextArc = next->m_linkPtrs[i]->m_pSeg;
+  const PolySegData* headArc = head->m_links[0].m_pSeg;
+  for (const SourceLink& link : next->m_links) {
+    const PolySegData* nextArc = link.m_pSeg;
     if (nextArc != headArc && !IsOnCircle(nextArc->m_arcSeg.center(), nextArc->m_arcSeg.radius(), circle))
       continue;
     return TurnsClockwise(next->m_ptStart, next->m_ptEnd, head->m_ptCenter) == head->m_bReverse;

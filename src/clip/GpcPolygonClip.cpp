@@ -220,7 +220,11 @@ BoxXY PointBox(const Node& node, double grow) {
 }
 
 std::vector<EdgeRef> EdgesOf(const Rings& rings, std::vector<BoxXY>& boxes) {
+  std::size_t count = 0;
+  for (const Ring& ring : rings) count += ring.size();
   std::vector<EdgeRef> edges;
+  edges.reserve(count);
+  boxes.reserve(boxes.size() + count);
   for (std::size_t r = 0; r < rings.size(); ++r) {
     const Ring& ring = rings[r];
     for (std::size_t i = 0; i < ring.size(); ++i) {
@@ -243,28 +247,34 @@ BoxXY BoxOf(const Rings& rings) {
   return box;
 }
 
-/// The positions of the boxes that meet `region`, and those boxes: only they can take part.
-std::vector<int> Meeting(const std::vector<BoxXY>& boxes, const BoxXY& region, std::vector<BoxXY>& kept) {
+/// The positions of the boxes that meet `region`: only they can take part.
+std::vector<int> Meeting(const std::vector<BoxXY>& boxes, const BoxXY& region) {
   std::vector<int> positions;
   positions.reserve(boxes.size());
-  kept.reserve(boxes.size());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (!boxes[i].Meets(region)) continue;
-    positions.push_back(static_cast<int>(i));
-    kept.push_back(boxes[i]);
+    if (boxes[i].Meets(region)) positions.push_back(static_cast<int>(i));
   }
   return positions;
+}
+
+std::vector<BoxXY> BoxesAt(const std::vector<BoxXY>& boxes, const std::vector<int>& positions) {
+  std::vector<BoxXY> kept;
+  kept.reserve(positions.size());
+  for (const int i : positions) kept.push_back(boxes[static_cast<std::size_t>(i)]);
+  return kept;
 }
 
 /// For each box of `rows`, the positions of the boxes of `columns` it meets, ascending; boxes
 /// outside the other list's reach are left out of the sweep.
 std::vector<std::vector<int>> MeetingPairs(const std::vector<BoxXY>& rows, const BoxXY& rowReach,
                                            const std::vector<BoxXY>& columns, const BoxXY& columnReach) {
-  std::vector<BoxXY> keptRows;
-  std::vector<BoxXY> keptColumns;
-  const std::vector<int> rowAt = Meeting(rows, columnReach, keptRows);
-  const std::vector<int> columnAt = Meeting(columns, rowReach, keptColumns);
-  const auto pairs = quoin::planar::OverlappingColumns(keptRows, {}, keptColumns, {});
+  const std::vector<int> rowAt = Meeting(rows, columnReach);
+  const std::vector<int> columnAt = Meeting(columns, rowReach);
+  // Operands that lie across each other leave every box in reach: the sweep's answer is the one.
+  if (rowAt.size() == rows.size() && columnAt.size() == columns.size())
+    return quoin::planar::OverlappingColumns(rows, {}, columns, {});
+  const auto pairs =
+      quoin::planar::OverlappingColumns(BoxesAt(rows, rowAt), {}, BoxesAt(columns, columnAt), {});
   std::vector<std::vector<int>> found(rows.size());
   for (std::size_t r = 0; r < pairs.size(); ++r) {
     std::vector<int>& list = found[static_cast<std::size_t>(rowAt[r])];
@@ -345,10 +355,10 @@ struct NearEdges {
 /// edge, otherwise onto the nearest such subject edge, which gains the point as a vertex. The
 /// subject vertices near a point are ends of the subject edges whose boxes meet the point's.
 /// `sourceEdge` receives, for each subject vertex afterwards, the subject edge it came from.
+/// `edges` and `edgeBoxes` are the subject's edges and their boxes as `EdgesOf` gives them.
 void SnapClipVertices(Rings& subject, Rings& clip, const NearEdges& near, const Frame& frame,
+                      const std::vector<EdgeRef>& edges, const std::vector<BoxXY>& edgeBoxes,
                       std::vector<std::size_t>& sourceEdge) {
-  std::vector<BoxXY> edgeBoxes;
-  const std::vector<EdgeRef> edges = EdgesOf(subject, edgeBoxes);
   // Edge k starts at subject vertex k, counted through the rings in order.
   std::vector<std::size_t> endOf(edges.size());
   for (std::size_t k = 0, first = 0; k < edges.size(); ++k) {
@@ -453,11 +463,11 @@ void SnapClipOntoSubject(Rings& subject, Rings& clip, const Frame& frame) {
   if (subject.empty() || clip.empty()) return;
   std::vector<BoxXY> subjectBoxes;
   std::vector<BoxXY> clipBoxes;
-  EdgesOf(subject, subjectBoxes);
+  const std::vector<EdgeRef> subjectEdges = EdgesOf(subject, subjectBoxes);
   EdgesOf(clip, clipBoxes);
   const NearEdges near(subject, subjectBoxes, clip, clipBoxes);
   std::vector<std::size_t> sourceEdge;
-  SnapClipVertices(subject, clip, near, frame, sourceEdge);
+  SnapClipVertices(subject, clip, near, frame, subjectEdges, subjectBoxes, sourceEdge);
   InsertSubjectVerticesIntoClip(subject, clip, near, sourceEdge);
 }
 
@@ -482,6 +492,12 @@ class SortedPoints {
 
   /// The first point added within `reach` grid steps of `point` (distance at most `reach`).
   std::optional<IntPoint> FindFirstNear(const IntPoint& point, cInt reach) const {
+    return FindFirstNear(point, reach, [](std::size_t) { return true; });
+  }
+
+  /// The same among the points whose numbers `counts` accepts.
+  template <class Counts>
+  std::optional<IntPoint> FindFirstNear(const IntPoint& point, cInt reach, Counts counts) const {
     std::optional<Entry> best;
     const auto end = m_entries.end();
     auto at = std::lower_bound(m_entries.begin(), end, Entry{point.X - reach, point.Y - reach, 0});
@@ -498,7 +514,8 @@ class SortedPoints {
       }
       const cInt dx = at->x - point.X;
       const cInt dy = at->y - point.Y;
-      if (dx * dx + dy * dy <= reach * reach && (!best || at->order < best->order)) best = *at;
+      if (dx * dx + dy * dy <= reach * reach && (!best || at->order < best->order) && counts(at->order))
+        best = *at;
       ++at;
     }
     if (!best) return std::nullopt;
@@ -515,12 +532,14 @@ class SortedPoints {
   std::vector<Entry> m_entries;
 };
 
-/// Where each grid point came from in the operands, the subject's first.
+/// Where each grid point came from in the operands, the subject's first, and which of them lie
+/// on the contours handed to the engine.
 class WorldPoints {
  public:
-  void Add(const IntPoint& grid, const gpc_vertex& world) {
+  void Add(const IntPoint& grid, const gpc_vertex& world, bool handedOn) {
     m_points.Add(grid);
     m_world.push_back(world);
+    m_handedOn.push_back(handedOn);
   }
   void Sort() { m_points.Sort(); }
   std::optional<gpc_vertex> Find(const IntPoint& grid) const {
@@ -528,10 +547,15 @@ class WorldPoints {
     if (!order) return std::nullopt;
     return m_world[*order];
   }
+  /// The first point handed on within `reach` grid steps of `point`.
+  std::optional<IntPoint> FindFirstHandedOnNear(const IntPoint& point, cInt reach) const {
+    return m_points.FindFirstNear(point, reach, [this](std::size_t order) { return m_handedOn[order]; });
+  }
 
  private:
   SortedPoints m_points;
   std::vector<gpc_vertex> m_world;
+  std::vector<bool> m_handedOn;
 };
 
 Paths ToPaths(const Rings& rings, WorldPoints& world) {
@@ -540,11 +564,14 @@ Paths ToPaths(const Rings& rings, WorldPoints& world) {
     Path path;
     path.reserve(ring.size());
     for (const Node& node : ring) {
-      world.Add(node.grid, gpc_vertex{node.worldX, node.worldY});
       if (path.empty() || path.back() != node.grid) path.push_back(node.grid);
     }
     while (path.size() > 1 && path.back() == path.front()) path.pop_back();
-    if (path.size() >= 3) paths.push_back(std::move(path));
+    // A point the path leaves out repeats the grid point before it (or the first), which comes
+    // earlier: only the rings left out hand on none of their points.
+    const bool handedOn = path.size() >= 3;
+    for (const Node& node : ring) world.Add(node.grid, gpc_vertex{node.worldX, node.worldY}, handedOn);
+    if (handedOn) paths.push_back(std::move(path));
   }
   return paths;
 }
@@ -766,29 +793,22 @@ Paths TreeContours(const ClipperLib::PolyTree& tree) {
 /// vertices and then the outcome's own: the engine's crossings can land a rounding away from the
 /// vertex where edges meet, and points of one operand meant to coincide reach it a rounding
 /// apart. Operand vertices come first, so that they survive with their exact coordinates.
-void Weld(Paths& contours, const Paths& subject, const Paths& clip) {
+void Weld(Paths& contours, const WorldPoints& operands) {
   // Every operand vertex comes before every outcome vertex, so the first point near a vertex is
   // the first operand vertex near it when there is one.
-  const auto sorted = [](std::initializer_list<const Paths*> sources) {
-    SortedPoints points;
-    std::size_t count = 0;
-    for (const Paths* paths : sources)
-      for (const Path& path : *paths) count += path.size();
-    points.Reserve(count);
-    for (const Paths* paths : sources)
-      for (const Path& path : *paths)
-        for (const IntPoint& point : path) points.Add(point);
-    points.Sort();
-    return points;
-  };
-  const SortedPoints operands = sorted({&subject, &clip});
-  const SortedPoints outcome = sorted({&std::as_const(contours)});
+  SortedPoints outcome;
+  std::size_t count = 0;
+  for (const Path& contour : contours) count += contour.size();
+  outcome.Reserve(count);
+  for (const Path& contour : contours)
+    for (const IntPoint& point : contour) outcome.Add(point);
+  outcome.Sort();
   constexpr auto kReach = static_cast<cInt>(kNeedleWidth);
   for (Path& contour : contours) {
     Path welded;
     welded.reserve(contour.size());
     for (const IntPoint& point : contour) {
-      std::optional<IntPoint> onto = operands.FindFirstNear(point, kReach);
+      std::optional<IntPoint> onto = operands.FindFirstHandedOnNear(point, kReach);
       // The point itself is among the outcome's, so some point is always found.
       if (!onto) onto = outcome.FindFirstNear(point, kReach);
       if (welded.empty() || welded.back() != *onto) welded.push_back(*onto);
@@ -875,6 +895,18 @@ std::vector<Loop> SimpleLoops(const Paths& contours, bool clean) {
   return loops;
 }
 
+/// The simple loops without their straight vertices and needles; those left with fewer than 3
+/// vertices go. A simple loop passes through no vertex twice, so it needs no splitting.
+std::vector<Loop> CleanLoops(std::vector<Loop> simple) {
+  std::vector<Loop> loops;
+  loops.reserve(simple.size());
+  for (Loop& loop : simple) {
+    RemoveStraightVertices(loop.path);
+    if (loop.path.size() >= 3) loops.push_back(MakeLoop(std::move(loop.path)));
+  }
+  return loops;
+}
+
 /// Gives every loop the smallest loop around it and its depth. The engine's own nesting is not
 /// used: it can misplace a contour after joining touching ones, and it names no parent for the
 /// pieces of a split contour.
@@ -937,8 +969,9 @@ double ClockwiseTurn(const IntPoint& from, const IntPoint& to) {
 /// Where loops of the oriented outcome meet at a vertex, the boundary is traced anew so that each
 /// region gets its own loop: at such a vertex an edge arriving is followed by the first edge
 /// leaving clockwise from where it came. Regions touching at a point come apart, and a hole
-/// touching its outer loop at two points splits the region in two.
-Paths TraceAtJunctions(const std::vector<Loop>& loops) {
+/// touching its outer loop at two points splits the region in two. None where no loops meet: the
+/// loops stand as they are.
+std::optional<Paths> TraceAtJunctions(const std::vector<Loop>& loops) {
   struct Edge {
     IntPoint from;
     IntPoint to;
@@ -947,11 +980,7 @@ Paths TraceAtJunctions(const std::vector<Loop>& loops) {
     bool traced = false;
   };
   // Each loop is simple, so only a vertex of two loops is a junction; most outcomes have none.
-  if (loops.size() < 2) {
-    Paths unchanged;
-    for (const Loop& loop : loops) unchanged.push_back(loop.path);
-    return unchanged;
-  }
+  if (loops.size() < 2) return std::nullopt;
   Path points;
   for (const Loop& loop : loops) points.insert(points.end(), loop.path.begin(), loop.path.end());
   std::size_t distinct = 0;
@@ -961,11 +990,7 @@ Paths TraceAtJunctions(const std::vector<Loop>& loops) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (++uses[ids[i]] == 2) junctions.push_back(i);
   }
-  if (junctions.empty()) {
-    Paths unchanged;
-    for (const Loop& loop : loops) unchanged.push_back(loop.path);
-    return unchanged;
-  }
+  if (junctions.empty()) return std::nullopt;
 
   // Edge k leaves point k, the loops' vertices taken in order.
   constexpr std::size_t kNoJunction = std::numeric_limits<std::size_t>::max();
@@ -1136,14 +1161,15 @@ bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipP
     return false;
 
   Paths contours = TreeContours(tree);
-  Weld(contours, subjectPaths, clipPaths);
+  Weld(contours, world);
   InsertTouchingVertices(contours);
   // Nested once to orient every loop by its region, so that the boundary can be traced at the
   // vertices where loops meet; nested again for the loops traced.
   std::vector<Loop> loops = SimpleLoops(contours, false);
   Nest(loops);
   Orient(loops);
-  loops = SimpleLoops(TraceAtJunctions(loops), true);
+  const std::optional<Paths> traced = TraceAtJunctions(loops);
+  loops = traced ? SimpleLoops(*traced, true) : CleanLoops(std::move(loops));
   Nest(loops);
   outcome = BuildPolygon(Arrange(loops, *frame), world, *frame);
   return true;

@@ -219,6 +219,31 @@ TEST(GpcPolygonClip, AVertexPassingNearAnEdgeItCrossesStaysWhereItIs) {
   }
 }
 
+TEST(GpcPolygonClip, ARingTooSmallForTheGridLendsTheOutcomeNoPoint) {
+  // Operands spread 15 wide put 2^47 grid steps in a unit. The subject's second ring lies two
+  // steps from the clip's corner (5, 5), its three points within a step of each other: the ring
+  // collapses to one grid point and goes, and the corner comes back exactly, not moved onto it.
+  const double step = std::ldexp(1.0, -47);
+  const double at = 5.0 + 2 * step;
+  const double next = std::nextafter(at, 6.0);
+  const Rings subject = {Box(0, 0, 10, 10), {{at, at}, {next, at}, {at, next}}};
+  const Rings clip = {Box(5, 5, 15, 15)};
+  for (const gpc_op op : {GPC_DIFF, GPC_INT, GPC_XOR}) {
+    Outcome out;
+    Clip(op, Polygon(subject), Polygon(clip), out);
+    ASSERT_TRUE(out.ok);
+    int corners = 0;
+    for (int c = 0; c < out.polygon.Count(); ++c) {
+      for (const Pt& p : out.polygon.RingAt(c)) {
+        corners += p.x == 5.0 && p.y == 5.0 ? 1 : 0;
+        EXPECT_FALSE(p.x == at || p.x == next)
+            << "operation " << op << ": a vertex at " << p.x << ", " << p.y;
+      }
+    }
+    EXPECT_EQ(corners, 1) << "operation " << op;
+  }
+}
+
 TEST(GpcPolygonClip, SquaresApartStayApartBeyondTheTolerance) {
   struct Case {
     double gap;

@@ -175,8 +175,8 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   /// whose runs all shrink away.
   static bool AdjustToArc(const SourceChords& sources, ZrDbPLine& pl);
   /// Links the edge to each source arc one of whose chords it lies on (parallel within 1e-4, both
-  /// ends within 0.1 of the chord) over more than 0.1, in search order, at most once per arc. `candidates`
-  /// are the source chords near the edge, in search order.
+  /// ends within 0.1 of the chord) over more than 0.1, in search order, at most once per arc.
+  /// `candidates` are source arcs in search order, among them every one the edge can lie on.
   static bool FindAllSourceLine(const SourceChords& sources, const std::vector<int>& candidates,
                                 AdjustData* edge);
   /// Rebuilds `pl` from its edges in order, joining each run along one circle into one arc
