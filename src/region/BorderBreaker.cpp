@@ -257,10 +257,11 @@ void CBorderBreaker::AppendToCorrect(BorderList& borders) {
 }
 
 void CBorderBreaker::SnapEnds(BorderList& borders) {
-  const std::vector<CSegNode*> nodeOf = SnapNodes(borders);
+  ReleaseSegNode();
+  const std::vector<AcGePoint3d> snapped = quoin::region::SnappedBorderEnds(borders, m_tol);
   for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
-    borders[i].SetPointBegin(nodeOf[2 * static_cast<std::size_t>(i)]->GetPt());
-    borders[i].SetPointEnd(nodeOf[2 * static_cast<std::size_t>(i) + 1]->GetPt());
+    borders[i].SetPointBegin(snapped[2 * static_cast<std::size_t>(i)]);
+    borders[i].SetPointEnd(snapped[2 * static_cast<std::size_t>(i) + 1]);
   }
 }
 

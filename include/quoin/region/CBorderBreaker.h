@@ -109,8 +109,8 @@ class QUOIN_API CBorderBreaker {
   /// `SplitByIntersectPt` with the candidate pairs of `in` given; the ends of `in` are moved in
   /// place.
   void SplitAt(BorderList& in, const std::map<int, AcArray<int>>& candidates, BorderList& out, int trim);
-  /// `AppendToCorrect` then `CorrectTol` on `borders`, without the segments: the graph is left
-  /// with the snapping nodes only.
+  /// Moves the ends of `borders` where `AppendToCorrect` then `CorrectTol` would put them, and
+  /// empties the graph.
   void SnapEnds(BorderList& borders);
   /// Deletes every node, then every segment, and empties both lists; a graph not yet built is
   /// forgotten.
