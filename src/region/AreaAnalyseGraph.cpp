@@ -176,8 +176,8 @@ int CAreaAnalyse::DealCnnWithOneSeg(SegNodeList& nodes, SegList& segs) {
 }
 
 int CAreaAnalyse::DealCnnWithTwoSeg(SegNodeList& nodes, SegList& segs) {
-  std::unordered_set<const CSegNode*> dissolved;
-  std::unordered_set<const CSeg*> absorbed;
+  std::vector<const CSegNode*> dissolved;
+  std::vector<const CSeg*> absorbed;
   for (CSegNode* node : nodes) {
     if (node->IsClose() != 0 || node->GetSegCount() != 2) continue;
     CSeg* kept = node->GetSeg(0);
@@ -185,16 +185,17 @@ int CAreaAnalyse::DealCnnWithTwoSeg(SegNodeList& nodes, SegList& segs) {
     // A ring listed once (as a breaker's graph may hold) is cut out whole, never joined through.
     if (kept == taken || kept->IsClose() != 0 || taken->IsClose() != 0) continue;
     kept->JoinAt(taken, node);
-    dissolved.insert(node);
-    absorbed.insert(taken);
+    dissolved.push_back(node);
+    absorbed.push_back(taken);
   }
-  Compact(nodes, dissolved);
-  Compact(segs, absorbed);
-  return dissolved.empty() ? 0 : 1;
+  const bool joined = !dissolved.empty();
+  Compact(nodes, std::move(dissolved));
+  Compact(segs, std::move(absorbed));
+  return joined ? 1 : 0;
 }
 
 bool CAreaAnalyse::GetCloseSeg(SegList& segs, SegAreaList& rings) {
-  std::unordered_set<const CSeg*> taken;
+  std::vector<const CSeg*> taken;
   for (CSeg* seg : segs) {
     if (seg->IsClose() == 0) continue;
     CSegArea* ring = ZrHeap::Track(new CSegArea());
@@ -202,10 +203,11 @@ bool CAreaAnalyse::GetCloseSeg(SegList& segs, SegAreaList& rings) {
     ring->CopyPath(seg);
     rings.Add(ring);
     seg->RemoveCnn();
-    taken.insert(seg);
+    taken.push_back(seg);
   }
-  Compact(segs, taken);
-  return !taken.empty();
+  const bool any = !taken.empty();
+  Compact(segs, std::move(taken));
+  return any;
 }
 
 void CAreaAnalyse::SortCnn(SegNodeList& nodes) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -28,6 +29,21 @@ void Compact(CArray<T*, T*>& list, const std::unordered_set<const T*>& unwanted)
   const INT_PTR count = list.GetSize();
   for (INT_PTR i = 0; i < count; ++i) {
     if (!unwanted.contains(list[i])) list[kept++] = list[i];
+  }
+  if (kept < count) list.RemoveAt(kept, count - kept);
+}
+
+/// The same for a list of the unwanted elements in any order, repeats allowed: they are sorted
+/// once and looked up by bisection, which costs less than hashing each of many.
+template <class T>
+void Compact(CArray<T*, T*>& list, std::vector<const T*> unwanted) {
+  if (unwanted.empty()) return;
+  std::sort(unwanted.begin(), unwanted.end(), std::less<const T*>());
+  INT_PTR kept = 0;
+  const INT_PTR count = list.GetSize();
+  for (INT_PTR i = 0; i < count; ++i) {
+    if (!std::binary_search(unwanted.begin(), unwanted.end(), list[i], std::less<const T*>()))
+      list[kept++] = list[i];
   }
   if (kept < count) list.RemoveAt(kept, count - kept);
 }
