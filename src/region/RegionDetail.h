@@ -21,16 +21,23 @@
 
 namespace quoin::region {
 
+/// Drops the elements of `list` for which `unwanted` holds, keeping the order of the rest, in one
+/// pass.
+template <class T, class Unwanted>
+void CompactIf(CArray<T*, T*>& list, Unwanted unwanted) {
+  INT_PTR kept = 0;
+  const INT_PTR count = list.GetSize();
+  for (INT_PTR i = 0; i < count; ++i) {
+    if (!unwanted(list[i])) list[kept++] = list[i];
+  }
+  if (kept < count) list.RemoveAt(kept, count - kept);
+}
+
 /// Drops the elements of `list` that are in `unwanted`, keeping the order of the rest, in one pass.
 template <class T>
 void Compact(CArray<T*, T*>& list, const std::unordered_set<const T*>& unwanted) {
   if (unwanted.empty()) return;
-  INT_PTR kept = 0;
-  const INT_PTR count = list.GetSize();
-  for (INT_PTR i = 0; i < count; ++i) {
-    if (!unwanted.contains(list[i])) list[kept++] = list[i];
-  }
-  if (kept < count) list.RemoveAt(kept, count - kept);
+  CompactIf(list, [&unwanted](const T* item) { return unwanted.contains(item); });
 }
 
 /// The same for a list of the unwanted elements in any order, repeats allowed: they are sorted
@@ -38,14 +45,11 @@ void Compact(CArray<T*, T*>& list, const std::unordered_set<const T*>& unwanted)
 template <class T>
 void Compact(CArray<T*, T*>& list, std::vector<const T*> unwanted) {
   if (unwanted.empty()) return;
-  std::sort(unwanted.begin(), unwanted.end(), std::less<const T*>());
-  INT_PTR kept = 0;
-  const INT_PTR count = list.GetSize();
-  for (INT_PTR i = 0; i < count; ++i) {
-    if (!std::binary_search(unwanted.begin(), unwanted.end(), list[i], std::less<const T*>()))
-      list[kept++] = list[i];
-  }
-  if (kept < count) list.RemoveAt(kept, count - kept);
+  const std::less<const T*> before;
+  std::sort(unwanted.begin(), unwanted.end(), before);
+  CompactIf(list, [&](const T* item) {
+    return std::binary_search(unwanted.begin(), unwanted.end(), item, before);
+  });
 }
 
 /// One segment holding the borders of `segs` (which must not be empty) as one chain: a copy of
