@@ -7,7 +7,10 @@
 #include "region/RegionDetail.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -93,24 +96,34 @@ void CAreaAnalyse::RemoveSegSame(CSegNode* node, SegList& segs) {
 }
 
 void CAreaAnalyse::RemoveSegSame(CSegNode* node, std::unordered_set<const CSeg*>& removed) {
-  SegList listed;
-  node->GetSegs(listed);
-  const int count = ZrCast::ToInt(listed.GetSize());
+  const int count = node->GetSegCount();
   if (count < 2) return;
   // Only segments between the same two nodes are compared, each against the earlier ones in the
-  // node's list, latest first. A node of a few segments finds them by the plain loop.
-  // The pairs are read before any segment goes.
-  std::vector<bool> gone(static_cast<std::size_t>(count), false);
-  std::vector<NodePair> pairs;
-  pairs.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) pairs.push_back(PairOf(listed[i]));
+  // node's list, latest first. A node of a few segments keeps them on the stack and finds them by
+  // the plain loop. The segments and their pairs are read before any segment goes.
+  const bool plain = count <= kPlainSegLimit;
+  std::array<CSeg*, kPlainSegLimit> fewSegs{};
+  std::array<NodePair, kPlainSegLimit> fewPairs{};
+  std::array<bool, kPlainSegLimit> fewGone{};
+  std::vector<CSeg*> manySegs(plain ? 0 : static_cast<std::size_t>(count));
+  std::vector<NodePair> manyPairs(manySegs.size());
+  const std::unique_ptr<bool[]> manyGone(plain ? nullptr : new bool[manySegs.size()]());
+  const std::span<CSeg*> listed =
+      plain ? std::span(fewSegs).first(static_cast<std::size_t>(count)) : manySegs;
+  const std::span<NodePair> pairs = plain ? std::span(fewPairs).first(listed.size()) : manyPairs;
+  const std::span<bool> gone =
+      plain ? std::span(fewGone).first(listed.size()) : std::span(manyGone.get(), listed.size());
+  for (int i = 0; i < count; ++i) {
+    listed[static_cast<std::size_t>(i)] = node->GetSeg(i);
+    pairs[static_cast<std::size_t>(i)] = PairOf(listed[static_cast<std::size_t>(i)]);
+  }
   std::unordered_map<NodePair, std::vector<int>, NodePairHash> alike;
-  if (count > kPlainSegLimit) {
+  if (!plain) {
     for (int i = 0; i < count; ++i) alike[pairs[static_cast<std::size_t>(i)]].push_back(i);
   }
   const auto sameBefore = [&](int i, auto&& visit) {
     const NodePair pair = pairs[static_cast<std::size_t>(i)];
-    if (count <= kPlainSegLimit) {
+    if (plain) {
       for (int j = i - 1; j >= 0; --j) {
         if (pairs[static_cast<std::size_t>(j)] == pair && visit(j)) return;
       }
@@ -123,10 +136,10 @@ void CAreaAnalyse::RemoveSegSame(CSegNode* node, std::unordered_set<const CSeg*>
   };
   for (int i = count - 1; i >= 0; --i) {
     if (gone[static_cast<std::size_t>(i)]) continue;
-    CSeg* later = listed[i];
+    CSeg* later = listed[static_cast<std::size_t>(i)];
     sameBefore(i, [&](int j) {
       if (gone[static_cast<std::size_t>(j)]) return false;
-      CSeg* doomed = DuplicateOf(later, listed[j], m_dTol);
+      CSeg* doomed = DuplicateOf(later, listed[static_cast<std::size_t>(j)], m_dTol);
       if (doomed == nullptr) return false;
       gone[static_cast<std::size_t>(doomed == later ? i : j)] = true;
       removed.insert(doomed);
@@ -163,8 +176,8 @@ int CAreaAnalyse::DealCnnWithOneSeg(SegNodeList& nodes, SegList& segs) {
 }
 
 int CAreaAnalyse::DealCnnWithTwoSeg(SegNodeList& nodes, SegList& segs) {
-  std::unordered_set<const CSegNode*> dissolved;
-  std::unordered_set<const CSeg*> absorbed;
+  std::vector<const CSegNode*> dissolved;
+  std::vector<const CSeg*> absorbed;
   for (CSegNode* node : nodes) {
     if (node->IsClose() != 0 || node->GetSegCount() != 2) continue;
     CSeg* kept = node->GetSeg(0);
@@ -172,16 +185,17 @@ int CAreaAnalyse::DealCnnWithTwoSeg(SegNodeList& nodes, SegList& segs) {
     // A ring listed once (as a breaker's graph may hold) is cut out whole, never joined through.
     if (kept == taken || kept->IsClose() != 0 || taken->IsClose() != 0) continue;
     kept->JoinAt(taken, node);
-    dissolved.insert(node);
-    absorbed.insert(taken);
+    dissolved.push_back(node);
+    absorbed.push_back(taken);
   }
-  Compact(nodes, dissolved);
-  Compact(segs, absorbed);
-  return dissolved.empty() ? 0 : 1;
+  const bool joined = !dissolved.empty();
+  Compact(nodes, std::move(dissolved));
+  Compact(segs, std::move(absorbed));
+  return joined ? 1 : 0;
 }
 
 bool CAreaAnalyse::GetCloseSeg(SegList& segs, SegAreaList& rings) {
-  std::unordered_set<const CSeg*> taken;
+  std::vector<const CSeg*> taken;
   for (CSeg* seg : segs) {
     if (seg->IsClose() == 0) continue;
     CSegArea* ring = ZrHeap::Track(new CSegArea());
@@ -189,10 +203,11 @@ bool CAreaAnalyse::GetCloseSeg(SegList& segs, SegAreaList& rings) {
     ring->CopyPath(seg);
     rings.Add(ring);
     seg->RemoveCnn();
-    taken.insert(seg);
+    taken.push_back(seg);
   }
-  Compact(segs, taken);
-  return !taken.empty();
+  const bool any = !taken.empty();
+  Compact(segs, std::move(taken));
+  return any;
 }
 
 void CAreaAnalyse::SortCnn(SegNodeList& nodes) {

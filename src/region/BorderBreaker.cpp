@@ -169,6 +169,7 @@ void CBorderBreaker::append(const ZrArray<CGeBorder*>& borders) {
 }
 
 void CBorderBreaker::GetBreakItem(SegNodeList& nodes, SegList& segs) const {
+  BuildDueGraph();
   nodes.Copy(m_nodes);
   segs.Append(m_segs);
 }
@@ -185,8 +186,26 @@ void CBorderBreaker::Release() {
 }
 
 void CBorderBreaker::ReleaseSegNode() {
+  m_dueGraph = DueGraph{};
   FreeMem_PtrCArray(m_nodes);
   FreeMem_PtrCArray(m_segs);
+}
+
+void CBorderBreaker::BuildDueGraph() const {
+  if (!m_dueGraph.due) return;
+  const DueGraph graph = std::move(m_dueGraph);
+  m_dueGraph = DueGraph{};
+  // Nothing else is in the graph while one is due.
+  const std::vector<CSegNode*> nodeOf = quoin::region::SnapBorderEnds(graph.pieces, graph.tol, m_nodes);
+  m_segs.SetSize(0, graph.pieces.GetSize());
+  for (INT_PTR i = 0; i < graph.pieces.GetSize(); ++i) {
+    CSegNode* begin = nodeOf[2 * static_cast<std::size_t>(i)];
+    CSegNode* end = nodeOf[2 * static_cast<std::size_t>(i) + 1];
+    CSeg* seg = ZrHeap::Track(new CSeg(graph.pieces[i], begin, end));
+    m_segs.Add(seg);
+    begin->AddSeg(seg);
+    end->AddSeg(seg);
+  }
 }
 
 void CBorderBreaker::ExplodeBeforeBreak(BorderList& out) const {
@@ -238,10 +257,11 @@ void CBorderBreaker::AppendToCorrect(BorderList& borders) {
 }
 
 void CBorderBreaker::SnapEnds(BorderList& borders) {
-  const std::vector<CSegNode*> nodeOf = SnapNodes(borders);
+  ReleaseSegNode();
+  const std::vector<AcGePoint3d> snapped = quoin::region::SnappedBorderEnds(borders, m_tol);
   for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
-    borders[i].SetPointBegin(nodeOf[2 * static_cast<std::size_t>(i)]->GetPt());
-    borders[i].SetPointEnd(nodeOf[2 * static_cast<std::size_t>(i) + 1]->GetPt());
+    borders[i].SetPointBegin(snapped[2 * static_cast<std::size_t>(i)]);
+    borders[i].SetPointEnd(snapped[2 * static_cast<std::size_t>(i) + 1]);
   }
 }
 
@@ -251,6 +271,7 @@ std::vector<CSegNode*> CBorderBreaker::SnapNodes(const BorderList& borders) {
 }
 
 void CBorderBreaker::CorrectTol(BorderList& borders) const {
+  BuildDueGraph();
   borders.RemoveAll();
   borders.SetSize(0, m_segs.GetSize());
   for (const CSeg* seg : m_segs) {
@@ -284,17 +305,11 @@ void CBorderBreaker::SplitAt(BorderList& in, const std::map<int, AcArray<int>>& 
     Meetings meetings = FindMeetings(in, i, candidates, m_tol);
     PiecesAt(in[i], meetings, trim, m_tol, pieces);
   }
-  const std::vector<CSegNode*> nodeOf = SnapNodes(pieces);
-  m_segs.SetSize(0, pieces.GetSize());
-  for (INT_PTR i = 0; i < pieces.GetSize(); ++i) {
-    CSegNode* begin = nodeOf[2 * static_cast<std::size_t>(i)];
-    CSegNode* end = nodeOf[2 * static_cast<std::size_t>(i) + 1];
-    CSeg* seg = ZrHeap::Track(new CSeg(pieces[i], begin, end));
-    m_segs.Add(seg);
-    begin->AddSeg(seg);
-    end->AddSeg(seg);
-  }
+  ReleaseSegNode();
   out.Append(pieces);
+  m_dueGraph.pieces = std::move(pieces);
+  m_dueGraph.tol = m_tol;
+  m_dueGraph.due = true;
 }
 
 void CBorderBreaker::FilterIllegalObj(BorderList& borders) {

@@ -134,17 +134,31 @@ std::vector<CSegNode*> SnapIntoNodes(const std::vector<AcGePoint3d>& points, dou
   return nodeOf;
 }
 
-}  // namespace
-
-std::vector<CSegNode*> SnapBorderEnds(const BorderList& borders, double tol, SegNodeList& nodes) {
+/// The begin and end of each border, in list order.
+std::vector<AcGePoint3d> EndsOf(const BorderList& borders) {
   std::vector<AcGePoint3d> ends;
   ends.reserve(2 * static_cast<std::size_t>(borders.GetSize()));
   for (const CGeBorder& border : borders) {
     ends.push_back(border.GetPointBegin());
     ends.push_back(border.GetPointEnd());
   }
+  return ends;
+}
+
+}  // namespace
+
+std::vector<CSegNode*> SnapBorderEnds(const BorderList& borders, double tol, SegNodeList& nodes) {
+  const std::vector<AcGePoint3d> ends = EndsOf(borders);
   nodes.SetSize(0, static_cast<INT_PTR>(ends.size()));
   return SnapIntoNodes(ends, tol, nodes);
+}
+
+std::vector<AcGePoint3d> SnappedBorderEnds(const BorderList& borders, double tol) {
+  const PointGroups groups = GroupPoints(EndsOf(borders), tol);
+  std::vector<AcGePoint3d> snapped;
+  snapped.reserve(groups.groupOf.size());
+  for (const int group : groups.groupOf) snapped.push_back(groups.positions[static_cast<std::size_t>(group)]);
+  return snapped;
 }
 
 }  // namespace quoin::region

@@ -18,4 +18,7 @@ namespace quoin::region {
 /// Found on the point grid with one query per place and one per member: near-linear.
 std::vector<CSegNode*> SnapBorderEnds(const BorderList& borders, double tol, SegNodeList& nodes);
 
+/// Where `SnapBorderEnds` puts each end of `borders`, in the same order, without making nodes.
+std::vector<AcGePoint3d> SnappedBorderEnds(const BorderList& borders, double tol);
+
 }  // namespace quoin::region

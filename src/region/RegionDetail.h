@@ -8,24 +8,48 @@
 #include <quoin/index/CBoundIntersect.h>
 #include <quoin/index/_boundInItem.h>
 
+#include "index/CoordinateRule.h"
+#include "planar/BoxGrid.h"
 #include "planar/BoxXY.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
 #include <unordered_set>
 #include <vector>
 
 namespace quoin::region {
 
+/// Drops the elements of `list` for which `unwanted` holds, keeping the order of the rest, in one
+/// pass.
+template <class T, class Unwanted>
+void CompactIf(CArray<T*, T*>& list, Unwanted unwanted) {
+  INT_PTR kept = 0;
+  const INT_PTR count = list.GetSize();
+  for (INT_PTR i = 0; i < count; ++i) {
+    if (!unwanted(list[i])) list[kept++] = list[i];
+  }
+  if (kept < count) list.RemoveAt(kept, count - kept);
+}
+
 /// Drops the elements of `list` that are in `unwanted`, keeping the order of the rest, in one pass.
 template <class T>
 void Compact(CArray<T*, T*>& list, const std::unordered_set<const T*>& unwanted) {
   if (unwanted.empty()) return;
-  INT_PTR kept = 0;
-  const INT_PTR count = list.GetSize();
-  for (INT_PTR i = 0; i < count; ++i) {
-    if (!unwanted.contains(list[i])) list[kept++] = list[i];
-  }
-  if (kept < count) list.RemoveAt(kept, count - kept);
+  CompactIf(list, [&unwanted](const T* item) { return unwanted.contains(item); });
+}
+
+/// The same for a list of the unwanted elements in any order, repeats allowed: they are sorted
+/// once and looked up by bisection, which costs less than hashing each of many.
+template <class T>
+void Compact(CArray<T*, T*>& list, std::vector<const T*> unwanted) {
+  if (unwanted.empty()) return;
+  const std::less<const T*> before;
+  std::sort(unwanted.begin(), unwanted.end(), before);
+  CompactIf(list, [&](const T* item) {
+    return std::binary_search(unwanted.begin(), unwanted.end(), item, before);
+  });
 }
 
 /// One segment holding the borders of `segs` (which must not be empty) as one chain: a copy of
@@ -39,26 +63,41 @@ inline CSeg JoinChain(const SegList& segs) {
 using Box = quoin::planar::BoxXY;
 
 /// For every box of `queries`, the indexes of the boxes of `items` that overlap it once both are
-/// grown by `margin`, ascending.
+/// grown by `margin`, ascending: overlap as the box index rules it (closed, within its coordinate
+/// tolerance; a box with a NaN bound overlaps nothing). A grid over `items` names a few boxes
+/// around each query, and the rule decides among them.
 inline std::vector<std::vector<int>> OverlappingBoxes(const std::vector<Box>& queries,
                                                       const std::vector<Box>& items, double margin) {
   std::vector<std::vector<int>> found(queries.size());
   if (queries.empty() || items.empty()) return found;
-  CBoundIntersect index;
-  auto add = [&index, margin](__int64 id, const Box& box, int side) {
-    double grown[4] = {box.minX - margin, box.minY - margin, box.maxX + margin, box.maxY + margin};
-    index.AddRegion(id, grown, side);
+  using Bounds = std::array<double, 4>;
+  const auto grown = [margin](const Box& box) {
+    Bounds bounds{box.minX - margin, box.minY - margin, box.maxX + margin, box.maxY + margin};
+    quoin::index::NormaliseBox(bounds.data());
+    return bounds;
   };
-  const auto first = static_cast<__int64>(queries.size());
-  for (std::size_t i = 0; i < queries.size(); ++i) add(static_cast<__int64>(i), queries[i], 0);
-  for (std::size_t i = 0; i < items.size(); ++i) add(first + static_cast<__int64>(i), items[i], 1);
-  std::vector<_boundInItem> ofQueries;
-  std::vector<_boundInItem> ofItems;
-  index.GetInBound(ofQueries, ofItems);
-  for (const _boundInItem& result : ofQueries) {
-    std::vector<int>& list = found[static_cast<std::size_t>(result.key)];
-    for (const __int64 id : result.ids) list.push_back(static_cast<int>(id - first));
-    std::sort(list.begin(), list.end());
+  std::vector<Bounds> itemBounds;
+  std::vector<Box> filed;
+  itemBounds.reserve(items.size());
+  filed.reserve(items.size());
+  for (const Box& item : items) {
+    const Bounds& bounds = itemBounds.emplace_back(grown(item));
+    filed.push_back({bounds[0], bounds[1], bounds[2], bounds[3]});
+  }
+  const quoin::planar::BoxGrid grid(std::move(filed));
+  std::vector<int> near;
+  for (std::size_t i = 0; i < queries.size(); ++i) {
+    const Bounds bounds = grown(queries[i]);
+    // The rule lets boxes apart by less than its tolerance overlap; the grid's wider search also
+    // covers the rounding of the rule's differences far from the origin.
+    const double scale =
+        std::max({std::abs(bounds[0]), std::abs(bounds[1]), std::abs(bounds[2]), std::abs(bounds[3])});
+    const double reach = 2.0 * quoin::index::kTolerance + 1e-12 * (1.0 + scale);
+    grid.Query(Box{bounds[0], bounds[1], bounds[2], bounds[3]}.Grown(reach), near);
+    for (const int j : near) {
+      if (quoin::index::BoxesOverlap(bounds.data(), itemBounds[static_cast<std::size_t>(j)].data()))
+        found[i].push_back(j);
+    }
   }
   return found;
 }

@@ -109,11 +109,14 @@ class QUOIN_API CBorderBreaker {
   /// `SplitByIntersectPt` with the candidate pairs of `in` given; the ends of `in` are moved in
   /// place.
   void SplitAt(BorderList& in, const std::map<int, AcArray<int>>& candidates, BorderList& out, int trim);
-  /// `AppendToCorrect` then `CorrectTol` on `borders`, without the segments: the graph is left
-  /// with the snapping nodes only.
+  /// Moves the ends of `borders` where `AppendToCorrect` then `CorrectTol` would put them, and
+  /// empties the graph.
   void SnapEnds(BorderList& borders);
-  /// Deletes every node, then every segment, and empties both lists.
+  /// Deletes every node, then every segment, and empties both lists; a graph not yet built is
+  /// forgotten.
   void ReleaseSegNode();
+  /// Builds the graph of the pieces of the last split, when it is still due.
+  void BuildDueGraph() const;
   /// Replaces the graph by one node per group of the ends of `borders` (begin and end of each,
   /// in list order) that lie within the tolerance of one another, taken transitively, at the
   /// group's mean; returns the node of each end.
@@ -127,6 +130,14 @@ class QUOIN_API CBorderBreaker {
   BorderList m_borders;
   CArray<ZrDbPLine*, ZrDbPLine*> m_polylines;
   CArray<CGeArea, CGeArea&> m_areas;
-  SegNodeList m_nodes;
-  SegList m_segs;
+  /// The pieces of the last split and the tolerance they were split with. Their graph is built
+  /// when first asked for: most breaks are read for their pieces alone.
+  struct DueGraph {
+    BorderList pieces;
+    double tol = kDefaultTolerance;
+    bool due = false;
+  };
+  mutable DueGraph m_dueGraph;
+  mutable SegNodeList m_nodes;
+  mutable SegList m_segs;
 };
