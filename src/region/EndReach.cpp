@@ -10,9 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "planar/GeBorderMath.h"
+
 namespace quoin::region {
 
 namespace {
+
+using quoin::planar::FlatXY;
 
 /// The whole line or circle of a border, relative to a local origin.
 struct Carrier {
@@ -21,10 +25,6 @@ struct Carrier {
   AcGeVector3d dir;  ///< Unit direction of the line.
   double radius = 0.0;
 };
-
-AcGeVector3d Flat(const AcGeVector3d& v) {
-  return {v.x, v.y, 0.0};
-}
 
 /// What the reach needs of one border, worked out once: its ends, its box in XY and its carrier,
 /// placed relative to its begin so that it stays exact at site coordinates.
@@ -41,7 +41,7 @@ struct Prepared {
   /// The carrier placed relative to `origin`.
   Carrier From(const AcGePoint3d& origin) const {
     Carrier moved = carrier;
-    moved.at += Flat(begin - origin);
+    moved.at += FlatXY(begin - origin);
     return moved;
   }
   bool NearBox(const AcGePoint3d& point, double reach) const {
@@ -60,7 +60,7 @@ Prepared Prepare(const CGeBorder& border) {
     AcGePoint3d centre;
     if (border.GetPointCent(centre) == 0) return prepared;
     carrier.circle = true;
-    carrier.at = Flat(centre - prepared.begin);
+    carrier.at = FlatXY(centre - prepared.begin);
     carrier.radius = carrier.at.length();
     AcGePoint3d min;
     AcGePoint3d max;
@@ -70,7 +70,7 @@ Prepared Prepare(const CGeBorder& border) {
     prepared.maxX = max.x;
     prepared.maxY = max.y;
   } else {
-    const AcGeVector3d chord = Flat(prepared.end - prepared.begin);
+    const AcGeVector3d chord = FlatXY(prepared.end - prepared.begin);
     const double length = chord.length();
     if (!(length > 0.0)) return prepared;
     carrier.dir = chord / length;
@@ -160,7 +160,7 @@ bool MoveEnd(CGeBorder& border, bool atBegin, const AcGePoint3d& target) {
   const AcGePoint3d begin = atBegin ? target : border.GetPointBegin();
   const AcGePoint3d end = atBegin ? border.GetPointEnd() : target;
   if (border.IsArc() == 0) {
-    if (Flat(end - begin).dotProduct(Flat(border.GetPointEnd() - border.GetPointBegin())) <= 0.0)
+    if (FlatXY(end - begin).dotProduct(FlatXY(border.GetPointEnd() - border.GetPointBegin())) <= 0.0)
       return false;
     border.Set(begin, end, 0.0);
     return true;
@@ -170,8 +170,8 @@ bool MoveEnd(CGeBorder& border, bool atBegin, const AcGePoint3d& target) {
   const AcGePoint3d moved = atBegin ? border.GetPointBegin() : border.GetPointEnd();
   // The turn from the old end to the new one about the centre, counter-clockwise positive, and
   // what it adds to the sweep in the arc's own sense.
-  const AcGeVector3d from = Flat(moved - centre);
-  const AcGeVector3d to = Flat(target - centre);
+  const AcGeVector3d from = FlatXY(moved - centre);
+  const AcGeVector3d to = FlatXY(target - centre);
   const double turn = std::atan2(Cross(from, to), from.dotProduct(to));
   const double sense = border.GetBulge() > 0.0 ? 1.0 : -1.0;
   const double sweep = border.GetAngle() + (atBegin ? -turn : turn) * sense;
@@ -237,7 +237,7 @@ std::optional<AcGePoint3d> NearestPointOn(const std::vector<const CGeBorder*>& n
   double nearestDistance = tol;
   for (const CGeBorder* border : near) {
     const AcGePoint3d closest = border->GetClosestPoint(end, 0);
-    const double distance = Flat(closest - end).length();
+    const double distance = FlatXY(closest - end).length();
     if (distance < nearestDistance && !IsEndOf(*border, closest)) {
       nearest = AcGePoint3d(closest.x, closest.y, end.z);
       nearestDistance = distance;
