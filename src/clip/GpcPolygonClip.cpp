@@ -820,47 +820,59 @@ void Weld(Paths& contours, const WorldPoints& operands) {
 
 /// A vertex of the outcome lying on an edge of it, not at the edge's ends, becomes a vertex of that
 /// edge too: the engine can leave a hole touching its outline there, and only shared vertices
-/// show where regions meet.
+/// show where regions meet. The vertices tried against an edge are those whose box, `kNeedleWidth`
+/// about them, meets the edge's box; they are found in the vertices sorted by x by two binary
+/// searches, with no list per vertex. The points inserted into an edge go in order along it, and
+/// in contour order where they lie equally far along.
 void InsertTouchingVertices(Paths& contours) {
   struct EdgeRef {
     std::size_t contour;
     std::size_t index;
   };
-  std::vector<BoxXY> pointBoxes;
-  std::vector<const IntPoint*> points;
-  std::vector<BoxXY> edgeBoxes;
+  struct Vertex {
+    double x;
+    double y;
+    std::size_t order;  ///< in contour order
+    IntPoint point;
+  };
+  struct Insertion {
+    double t;
+    std::size_t order;
+    IntPoint point;
+  };
+  std::vector<Vertex> byX;
   std::vector<EdgeRef> edges;
   for (std::size_t c = 0; c < contours.size(); ++c) {
-    const Path& contour = contours[c];
-    for (std::size_t i = 0; i < contour.size(); ++i) {
-      const IntPoint& a = contour[i];
-      const IntPoint& b = contour[(i + 1) % contour.size()];
-      const double x = static_cast<double>(a.X);
-      const double y = static_cast<double>(a.Y);
-      points.push_back(&a);
-      pointBoxes.push_back({x - kNeedleWidth, y - kNeedleWidth, x + kNeedleWidth, y + kNeedleWidth});
+    for (std::size_t i = 0; i < contours[c].size(); ++i) {
+      const IntPoint& a = contours[c][i];
+      byX.push_back({static_cast<double>(a.X), static_cast<double>(a.Y), byX.size(), a});
       edges.push_back({c, i});
-      edgeBoxes.push_back({std::min(x, static_cast<double>(b.X)), std::min(y, static_cast<double>(b.Y)),
-                           std::max(x, static_cast<double>(b.X)), std::max(y, static_cast<double>(b.Y))});
     }
   }
-  const auto candidates = quoin::planar::OverlappingColumns(pointBoxes, {}, edgeBoxes, {});
-  std::vector<std::vector<std::pair<double, IntPoint>>> insertions(edges.size());
+  std::sort(byX.begin(), byX.end(), [](const Vertex& l, const Vertex& r) { return l.x < r.x; });
+  std::vector<std::vector<Insertion>> insertions(edges.size());
   bool inserted = false;
-  for (std::size_t p = 0; p < points.size(); ++p) {
-    const IntPoint& point = *points[p];
-    for (const int e : candidates[p]) {
-      const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
-      const Path& contour = contours[edge.contour];
-      const IntPoint& a = contour[edge.index];
-      const IntPoint& b = contour[(edge.index + 1) % contour.size()];
+  for (std::size_t e = 0; e < edges.size(); ++e) {
+    const Path& contour = contours[edges[e].contour];
+    const IntPoint& a = contour[edges[e].index];
+    const IntPoint& b = contour[(edges[e].index + 1) % contour.size()];
+    const double ax = static_cast<double>(a.X);
+    const double ay = static_cast<double>(a.Y);
+    const BoxXY box{std::min(ax, static_cast<double>(b.X)), std::min(ay, static_cast<double>(b.Y)),
+                    std::max(ax, static_cast<double>(b.X)), std::max(ay, static_cast<double>(b.Y))};
+    // The vertex box meets the edge box along x for a run of the vertices sorted by x.
+    auto near = std::partition_point(byX.begin(), byX.end(),
+                                     [&box](const Vertex& v) { return !(box.minX <= v.x + kNeedleWidth); });
+    for (; near != byX.end() && near->x - kNeedleWidth <= box.maxX; ++near) {
+      if (!(near->y - kNeedleWidth <= box.maxY && box.minY <= near->y + kNeedleWidth)) continue;
+      const IntPoint& point = near->point;
       if (point == a || point == b || !IsNearSegment(point, a, b)) continue;
       const double dx = static_cast<double>(b.X - a.X);
       const double dy = static_cast<double>(b.Y - a.Y);
       const double t = (static_cast<double>(point.X - a.X) * dx + static_cast<double>(point.Y - a.Y) * dy) /
                        (dx * dx + dy * dy);
       if (t <= 0 || t >= 1) continue;
-      insertions[static_cast<std::size_t>(e)].emplace_back(t, point);
+      insertions[e].push_back({t, near->order, point});
       inserted = true;
     }
   }
@@ -871,10 +883,11 @@ void InsertTouchingVertices(Paths& contours) {
     for (const IntPoint& point : contour) {
       if (rebuilt.empty() || rebuilt.back() != point) rebuilt.push_back(point);
       auto& along = insertions[e++];
-      std::stable_sort(along.begin(), along.end(),
-                       [](const auto& l, const auto& r) { return l.first < r.first; });
-      for (const auto& [t, touching] : along) {
-        if (rebuilt.back() != touching) rebuilt.push_back(touching);
+      std::sort(along.begin(), along.end(), [](const Insertion& l, const Insertion& r) {
+        return l.t < r.t || (!(r.t < l.t) && l.order < r.order);
+      });
+      for (const Insertion& touching : along) {
+        if (rebuilt.back() != touching.point) rebuilt.push_back(touching.point);
       }
     }
     while (rebuilt.size() > 1 && rebuilt.back() == rebuilt.front()) rebuilt.pop_back();
