@@ -8,6 +8,7 @@
 #include <quoin/clip/GpcPolygon.h>
 #include <quoin/foundation/CPointGrid.h>
 #include <quoin/foundation/ZrHeap.h>
+#include <quoin/platform/ge/AcGeContext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -332,13 +333,18 @@ void CXYPlanePolyBooleanOpr::ShareArcEnds(const OperandList& subjects, const Ope
 }
 
 bool CXYPlanePolyBooleanOpr::TransData(const BooleanDbPoly& poly, MidBooleanData& operand) {
-  TransPolyline(poly.m_outline, operand.m_outline);
+  return TransData(poly.m_outline, poly.m_holes, operand);
+}
+
+bool CXYPlanePolyBooleanOpr::TransData(const ZrDbPLine& outline, const ZrArray<ZrDbPLine*>& holes,
+                                       MidBooleanData& operand) {
+  TransPolyline(outline, operand.m_outline);
   if (operand.m_outline.m_ptArr.length() < 2) return false;
   AppendFace(operand.m_outline, false, operand.m_flatData);
-  for (int h = 0; h < poly.m_holes.length(); ++h) {
-    if (poly.m_holes[h] == nullptr) continue;
+  for (int h = 0; h < holes.length(); ++h) {
+    if (holes[h] == nullptr) continue;
     ZrHeap::Owned<PolyLineArc> hole(ZrHeap::Track(new PolyLineArc));
-    TransPolyline(*poly.m_holes[h], *hole);
+    TransPolyline(*holes[h], *hole);
     if (hole->m_ptArr.length() <= 2) continue;
     AppendFace(*hole, true, operand.m_flatData);
     operand.m_holes.append(hole.release());
@@ -351,6 +357,30 @@ void CXYPlanePolyBooleanOpr::TransData(const RecordList& polys, OperandList& ope
     ZrHeap::Owned<MidBooleanData> operand(ZrHeap::Track(new MidBooleanData));
     if (TransData(*poly, *operand)) operands.append(operand.release());
   }
+}
+
+void CXYPlanePolyBooleanOpr::TransOutline(const ZrDbPLine& pl, ZrDbPLine& copy, OperandList& operands) {
+  const ZrDbPLine* read = &pl;
+  if (!ReadsAsCopy(pl)) {
+    AssignPoly(pl, copy);
+    read = &copy;
+  }
+  ZrHeap::Owned<MidBooleanData> operand(ZrHeap::Track(new MidBooleanData));
+  if (TransData(*read, ZrArray<ZrDbPLine*>(), *operand)) operands.append(operand.release());
+}
+
+bool CXYPlanePolyBooleanOpr::ReadsAsCopy(const ZrDbPLine& pl) {
+  // The copy's normal is the normal made unit length again; it must face the same way.
+  AcGeVector3d copied = pl.normal();
+  copied.normalize(AcGeContext::gTol);
+  const quoin::planar::Facing facing = quoin::planar::FacingOf(pl.normal());
+  if (facing == quoin::planar::Facing::kTilted || quoin::planar::FacingOf(copied) != facing) return false;
+  for (int i = 0; i < pl.numVerts(); ++i) {
+    AcGePoint3d point;
+    pl.getPointAt(i, point);
+    if (point.z != 0.0) return false;
+  }
+  return true;
 }
 
 void CXYPlanePolyBooleanOpr::AssignPoly(const ZrDbPLine& src, ZrDbPLine& dst) {

@@ -136,6 +136,16 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   static bool TransData(const BooleanDbPoly& poly, MidBooleanData& operand);
   /// Appends one new operand per record that flattens, in order; the caller owns them.
   static void TransData(const RecordList& polys, OperandList& operands);
+  /// Fills the empty `operand` from the outline `outline` and its `holes`, as `TransData` does a
+  /// record's.
+  static bool TransData(const ZrDbPLine& outline, const ZrArray<ZrDbPLine*>& holes, MidBooleanData& operand);
+  /// Appends a new operand for `pl` as an outline without holes, when it flattens, read as its
+  /// copy by `AssignPoly` reads: `pl` itself where the two read alike, otherwise its copy made in
+  /// `copy`, which must outlive the operand.
+  static void TransOutline(const ZrDbPLine& pl, ZrDbPLine& copy, OperandList& operands);
+  /// Whether `pl` flattens as its copy by `AssignPoly` does: its shadow is its own vertices, seen
+  /// from the side its copy's normal is, and every vertex already lies at z 0.
+  static bool ReadsAsCopy(const ZrDbPLine& pl);
   /// Where arcs of the operands lie on one circle (centres within 0.1 on each axis, radii within
   /// 0.1), divides each also at the others' ends that lie on it, so that where two share a stretch
   /// their chords meet at its ends; the loops and flat records of the arcs so divided follow.
@@ -150,6 +160,8 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
 
   static bool Run(const RecordList& subjects, const RecordList& clips, UlAx::BoolOperType op,
                   ResultList& out);
+  /// Runs the boolean on the flattened operands, which it deletes.
+  static bool RunOperands(OperandList& subjects, OperandList& clips, UlAx::BoolOperType op, ResultList& out);
   static bool BooleanExec(const OperandList& subjects, const OperandList& clips, UlAx::BoolOperType op,
                           ResultList& out);
   /// Appends the faces of the outcome `record` to `out` as results, each outer face with the holes
