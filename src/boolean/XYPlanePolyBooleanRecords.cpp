@@ -8,6 +8,7 @@
 #include <quoin/clip/GpcPolygon.h>
 #include <quoin/foundation/CPointGrid.h>
 #include <quoin/foundation/ZrHeap.h>
+#include <quoin/planar/CGeBorder.h>
 #include <quoin/platform/ge/AcGeContext.h>
 
 #include <algorithm>
@@ -42,13 +43,11 @@ void MakeStraight(PolySegData& segment, const AcGePoint3d& start, const AcGePoin
   segment.m_extents.addPoint(end);
 }
 
-/// The arc's division points after its start, its end included, by the current settings.
+/// The arc's division points after its start, its end included, by the current settings: those
+/// of the arc as one segment at z 0.
 AcArray<AcGePoint2d> DivisionPoints(const PolySegData& segment) {
-  ZrDbPLine arc;
-  arc.addVertexAt(0, segment.m_ptStart, segment.m_dBulge);
-  arc.addVertexAt(1, segment.m_ptEnd, 0.0);
   CPolylineDivideTool tool;
-  tool.SetData(arc);
+  tool.SetData(CGeBorder(AtZeroHeight(segment.m_ptStart), AtZeroHeight(segment.m_ptEnd), segment.m_dBulge));
   AcArray<AcGePoint2d> points;
   for (int i = 1; i < tool.GetPointNum(); ++i) points.append(Planar(tool.GetPoint(i)));
   // The tool drops an end that comes back within its closing distance of the start.
