@@ -226,11 +226,20 @@ void Reflatten(CXYPlanePolyBooleanOpr::PolyLineArc& loop) {
   }
 }
 
+const AcGeCircArc2d& UnitCircle() {
+  static const AcGeCircArc2d circle;
+  return circle;
+}
+
 }  // namespace
 
 BooleanDbPoly::~BooleanDbPoly() {
   m_holes.DeleteAllItems();
 }
+
+// A loop makes one record per segment: each copies one unit circle rather than placing the
+// ends of its own.
+PolySegData::PolySegData() : m_arcSeg(UnitCircle()) {}
 
 PolySegData::~PolySegData() {
   m_chordPtrs.DeleteAllItems();
