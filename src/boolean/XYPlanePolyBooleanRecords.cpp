@@ -110,6 +110,17 @@ void MakeRoom(Array& array, int count) {
   if (array.physicalLength() < array.length() + count) array.setPhysicalLength(array.length() + count);
 }
 
+/// Whether every segment of the shadow is straight, the closing one included.
+bool IsAllStraight(const quoin::planar::XYShadow& shadow) {
+  const int count = shadow.numVerts();
+  for (int i = 0; i < count; ++i) {
+    const double bulge = shadow.Bulge(i);
+    if (std::abs(bulge) < kStraightBulge) continue;
+    if (!IsStraight(shadow.PointXY(i), shadow.PointXY((i + 1) % count), bulge)) return false;
+  }
+  return true;
+}
+
 bool LoopHasArc(const CXYPlanePolyBooleanOpr::PolyLineArc& loop) {
   for (int i = 0; i < loop.m_segPtrs.length(); ++i) {
     if (!loop.m_segPtrs[i]->m_bLine) return true;
@@ -285,6 +296,24 @@ void CXYPlanePolyBooleanOpr::TransPolyline(const ZrDbPLine& pl, PolyLineArc& loo
   }
 }
 
+void CXYPlanePolyBooleanOpr::TransLoop(const ZrDbPLine& pl, PolyLineArc& loop) {
+  const int count = pl.numVerts();
+  if (count < 2) return;
+  const quoin::planar::XYShadow shadow(pl);
+  if (!IsAllStraight(shadow)) {
+    TransPolyline(pl, loop);
+    return;
+  }
+  pl.getGeomExtents(loop.m_extents);
+  loop.m_pSource = &pl;
+  MakeRoom(loop.m_ptArr, count);
+  MakeRoom(loop.m_isEndPtArr, count);
+  for (int i = 0; i < count; ++i) {
+    loop.m_ptArr.append(shadow.Point(i));
+    loop.m_isEndPtArr.append(true);
+  }
+}
+
 void CXYPlanePolyBooleanOpr::ShareArcEnds(const OperandList& subjects, const OperandList& clips) {
   struct Arc {
     MidBooleanData* operand;
@@ -346,13 +375,13 @@ bool CXYPlanePolyBooleanOpr::TransData(const BooleanDbPoly& poly, MidBooleanData
 
 bool CXYPlanePolyBooleanOpr::TransData(const ZrDbPLine& outline, const ZrArray<ZrDbPLine*>& holes,
                                        MidBooleanData& operand) {
-  TransPolyline(outline, operand.m_outline);
+  TransLoop(outline, operand.m_outline);
   if (operand.m_outline.m_ptArr.length() < 2) return false;
   AppendFace(operand.m_outline, false, operand.m_flatData);
   for (int h = 0; h < holes.length(); ++h) {
     if (holes[h] == nullptr) continue;
     ZrHeap::Owned<PolyLineArc> hole(ZrHeap::Track(new PolyLineArc));
-    TransPolyline(*holes[h], *hole);
+    TransLoop(*holes[h], *hole);
     if (hole->m_ptArr.length() <= 2) continue;
     AppendFace(*hole, true, operand.m_flatData);
     operand.m_holes.append(hole.release());

@@ -53,7 +53,8 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   /// One closed loop prepared for clipping: a segment record per polyline segment, and the
   /// flattened loop, each vertex (with its z) followed by its arc's division points (at z 0), the
   /// first point not repeated at the end. `m_isEndPtArr` is true at vertices, false at division
-  /// points. The loop owns its segment records; not copyable.
+  /// points. The loop owns its segment records; not copyable. A loop that the booleans flatten
+  /// keeps no segment records when all its segments are straight: only arcs are rebuilt from them.
   class QUOIN_API PolyLineArc {
    public:
     PolyLineArc() = default;
@@ -131,6 +132,9 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   /// the current settings (one whose bulge is below 1e-4 gets one chord). A polyline of fewer than
   /// two vertices leaves the loop empty.
   static void TransPolyline(const ZrDbPLine& pl, PolyLineArc& loop);
+  /// Flattens `pl` as `TransPolyline` does, except that a polyline whose segments are all
+  /// straight gets no segment records.
+  static void TransLoop(const ZrDbPLine& pl, PolyLineArc& loop);
   /// Fills the empty `operand` from `poly`; false when the outline flattens to fewer than two
   /// points. Holes of two points or fewer, and null holes, are left out.
   static bool TransData(const BooleanDbPoly& poly, MidBooleanData& operand);
