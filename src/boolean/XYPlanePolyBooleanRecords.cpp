@@ -304,14 +304,20 @@ void CXYPlanePolyBooleanOpr::TransLoop(const ZrDbPLine& pl, PolyLineArc& loop) {
     TransPolyline(pl, loop);
     return;
   }
-  pl.getGeomExtents(loop.m_extents);
   loop.m_pSource = &pl;
   MakeRoom(loop.m_ptArr, count);
   MakeRoom(loop.m_isEndPtArr, count);
+  // Straight segments keep within the box of their ends.
+  AcGePoint3d low = shadow.Point(0);
+  AcGePoint3d high = low;
   for (int i = 0; i < count; ++i) {
-    loop.m_ptArr.append(shadow.Point(i));
+    const AcGePoint3d point = shadow.Point(i);
+    low.set(std::min(low.x, point.x), std::min(low.y, point.y), 0.0);
+    high.set(std::max(high.x, point.x), std::max(high.y, point.y), 0.0);
+    loop.m_ptArr.append(point);
     loop.m_isEndPtArr.append(true);
   }
+  loop.m_extents.set(low, high);
 }
 
 void CXYPlanePolyBooleanOpr::ShareArcEnds(const OperandList& subjects, const OperandList& clips) {
