@@ -272,9 +272,9 @@ std::vector<std::vector<int>> MeetingPairs(const std::vector<BoxXY>& rows, const
   const std::vector<int> columnAt = Meeting(columns, rowReach);
   // Operands that lie across each other leave every box in reach: the sweep's answer is the one.
   if (rowAt.size() == rows.size() && columnAt.size() == columns.size())
-    return quoin::planar::OverlappingColumns(rows, {}, columns, {});
+    return quoin::planar::OverlappingColumnsInRuns(rows, columns);
   const auto pairs =
-      quoin::planar::OverlappingColumns(BoxesAt(rows, rowAt), {}, BoxesAt(columns, columnAt), {});
+      quoin::planar::OverlappingColumnsInRuns(BoxesAt(rows, rowAt), BoxesAt(columns, columnAt));
   std::vector<std::vector<int>> found(rows.size());
   for (std::size_t r = 0; r < pairs.size(); ++r) {
     std::vector<int>& list = found[static_cast<std::size_t>(rowAt[r])];
