@@ -91,10 +91,23 @@ void MakeArc(PolySegData& segment, CXYPlanePolyBooleanOpr::PolyLineArc& loop) {
   AppendDivisionPoints(segment, loop);
 }
 
+/// Room for `count` more elements, so that appending them does not grow the block step by step.
+template <class Array>
+void MakeRoom(Array& array, int count) {
+  if (array.physicalLength() < array.length() + count) array.setPhysicalLength(array.length() + count);
+}
+
 /// Appends the loop to the flat record as one face, negative for a hole, every edge flag 1.
 void AppendFace(const CXYPlanePolyBooleanOpr::PolyLineArc& loop, bool hole, Ent3dData& flat) {
   const int count = loop.m_ptArr.length();
   const int base = flat.m_ptArr.length();
+  // The outline comes first and gets exactly its room; holes grow the arrays as appending does.
+  if (base == 0) {
+    MakeRoom(flat.m_faceDefineArr, count + 1);
+    MakeRoom(flat.m_ptArr, count);
+    MakeRoom(flat.m_isEndPtArr, count);
+    MakeRoom(flat.m_edgeVisArr, count);
+  }
   flat.m_faceDefineArr.append(hole ? -count : count);
   for (int i = 0; i < count; ++i) {
     flat.m_ptArr.append(loop.m_ptArr[i]);
@@ -102,12 +115,6 @@ void AppendFace(const CXYPlanePolyBooleanOpr::PolyLineArc& loop, bool hole, Ent3
     flat.m_faceDefineArr.append(base + i);
     flat.m_edgeVisArr.append(1);
   }
-}
-
-/// Room for `count` more elements, so that appending them does not grow the block step by step.
-template <class Array>
-void MakeRoom(Array& array, int count) {
-  if (array.physicalLength() < array.length() + count) array.setPhysicalLength(array.length() + count);
 }
 
 /// Whether every segment of the shadow is straight, the closing one included.

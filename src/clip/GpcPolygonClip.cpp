@@ -536,6 +536,11 @@ class SortedPoints {
 /// on the contours handed to the engine.
 class WorldPoints {
  public:
+  void Reserve(std::size_t count) {
+    m_points.Reserve(count);
+    m_world.reserve(count);
+    m_handedOn.reserve(count);
+  }
   void Add(const IntPoint& grid, const gpc_vertex& world, bool handedOn) {
     m_points.Add(grid);
     m_world.push_back(world);
@@ -560,6 +565,7 @@ class WorldPoints {
 
 Paths ToPaths(const Rings& rings, WorldPoints& world) {
   Paths paths;
+  paths.reserve(rings.size());
   for (const Ring& ring : rings) {
     Path path;
     path.reserve(ring.size());
@@ -840,8 +846,12 @@ void InsertTouchingVertices(Paths& contours) {
     std::size_t order;
     IntPoint point;
   };
+  std::size_t count = 0;
+  for (const Path& contour : contours) count += contour.size();
   std::vector<Vertex> byX;
   std::vector<EdgeRef> edges;
+  byX.reserve(count);
+  edges.reserve(count);
   for (std::size_t c = 0; c < contours.size(); ++c) {
     for (std::size_t i = 0; i < contours[c].size(); ++i) {
       const IntPoint& a = contours[c][i];
@@ -1149,31 +1159,66 @@ bool IsOperation(gpc_op op) {
   return op == GPC_DIFF || op == GPC_INT || op == GPC_XOR || op == GPC_UNION;
 }
 
-bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipPolygon,
-          gpc_polygon& outcome) {
+std::size_t NodeCount(const Rings& rings) {
+  std::size_t count = 0;
+  for (const Ring& ring : rings) count += ring.size();
+  return count;
+}
+
+/// The snapped operands as they go to the engine, and where each of their grid points came from.
+struct EngineInput {
+  Paths subject;
+  Paths clip;
+  WorldPoints world;
+};
+
+/// Reads, places and snaps the operands; nothing when an operand cannot be read or placed. The
+/// rings are gone when this returns, before the engine builds its own edges.
+std::optional<EngineInput> Prepare(const gpc_polygon& subjectPolygon, const gpc_polygon& clipPolygon,
+                                   Frame& frame) {
   Rings subject;
   Rings clip;
-  if (!ReadOperand(subjectPolygon, subject) || !ReadOperand(clipPolygon, clip)) return false;
-  const std::optional<Frame> frame = FrameFor(subject, clip);
-  if (!frame) return false;
-  Place(subject, *frame);
-  Place(clip, *frame);
-  SnapClipOntoSubject(subject, clip, *frame);
+  if (!ReadOperand(subjectPolygon, subject) || !ReadOperand(clipPolygon, clip)) return std::nullopt;
+  const std::optional<Frame> found = FrameFor(subject, clip);
+  if (!found) return std::nullopt;
+  frame = *found;
+  Place(subject, frame);
+  Place(clip, frame);
+  SnapClipOntoSubject(subject, clip, frame);
 
-  WorldPoints world;
-  const Paths subjectPaths = ToPaths(subject, world);
-  const Paths clipPaths = ToPaths(clip, world);
-  world.Sort();
+  std::optional<EngineInput> input(std::in_place);
+  input->world.Reserve(NodeCount(subject) + NodeCount(clip));
+  input->subject = ToPaths(subject, input->world);
+  input->clip = ToPaths(clip, input->world);
+  input->world.Sort();
+  return input;
+}
+
+/// The engine's outcome of `op` on the operands, as its contours in tree order; false when the
+/// engine refuses. The operands' paths are released once the engine holds their edges.
+bool RunEngine(gpc_op op, EngineInput& input, Paths& contours) {
   ClipperLib::Clipper engine;
-  const bool subjectEdges = engine.AddPaths(subjectPaths, ClipperLib::ptSubject, true);
-  const bool clipEdges = engine.AddPaths(clipPaths, ClipperLib::ptClip, true);
+  const bool subjectEdges = engine.AddPaths(input.subject, ClipperLib::ptSubject, true);
+  const bool clipEdges = engine.AddPaths(input.clip, ClipperLib::ptClip, true);
   // The engine reports failure for having no edge at all; that outcome is simply empty.
   if (!subjectEdges && !clipEdges) return true;
+  Paths().swap(input.subject);
+  Paths().swap(input.clip);
   ClipperLib::PolyTree tree;
   if (!engine.Execute(EngineOperation(op), tree, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
     return false;
+  contours = TreeContours(tree);
+  return true;
+}
 
-  Paths contours = TreeContours(tree);
+bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipPolygon,
+          gpc_polygon& outcome) {
+  Frame frame;
+  std::optional<EngineInput> input = Prepare(subjectPolygon, clipPolygon, frame);
+  if (!input) return false;
+  Paths contours;
+  if (!RunEngine(op, *input, contours)) return false;
+  const WorldPoints& world = input->world;
   Weld(contours, world);
   InsertTouchingVertices(contours);
   // Nested once to orient every loop by its region, so that the boundary can be traced at the
@@ -1184,7 +1229,7 @@ bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipP
   const std::optional<Paths> traced = TraceAtJunctions(loops);
   loops = traced ? SimpleLoops(*traced, true) : CleanLoops(std::move(loops));
   Nest(loops);
-  outcome = BuildPolygon(Arrange(loops, *frame), world, *frame);
+  outcome = BuildPolygon(Arrange(loops, frame), world, frame);
   return true;
 }
 
