@@ -274,7 +274,6 @@ CXYPlanePolyBooleanOpr::MidBooleanData::~MidBooleanData() {
 void CXYPlanePolyBooleanOpr::TransPolyline(const ZrDbPLine& pl, PolyLineArc& loop) {
   const int count = pl.numVerts();
   if (count < 2) return;
-  pl.getGeomExtents(loop.m_extents);
   loop.m_pSource = &pl;
   MakeRoom(loop.m_segPtrs, count);
   MakeRoom(loop.m_ptArr, count);
@@ -314,17 +313,10 @@ void CXYPlanePolyBooleanOpr::TransLoop(const ZrDbPLine& pl, PolyLineArc& loop) {
   loop.m_pSource = &pl;
   MakeRoom(loop.m_ptArr, count);
   MakeRoom(loop.m_isEndPtArr, count);
-  // Straight segments keep within the box of their ends.
-  AcGePoint3d low = shadow.Point(0);
-  AcGePoint3d high = low;
   for (int i = 0; i < count; ++i) {
-    const AcGePoint3d point = shadow.Point(i);
-    low.set(std::min(low.x, point.x), std::min(low.y, point.y), 0.0);
-    high.set(std::max(high.x, point.x), std::max(high.y, point.y), 0.0);
-    loop.m_ptArr.append(point);
+    loop.m_ptArr.append(shadow.Point(i));
     loop.m_isEndPtArr.append(true);
   }
-  loop.m_extents.set(low, high);
 }
 
 void CXYPlanePolyBooleanOpr::ShareArcEnds(const OperandList& subjects, const OperandList& clips) {

@@ -4,7 +4,6 @@
 #include <quoin/boolean/BooleanDbPoly.h>
 #include <quoin/boolean/PolySegData.h>
 #include <quoin/clip/BoolOperType.h>
-#include <quoin/foundation/CZrGeExtents.h>
 #include <quoin/foundation/ZrArray.h>
 #include <quoin/mesh/Ent3dData.h>
 #include <quoin/planar/ZrDbPLine.h>
@@ -63,8 +62,6 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
     /// Deletes the segment records.
     ~PolyLineArc();
 
-    /// The polyline's XY box, arcs included.
-    CZrGeExtents m_extents;
     /// The polyline the loop was made from; not owned.
     const ZrDbPLine* m_pSource = nullptr;
     ZrArray<PolySegData*> m_segPtrs;
