@@ -140,12 +140,16 @@ bool CXYPlanePolyBooleanOpr::RunOperands(OperandList& subjects, OperandList& cli
 bool CXYPlanePolyBooleanOpr::BooleanExec(const OperandList& subjects, const OperandList& clips,
                                          UlAx::BoolOperType op, ResultList& out) {
   if (subjects.isEmpty() || clips.isEmpty()) return false;
-  Ent3dData record = subjects[0]->m_flatData;
-  for (int i = 1; i < subjects.length(); ++i) record.Add3dData(subjects[i]->m_flatData);
-
   CPolyBooleanPolyline current;
-  RecordToPolygon(record, current);
+  if (subjects.length() == 1) {
+    RecordToPolygon(subjects[0]->m_flatData, current);
+  } else {
+    Ent3dData all = subjects[0]->m_flatData;
+    for (int i = 1; i < subjects.length(); ++i) all.Add3dData(subjects[i]->m_flatData);
+    RecordToPolygon(all, current);
+  }
   if (!ApplyClips(current, clips, op)) return false;
+  Ent3dData record;
   GpcPolygonToEnt3dData(&current.m_polygon, record);
   TransResult(subjects, clips, record, out);
   return true;
