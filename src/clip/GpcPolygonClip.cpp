@@ -831,17 +831,15 @@ void Weld(Paths& contours, const WorldPoints& operands) {
 /// searches, with no list per vertex. The points inserted into an edge go in order along it, and
 /// in contour order where they lie equally far along.
 void InsertTouchingVertices(Paths& contours) {
-  struct EdgeRef {
-    std::size_t contour;
-    std::size_t index;
-  };
   struct Vertex {
     double x;
     double y;
     std::size_t order;  ///< in contour order
     IntPoint point;
   };
+  /// A point to insert into edge `edge` (numbered in contour order), `t` along it.
   struct Insertion {
+    std::size_t edge;
     double t;
     std::size_t order;
     IntPoint point;
@@ -849,56 +847,54 @@ void InsertTouchingVertices(Paths& contours) {
   std::size_t count = 0;
   for (const Path& contour : contours) count += contour.size();
   std::vector<Vertex> byX;
-  std::vector<EdgeRef> edges;
   byX.reserve(count);
-  edges.reserve(count);
-  for (std::size_t c = 0; c < contours.size(); ++c) {
-    for (std::size_t i = 0; i < contours[c].size(); ++i) {
-      const IntPoint& a = contours[c][i];
-      byX.push_back({static_cast<double>(a.X), static_cast<double>(a.Y), byX.size(), a});
-      edges.push_back({c, i});
-    }
+  for (const Path& contour : contours) {
+    for (const IntPoint& a : contour) byX.push_back({static_cast<double>(a.X), static_cast<double>(a.Y), byX.size(), a});
   }
   std::sort(byX.begin(), byX.end(), [](const Vertex& l, const Vertex& r) { return l.x < r.x; });
-  std::vector<std::vector<Insertion>> insertions(edges.size());
-  bool inserted = false;
-  for (std::size_t e = 0; e < edges.size(); ++e) {
-    const Path& contour = contours[edges[e].contour];
-    const IntPoint& a = contour[edges[e].index];
-    const IntPoint& b = contour[(edges[e].index + 1) % contour.size()];
-    const double ax = static_cast<double>(a.X);
-    const double ay = static_cast<double>(a.Y);
-    const BoxXY box{std::min(ax, static_cast<double>(b.X)), std::min(ay, static_cast<double>(b.Y)),
-                    std::max(ax, static_cast<double>(b.X)), std::max(ay, static_cast<double>(b.Y))};
-    // The vertex box meets the edge box along x for a run of the vertices sorted by x.
-    auto near = std::partition_point(byX.begin(), byX.end(),
-                                     [&box](const Vertex& v) { return !(box.minX <= v.x + kNeedleWidth); });
-    for (; near != byX.end() && near->x - kNeedleWidth <= box.maxX; ++near) {
-      if (!(near->y - kNeedleWidth <= box.maxY && box.minY <= near->y + kNeedleWidth)) continue;
-      const IntPoint& point = near->point;
-      if (point == a || point == b || !IsNearSegment(point, a, b)) continue;
-      const double dx = static_cast<double>(b.X - a.X);
-      const double dy = static_cast<double>(b.Y - a.Y);
-      const double t = (static_cast<double>(point.X - a.X) * dx + static_cast<double>(point.Y - a.Y) * dy) /
-                       (dx * dx + dy * dy);
-      if (t <= 0 || t >= 1) continue;
-      insertions[e].push_back({t, near->order, point});
-      inserted = true;
+  // Found edge by edge, so that the insertions of each edge follow each other.
+  std::vector<Insertion> insertions;
+  std::size_t edge = 0;
+  for (const Path& contour : contours) {
+    for (std::size_t i = 0; i < contour.size(); ++i, ++edge) {
+      const IntPoint& a = contour[i];
+      const IntPoint& b = contour[(i + 1) % contour.size()];
+      const double ax = static_cast<double>(a.X);
+      const double ay = static_cast<double>(a.Y);
+      const BoxXY box{std::min(ax, static_cast<double>(b.X)), std::min(ay, static_cast<double>(b.Y)),
+                      std::max(ax, static_cast<double>(b.X)), std::max(ay, static_cast<double>(b.Y))};
+      // The vertex box meets the edge box along x for a run of the vertices sorted by x.
+      auto near = std::partition_point(
+          byX.begin(), byX.end(), [&box](const Vertex& v) { return !(box.minX <= v.x + kNeedleWidth); });
+      for (; near != byX.end() && near->x - kNeedleWidth <= box.maxX; ++near) {
+        if (!(near->y - kNeedleWidth <= box.maxY && box.minY <= near->y + kNeedleWidth)) continue;
+        const IntPoint& point = near->point;
+        if (point == a || point == b || !IsNearSegment(point, a, b)) continue;
+        const double dx = static_cast<double>(b.X - a.X);
+        const double dy = static_cast<double>(b.Y - a.Y);
+        const double t = (static_cast<double>(point.X - a.X) * dx + static_cast<double>(point.Y - a.Y) * dy) /
+                         (dx * dx + dy * dy);
+        if (t <= 0 || t >= 1) continue;
+        insertions.push_back({edge, t, near->order, point});
+      }
     }
   }
-  if (!inserted) return;
-  std::size_t e = 0;
+  if (insertions.empty()) return;
+  std::sort(insertions.begin(), insertions.end(), [](const Insertion& l, const Insertion& r) {
+    if (l.edge != r.edge) return l.edge < r.edge;
+    return l.t < r.t || (!(r.t < l.t) && l.order < r.order);
+  });
+  auto next = insertions.cbegin();
+  edge = 0;
   for (Path& contour : contours) {
     Path rebuilt;
+    rebuilt.reserve(contour.size());
     for (const IntPoint& point : contour) {
       if (rebuilt.empty() || rebuilt.back() != point) rebuilt.push_back(point);
-      auto& along = insertions[e++];
-      std::sort(along.begin(), along.end(), [](const Insertion& l, const Insertion& r) {
-        return l.t < r.t || (!(r.t < l.t) && l.order < r.order);
-      });
-      for (const Insertion& touching : along) {
-        if (rebuilt.back() != touching.point) rebuilt.push_back(touching.point);
+      for (; next != insertions.cend() && next->edge == edge; ++next) {
+        if (rebuilt.back() != next->point) rebuilt.push_back(next->point);
       }
+      ++edge;
     }
     while (rebuilt.size() > 1 && rebuilt.back() == rebuilt.front()) rebuilt.pop_back();
     contour = std::move(rebuilt);
