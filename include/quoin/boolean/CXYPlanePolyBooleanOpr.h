@@ -187,11 +187,12 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   /// all its edges on that circle, some each way round, or a sliver between chords and the circle
   /// whose runs all shrink away.
   static bool AdjustToArc(const SourceChords& sources, ZrDbPLine& pl);
-  /// Links the edge to each source arc one of whose chords it lies on (parallel within 1e-4, both
-  /// ends within 0.1 of the chord) over more than 0.1, in search order, at most once per arc.
-  /// `candidates` are source arcs in search order, among them every one the edge can lie on.
+  /// Appends to `links` a link to each source arc one of whose chords the edge lies on (parallel
+  /// within 1e-4, both ends within 0.1 of the chord) over more than 0.1, in search order, at most
+  /// once per arc; true when it appended any. `candidates` are source arcs in search order, among
+  /// them every one the edge can lie on.
   static bool FindAllSourceLine(const SourceChords& sources, const std::vector<int>& candidates,
-                                AdjustData* edge);
+                                const AdjustData& edge, std::vector<SourceLink>& links);
   /// Rebuilds `pl` from its edges in order, joining each run along one circle into one arc
   /// segment; false when the loop vanishes.
   static bool AdjustLineToArc(const SourceChords& sources, const AdjustList& edges, ZrDbPLine& pl);
