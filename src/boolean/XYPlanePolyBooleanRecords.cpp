@@ -43,16 +43,22 @@ void MakeStraight(PolySegData& segment, const AcGePoint3d& start, const AcGePoin
   segment.m_extents.addPoint(end);
 }
 
-/// The arc's division points after its start, its end included, by the current settings: those
-/// of the arc as one segment at z 0.
-AcArray<AcGePoint2d> DivisionPoints(const PolySegData& segment) {
+/// What dividing the arcs of one loop reuses from arc to arc: the tool and the points.
+struct DivisionScratch {
   CPolylineDivideTool tool;
-  tool.SetData(CGeBorder(AtZeroHeight(segment.m_ptStart), AtZeroHeight(segment.m_ptEnd), segment.m_dBulge));
   AcArray<AcGePoint2d> points;
+};
+
+/// Sets `scratch.points` to the arc's division points after its start, its end included, by the
+/// current settings: those of the arc as one segment at z 0.
+void DivideArc(const PolySegData& segment, DivisionScratch& scratch) {
+  CPolylineDivideTool& tool = scratch.tool;
+  tool.SetData(CGeBorder(AtZeroHeight(segment.m_ptStart), AtZeroHeight(segment.m_ptEnd), segment.m_dBulge));
+  AcArray<AcGePoint2d>& points = scratch.points;
+  points.setLogicalLength(0);
   for (int i = 1; i < tool.GetPointNum(); ++i) points.append(Planar(tool.GetPoint(i)));
   // The tool drops an end that comes back within its closing distance of the start.
   if (tool.IsClosed()) points.append(segment.m_ptEnd);
-  return points;
 }
 
 /// Replaces the arc's chords by the chords through `points`, the division points after its start,
@@ -80,14 +86,15 @@ void AppendDivisionPoints(const PolySegData& segment, CXYPlanePolyBooleanOpr::Po
 
 /// Makes `segment` an arc and appends its division points to the loop; the last chord ends at the
 /// arc's end vertex, which the next segment appends.
-void MakeArc(PolySegData& segment, CXYPlanePolyBooleanOpr::PolyLineArc& loop) {
+void MakeArc(PolySegData& segment, CXYPlanePolyBooleanOpr::PolyLineArc& loop, DivisionScratch& scratch) {
   segment.m_bLine = false;
   segment.m_arcSeg.set(segment.m_ptStart, segment.m_ptEnd, segment.m_dBulge, false);
   const AcGePoint2d centre = segment.m_arcSeg.center();
   const double radius = segment.m_arcSeg.radius();
   segment.m_extents.set(AcGePoint3d(centre.x - radius, centre.y - radius, 0.0),
                         AcGePoint3d(centre.x + radius, centre.y + radius, 0.0));
-  SetChords(segment, DivisionPoints(segment));
+  DivideArc(segment, scratch);
+  SetChords(segment, scratch.points);
   AppendDivisionPoints(segment, loop);
 }
 
@@ -283,6 +290,7 @@ void CXYPlanePolyBooleanOpr::TransPolyline(const ZrDbPLine& pl, PolyLineArc& loo
   const quoin::planar::XYShadow shadow(pl);
   const AcGePoint3d first = shadow.Point(0);
   AcGePoint3d start = first;
+  DivisionScratch scratch;
   for (int i = 0; i < count; ++i) {
     AcGePoint3d end = first;
     if (i + 1 < count) end = shadow.Point(i + 1);
@@ -296,7 +304,7 @@ void CXYPlanePolyBooleanOpr::TransPolyline(const ZrDbPLine& pl, PolyLineArc& loo
     if (IsStraight(segment->m_ptStart, segment->m_ptEnd, segment->m_dBulge)) {
       MakeStraight(*segment, start, end);
     } else {
-      MakeArc(*segment, loop);
+      MakeArc(*segment, loop, scratch);
     }
     start = end;
   }
