@@ -307,12 +307,14 @@ bool CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, ZrDbPLine&
   }
   firstLink.push_back(links.size());
   for (std::size_t s = 0; s < records.size(); ++s)
-    records[s].m_links = std::span<const SourceLink>(links).subspan(firstLink[s], firstLink[s + 1] - firstLink[s]);
+    records[s].m_links =
+        std::span<const SourceLink>(links).subspan(firstLink[s], firstLink[s + 1] - firstLink[s]);
   return !linked || AdjustLineToArc(sources, edges, pl);
 }
 
-bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources, const std::vector<int>& candidates,
-                                               const AdjustData& edge, std::vector<SourceLink>& links) {
+bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,
+                                               const std::vector<int>& candidates, const AdjustData& edge,
+                                               std::vector<SourceLink>& links) {
   const AcGeTol tol = ChordTolerance();
   const AcGePoint2d start = edge.m_edgeStart;
   const AcGePoint2d end = edge.m_edgeEnd;

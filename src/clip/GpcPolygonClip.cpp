@@ -849,7 +849,8 @@ void InsertTouchingVertices(Paths& contours) {
   std::vector<Vertex> byX;
   byX.reserve(count);
   for (const Path& contour : contours) {
-    for (const IntPoint& a : contour) byX.push_back({static_cast<double>(a.X), static_cast<double>(a.Y), byX.size(), a});
+    for (const IntPoint& a : contour)
+      byX.push_back({static_cast<double>(a.X), static_cast<double>(a.Y), byX.size(), a});
   }
   std::sort(byX.begin(), byX.end(), [](const Vertex& l, const Vertex& r) { return l.x < r.x; });
   // Found edge by edge, so that the insertions of each edge follow each other.
@@ -864,8 +865,8 @@ void InsertTouchingVertices(Paths& contours) {
       const BoxXY box{std::min(ax, static_cast<double>(b.X)), std::min(ay, static_cast<double>(b.Y)),
                       std::max(ax, static_cast<double>(b.X)), std::max(ay, static_cast<double>(b.Y))};
       // The vertex box meets the edge box along x for a run of the vertices sorted by x.
-      auto near = std::partition_point(
-          byX.begin(), byX.end(), [&box](const Vertex& v) { return !(box.minX <= v.x + kNeedleWidth); });
+      auto near = std::partition_point(byX.begin(), byX.end(),
+                                       [&box](const Vertex& v) { return !(box.minX <= v.x + kNeedleWidth); });
       for (; near != byX.end() && near->x - kNeedleWidth <= box.maxX; ++near) {
         if (!(near->y - kNeedleWidth <= box.maxY && box.minY <= near->y + kNeedleWidth)) continue;
         const IntPoint& point = near->point;
