@@ -102,6 +102,18 @@ std::vector<int> AssignHoles(const std::vector<Ring>& outers, const std::vector<
   return owner;
 }
 
+/// Room in the emptied record for every ring as a face, so that appending them grows no array.
+void ReserveFaces(const std::vector<Ring>& outers, const std::vector<Ring>& holes, Ent3dData& data) {
+  int points = 0;
+  for (const Ring& ring : outers) points += ring.points.length();
+  for (const Ring& ring : holes) points += ring.points.length();
+  const int entries = points + static_cast<int>(outers.size() + holes.size());
+  if (data.m_faceDefineArr.physicalLength() < entries) data.m_faceDefineArr.setPhysicalLength(entries);
+  if (data.m_ptArr.physicalLength() < points) data.m_ptArr.setPhysicalLength(points);
+  if (data.m_isEndPtArr.physicalLength() < points) data.m_isEndPtArr.setPhysicalLength(points);
+  if (data.m_edgeVisArr.physicalLength() < points) data.m_edgeVisArr.setPhysicalLength(points);
+}
+
 void AppendFace(const Ring& ring, bool hole, Ent3dData& data) {
   const int count = ring.points.length();
   data.m_faceDefineArr.append(hole ? -count : count);
@@ -207,6 +219,7 @@ void GpcPolygonToEnt3dData(const gpc_polygon* polygon, Ent3dData& data) {
   }
   if (outers.empty()) return;
 
+  ReserveFaces(outers, holes, data);
   const std::vector<int> owner = AssignHoles(outers, holes);
   std::vector<std::vector<std::size_t>> holesOf(outers.size() + 1);
   for (std::size_t h = 0; h < holes.size(); ++h) {

@@ -13,6 +13,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,8 @@ class CXYPlanePolyBooleanOpr::AdjustData {
   /// The edge as the clipping gave it.
   AcGePoint2d m_edgeStart;
   AcGePoint2d m_edgeEnd;
-  std::vector<SourceLink> m_links;
+  /// In the list of links of the whole loop, which outlives the records.
+  std::span<const SourceLink> m_links;
   AcGePoint2d m_ptStart;
   AcGePoint2d m_ptEnd;
   AcGePoint2d m_ptCenter;
@@ -292,20 +294,31 @@ bool CXYPlanePolyBooleanOpr::AdjustToArc(const SourceChords& sources, ZrDbPLine&
       edges.push_back(&edge);
     }
   }
+  // The links of all edges in one list, each edge's after the one before's.
+  std::vector<SourceLink> links;
+  std::vector<std::size_t> firstLink;
+  firstLink.reserve(records.size() + 1);
   bool linked = false;
   std::vector<int> candidates;
-  for (AdjustData* edge : edges) {
+  for (const AdjustData* edge : edges) {
     sources.Near(edge->m_edgeStart, candidates);
-    linked = FindAllSourceLine(sources, candidates, edge) || linked;
+    firstLink.push_back(links.size());
+    linked = FindAllSourceLine(sources, candidates, *edge, links) || linked;
   }
+  firstLink.push_back(links.size());
+  for (std::size_t s = 0; s < records.size(); ++s)
+    records[s].m_links =
+        std::span<const SourceLink>(links).subspan(firstLink[s], firstLink[s + 1] - firstLink[s]);
   return !linked || AdjustLineToArc(sources, edges, pl);
 }
 
 bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,
-                                               const std::vector<int>& candidates, AdjustData* edge) {
+                                               const std::vector<int>& candidates, const AdjustData& edge,
+                                               std::vector<SourceLink>& links) {
   const AcGeTol tol = ChordTolerance();
-  const AcGePoint2d start = edge->m_edgeStart;
-  const AcGePoint2d end = edge->m_edgeEnd;
+  const AcGePoint2d start = edge.m_edgeStart;
+  const AcGePoint2d end = edge.m_edgeEnd;
+  const std::size_t before = links.size();
   const AcGeVector2d direction = end - start;
   for (const int index : candidates) {
     const SourceChords::Arc& source = sources[index];
@@ -317,11 +330,11 @@ bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,
       const AcGePoint2d nearStart = chord.closestPointTo(start);
       const AcGePoint2d nearEnd = chord.closestPointTo(end);
       if (CGeoBaseCalculate::IsEqualPoint(nearStart, nearEnd, kOnChordDistance)) continue;
-      edge->m_links.push_back({source.loop, source.segment});
+      links.push_back({source.loop, source.segment});
       break;
     }
   }
-  return !edge->m_links.empty();
+  return links.size() > before;
 }
 
 bool CXYPlanePolyBooleanOpr::AdjustLineToArc(const SourceChords& sources, const AdjustList& edges,

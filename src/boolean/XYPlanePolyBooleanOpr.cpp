@@ -54,11 +54,12 @@ bool ApplyClips(CPolyBooleanPolyline& current, const CXYPlanePolyBooleanOpr::Ope
 
 bool CXYPlanePolyBooleanOpr::BooleanOperFace(const ZrDbPLine& a, const ZrDbPLine& b, UlAx::BoolOperType op,
                                              ResultList& out) {
-  BooleanDbPoly subject;
-  BooleanDbPoly clip;
-  AssignPoly(a, subject.m_outline);
-  AssignPoly(b, clip.m_outline);
-  return BooleanOperFace(subject, clip, op, out);
+  OperandList subjects;
+  OperandList clips;
+  ZrDbPLine copies[2];
+  TransOutline(a, copies[0], subjects);
+  TransOutline(b, copies[1], clips);
+  return RunOperands(subjects, clips, op, out);
 }
 
 bool CXYPlanePolyBooleanOpr::BooleanOperFace(const BooleanDbPoly& a, const BooleanDbPoly& b,
@@ -68,9 +69,12 @@ bool CXYPlanePolyBooleanOpr::BooleanOperFace(const BooleanDbPoly& a, const Boole
 
 bool CXYPlanePolyBooleanOpr::BooleanOperFace(const ResultList& subjects, const ZrDbPLine& clip,
                                              UlAx::BoolOperType op, ResultList& out) {
-  BooleanDbPoly record;
-  AssignPoly(clip, record.m_outline);
-  return BooleanOperFace(subjects, record, op, out);
+  OperandList subjectOperands;
+  OperandList clipOperands;
+  ZrDbPLine copy;
+  TransData(NonNull(subjects), subjectOperands);
+  TransOutline(clip, copy, clipOperands);
+  return RunOperands(subjectOperands, clipOperands, op, out);
 }
 
 bool CXYPlanePolyBooleanOpr::BooleanOperFace(const ResultList& subjects, const BooleanDbPoly& clip,
@@ -121,22 +125,31 @@ bool CXYPlanePolyBooleanOpr::Run(const RecordList& subjects, const RecordList& c
   OperandList clipOperands;
   TransData(subjects, subjectOperands);
   TransData(clips, clipOperands);
-  ShareArcEnds(subjectOperands, clipOperands);
-  const bool done = BooleanExec(subjectOperands, clipOperands, op, out);
-  subjectOperands.DeleteAllItems();
-  clipOperands.DeleteAllItems();
+  return RunOperands(subjectOperands, clipOperands, op, out);
+}
+
+bool CXYPlanePolyBooleanOpr::RunOperands(OperandList& subjects, OperandList& clips, UlAx::BoolOperType op,
+                                         ResultList& out) {
+  ShareArcEnds(subjects, clips);
+  const bool done = BooleanExec(subjects, clips, op, out);
+  subjects.DeleteAllItems();
+  clips.DeleteAllItems();
   return done;
 }
 
 bool CXYPlanePolyBooleanOpr::BooleanExec(const OperandList& subjects, const OperandList& clips,
                                          UlAx::BoolOperType op, ResultList& out) {
   if (subjects.isEmpty() || clips.isEmpty()) return false;
-  Ent3dData record = subjects[0]->m_flatData;
-  for (int i = 1; i < subjects.length(); ++i) record.Add3dData(subjects[i]->m_flatData);
-
   CPolyBooleanPolyline current;
-  RecordToPolygon(record, current);
+  if (subjects.length() == 1) {
+    RecordToPolygon(subjects[0]->m_flatData, current);
+  } else {
+    Ent3dData all = subjects[0]->m_flatData;
+    for (int i = 1; i < subjects.length(); ++i) all.Add3dData(subjects[i]->m_flatData);
+    RecordToPolygon(all, current);
+  }
   if (!ApplyClips(current, clips, op)) return false;
+  Ent3dData record;
   GpcPolygonToEnt3dData(&current.m_polygon, record);
   TransResult(subjects, clips, record, out);
   return true;

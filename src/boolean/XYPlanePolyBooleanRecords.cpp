@@ -8,6 +8,8 @@
 #include <quoin/clip/GpcPolygon.h>
 #include <quoin/foundation/CPointGrid.h>
 #include <quoin/foundation/ZrHeap.h>
+#include <quoin/planar/CGeBorder.h>
+#include <quoin/platform/ge/AcGeContext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -41,18 +43,22 @@ void MakeStraight(PolySegData& segment, const AcGePoint3d& start, const AcGePoin
   segment.m_extents.addPoint(end);
 }
 
-/// The arc's division points after its start, its end included, by the current settings.
-AcArray<AcGePoint2d> DivisionPoints(const PolySegData& segment) {
-  ZrDbPLine arc;
-  arc.addVertexAt(0, segment.m_ptStart, segment.m_dBulge);
-  arc.addVertexAt(1, segment.m_ptEnd, 0.0);
+/// What dividing the arcs of one loop reuses from arc to arc: the tool and the points.
+struct DivisionScratch {
   CPolylineDivideTool tool;
-  tool.SetData(arc);
   AcArray<AcGePoint2d> points;
+};
+
+/// Sets `scratch.points` to the arc's division points after its start, its end included, by the
+/// current settings: those of the arc as one segment at z 0.
+void DivideArc(const PolySegData& segment, DivisionScratch& scratch) {
+  CPolylineDivideTool& tool = scratch.tool;
+  tool.SetData(CGeBorder(AtZeroHeight(segment.m_ptStart), AtZeroHeight(segment.m_ptEnd), segment.m_dBulge));
+  AcArray<AcGePoint2d>& points = scratch.points;
+  points.setLogicalLength(0);
   for (int i = 1; i < tool.GetPointNum(); ++i) points.append(Planar(tool.GetPoint(i)));
   // The tool drops an end that comes back within its closing distance of the start.
   if (tool.IsClosed()) points.append(segment.m_ptEnd);
-  return points;
 }
 
 /// Replaces the arc's chords by the chords through `points`, the division points after its start,
@@ -80,21 +86,35 @@ void AppendDivisionPoints(const PolySegData& segment, CXYPlanePolyBooleanOpr::Po
 
 /// Makes `segment` an arc and appends its division points to the loop; the last chord ends at the
 /// arc's end vertex, which the next segment appends.
-void MakeArc(PolySegData& segment, CXYPlanePolyBooleanOpr::PolyLineArc& loop) {
+void MakeArc(PolySegData& segment, CXYPlanePolyBooleanOpr::PolyLineArc& loop, DivisionScratch& scratch) {
   segment.m_bLine = false;
   segment.m_arcSeg.set(segment.m_ptStart, segment.m_ptEnd, segment.m_dBulge, false);
   const AcGePoint2d centre = segment.m_arcSeg.center();
   const double radius = segment.m_arcSeg.radius();
   segment.m_extents.set(AcGePoint3d(centre.x - radius, centre.y - radius, 0.0),
                         AcGePoint3d(centre.x + radius, centre.y + radius, 0.0));
-  SetChords(segment, DivisionPoints(segment));
+  DivideArc(segment, scratch);
+  SetChords(segment, scratch.points);
   AppendDivisionPoints(segment, loop);
+}
+
+/// Room for `count` more elements, so that appending them does not grow the block step by step.
+template <class Array>
+void MakeRoom(Array& array, int count) {
+  if (array.physicalLength() < array.length() + count) array.setPhysicalLength(array.length() + count);
 }
 
 /// Appends the loop to the flat record as one face, negative for a hole, every edge flag 1.
 void AppendFace(const CXYPlanePolyBooleanOpr::PolyLineArc& loop, bool hole, Ent3dData& flat) {
   const int count = loop.m_ptArr.length();
   const int base = flat.m_ptArr.length();
+  // The outline comes first and gets exactly its room; holes grow the arrays as appending does.
+  if (base == 0) {
+    MakeRoom(flat.m_faceDefineArr, count + 1);
+    MakeRoom(flat.m_ptArr, count);
+    MakeRoom(flat.m_isEndPtArr, count);
+    MakeRoom(flat.m_edgeVisArr, count);
+  }
   flat.m_faceDefineArr.append(hole ? -count : count);
   for (int i = 0; i < count; ++i) {
     flat.m_ptArr.append(loop.m_ptArr[i]);
@@ -104,10 +124,15 @@ void AppendFace(const CXYPlanePolyBooleanOpr::PolyLineArc& loop, bool hole, Ent3
   }
 }
 
-/// Room for `count` more elements, so that appending them does not grow the block step by step.
-template <class Array>
-void MakeRoom(Array& array, int count) {
-  if (array.physicalLength() < array.length() + count) array.setPhysicalLength(array.length() + count);
+/// Whether every segment of the shadow is straight, the closing one included.
+bool IsAllStraight(const quoin::planar::XYShadow& shadow) {
+  const int count = shadow.numVerts();
+  for (int i = 0; i < count; ++i) {
+    const double bulge = shadow.Bulge(i);
+    if (std::abs(bulge) < kStraightBulge) continue;
+    if (!IsStraight(shadow.PointXY(i), shadow.PointXY((i + 1) % count), bulge)) return false;
+  }
+  return true;
 }
 
 bool LoopHasArc(const CXYPlanePolyBooleanOpr::PolyLineArc& loop) {
@@ -226,11 +251,20 @@ void Reflatten(CXYPlanePolyBooleanOpr::PolyLineArc& loop) {
   }
 }
 
+const AcGeCircArc2d& UnitCircle() {
+  static const AcGeCircArc2d circle;
+  return circle;
+}
+
 }  // namespace
 
 BooleanDbPoly::~BooleanDbPoly() {
   m_holes.DeleteAllItems();
 }
+
+// A loop makes one record per segment: each copies one unit circle rather than placing the
+// ends of its own.
+PolySegData::PolySegData() : m_arcSeg(UnitCircle()) {}
 
 PolySegData::~PolySegData() {
   m_chordPtrs.DeleteAllItems();
@@ -247,7 +281,6 @@ CXYPlanePolyBooleanOpr::MidBooleanData::~MidBooleanData() {
 void CXYPlanePolyBooleanOpr::TransPolyline(const ZrDbPLine& pl, PolyLineArc& loop) {
   const int count = pl.numVerts();
   if (count < 2) return;
-  pl.getGeomExtents(loop.m_extents);
   loop.m_pSource = &pl;
   MakeRoom(loop.m_segPtrs, count);
   MakeRoom(loop.m_ptArr, count);
@@ -257,6 +290,7 @@ void CXYPlanePolyBooleanOpr::TransPolyline(const ZrDbPLine& pl, PolyLineArc& loo
   const quoin::planar::XYShadow shadow(pl);
   const AcGePoint3d first = shadow.Point(0);
   AcGePoint3d start = first;
+  DivisionScratch scratch;
   for (int i = 0; i < count; ++i) {
     AcGePoint3d end = first;
     if (i + 1 < count) end = shadow.Point(i + 1);
@@ -270,9 +304,26 @@ void CXYPlanePolyBooleanOpr::TransPolyline(const ZrDbPLine& pl, PolyLineArc& loo
     if (IsStraight(segment->m_ptStart, segment->m_ptEnd, segment->m_dBulge)) {
       MakeStraight(*segment, start, end);
     } else {
-      MakeArc(*segment, loop);
+      MakeArc(*segment, loop, scratch);
     }
     start = end;
+  }
+}
+
+void CXYPlanePolyBooleanOpr::TransLoop(const ZrDbPLine& pl, PolyLineArc& loop) {
+  const int count = pl.numVerts();
+  if (count < 2) return;
+  const quoin::planar::XYShadow shadow(pl);
+  if (!IsAllStraight(shadow)) {
+    TransPolyline(pl, loop);
+    return;
+  }
+  loop.m_pSource = &pl;
+  MakeRoom(loop.m_ptArr, count);
+  MakeRoom(loop.m_isEndPtArr, count);
+  for (int i = 0; i < count; ++i) {
+    loop.m_ptArr.append(shadow.Point(i));
+    loop.m_isEndPtArr.append(true);
   }
 }
 
@@ -332,13 +383,18 @@ void CXYPlanePolyBooleanOpr::ShareArcEnds(const OperandList& subjects, const Ope
 }
 
 bool CXYPlanePolyBooleanOpr::TransData(const BooleanDbPoly& poly, MidBooleanData& operand) {
-  TransPolyline(poly.m_outline, operand.m_outline);
+  return TransData(poly.m_outline, poly.m_holes, operand);
+}
+
+bool CXYPlanePolyBooleanOpr::TransData(const ZrDbPLine& outline, const ZrArray<ZrDbPLine*>& holes,
+                                       MidBooleanData& operand) {
+  TransLoop(outline, operand.m_outline);
   if (operand.m_outline.m_ptArr.length() < 2) return false;
   AppendFace(operand.m_outline, false, operand.m_flatData);
-  for (int h = 0; h < poly.m_holes.length(); ++h) {
-    if (poly.m_holes[h] == nullptr) continue;
+  for (int h = 0; h < holes.length(); ++h) {
+    if (holes[h] == nullptr) continue;
     ZrHeap::Owned<PolyLineArc> hole(ZrHeap::Track(new PolyLineArc));
-    TransPolyline(*poly.m_holes[h], *hole);
+    TransLoop(*holes[h], *hole);
     if (hole->m_ptArr.length() <= 2) continue;
     AppendFace(*hole, true, operand.m_flatData);
     operand.m_holes.append(hole.release());
@@ -351,6 +407,30 @@ void CXYPlanePolyBooleanOpr::TransData(const RecordList& polys, OperandList& ope
     ZrHeap::Owned<MidBooleanData> operand(ZrHeap::Track(new MidBooleanData));
     if (TransData(*poly, *operand)) operands.append(operand.release());
   }
+}
+
+void CXYPlanePolyBooleanOpr::TransOutline(const ZrDbPLine& pl, ZrDbPLine& copy, OperandList& operands) {
+  const ZrDbPLine* read = &pl;
+  if (!ReadsAsCopy(pl)) {
+    AssignPoly(pl, copy);
+    read = &copy;
+  }
+  ZrHeap::Owned<MidBooleanData> operand(ZrHeap::Track(new MidBooleanData));
+  if (TransData(*read, ZrArray<ZrDbPLine*>(), *operand)) operands.append(operand.release());
+}
+
+bool CXYPlanePolyBooleanOpr::ReadsAsCopy(const ZrDbPLine& pl) {
+  // The copy's normal is the normal made unit length again; it must face the same way.
+  AcGeVector3d copied = pl.normal();
+  copied.normalize(AcGeContext::gTol);
+  const quoin::planar::Facing facing = quoin::planar::FacingOf(pl.normal());
+  if (facing == quoin::planar::Facing::kTilted || quoin::planar::FacingOf(copied) != facing) return false;
+  for (int i = 0; i < pl.numVerts(); ++i) {
+    AcGePoint3d point;
+    pl.getPointAt(i, point);
+    if (point.z != 0.0) return false;
+  }
+  return true;
 }
 
 void CXYPlanePolyBooleanOpr::AssignPoly(const ZrDbPLine& src, ZrDbPLine& dst) {

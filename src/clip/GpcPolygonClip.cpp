@@ -272,9 +272,9 @@ std::vector<std::vector<int>> MeetingPairs(const std::vector<BoxXY>& rows, const
   const std::vector<int> columnAt = Meeting(columns, rowReach);
   // Operands that lie across each other leave every box in reach: the sweep's answer is the one.
   if (rowAt.size() == rows.size() && columnAt.size() == columns.size())
-    return quoin::planar::OverlappingColumns(rows, {}, columns, {});
+    return quoin::planar::OverlappingColumnsInRuns(rows, columns);
   const auto pairs =
-      quoin::planar::OverlappingColumns(BoxesAt(rows, rowAt), {}, BoxesAt(columns, columnAt), {});
+      quoin::planar::OverlappingColumnsInRuns(BoxesAt(rows, rowAt), BoxesAt(columns, columnAt));
   std::vector<std::vector<int>> found(rows.size());
   for (std::size_t r = 0; r < pairs.size(); ++r) {
     std::vector<int>& list = found[static_cast<std::size_t>(rowAt[r])];
@@ -536,6 +536,11 @@ class SortedPoints {
 /// on the contours handed to the engine.
 class WorldPoints {
  public:
+  void Reserve(std::size_t count) {
+    m_points.Reserve(count);
+    m_world.reserve(count);
+    m_handedOn.reserve(count);
+  }
   void Add(const IntPoint& grid, const gpc_vertex& world, bool handedOn) {
     m_points.Add(grid);
     m_world.push_back(world);
@@ -560,6 +565,7 @@ class WorldPoints {
 
 Paths ToPaths(const Rings& rings, WorldPoints& world) {
   Paths paths;
+  paths.reserve(rings.size());
   for (const Ring& ring : rings) {
     Path path;
     path.reserve(ring.size());
@@ -820,62 +826,76 @@ void Weld(Paths& contours, const WorldPoints& operands) {
 
 /// A vertex of the outcome lying on an edge of it, not at the edge's ends, becomes a vertex of that
 /// edge too: the engine can leave a hole touching its outline there, and only shared vertices
-/// show where regions meet.
+/// show where regions meet. The vertices tried against an edge are those whose box, `kNeedleWidth`
+/// about them, meets the edge's box; they are found in the vertices sorted by x by two binary
+/// searches, with no list per vertex. The points inserted into an edge go in order along it, and
+/// in contour order where they lie equally far along.
 void InsertTouchingVertices(Paths& contours) {
-  struct EdgeRef {
-    std::size_t contour;
-    std::size_t index;
+  struct Vertex {
+    double x;
+    double y;
+    std::size_t order;  ///< in contour order
+    IntPoint point;
   };
-  std::vector<BoxXY> pointBoxes;
-  std::vector<const IntPoint*> points;
-  std::vector<BoxXY> edgeBoxes;
-  std::vector<EdgeRef> edges;
-  for (std::size_t c = 0; c < contours.size(); ++c) {
-    const Path& contour = contours[c];
-    for (std::size_t i = 0; i < contour.size(); ++i) {
+  /// A point to insert into edge `edge` (numbered in contour order), `t` along it.
+  struct Insertion {
+    std::size_t edge;
+    double t;
+    std::size_t order;
+    IntPoint point;
+  };
+  std::size_t count = 0;
+  for (const Path& contour : contours) count += contour.size();
+  std::vector<Vertex> byX;
+  byX.reserve(count);
+  for (const Path& contour : contours) {
+    for (const IntPoint& a : contour)
+      byX.push_back({static_cast<double>(a.X), static_cast<double>(a.Y), byX.size(), a});
+  }
+  std::sort(byX.begin(), byX.end(), [](const Vertex& l, const Vertex& r) { return l.x < r.x; });
+  // Found edge by edge, so that the insertions of each edge follow each other.
+  std::vector<Insertion> insertions;
+  std::size_t edge = 0;
+  for (const Path& contour : contours) {
+    for (std::size_t i = 0; i < contour.size(); ++i, ++edge) {
       const IntPoint& a = contour[i];
       const IntPoint& b = contour[(i + 1) % contour.size()];
-      const double x = static_cast<double>(a.X);
-      const double y = static_cast<double>(a.Y);
-      points.push_back(&a);
-      pointBoxes.push_back({x - kNeedleWidth, y - kNeedleWidth, x + kNeedleWidth, y + kNeedleWidth});
-      edges.push_back({c, i});
-      edgeBoxes.push_back({std::min(x, static_cast<double>(b.X)), std::min(y, static_cast<double>(b.Y)),
-                           std::max(x, static_cast<double>(b.X)), std::max(y, static_cast<double>(b.Y))});
+      const double ax = static_cast<double>(a.X);
+      const double ay = static_cast<double>(a.Y);
+      const BoxXY box{std::min(ax, static_cast<double>(b.X)), std::min(ay, static_cast<double>(b.Y)),
+                      std::max(ax, static_cast<double>(b.X)), std::max(ay, static_cast<double>(b.Y))};
+      // The vertex box meets the edge box along x for a run of the vertices sorted by x.
+      auto near = std::partition_point(byX.begin(), byX.end(),
+                                       [&box](const Vertex& v) { return !(box.minX <= v.x + kNeedleWidth); });
+      for (; near != byX.end() && near->x - kNeedleWidth <= box.maxX; ++near) {
+        if (!(near->y - kNeedleWidth <= box.maxY && box.minY <= near->y + kNeedleWidth)) continue;
+        const IntPoint& point = near->point;
+        if (point == a || point == b || !IsNearSegment(point, a, b)) continue;
+        const double dx = static_cast<double>(b.X - a.X);
+        const double dy = static_cast<double>(b.Y - a.Y);
+        const double t = (static_cast<double>(point.X - a.X) * dx + static_cast<double>(point.Y - a.Y) * dy) /
+                         (dx * dx + dy * dy);
+        if (t <= 0 || t >= 1) continue;
+        insertions.push_back({edge, t, near->order, point});
+      }
     }
   }
-  const auto candidates = quoin::planar::OverlappingColumns(pointBoxes, {}, edgeBoxes, {});
-  std::vector<std::vector<std::pair<double, IntPoint>>> insertions(edges.size());
-  bool inserted = false;
-  for (std::size_t p = 0; p < points.size(); ++p) {
-    const IntPoint& point = *points[p];
-    for (const int e : candidates[p]) {
-      const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
-      const Path& contour = contours[edge.contour];
-      const IntPoint& a = contour[edge.index];
-      const IntPoint& b = contour[(edge.index + 1) % contour.size()];
-      if (point == a || point == b || !IsNearSegment(point, a, b)) continue;
-      const double dx = static_cast<double>(b.X - a.X);
-      const double dy = static_cast<double>(b.Y - a.Y);
-      const double t = (static_cast<double>(point.X - a.X) * dx + static_cast<double>(point.Y - a.Y) * dy) /
-                       (dx * dx + dy * dy);
-      if (t <= 0 || t >= 1) continue;
-      insertions[static_cast<std::size_t>(e)].emplace_back(t, point);
-      inserted = true;
-    }
-  }
-  if (!inserted) return;
-  std::size_t e = 0;
+  if (insertions.empty()) return;
+  std::sort(insertions.begin(), insertions.end(), [](const Insertion& l, const Insertion& r) {
+    if (l.edge != r.edge) return l.edge < r.edge;
+    return l.t < r.t || (!(r.t < l.t) && l.order < r.order);
+  });
+  auto next = insertions.cbegin();
+  edge = 0;
   for (Path& contour : contours) {
     Path rebuilt;
+    rebuilt.reserve(contour.size());
     for (const IntPoint& point : contour) {
       if (rebuilt.empty() || rebuilt.back() != point) rebuilt.push_back(point);
-      auto& along = insertions[e++];
-      std::stable_sort(along.begin(), along.end(),
-                       [](const auto& l, const auto& r) { return l.first < r.first; });
-      for (const auto& [t, touching] : along) {
-        if (rebuilt.back() != touching) rebuilt.push_back(touching);
+      for (; next != insertions.cend() && next->edge == edge; ++next) {
+        if (rebuilt.back() != next->point) rebuilt.push_back(next->point);
       }
+      ++edge;
     }
     while (rebuilt.size() > 1 && rebuilt.back() == rebuilt.front()) rebuilt.pop_back();
     contour = std::move(rebuilt);
@@ -1136,31 +1156,66 @@ bool IsOperation(gpc_op op) {
   return op == GPC_DIFF || op == GPC_INT || op == GPC_XOR || op == GPC_UNION;
 }
 
-bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipPolygon,
-          gpc_polygon& outcome) {
+std::size_t NodeCount(const Rings& rings) {
+  std::size_t count = 0;
+  for (const Ring& ring : rings) count += ring.size();
+  return count;
+}
+
+/// The snapped operands as they go to the engine, and where each of their grid points came from.
+struct EngineInput {
+  Paths subject;
+  Paths clip;
+  WorldPoints world;
+};
+
+/// Reads, places and snaps the operands; nothing when an operand cannot be read or placed. The
+/// rings are gone when this returns, before the engine builds its own edges.
+std::optional<EngineInput> Prepare(const gpc_polygon& subjectPolygon, const gpc_polygon& clipPolygon,
+                                   Frame& frame) {
   Rings subject;
   Rings clip;
-  if (!ReadOperand(subjectPolygon, subject) || !ReadOperand(clipPolygon, clip)) return false;
-  const std::optional<Frame> frame = FrameFor(subject, clip);
-  if (!frame) return false;
-  Place(subject, *frame);
-  Place(clip, *frame);
-  SnapClipOntoSubject(subject, clip, *frame);
+  if (!ReadOperand(subjectPolygon, subject) || !ReadOperand(clipPolygon, clip)) return std::nullopt;
+  const std::optional<Frame> found = FrameFor(subject, clip);
+  if (!found) return std::nullopt;
+  frame = *found;
+  Place(subject, frame);
+  Place(clip, frame);
+  SnapClipOntoSubject(subject, clip, frame);
 
-  WorldPoints world;
-  const Paths subjectPaths = ToPaths(subject, world);
-  const Paths clipPaths = ToPaths(clip, world);
-  world.Sort();
+  std::optional<EngineInput> input(std::in_place);
+  input->world.Reserve(NodeCount(subject) + NodeCount(clip));
+  input->subject = ToPaths(subject, input->world);
+  input->clip = ToPaths(clip, input->world);
+  input->world.Sort();
+  return input;
+}
+
+/// The engine's outcome of `op` on the operands, as its contours in tree order; false when the
+/// engine refuses. The operands' paths are released once the engine holds their edges.
+bool RunEngine(gpc_op op, EngineInput& input, Paths& contours) {
   ClipperLib::Clipper engine;
-  const bool subjectEdges = engine.AddPaths(subjectPaths, ClipperLib::ptSubject, true);
-  const bool clipEdges = engine.AddPaths(clipPaths, ClipperLib::ptClip, true);
+  const bool subjectEdges = engine.AddPaths(input.subject, ClipperLib::ptSubject, true);
+  const bool clipEdges = engine.AddPaths(input.clip, ClipperLib::ptClip, true);
   // The engine reports failure for having no edge at all; that outcome is simply empty.
   if (!subjectEdges && !clipEdges) return true;
+  Paths().swap(input.subject);
+  Paths().swap(input.clip);
   ClipperLib::PolyTree tree;
   if (!engine.Execute(EngineOperation(op), tree, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
     return false;
+  contours = TreeContours(tree);
+  return true;
+}
 
-  Paths contours = TreeContours(tree);
+bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipPolygon,
+          gpc_polygon& outcome) {
+  Frame frame;
+  std::optional<EngineInput> input = Prepare(subjectPolygon, clipPolygon, frame);
+  if (!input) return false;
+  Paths contours;
+  if (!RunEngine(op, *input, contours)) return false;
+  const WorldPoints& world = input->world;
   Weld(contours, world);
   InsertTouchingVertices(contours);
   // Nested once to orient every loop by its region, so that the boundary can be traced at the
@@ -1171,7 +1226,7 @@ bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipP
   const std::optional<Paths> traced = TraceAtJunctions(loops);
   loops = traced ? SimpleLoops(*traced, true) : CleanLoops(std::move(loops));
   Nest(loops);
-  outcome = BuildPolygon(Arrange(loops, *frame), world, *frame);
+  outcome = BuildPolygon(Arrange(loops, frame), world, frame);
   return true;
 }
 

@@ -113,4 +113,77 @@ inline std::vector<std::vector<int>> OverlappingColumns(const std::vector<BoxXY>
   return found;
 }
 
+namespace box_sweep {
+
+/// Consecutive boxes taken together by `OverlappingColumnsInRuns`.
+inline constexpr std::size_t kRunLength = 16;
+/// Box tests per box of both lists beyond which pairing runs first does not pay.
+inline constexpr std::size_t kTestsPerBox = 8;
+
+/// Whether the box has no NaN bound and is not turned inside out on either axis.
+inline bool IsOrdinary(const BoxXY& box) {
+  return !box.HasNaN() && box.minX <= box.maxX && box.minY <= box.maxY;
+}
+
+/// The box around each run of `kRunLength` consecutive boxes, the last run perhaps shorter.
+inline std::vector<BoxXY> RunBoxes(const std::vector<BoxXY>& boxes) {
+  std::vector<BoxXY> runs;
+  runs.reserve((boxes.size() + kRunLength - 1) / kRunLength);
+  for (std::size_t first = 0; first < boxes.size(); first += kRunLength) {
+    BoxXY run = boxes[first];
+    for (std::size_t i = first + 1; i < std::min(first + kRunLength, boxes.size()); ++i) {
+      run.minX = std::min(run.minX, boxes[i].minX);
+      run.minY = std::min(run.minY, boxes[i].minY);
+      run.maxX = std::max(run.maxX, boxes[i].maxX);
+      run.maxY = std::max(run.maxY, boxes[i].maxY);
+    }
+    runs.push_back(run);
+  }
+  return runs;
+}
+
+}  // namespace box_sweep
+
+/// `OverlappingColumns(rows, {}, columns, {})`, found faster where consecutive boxes of each list
+/// lie near each other, as the edges of a contour in order do: runs of consecutive boxes are
+/// paired by the boxes around them first, and only the boxes of runs that overlap are tried
+/// against each other. Where that would try too many pairs, or a box is not ordinary, the sweep
+/// over all the boxes answers.
+inline std::vector<std::vector<int>> OverlappingColumnsInRuns(const std::vector<BoxXY>& rows,
+                                                              const std::vector<BoxXY>& columns) {
+  using namespace box_sweep;
+  const auto allOrdinary = [](const std::vector<BoxXY>& boxes) {
+    return std::all_of(boxes.begin(), boxes.end(), IsOrdinary);
+  };
+  if (!allOrdinary(rows) || !allOrdinary(columns)) return OverlappingColumns(rows, {}, columns, {});
+  const std::vector<std::vector<int>> runPairs =
+      OverlappingColumns(RunBoxes(rows), {}, RunBoxes(columns), {});
+  const auto runSize = [](std::size_t run, std::size_t count) {
+    return std::min(kRunLength, count - run * kRunLength);
+  };
+  std::size_t tests = 0;
+  for (std::size_t r = 0; r < runPairs.size(); ++r) {
+    for (const int c : runPairs[r])
+      tests += runSize(r, rows.size()) * runSize(static_cast<std::size_t>(c), columns.size());
+  }
+  if (tests > kTestsPerBox * (rows.size() + columns.size())) return OverlappingColumns(rows, {}, columns, {});
+
+  // Runs of columns come in ascending order, and so do the columns within each: every row's list
+  // is ascending as it is built.
+  std::vector<std::vector<int>> found(rows.size());
+  for (std::size_t r = 0; r < runPairs.size(); ++r) {
+    const std::size_t lastRow = r * kRunLength + runSize(r, rows.size());
+    for (const int c : runPairs[r]) {
+      const std::size_t firstColumn = static_cast<std::size_t>(c) * kRunLength;
+      const std::size_t lastColumn = firstColumn + runSize(static_cast<std::size_t>(c), columns.size());
+      for (std::size_t i = r * kRunLength; i < lastRow; ++i) {
+        for (std::size_t j = firstColumn; j < lastColumn; ++j) {
+          if (rows[i].Meets(columns[j])) found[i].push_back(static_cast<int>(j));
+        }
+      }
+    }
+  }
+  return found;
+}
+
 }  // namespace quoin::planar

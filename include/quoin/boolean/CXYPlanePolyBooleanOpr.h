@@ -4,7 +4,6 @@
 #include <quoin/boolean/BooleanDbPoly.h>
 #include <quoin/boolean/PolySegData.h>
 #include <quoin/clip/BoolOperType.h>
-#include <quoin/foundation/CZrGeExtents.h>
 #include <quoin/foundation/ZrArray.h>
 #include <quoin/mesh/Ent3dData.h>
 #include <quoin/planar/ZrDbPLine.h>
@@ -53,7 +52,8 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   /// One closed loop prepared for clipping: a segment record per polyline segment, and the
   /// flattened loop, each vertex (with its z) followed by its arc's division points (at z 0), the
   /// first point not repeated at the end. `m_isEndPtArr` is true at vertices, false at division
-  /// points. The loop owns its segment records; not copyable.
+  /// points. The loop owns its segment records; not copyable. A loop that the booleans flatten
+  /// keeps no segment records when all its segments are straight: only arcs are rebuilt from them.
   class QUOIN_API PolyLineArc {
    public:
     PolyLineArc() = default;
@@ -62,8 +62,6 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
     /// Deletes the segment records.
     ~PolyLineArc();
 
-    /// The polyline's XY box, arcs included.
-    CZrGeExtents m_extents;
     /// The polyline the loop was made from; not owned.
     const ZrDbPLine* m_pSource = nullptr;
     ZrArray<PolySegData*> m_segPtrs;
@@ -131,11 +129,24 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   /// the current settings (one whose bulge is below 1e-4 gets one chord). A polyline of fewer than
   /// two vertices leaves the loop empty.
   static void TransPolyline(const ZrDbPLine& pl, PolyLineArc& loop);
+  /// Flattens `pl` as `TransPolyline` does, except that a polyline whose segments are all
+  /// straight gets no segment records.
+  static void TransLoop(const ZrDbPLine& pl, PolyLineArc& loop);
   /// Fills the empty `operand` from `poly`; false when the outline flattens to fewer than two
   /// points. Holes of two points or fewer, and null holes, are left out.
   static bool TransData(const BooleanDbPoly& poly, MidBooleanData& operand);
   /// Appends one new operand per record that flattens, in order; the caller owns them.
   static void TransData(const RecordList& polys, OperandList& operands);
+  /// Fills the empty `operand` from the outline `outline` and its `holes`, as `TransData` does a
+  /// record's.
+  static bool TransData(const ZrDbPLine& outline, const ZrArray<ZrDbPLine*>& holes, MidBooleanData& operand);
+  /// Appends a new operand for `pl` as an outline without holes, when it flattens, read as its
+  /// copy by `AssignPoly` reads: `pl` itself where the two read alike, otherwise its copy made in
+  /// `copy`, which must outlive the operand.
+  static void TransOutline(const ZrDbPLine& pl, ZrDbPLine& copy, OperandList& operands);
+  /// Whether `pl` flattens as its copy by `AssignPoly` does: its shadow is its own vertices, seen
+  /// from the side its copy's normal is, and every vertex already lies at z 0.
+  static bool ReadsAsCopy(const ZrDbPLine& pl);
   /// Where arcs of the operands lie on one circle (centres within 0.1 on each axis, radii within
   /// 0.1), divides each also at the others' ends that lie on it, so that where two share a stretch
   /// their chords meet at its ends; the loops and flat records of the arcs so divided follow.
@@ -150,6 +161,8 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
 
   static bool Run(const RecordList& subjects, const RecordList& clips, UlAx::BoolOperType op,
                   ResultList& out);
+  /// Runs the boolean on the flattened operands, which it deletes.
+  static bool RunOperands(OperandList& subjects, OperandList& clips, UlAx::BoolOperType op, ResultList& out);
   static bool BooleanExec(const OperandList& subjects, const OperandList& clips, UlAx::BoolOperType op,
                           ResultList& out);
   /// Appends the faces of the outcome `record` to `out` as results, each outer face with the holes
@@ -174,11 +187,12 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   /// all its edges on that circle, some each way round, or a sliver between chords and the circle
   /// whose runs all shrink away.
   static bool AdjustToArc(const SourceChords& sources, ZrDbPLine& pl);
-  /// Links the edge to each source arc one of whose chords it lies on (parallel within 1e-4, both
-  /// ends within 0.1 of the chord) over more than 0.1, in search order, at most once per arc.
-  /// `candidates` are source arcs in search order, among them every one the edge can lie on.
+  /// Appends to `links` a link to each source arc one of whose chords the edge lies on (parallel
+  /// within 1e-4, both ends within 0.1 of the chord) over more than 0.1, in search order, at most
+  /// once per arc; true when it appended any. `candidates` are source arcs in search order, among
+  /// them every one the edge can lie on.
   static bool FindAllSourceLine(const SourceChords& sources, const std::vector<int>& candidates,
-                                AdjustData* edge);
+                                const AdjustData& edge, std::vector<SourceLink>& links);
   /// Rebuilds `pl` from its edges in order, joining each run along one circle into one arc
   /// segment; false when the loop vanishes.
   static bool AdjustLineToArc(const SourceChords& sources, const AdjustList& edges, ZrDbPLine& pl);

@@ -14,8 +14,9 @@
 /// owns (heap records registered with the allocation registry). Not copyable: each chord has one
 /// owner.
 struct QUOIN_API PolySegData {
-  /// A straight segment from the origin to the origin, no chords, bulge 0.
-  PolySegData() = default;
+  /// A straight segment from the origin to the origin, no chords, bulge 0; the arc is the unit
+  /// circle about the origin.
+  PolySegData();
   PolySegData(const PolySegData&) = delete;
   PolySegData& operator=(const PolySegData&) = delete;
   /// Deletes the chords.
