@@ -45,6 +45,28 @@ bool IsOnCurve(const AcGeCurve2d& curve, const AcGePoint2d& pt, const AcGeTol& t
   return curve.isOn(pt, param, tol);
 }
 
+/// Parts of the largest coordinate. Rounding in the on-test of a segment stays far below this.
+constexpr double kBoxTestRounding = 1e-9;
+
+/// Whether `pt` lies outside the segment's box grown by the tolerance and a rounding margin, so
+/// that it lies further from the segment than `IsOnCurve` allows: the segment lies within its box.
+/// The test is cheap, the on-test is not, and most ends of a pair lie far from the other border.
+bool IsOffSegmentBox(const AcGeLineSeg2d& segment, const AcGePoint2d& pt, const AcGeTol& tol) {
+  const AcGePoint2d from = segment.startPoint();
+  const AcGePoint2d to = segment.endPoint();
+  const double scale = std::max({1.0, std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y),
+                                 std::abs(pt.x), std::abs(pt.y)});
+  const double margin = tol.equalPoint() + kBoxTestRounding * scale;
+  return pt.x < std::min(from.x, to.x) - margin || pt.x > std::max(from.x, to.x) + margin ||
+         pt.y < std::min(from.y, to.y) - margin || pt.y > std::max(from.y, to.y) + margin;
+}
+
+/// `IsOnCurve`, a point off the segment's box answered without the on-test.
+bool IsOnCurve(const AcGeLineSeg2d& segment, const AcGePoint2d& pt, const AcGeTol& tol) {
+  if (IsOffSegmentBox(segment, pt, tol)) return false;
+  return IsOnCurve(static_cast<const AcGeCurve2d&>(segment), pt, tol);
+}
+
 /// The crossings of two borders, collected on the stack: at most four, the two ends of each
 /// curve where they share a stretch.
 class CrossingList {
@@ -117,12 +139,32 @@ void CollectArcCrossings(const AcGeCircArc2d& mine, const AcGeCircArc2d& theirs,
   found.DropRepeats(kSameCrossingDistance);
 }
 
+/// Whether two ends of the segments, each not ruled off the other by `IsOffSegmentBox`, lie
+/// further apart than the tolerance: without two such ends, `CollectSharedEnds` can find none, and
+/// two segments that meet at a corner are told so without an on-test.
+bool MayShareStretch(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& theirs, const AcGeTol& tol) {
+  CrossingList near;
+  for (const AcGePoint2d& end : {theirs.startPoint(), theirs.endPoint()}) {
+    if (!IsOffSegmentBox(mine, end, tol)) near.Append(end);
+  }
+  for (const AcGePoint2d& end : {mine.startPoint(), mine.endPoint()}) {
+    if (!IsOffSegmentBox(theirs, end, tol)) near.Append(end);
+  }
+  for (int i = 0; i < near.Count(); ++i) {
+    for (int j = i + 1; j < near.Count(); ++j) {
+      if (!(near[i].distanceTo(near[j]) <= tol.equalPoint())) return true;
+    }
+  }
+  return false;
+}
+
 /// Collects into `found` the ends of the stretch that two segments share within the tolerance,
 /// when they share one longer than it: two ends of theirs, that far apart, lie on the other (as
 /// `CollectSharedEnds` orders them). Segments on one line with the drawing's noise share such a
 /// stretch though their carriers, turned apart by the noise, cross somewhere inside it.
 bool CollectSharedStretch(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& theirs, const AcGeTol& tol,
                           CrossingList& found) {
+  if (!MayShareStretch(mine, theirs, tol)) return false;
   // Two ends on the other segment lie on its line first: that costs a cross product each.
   const auto onLine = [&tol](const AcGeLineSeg2d& line, const AcGePoint2d& p) {
     return quoin::planar::SideOfLine(line.startPoint(), line.endPoint(), p, tol.equalPoint()) == 0 ? 1 : 0;
