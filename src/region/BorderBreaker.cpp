@@ -8,14 +8,12 @@
 
 #include <quoin/foundation/ZrCommonFun.h>
 #include <quoin/foundation/ZrHeap.h>
-#include <quoin/index/BoundInOpr.h>
 #include <quoin/planar/AreaOpr.h>
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/planar/ZrGeFun.h>
 #include <quoin/platform/services/ZrCast.h>
 #include <quoin/region/CAreaAnalyse.h>
 
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -71,8 +69,6 @@ AcGePoint3d MeetingAt(const CGeBorder& border, const CGeBorder& other, const AcG
 Meetings FindMeetings(const BorderList& borders, int index, const CandidateMap& candidates, double tol) {
   Meetings meetings;
   const CGeBorder& border = borders[index];
-  const auto entry = candidates.find(index);
-  if (entry == candidates.end()) return meetings;
   const AcGePoint3d begin = border.GetPointBegin();
   const AcGePoint3d end = border.GetPointEnd();
   const auto touch = [&](const AcGePoint3d& p) {
@@ -82,7 +78,7 @@ Meetings FindMeetings(const BorderList& borders, int index, const CandidateMap& 
     meetings.endTouched = meetings.endTouched || atEnd;
     return atBegin || atEnd;
   };
-  for (int other : entry->second) {
+  for (int other : candidates.Of(index)) {
     if (other == index || other < 0 || other >= ZrCast::ToInt(borders.GetSize())) continue;
     int n = 0;
     AcGePoint3d p1;
@@ -228,16 +224,14 @@ void CBorderBreaker::BreakAll(BorderList& out, int trim) {
   ExplodeBeforeBreak(working);
   // Ends move by less than the tolerance here and while they snap, far less than the boxes were
   // grown by, so the pairs found for the borders as drawn hold until the merge changes the list.
-  CandidateMap candidates;
-  BoundInOpr::GetBorderInBound(working, candidates);
+  CandidateMap candidates(working);
   // Ends reach the borders they stop short of or run past as drawn, before snapping moves any.
   quoin::region::ReachEnds(working, candidates, m_tol);
   SnapEnds(working);
   BorderList merged;
   // When nothing was merged, the pairs found for the snapped borders hold for the merged ones.
   if (!quoin::region::MergeBorders(working, candidates, merged, m_tol, m_angleTol)) {
-    candidates.clear();
-    BoundInOpr::GetBorderInBound(merged, candidates);
+    candidates = CandidateMap(merged);
   }
   SplitAt(merged, candidates, out, trim);
 }
@@ -289,12 +283,11 @@ void CBorderBreaker::CorrectTol(BorderList& borders) const {
 
 void CBorderBreaker::SplitByIntersectPt(const BorderList& in, BorderList& out, int trim) {
   BorderList reached(in);
-  CandidateMap candidates;
-  BoundInOpr::GetBorderInBound(reached, candidates);
+  const CandidateMap candidates(reached);
   SplitAt(reached, candidates, out, trim);
 }
 
-void CBorderBreaker::SplitAt(BorderList& in, const std::map<int, AcArray<int>>& candidates, BorderList& out,
+void CBorderBreaker::SplitAt(BorderList& in, const CandidateMap& candidates, BorderList& out,
                              int trim) {
   // Ends move onto the borders they stop short of or run past before anything is cut, so that
   // the borders they reach are cut where they now end; merged borders run where no drawn one did.

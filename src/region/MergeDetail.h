@@ -1,15 +1,14 @@
 // The overlap merge as the breaker runs it: over candidate pairs it already has.
 #pragma once
 
-#include <quoin/planar/CGeBorder.h>
-#include <quoin/platform/containers/AcArray.h>
+#include "index/BorderCandidates.h"
 
-#include <map>
+#include <quoin/planar/CGeBorder.h>
 
 namespace quoin::region {
 
 /// Border index -> the indexes of the borders whose grown boxes overlap its own.
-using CandidateMap = std::map<int, AcArray<int>>;
+using CandidateMap = quoin::index::BorderCandidates;
 
 /// Whether `CMergeNode::SplitWith` of a piece holding `mine` with one holding `theirs` finds a
 /// shared stretch; nothing is made.
