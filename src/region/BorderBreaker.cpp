@@ -14,6 +14,7 @@
 #include <quoin/platform/services/ZrCast.h>
 #include <quoin/region/CAreaAnalyse.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -50,11 +51,15 @@ struct Meetings {
 /// `border`. That end is the meeting, taken onto `border`, when the stretch of `border` from `p` to
 /// it stays within `tol` of `other`.
 AcGePoint3d MeetingAt(const CGeBorder& border, const CGeBorder& other, const AcGePoint3d& p, double tol) {
+  const std::array ends{other.GetPointBegin(), other.GetPointEnd()};
+  // The common case, looked at first: the other border ends on this one there.
+  for (const AcGePoint3d& end : ends) {
+    if (end.distanceTo(p) < kAtEnd) return p;
+  }
   AcGePoint3d meeting = p;
   double nearest = -1.0;
-  for (const AcGePoint3d& end : {other.GetPointBegin(), other.GetPointEnd()}) {
+  for (const AcGePoint3d& end : ends) {
     const double apart = end.distanceTo(p);
-    if (apart < kAtEnd) return p;  // the common case: the other border ends on this one there
     if (nearest >= 0.0 && apart >= nearest) continue;
     const AcGePoint3d onBorder = border.GetClosestPoint(end, 0);
     if (onBorder.distanceTo(end) > tol) continue;
