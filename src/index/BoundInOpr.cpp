@@ -112,9 +112,10 @@ quoin::index::BorderCandidates::BorderCandidates(const BorderList& borders) {
   m_partners.resize(swept.ids.size());
   for (std::size_t box = 0; box < swept.keys.size(); ++box) {
     const std::span<const __int64> ids = swept.IdsOf(static_cast<int>(box));
-    std::transform(ids.begin(), ids.end(),
-                   m_partners.begin() + static_cast<std::ptrdiff_t>(m_first[static_cast<std::size_t>(swept.keys[box])]),
-                   [](__int64 id) { return static_cast<int>(id); });
+    std::transform(
+        ids.begin(), ids.end(),
+        m_partners.begin() + static_cast<std::ptrdiff_t>(m_first[static_cast<std::size_t>(swept.keys[box])]),
+        [](__int64 id) { return static_cast<int>(id); });
   }
 }
 

@@ -355,7 +355,8 @@ std::vector<__int64> IdsOf(const quoin::index::SweptIds& swept, int box) {
 /// The one-class sweep of the boxes of `index`, sorted first, timed as its public form is.
 quoin::index::SweptIds SweepAll(CIntersectIndex& index) {
   const SweepPlan plan(index.GetIndex());
-  return Sweep<true>(plan, 1, [](int) { return 0; }, [](int) { return 0; });
+  return Sweep<true>(
+      plan, 1, [](int) { return 0; }, [](int) { return 0; });
 }
 
 }  // namespace
@@ -374,7 +375,8 @@ quoin::index::SweptIds quoin::index::SweepBoxes(CBoundIntersect& boxes) {
 void CBoundIntersect::GetInBound(std::vector<_boundInItem*>& out) {
   const quoin::index::SweptIds swept = quoin::index::SweepBoxes(*this);
   for (const int box : swept.ended) {
-    out.push_back(ZrHeap::Track(new _boundInItem{swept.keys[static_cast<std::size_t>(box)], IdsOf(swept, box)}));
+    out.push_back(
+        ZrHeap::Track(new _boundInItem{swept.keys[static_cast<std::size_t>(box)], IdsOf(swept, box)}));
   }
 }
 

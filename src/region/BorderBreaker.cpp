@@ -292,8 +292,7 @@ void CBorderBreaker::SplitByIntersectPt(const BorderList& in, BorderList& out, i
   SplitAt(reached, candidates, out, trim);
 }
 
-void CBorderBreaker::SplitAt(BorderList& in, const CandidateMap& candidates, BorderList& out,
-                             int trim) {
+void CBorderBreaker::SplitAt(BorderList& in, const CandidateMap& candidates, BorderList& out, int trim) {
   // Ends move onto the borders they stop short of or run past before anything is cut, so that
   // the borders they reach are cut where they now end; merged borders run where no drawn one did.
   // The pairs of `in` still hold: no end moves by as much as the boxes were grown.
