@@ -48,24 +48,52 @@ bool IsOnCurve(const AcGeCurve2d& curve, const AcGePoint2d& pt, const AcGeTol& t
 /// Parts of the largest coordinate. Rounding in the on-test of a segment stays far below this.
 constexpr double kBoxTestRounding = 1e-9;
 
-/// Whether `pt` lies outside the segment's box grown by the tolerance and a rounding margin, so
-/// that it lies further from the segment than `IsOnCurve` allows: the segment lies within its box.
-/// The test is cheap, the on-test is not, and most ends of a pair lie far from the other border.
-bool IsOffSegmentBox(const AcGeLineSeg2d& segment, const AcGePoint2d& pt, const AcGeTol& tol) {
-  const AcGePoint2d from = segment.startPoint();
-  const AcGePoint2d to = segment.endPoint();
-  const double scale = std::max({1.0, std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y),
-                                 std::abs(pt.x), std::abs(pt.y)});
-  const double margin = tol.equalPoint() + kBoxTestRounding * scale;
-  return pt.x < std::min(from.x, to.x) - margin || pt.x > std::max(from.x, to.x) + margin ||
-         pt.y < std::min(from.y, to.y) - margin || pt.y > std::max(from.y, to.y) + margin;
-}
+/// The on-test of the ends of two curves against each other.
+template <class Curve>
+class EndOnTest {
+ public:
+  EndOnTest(const Curve& /*mine*/, const Curve& /*theirs*/, const AcGeTol& tol) : m_tol(tol) {}
+  bool operator()(const Curve& curve, const AcGePoint2d& end) const { return IsOnCurve(curve, end, m_tol); }
 
-/// `IsOnCurve`, a point off the segment's box answered without the on-test.
-bool IsOnCurve(const AcGeLineSeg2d& segment, const AcGePoint2d& pt, const AcGeTol& tol) {
-  if (IsOffSegmentBox(segment, pt, tol)) return false;
-  return IsOnCurve(static_cast<const AcGeCurve2d&>(segment), pt, tol);
-}
+ private:
+  const AcGeTol& m_tol;
+};
+
+/// The on-test of the ends of two segments, an end off the other's box answered without it: the
+/// box test is cheap, the on-test is not, and most ends of a pair lie far from the other border.
+template <>
+class EndOnTest<AcGeLineSeg2d> {
+ public:
+  EndOnTest(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& theirs, const AcGeTol& tol)
+      : m_tol(tol), m_margin(tol.equalPoint() + kBoxTestRounding * LargestCoordinate(mine, theirs)) {}
+
+  bool operator()(const AcGeLineSeg2d& segment, const AcGePoint2d& end) const {
+    return !IsOffBox(segment, end) && IsOnCurve(segment, end, m_tol);
+  }
+
+  /// Whether `end` lies outside the segment's box grown by the tolerance and a rounding margin, so
+  /// that it lies further from the segment than `IsOnCurve` allows: the segment lies within its
+  /// box.
+  bool IsOffBox(const AcGeLineSeg2d& segment, const AcGePoint2d& end) const {
+    const AcGePoint2d from = segment.startPoint();
+    const AcGePoint2d to = segment.endPoint();
+    return end.x < std::min(from.x, to.x) - m_margin || end.x > std::max(from.x, to.x) + m_margin ||
+           end.y < std::min(from.y, to.y) - m_margin || end.y > std::max(from.y, to.y) + m_margin;
+  }
+
+ private:
+  /// The largest coordinate of the ends of both segments, and at least 1.
+  static double LargestCoordinate(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& theirs) {
+    double largest = 1.0;
+    for (const AcGePoint2d& end :
+         {mine.startPoint(), mine.endPoint(), theirs.startPoint(), theirs.endPoint()})
+      largest = std::max({largest, std::abs(end.x), std::abs(end.y)});
+    return largest;
+  }
+
+  const AcGeTol& m_tol;
+  double m_margin;
+};
 
 /// The crossings of two borders, collected on the stack: at most four, the two ends of each
 /// curve where they share a stretch.
@@ -112,11 +140,12 @@ class CrossingList {
 /// place. Curves that only touch give one point, curves apart none.
 template <class Curve>
 void CollectSharedEnds(const Curve& mine, const Curve& theirs, const AcGeTol& tol, CrossingList& found) {
+  const EndOnTest<Curve> isOn(mine, theirs, tol);
   for (const AcGePoint2d& end : {theirs.startPoint(), theirs.endPoint()}) {
-    if (IsOnCurve(mine, end, tol)) found.Append(end);
+    if (isOn(mine, end)) found.Append(end);
   }
   for (const AcGePoint2d& end : {mine.startPoint(), mine.endPoint()}) {
-    if (IsOnCurve(theirs, end, tol)) found.Append(end);
+    if (isOn(theirs, end)) found.Append(end);
   }
   found.DropRepeats(kSameCrossingDistance);
 }
@@ -139,16 +168,17 @@ void CollectArcCrossings(const AcGeCircArc2d& mine, const AcGeCircArc2d& theirs,
   found.DropRepeats(kSameCrossingDistance);
 }
 
-/// Whether two ends of the segments, each not ruled off the other by `IsOffSegmentBox`, lie
-/// further apart than the tolerance: without two such ends, `CollectSharedEnds` can find none, and
-/// two segments that meet at a corner are told so without an on-test.
+/// Whether two ends of the segments, each not ruled off the other by its box, lie further apart
+/// than the tolerance: without two such ends, `CollectSharedEnds` can find none, and two segments
+/// that meet at a corner are told so without an on-test.
 bool MayShareStretch(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& theirs, const AcGeTol& tol) {
+  const EndOnTest<AcGeLineSeg2d> test(mine, theirs, tol);
   CrossingList near;
   for (const AcGePoint2d& end : {theirs.startPoint(), theirs.endPoint()}) {
-    if (!IsOffSegmentBox(mine, end, tol)) near.Append(end);
+    if (!test.IsOffBox(mine, end)) near.Append(end);
   }
   for (const AcGePoint2d& end : {mine.startPoint(), mine.endPoint()}) {
-    if (!IsOffSegmentBox(theirs, end, tol)) near.Append(end);
+    if (!test.IsOffBox(theirs, end)) near.Append(end);
   }
   for (int i = 0; i < near.Count(); ++i) {
     for (int j = i + 1; j < near.Count(); ++j) {
