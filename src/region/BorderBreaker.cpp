@@ -229,16 +229,17 @@ void CBorderBreaker::BreakAll(BorderList& out, int trim) {
   ExplodeBeforeBreak(working);
   // Ends move by less than the tolerance here and while they snap, far less than the boxes were
   // grown by, so the pairs found for the borders as drawn hold until the merge changes the list.
-  CandidateMap candidates(working);
+  const CandidateMap candidates(working);
   // Ends reach the borders they stop short of or run past as drawn, before snapping moves any.
   quoin::region::ReachEnds(working, candidates, m_tol);
   SnapEnds(working);
   BorderList merged;
-  // When nothing was merged, the pairs found for the snapped borders hold for the merged ones.
-  if (!quoin::region::MergeBorders(working, candidates, merged, m_tol, m_angleTol)) {
-    candidates = CandidateMap(merged);
+  // When nothing was merged, the snapped borders and the pairs found for them go on as they are.
+  if (quoin::region::MergeBorders(working, candidates, merged, m_tol, m_angleTol)) {
+    SplitAt(working, candidates, out, trim);
+    return;
   }
-  SplitAt(merged, candidates, out, trim);
+  SplitAt(merged, CandidateMap(merged), out, trim);
 }
 
 void CBorderBreaker::BreakAll(BorderList& out) {

@@ -75,15 +75,12 @@ void EmitPieces(const MergeParentList& parents, BorderList& out, MergeNodeList& 
 
 void CBorderMerger::Merge(const BorderList& in, BorderList& out, double tol, double angleTol) {
   const CandidateMap candidates(in);
-  quoin::region::MergeBorders(in, candidates, out, tol, angleTol);
+  if (quoin::region::MergeBorders(in, candidates, out, tol, angleTol)) out.Append(in);
 }
 
 bool quoin::region::MergeBorders(const BorderList& in, const CandidateMap& candidates, BorderList& out,
                                  double tol, double angleTol) {
-  if (!AnyStretchShared(in, candidates, tol, angleTol)) {
-    out.Append(in);
-    return true;
-  }
+  if (!AnyStretchShared(in, candidates, tol, angleTol)) return true;
   MergeParentList parents;
   parents.SetSize(0, in.GetSize());
   for (const CGeBorder& border : in) parents.Add(CMergeNodeParent::FromBorder(border));

@@ -14,9 +14,9 @@ using CandidateMap = quoin::index::BorderCandidates;
 /// shared stretch; nothing is made.
 bool SharesStretch(const CGeBorder& mine, const CGeBorder& theirs, double tol, double angleTol);
 
-/// `CBorderMerger::Merge` of `in` over its candidate pairs `candidates`. True when no border
-/// shares a stretch with a partner: nothing is split, `out` receives `in` as it stands, and the
-/// candidates hold for what was appended.
+/// `CBorderMerger::Merge` of `in` over its candidate pairs `candidates`, except that when no
+/// border shares a stretch with a partner nothing is split, `out` is left as it was and the
+/// result is true: `in` and its candidates then stand for the merge.
 bool MergeBorders(const BorderList& in, const CandidateMap& candidates, BorderList& out, double tol,
                   double angleTol);
 
