@@ -351,16 +351,6 @@ void CGeBorder::GetGeomExtents(AcGePoint3d& min, AcGePoint3d& max, double grow) 
   max.set(maxX + grow, maxY + grow, 0.0);
 }
 
-int CGeBorder::IsRangeInsect(double a, double b, double c, double d, double tol) const {
-  const double lo1 = std::min(a, b);
-  const double hi1 = std::max(a, b);
-  const double lo2 = std::min(c, d);
-  const double hi2 = std::max(c, d);
-  // Closed bounds: ranges that touch, or coincide as single values, overlap also for tol 0, so
-  // borders that meet at an end or lie on one axis line reach the exact tests behind this gate.
-  return (lo1 - tol <= hi2 && lo2 - tol <= hi1) ? 1 : 0;
-}
-
 CString CGeBorder::ToCStr() const {
   return L"\n ptBegin=<" + ZrFormat::ToCStr(m_ptBegin) + L">" + L"\n ptEnd=<" + ZrFormat::ToCStr(m_ptEnd) +
          L">" + L"\n bulge=" + ZrFormat::ToCStr(m_bulge);
