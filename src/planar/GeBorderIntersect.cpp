@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <variant>
 
 #include "planar/GeBorderMath.h"
 
@@ -362,10 +363,13 @@ int CGeBorder::IntersectWith(const CGeBorder& other, int& n, AcGePoint3d& p1, Ac
   AcGePoint2d q1(0.0, 0.0);
   AcGePoint2d q2(0.0, 0.0);
   const AcGeTol t = PointTolerance(tol);
-  const AcGeCircArc2d* myArc = CachedArc();
-  const AcGeCircArc2d* theirArc = other.CachedArc();
-  const AcGeLineSeg2d* mySegment = CachedSegment();
-  const AcGeLineSeg2d* theirSegment = other.CachedSegment();
+  // Each curve is made once; the kinds are then read from the caches.
+  GetCurve();
+  other.GetCurve();
+  const AcGeCircArc2d* myArc = std::get_if<AcGeCircArc2d>(&m_curve);
+  const AcGeCircArc2d* theirArc = std::get_if<AcGeCircArc2d>(&other.m_curve);
+  const AcGeLineSeg2d* mySegment = std::get_if<AcGeLineSeg2d>(&m_curve);
+  const AcGeLineSeg2d* theirSegment = std::get_if<AcGeLineSeg2d>(&other.m_curve);
   bool met = false;
   if (myArc != nullptr && theirArc != nullptr) {
     CrossingList found;
