@@ -299,10 +299,13 @@ void CBorderBreaker::SplitAt(BorderList& in, const CandidateMap& candidates, Bor
   // The pairs of `in` still hold: no end moves by as much as the boxes were grown.
   quoin::region::ReachEnds(in, candidates, m_tol);
   BorderList pieces;
+  pieces.SetSize(0, in.GetSize());  // one block when nothing is cut, doubling when much is
   for (int i = 0; i < ZrCast::ToInt(in.GetSize()); ++i) {
     Meetings meetings = FindMeetings(in, i, candidates, m_tol);
     PiecesAt(in[i], meetings, trim, m_tol, pieces);
   }
+  // The borders, and the graph of the last break, go before the copy for `out` is made.
+  in.RemoveAll();
   ReleaseSegNode();
   out.Append(pieces);
   m_dueGraph.pieces = std::move(pieces);

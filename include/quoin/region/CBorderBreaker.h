@@ -109,8 +109,8 @@ class QUOIN_API CBorderBreaker {
  private:
   friend struct CBorderBreakerTestPeer;
 
-  /// `SplitByIntersectPt` with the candidate pairs of `in` given; the ends of `in` are moved in
-  /// place.
+  /// `SplitByIntersectPt` with the candidate pairs of `in` given; `in` is used up, and is left
+  /// empty.
   void SplitAt(BorderList& in, const quoin::index::BorderCandidates& candidates, BorderList& out, int trim);
   /// Moves the ends of `borders` where `AppendToCorrect` then `CorrectTol` would put them, and
   /// empties the graph.
