@@ -131,6 +131,18 @@ void PiecesAt(const CGeBorder& border, Meetings& meetings, int trim, double tol,
   for (INT_PTR i = first; i < last; ++i) pieces.Add(split[i]);
 }
 
+/// About as many borders as the queued inputs explode into, so that the list is sized once: a
+/// segment per vertex of each polyline, and each border of the areas and of the list.
+INT_PTR QueuedBorderCount(const CArray<ZrDbPLine*, ZrDbPLine*>& polylines,
+                          const CArray<CGeArea, CGeArea&>& areas, const BorderList& borders) {
+  INT_PTR count = borders.GetSize();
+  for (const ZrDbPLine* polyline : polylines) {
+    if (polyline != nullptr) count += polyline->numVerts();
+  }
+  for (const CGeArea& area : areas) count += area.GetBorderCount();
+  return count;
+}
+
 }  // namespace
 
 // ---- Inputs, graph and reset ---------------------------------------------------------------
@@ -226,6 +238,7 @@ void CBorderBreaker::ExplodeBeforeBreak(BorderList& out) const {
 
 void CBorderBreaker::BreakAll(BorderList& out, int trim) {
   BorderList working;
+  working.SetSize(0, QueuedBorderCount(m_polylines, m_areas, m_borders));
   ExplodeBeforeBreak(working);
   // Ends move by less than the tolerance here and while they snap, far less than the boxes were
   // grown by, so the pairs found for the borders as drawn hold until the merge changes the list.
