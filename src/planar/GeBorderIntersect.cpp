@@ -42,8 +42,7 @@ AcGePoint2d XYOf(const AcGePoint3d& pt) {
 }
 
 bool IsOnCurve(const AcGeCurve2d& curve, const AcGePoint2d& pt, const AcGeTol& tol) {
-  double param = 0.0;
-  return curve.isOn(pt, param, tol);
+  return curve.isOn(pt, tol);
 }
 
 /// Parts of the largest coordinate. Rounding in the on-test of a segment stays far below this.
@@ -224,13 +223,33 @@ bool ShareStretch(const CGeBorder& mine, const CGeBorder& theirs, double tol) {
                               PointTolerance(tol), ends);
 }
 
+/// How far above the platform's parallel tolerance the sine of two directions must lie, as a
+/// multiple of it, to be told apart without the platform: the sine found from the raw directions
+/// and the one the platform finds from unit vectors differ by rounding, some 1e-15 at most.
+constexpr double kSurelyTurnedFactor = 2.0;
+
+/// Whether the platform's parallel test, with `tol`, surely finds the directions not parallel:
+/// the sine between them lies far above its tolerance. Zero, tiny or non-finite directions give
+/// false here and are left to the platform, which finds the first two not parallel either way.
+bool SurelyTurned(const AcGeVector2d& mine, const AcGeVector2d& theirs, const AcGeTol& tol) {
+  const double cross = mine.x * theirs.y - mine.y * theirs.x;
+  const double bound = kSurelyTurnedFactor * tol.equalVector();
+  return cross * cross > bound * bound * mine.lengthSqrd() * theirs.lengthSqrd();
+}
+
+/// The platform's parallel test of two directions in the plane, with `SurelyTurned` answering
+/// the common case of a clear angle first.
+bool IsParallel(const AcGeVector2d& mine, const AcGeVector2d& theirs, const AcGeTol& tol) {
+  if (SurelyTurned(mine, theirs, tol)) return false;
+  return AcGeVector3d(mine.x, mine.y, 0.0).isParallelTo(AcGeVector3d(theirs.x, theirs.y, 0.0), tol);
+}
+
 /// Segment with segment, `mine` first.
 void CollectSegmentCrossings(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& theirs, const AcGeTol& tol,
                              CrossingList& found) {
   const AcGeVector2d myDirection = mine.endPoint() - mine.startPoint();
   const AcGeVector2d theirDirection = theirs.endPoint() - theirs.startPoint();
-  if (AcGeVector3d(myDirection.x, myDirection.y, 0.0)
-          .isParallelTo(AcGeVector3d(theirDirection.x, theirDirection.y, 0.0), AcGeContext::gTol)) {
+  if (IsParallel(myDirection, theirDirection, AcGeContext::gTol)) {
     // Parallel carriers share a stretch only when they are one line; its ends are the answer.
     CollectSharedEnds(mine, theirs, tol, found);
     return;
