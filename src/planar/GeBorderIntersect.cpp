@@ -68,7 +68,19 @@ class EndOnTest<AcGeLineSeg2d> {
       : m_tol(tol), m_margin(tol.equalPoint() + kBoxTestRounding * LargestCoordinate(mine, theirs)) {}
 
   bool operator()(const AcGeLineSeg2d& segment, const AcGePoint2d& end) const {
-    return !IsOffBox(segment, end) && IsOnCurve(segment, end, m_tol);
+    return !IsOffBox(segment, end) && (IsOwnEnd(segment, end) || IsOnCurve(segment, end, m_tol));
+  }
+
+  /// Whether `end` is one of the segment's own ends exactly, the segment having a finite,
+  /// non-zero length and the tolerance being not negative: such an end lies on it at distance
+  /// zero. Ends that meet at a node are mostly the very same point.
+  bool IsOwnEnd(const AcGeLineSeg2d& segment, const AcGePoint2d& end) const {
+    const AcGePoint2d from = segment.startPoint();
+    const AcGePoint2d to = segment.endPoint();
+    const bool own = (end.x == from.x && end.y == from.y) || (end.x == to.x && end.y == to.y);
+    if (!own || !(m_tol.equalPoint() >= 0.0)) return false;
+    const double lengthSqrd = (to - from).lengthSqrd();
+    return lengthSqrd > 0.0 && std::isfinite(lengthSqrd);
   }
 
   /// Whether `end` lies outside the segment's box grown by the tolerance and a rounding margin, so
@@ -223,24 +235,52 @@ bool ShareStretch(const CGeBorder& mine, const CGeBorder& theirs, double tol) {
                               PointTolerance(tol), ends);
 }
 
-/// How far above the platform's parallel tolerance the sine of two directions must lie, as a
-/// multiple of it, to be told apart without the platform: the sine found from the raw directions
-/// and the one the platform finds from unit vectors differ by rounding, some 1e-15 at most.
-constexpr double kSurelyTurnedFactor = 2.0;
+/// The sine of the angle between two directions, found from them as they are, and the one the
+/// platform's parallel test finds from their unit vectors each lie within this of the true one:
+/// rounding costs them a few units in the last place of 1.
+constexpr double kSineRounding = 1e-14;
 
-/// Whether the platform's parallel test, with `tol`, surely finds the directions not parallel:
-/// the sine between them lies far above its tolerance. Zero, tiny or non-finite directions give
-/// false here and are left to the platform, which finds the first two not parallel either way.
-bool SurelyTurned(const AcGeVector2d& mine, const AcGeVector2d& theirs, const AcGeTol& tol) {
+/// The sine between two directions, squared, and the product of their squared lengths, which it
+/// is compared against as a fraction of it: no root, no division.
+struct SineTest {
+  double crossSqrd;
+  double lengthsSqrd;
+};
+
+SineTest SineOf(const AcGeVector2d& mine, const AcGeVector2d& theirs) {
   const double cross = mine.x * theirs.y - mine.y * theirs.x;
-  const double bound = kSurelyTurnedFactor * tol.equalVector();
-  return cross * cross > bound * bound * mine.lengthSqrd() * theirs.lengthSqrd();
+  return {cross * cross, mine.lengthSqrd() * theirs.lengthSqrd()};
 }
 
-/// The platform's parallel test of two directions in the plane, with `SurelyTurned` answering
-/// the common case of a clear angle first.
+/// Whether the platform's parallel test, with `tol`, surely finds the directions not parallel:
+/// the sine between them lies clearly above its tolerance. Zero, tiny or non-finite directions
+/// give false here and are left to the platform.
+bool SurelyTurned(const AcGeVector2d& mine, const AcGeVector2d& theirs, const AcGeTol& tol) {
+  const SineTest sine = SineOf(mine, theirs);
+  const double bound = 2.0 * (std::max(tol.equalVector(), 0.0) + kSineRounding);
+  return sine.crossSqrd > bound * bound * sine.lengthsSqrd;
+}
+
+/// Whether the platform's parallel test, with `tol`, surely finds the directions parallel: both
+/// are finite and clearly longer than its tolerance, and the sine between them lies far below
+/// it. Anything else, and a tolerance too small to tell from rounding, is left to the platform.
+bool SurelyAligned(const AcGeVector2d& mine, const AcGeVector2d& theirs, const AcGeTol& tol) {
+  const double tolerance = tol.equalVector();
+  if (!(tolerance >= 4.0 * kSineRounding)) return false;
+  const double shortest = 2.0 * tolerance;
+  const SineTest sine = SineOf(mine, theirs);
+  if (!(mine.lengthSqrd() > shortest * shortest && theirs.lengthSqrd() > shortest * shortest &&
+        std::isfinite(sine.lengthsSqrd)))
+    return false;
+  const double bound = tolerance / 2.0;
+  return sine.crossSqrd <= bound * bound * sine.lengthsSqrd;
+}
+
+/// The platform's parallel test of two directions in the plane, with `SurelyTurned` and
+/// `SurelyAligned` answering the common cases of a clear angle and of one direction first.
 bool IsParallel(const AcGeVector2d& mine, const AcGeVector2d& theirs, const AcGeTol& tol) {
   if (SurelyTurned(mine, theirs, tol)) return false;
+  if (SurelyAligned(mine, theirs, tol)) return true;
   return AcGeVector3d(mine.x, mine.y, 0.0).isParallelTo(AcGeVector3d(theirs.x, theirs.y, 0.0), tol);
 }
 
