@@ -220,29 +220,31 @@ AcGeCurve3d* CGeBorder::CreateGeCurve3D() const {
 }
 
 const AcGeCurve2d* CGeBorder::GetCurve() const {
-  if (std::holds_alternative<std::monostate>(m_curve)) {
+  // A released curve keeps its storage for the next one.
+  if (m_curve == nullptr) m_curve = std::make_unique<CachedCurve>();
+  if (std::holds_alternative<std::monostate>(*m_curve)) {
     if (IsArc() != 0) {
-      m_curve.emplace<AcGeCircArc2d>(MakeArc(m_ptBegin, m_ptEnd, m_bulge));
+      m_curve->emplace<AcGeCircArc2d>(MakeArc(m_ptBegin, m_ptEnd, m_bulge));
     } else {
-      m_curve.emplace<AcGeLineSeg2d>(XY(m_ptBegin), XY(m_ptEnd));
+      m_curve->emplace<AcGeLineSeg2d>(XY(m_ptBegin), XY(m_ptEnd));
     }
   }
-  if (const auto* arc = std::get_if<AcGeCircArc2d>(&m_curve)) return arc;
-  return std::get_if<AcGeLineSeg2d>(&m_curve);
+  if (const auto* arc = std::get_if<AcGeCircArc2d>(m_curve.get())) return arc;
+  return std::get_if<AcGeLineSeg2d>(m_curve.get());
 }
 
 const AcGeLineSeg2d* CGeBorder::CachedSegment() const {
   GetCurve();
-  return std::get_if<AcGeLineSeg2d>(&m_curve);
+  return std::get_if<AcGeLineSeg2d>(m_curve.get());
 }
 
 const AcGeCircArc2d* CGeBorder::CachedArc() const {
   GetCurve();
-  return std::get_if<AcGeCircArc2d>(&m_curve);
+  return std::get_if<AcGeCircArc2d>(m_curve.get());
 }
 
 void CGeBorder::ReleaseCurve() {
-  m_curve.emplace<std::monostate>();
+  if (m_curve != nullptr) m_curve->emplace<std::monostate>();
   m_hasExtents = false;
 }
 

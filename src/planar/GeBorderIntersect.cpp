@@ -425,10 +425,10 @@ int CGeBorder::IntersectWith(const CGeBorder& other, int& n, AcGePoint3d& p1, Ac
   // Each curve is made once; the kinds are then read from the caches.
   GetCurve();
   other.GetCurve();
-  const AcGeCircArc2d* myArc = std::get_if<AcGeCircArc2d>(&m_curve);
-  const AcGeCircArc2d* theirArc = std::get_if<AcGeCircArc2d>(&other.m_curve);
-  const AcGeLineSeg2d* mySegment = std::get_if<AcGeLineSeg2d>(&m_curve);
-  const AcGeLineSeg2d* theirSegment = std::get_if<AcGeLineSeg2d>(&other.m_curve);
+  const AcGeCircArc2d* myArc = std::get_if<AcGeCircArc2d>(m_curve.get());
+  const AcGeCircArc2d* theirArc = std::get_if<AcGeCircArc2d>(other.m_curve.get());
+  const AcGeLineSeg2d* mySegment = std::get_if<AcGeLineSeg2d>(m_curve.get());
+  const AcGeLineSeg2d* theirSegment = std::get_if<AcGeLineSeg2d>(other.m_curve.get());
   bool met = false;
   if (myArc != nullptr && theirArc != nullptr) {
     CrossingList found;
