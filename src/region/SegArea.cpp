@@ -53,7 +53,8 @@ bool CSegArea::JoinedBorders(const SegList& segs, BorderList& out) {
     }
   }
   out.RemoveAll();
-  out.SetSize(static_cast<INT_PTR>(before.size() + after.size()));
+  const std::size_t total = before.size() + after.size();
+  out.SetSize(static_cast<INT_PTR>(total));
   INT_PTR at = 0;
   const auto copy = [&out, &at](const Placed& placed) {
     CGeBorder& border = out[at++];
