@@ -1,5 +1,8 @@
 #include <quoin/index/BoundInOpr.h>
 
+#include "index/BorderCandidates.h"
+#include "index/BoxSweep.h"
+
 #include <quoin/foundation/CZrGeExtents.h>
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/index/CBoundIntersect.h>
@@ -8,7 +11,10 @@
 #include <quoin/platform/services/ZrCast.h>
 #include <quoin/platform/services/zrcommonBase.h>
 
+#include <algorithm>
 #include <array>
+#include <numeric>
+#include <span>
 #include <vector>
 
 namespace {
@@ -39,25 +45,29 @@ Box PolylineBox(const ZrDbPLine& polyline, double grow) {
 }
 
 /// The ids as list indexes, each less `offset`.
-AcArray<int> IndexesOf(const std::vector<__int64>& ids, __int64 offset) {
+AcArray<int> IndexesOf(std::span<const __int64> ids, __int64 offset) {
   AcArray<int> indexes(0, kListGrowth);
   for (const __int64 id : ids) indexes.append(static_cast<int>(id - offset));
   return indexes;
+}
+
+/// The sweep of the borders' boxes, each under its index.
+quoin::index::SweptIds SweepBorders(const BorderList& borders) {
+  CBoundIntersect index;
+  for (int i = 0; i < ZrCast::ToInt(borders.GetSize()); ++i) {
+    Box box = BorderBox(borders[i]);
+    index.AddRegion(i, box.data());
+  }
+  return quoin::index::SweepBoxes(index);
 }
 
 /// Sweeps the borders' boxes and calls take(index, overlapping indexes) per border, in the
 /// order of the boxes' right edges.
 template <class Take>
 void PairBorders(const BorderList& borders, Take take) {
-  CBoundIntersect index;
-  for (int i = 0; i < ZrCast::ToInt(borders.GetSize()); ++i) {
-    Box box = BorderBox(borders[i]);
-    index.AddRegion(i, box.data());
-  }
-  std::vector<_boundInItem*> results;
-  index.GetInBound(results);
-  for (const _boundInItem* result : results) take(static_cast<int>(result->key), IndexesOf(result->ids, 0));
-  CBoundIntersect::FreeMem_BoundVector(results);
+  const quoin::index::SweptIds swept = SweepBorders(borders);
+  for (const int box : swept.ended)
+    take(static_cast<int>(swept.keys[static_cast<std::size_t>(box)]), IndexesOf(swept.IdsOf(box), 0));
 }
 
 /// Adds the box of every polyline of `lines`, grown by `tol`, under its index plus `offset`.
@@ -89,11 +99,48 @@ int FindCandidates(const ZrDbPLine& line, const BoundInOpr::PolylineList& lines,
 
 }  // namespace
 
+quoin::index::BorderCandidates::BorderCandidates(const BorderList& borders) {
+  if (borders.GetSize() == 0) return;
+  const SweptIds swept = SweepBorders(borders);
+  // Every border is one box under its own index, so the lists go by index as they are.
+  const std::size_t count = static_cast<std::size_t>(borders.GetSize());
+  m_first.assign(count + 1, 0);
+  for (std::size_t box = 0; box < swept.keys.size(); ++box) {
+    m_first[static_cast<std::size_t>(swept.keys[box]) + 1] = swept.first[box + 1] - swept.first[box];
+  }
+  std::partial_sum(m_first.begin(), m_first.end(), m_first.begin());
+  m_partners.resize(swept.ids.size());
+  for (std::size_t box = 0; box < swept.keys.size(); ++box) {
+    const std::span<const __int64> ids = swept.IdsOf(static_cast<int>(box));
+    std::transform(
+        ids.begin(), ids.end(),
+        m_partners.begin() + static_cast<std::ptrdiff_t>(m_first[static_cast<std::size_t>(swept.keys[box])]),
+        [](__int64 id) { return static_cast<int>(id); });
+  }
+}
+
+int quoin::index::BorderCandidates::BorderCount() const {
+  return m_first.empty() ? 0 : ZrCast::ToInt(m_first.size() - 1);
+}
+
+std::span<const int> quoin::index::BorderCandidates::Of(int border) const {
+  if (border < 0 || border >= BorderCount()) return {};
+  const auto at = static_cast<std::size_t>(border);
+  return std::span(m_partners).subspan(m_first[at], m_first[at + 1] - m_first[at]);
+}
+
 namespace BoundInOpr {
 
 int GetBorderInBound(const BorderList& borders, std::map<int, AcArray<int>>& pairs) {
   if (borders.GetSize() == 0) return 0;
-  PairBorders(borders, [&pairs](int key, AcArray<int>&& list) { pairs.try_emplace(key, std::move(list)); });
+  // The breaker reads the same table without the map.
+  const quoin::index::BorderCandidates candidates(borders);
+  for (int i = 0; i < candidates.BorderCount(); ++i) {
+    if (pairs.contains(i)) continue;
+    AcArray<int> list(0, kListGrowth);
+    for (const int partner : candidates.Of(i)) list.append(partner);
+    pairs.emplace(i, std::move(list));
+  }
   return pairs.empty() ? 0 : 1;
 }
 

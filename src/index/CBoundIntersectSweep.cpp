@@ -4,6 +4,7 @@
 // open boxes that overlap it, and visits them in open order.
 #include <quoin/index/CBoundIntersect.h>
 
+#include "index/BoxSweep.h"
 #include "index/CoordinateRule.h"
 
 #include <quoin/foundation/ZrHeap.h>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <span>
 #include <utility>
 
 using quoin::index::BoxesOverlap;
@@ -278,12 +280,11 @@ void MeetOpenBoxes(const SweepPlan& plan, const OpenBoxes& open, int box, Meet&&
 }
 
 /// Walks the plan once, keeping the ids found for each box. `classOf`(box) picks the open set a
-/// box joins, `meetsClass`(class) the open set a starting box is tested against, and
-/// `finish`(box, ids) takes each box's result, in the order the boxes' ends come. A box enters the
-/// sweep at its first start and leaves it at its first end; repeated entries change nothing. With
-/// `kTimeStarts` each start's search is timed on its own.
-template <bool kTimeStarts, class ClassOf, class MeetsClass, class Finish>
-void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass meetsClass, Finish finish) {
+/// box joins and `meetsClass`(class) the open set a starting box is tested against. A box enters
+/// the sweep at its first start and leaves it at its first end; repeated entries change nothing.
+/// With `kTimeStarts` each start's search is timed on its own.
+template <bool kTimeStarts, class ClassOf, class MeetsClass>
+quoin::index::SweptIds Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass meetsClass) {
   enum class State : unsigned char { kWaiting, kOpen, kDone };
   std::vector<OpenBoxes> open(static_cast<std::size_t>(classCount), OpenBoxes(plan.RankCount()));
   std::vector<State> states(static_cast<std::size_t>(plan.BoxCount()), State::kWaiting);
@@ -294,7 +295,8 @@ void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass me
     int open;
   };
   std::vector<Meeting> meetings;
-  std::vector<int> ended;
+  quoin::index::SweptIds swept;
+  std::vector<int>& ended = swept.ended;
   ended.reserve(static_cast<std::size_t>(plan.BoxCount()));
   for (const SweepPlan::Step& step : plan.Steps()) {
     const auto box = static_cast<std::size_t>(step.box);
@@ -324,47 +326,66 @@ void Sweep(const SweepPlan& plan, int classCount, ClassOf classOf, MeetsClass me
   }
   // The ids by box, each box's in the order found: a counting sort of the meetings, each of which
   // lists either box under the other.
-  std::vector<std::size_t> first(static_cast<std::size_t>(plan.BoxCount()) + 1, 0);
+  std::vector<std::size_t>& first = swept.first;
+  first.assign(static_cast<std::size_t>(plan.BoxCount()) + 1, 0);
   for (const Meeting& meeting : meetings) {
     ++first[static_cast<std::size_t>(meeting.starting) + 1];
     ++first[static_cast<std::size_t>(meeting.open) + 1];
   }
   std::partial_sum(first.begin(), first.end(), first.begin());
-  std::vector<__int64> ids(2 * meetings.size());
+  swept.ids.resize(2 * meetings.size());
   {
     std::vector<std::size_t> next(first.begin(), first.end() - 1);
     for (const Meeting& meeting : meetings) {
-      ids[next[static_cast<std::size_t>(meeting.open)]++] = plan.Region(meeting.starting).id;
-      ids[next[static_cast<std::size_t>(meeting.starting)]++] = plan.Region(meeting.open).id;
+      swept.ids[next[static_cast<std::size_t>(meeting.open)]++] = plan.Region(meeting.starting).id;
+      swept.ids[next[static_cast<std::size_t>(meeting.starting)]++] = plan.Region(meeting.open).id;
     }
   }
-  for (const int box : ended) {
-    const auto at = static_cast<std::size_t>(box);
-    finish(box, std::vector<__int64>(ids.begin() + static_cast<std::ptrdiff_t>(first[at]),
-                                     ids.begin() + static_cast<std::ptrdiff_t>(first[at + 1])));
-  }
+  swept.keys.reserve(static_cast<std::size_t>(plan.BoxCount()));
+  for (int box = 0; box < plan.BoxCount(); ++box) swept.keys.push_back(plan.Region(box).id);
+  return swept;
+}
+
+/// The ids of one box's result as a list of its own.
+std::vector<__int64> IdsOf(const quoin::index::SweptIds& swept, int box) {
+  const std::span<const __int64> ids = swept.IdsOf(box);
+  return {ids.begin(), ids.end()};
+}
+
+/// The one-class sweep of the boxes of `index`, sorted first, timed as its public form is.
+quoin::index::SweptIds SweepAll(CIntersectIndex& index) {
+  const SweepPlan plan(index.GetIndex());
+  return Sweep<true>(
+      plan, 1, [](int) { return 0; }, [](int) { return 0; });
 }
 
 }  // namespace
 
-void CBoundIntersect::GetInBound(std::vector<_boundInItem*>& out) {
+std::span<const __int64> quoin::index::SweptIds::IdsOf(int box) const {
+  const auto at = static_cast<std::size_t>(box);
+  return std::span(ids).subspan(first[at], first[at + 1] - first[at]);
+}
+
+quoin::index::SweptIds quoin::index::SweepBoxes(CBoundIntersect& boxes) {
   const CTiming timer(L"CBoundIntersect::GetInBound", true, L"CBoundIntersect", false);
-  Sort();
-  const SweepPlan plan(index.GetIndex());
-  Sweep<true>(
-      plan, 1, [](int) { return 0; }, [](int) { return 0; },
-      [&](int box, std::vector<__int64>&& ids) {
-        out.push_back(ZrHeap::Track(new _boundInItem{plan.Region(box).id, std::move(ids)}));
-      });
+  boxes.Sort();
+  return SweepAll(*boxes.GetIntersectIndex());
+}
+
+void CBoundIntersect::GetInBound(std::vector<_boundInItem*>& out) {
+  const quoin::index::SweptIds swept = quoin::index::SweepBoxes(*this);
+  for (const int box : swept.ended) {
+    out.push_back(
+        ZrHeap::Track(new _boundInItem{swept.keys[static_cast<std::size_t>(box)], IdsOf(swept, box)}));
+  }
 }
 
 void CBoundIntersect::GetInBound(std::vector<_boundInItem>& out0, std::vector<_boundInItem>& out1) {
   Sort();
   const SweepPlan plan(index.GetIndex());
   const auto classOf = [&plan](int box) { return plan.Region(box).tag == 0 ? 0 : 1; };
-  Sweep<false>(
-      plan, 2, classOf, [](int own) { return 1 - own; },
-      [&](int box, std::vector<__int64>&& ids) {
-        (classOf(box) == 0 ? out0 : out1).push_back(_boundInItem{plan.Region(box).id, std::move(ids)});
-      });
+  const quoin::index::SweptIds swept = Sweep<false>(plan, 2, classOf, [](int own) { return 1 - own; });
+  for (const int box : swept.ended) {
+    (classOf(box) == 0 ? out0 : out1).push_back(_boundInItem{plan.Region(box).id, IdsOf(swept, box)});
+  }
 }

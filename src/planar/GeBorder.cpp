@@ -220,29 +220,31 @@ AcGeCurve3d* CGeBorder::CreateGeCurve3D() const {
 }
 
 const AcGeCurve2d* CGeBorder::GetCurve() const {
-  if (std::holds_alternative<std::monostate>(m_curve)) {
+  // A released curve keeps its storage for the next one.
+  if (m_curve == nullptr) m_curve = std::make_unique<CachedCurve>();
+  if (std::holds_alternative<std::monostate>(*m_curve)) {
     if (IsArc() != 0) {
-      m_curve.emplace<AcGeCircArc2d>(MakeArc(m_ptBegin, m_ptEnd, m_bulge));
+      m_curve->emplace<AcGeCircArc2d>(MakeArc(m_ptBegin, m_ptEnd, m_bulge));
     } else {
-      m_curve.emplace<AcGeLineSeg2d>(XY(m_ptBegin), XY(m_ptEnd));
+      m_curve->emplace<AcGeLineSeg2d>(XY(m_ptBegin), XY(m_ptEnd));
     }
   }
-  if (const auto* arc = std::get_if<AcGeCircArc2d>(&m_curve)) return arc;
-  return std::get_if<AcGeLineSeg2d>(&m_curve);
+  if (const auto* arc = std::get_if<AcGeCircArc2d>(m_curve.get())) return arc;
+  return std::get_if<AcGeLineSeg2d>(m_curve.get());
 }
 
 const AcGeLineSeg2d* CGeBorder::CachedSegment() const {
   GetCurve();
-  return std::get_if<AcGeLineSeg2d>(&m_curve);
+  return std::get_if<AcGeLineSeg2d>(m_curve.get());
 }
 
 const AcGeCircArc2d* CGeBorder::CachedArc() const {
   GetCurve();
-  return std::get_if<AcGeCircArc2d>(&m_curve);
+  return std::get_if<AcGeCircArc2d>(m_curve.get());
 }
 
 void CGeBorder::ReleaseCurve() {
-  m_curve.emplace<std::monostate>();
+  if (m_curve != nullptr) m_curve->emplace<std::monostate>();
   m_hasExtents = false;
 }
 
@@ -349,16 +351,6 @@ void CGeBorder::GetGeomExtents(AcGePoint3d& min, AcGePoint3d& max, double grow) 
   }
   min.set(minX - grow, minY - grow, 0.0);
   max.set(maxX + grow, maxY + grow, 0.0);
-}
-
-int CGeBorder::IsRangeInsect(double a, double b, double c, double d, double tol) const {
-  const double lo1 = std::min(a, b);
-  const double hi1 = std::max(a, b);
-  const double lo2 = std::min(c, d);
-  const double hi2 = std::max(c, d);
-  // Closed bounds: ranges that touch, or coincide as single values, overlap also for tol 0, so
-  // borders that meet at an end or lie on one axis line reach the exact tests behind this gate.
-  return (lo1 - tol <= hi2 && lo2 - tol <= hi1) ? 1 : 0;
 }
 
 CString CGeBorder::ToCStr() const {

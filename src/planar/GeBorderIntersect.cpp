@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <variant>
 
 #include "planar/GeBorderMath.h"
 
@@ -41,9 +42,70 @@ AcGePoint2d XYOf(const AcGePoint3d& pt) {
 }
 
 bool IsOnCurve(const AcGeCurve2d& curve, const AcGePoint2d& pt, const AcGeTol& tol) {
-  double param = 0.0;
-  return curve.isOn(pt, param, tol);
+  return curve.isOn(pt, tol);
 }
+
+/// Parts of the largest coordinate. Rounding in the on-test of a segment stays far below this.
+constexpr double kBoxTestRounding = 1e-9;
+
+/// The on-test of the ends of two curves against each other.
+template <class Curve>
+class EndOnTest {
+ public:
+  EndOnTest(const Curve& /*mine*/, const Curve& /*theirs*/, const AcGeTol& tol) : m_tol(tol) {}
+  bool operator()(const Curve& curve, const AcGePoint2d& end) const { return IsOnCurve(curve, end, m_tol); }
+
+ private:
+  const AcGeTol& m_tol;
+};
+
+/// The on-test of the ends of two segments, an end off the other's box answered without it: the
+/// box test is cheap, the on-test is not, and most ends of a pair lie far from the other border.
+template <>
+class EndOnTest<AcGeLineSeg2d> {
+ public:
+  EndOnTest(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& theirs, const AcGeTol& tol)
+      : m_tol(tol), m_margin(tol.equalPoint() + kBoxTestRounding * LargestCoordinate(mine, theirs)) {}
+
+  bool operator()(const AcGeLineSeg2d& segment, const AcGePoint2d& end) const {
+    return !IsOffBox(segment, end) && (IsOwnEnd(segment, end) || IsOnCurve(segment, end, m_tol));
+  }
+
+  /// Whether `end` is one of the segment's own ends exactly, the segment having a finite,
+  /// non-zero length and the tolerance being not negative: such an end lies on it at distance
+  /// zero. Ends that meet at a node are mostly the very same point.
+  bool IsOwnEnd(const AcGeLineSeg2d& segment, const AcGePoint2d& end) const {
+    const AcGePoint2d from = segment.startPoint();
+    const AcGePoint2d to = segment.endPoint();
+    const bool own = (end.x == from.x && end.y == from.y) || (end.x == to.x && end.y == to.y);
+    if (!own || !(m_tol.equalPoint() >= 0.0)) return false;
+    const double lengthSqrd = (to - from).lengthSqrd();
+    return lengthSqrd > 0.0 && std::isfinite(lengthSqrd);
+  }
+
+  /// Whether `end` lies outside the segment's box grown by the tolerance and a rounding margin, so
+  /// that it lies further from the segment than `IsOnCurve` allows: the segment lies within its
+  /// box.
+  bool IsOffBox(const AcGeLineSeg2d& segment, const AcGePoint2d& end) const {
+    const AcGePoint2d from = segment.startPoint();
+    const AcGePoint2d to = segment.endPoint();
+    return end.x < std::min(from.x, to.x) - m_margin || end.x > std::max(from.x, to.x) + m_margin ||
+           end.y < std::min(from.y, to.y) - m_margin || end.y > std::max(from.y, to.y) + m_margin;
+  }
+
+ private:
+  /// The largest coordinate of the ends of both segments, and at least 1.
+  static double LargestCoordinate(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& theirs) {
+    double largest = 1.0;
+    for (const AcGePoint2d& end :
+         {mine.startPoint(), mine.endPoint(), theirs.startPoint(), theirs.endPoint()})
+      largest = std::max({largest, std::abs(end.x), std::abs(end.y)});
+    return largest;
+  }
+
+  const AcGeTol& m_tol;
+  double m_margin;
+};
 
 /// The crossings of two borders, collected on the stack: at most four, the two ends of each
 /// curve where they share a stretch.
@@ -90,11 +152,12 @@ class CrossingList {
 /// place. Curves that only touch give one point, curves apart none.
 template <class Curve>
 void CollectSharedEnds(const Curve& mine, const Curve& theirs, const AcGeTol& tol, CrossingList& found) {
+  const EndOnTest<Curve> isOn(mine, theirs, tol);
   for (const AcGePoint2d& end : {theirs.startPoint(), theirs.endPoint()}) {
-    if (IsOnCurve(mine, end, tol)) found.Append(end);
+    if (isOn(mine, end)) found.Append(end);
   }
   for (const AcGePoint2d& end : {mine.startPoint(), mine.endPoint()}) {
-    if (IsOnCurve(theirs, end, tol)) found.Append(end);
+    if (isOn(theirs, end)) found.Append(end);
   }
   found.DropRepeats(kSameCrossingDistance);
 }
@@ -117,12 +180,33 @@ void CollectArcCrossings(const AcGeCircArc2d& mine, const AcGeCircArc2d& theirs,
   found.DropRepeats(kSameCrossingDistance);
 }
 
+/// Whether two ends of the segments, each not ruled off the other by its box, lie further apart
+/// than the tolerance: without two such ends, `CollectSharedEnds` can find none, and two segments
+/// that meet at a corner are told so without an on-test.
+bool MayShareStretch(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& theirs, const AcGeTol& tol) {
+  const EndOnTest<AcGeLineSeg2d> test(mine, theirs, tol);
+  CrossingList near;
+  for (const AcGePoint2d& end : {theirs.startPoint(), theirs.endPoint()}) {
+    if (!test.IsOffBox(mine, end)) near.Append(end);
+  }
+  for (const AcGePoint2d& end : {mine.startPoint(), mine.endPoint()}) {
+    if (!test.IsOffBox(theirs, end)) near.Append(end);
+  }
+  for (int i = 0; i < near.Count(); ++i) {
+    for (int j = i + 1; j < near.Count(); ++j) {
+      if (!(near[i].distanceTo(near[j]) <= tol.equalPoint())) return true;
+    }
+  }
+  return false;
+}
+
 /// Collects into `found` the ends of the stretch that two segments share within the tolerance,
 /// when they share one longer than it: two ends of theirs, that far apart, lie on the other (as
 /// `CollectSharedEnds` orders them). Segments on one line with the drawing's noise share such a
 /// stretch though their carriers, turned apart by the noise, cross somewhere inside it.
 bool CollectSharedStretch(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& theirs, const AcGeTol& tol,
                           CrossingList& found) {
+  if (!MayShareStretch(mine, theirs, tol)) return false;
   // Two ends on the other segment lie on its line first: that costs a cross product each.
   const auto onLine = [&tol](const AcGeLineSeg2d& line, const AcGePoint2d& p) {
     return quoin::planar::SideOfLine(line.startPoint(), line.endPoint(), p, tol.equalPoint()) == 0 ? 1 : 0;
@@ -151,13 +235,61 @@ bool ShareStretch(const CGeBorder& mine, const CGeBorder& theirs, double tol) {
                               PointTolerance(tol), ends);
 }
 
+/// The sine of the angle between two directions, found from them as they are, and the one the
+/// platform's parallel test finds from their unit vectors each lie within this of the true one:
+/// rounding costs them a few units in the last place of 1.
+constexpr double kSineRounding = 1e-14;
+
+/// The sine between two directions, squared, and the product of their squared lengths, which it
+/// is compared against as a fraction of it: no root, no division.
+struct SineTest {
+  double crossSqrd;
+  double lengthsSqrd;
+};
+
+SineTest SineOf(const AcGeVector2d& mine, const AcGeVector2d& theirs) {
+  const double cross = mine.x * theirs.y - mine.y * theirs.x;
+  return {cross * cross, mine.lengthSqrd() * theirs.lengthSqrd()};
+}
+
+/// Whether the platform's parallel test, with `tol`, surely finds the directions not parallel:
+/// the sine between them lies clearly above its tolerance. Zero, tiny or non-finite directions
+/// give false here and are left to the platform.
+bool SurelyTurned(const AcGeVector2d& mine, const AcGeVector2d& theirs, const AcGeTol& tol) {
+  const SineTest sine = SineOf(mine, theirs);
+  const double bound = 2.0 * (std::max(tol.equalVector(), 0.0) + kSineRounding);
+  return sine.crossSqrd > bound * bound * sine.lengthsSqrd;
+}
+
+/// Whether the platform's parallel test, with `tol`, surely finds the directions parallel: both
+/// are finite and clearly longer than its tolerance, and the sine between them lies far below
+/// it. Anything else, and a tolerance too small to tell from rounding, is left to the platform.
+bool SurelyAligned(const AcGeVector2d& mine, const AcGeVector2d& theirs, const AcGeTol& tol) {
+  const double tolerance = tol.equalVector();
+  if (!(tolerance >= 4.0 * kSineRounding)) return false;
+  const double shortest = 2.0 * tolerance;
+  const SineTest sine = SineOf(mine, theirs);
+  if (!(mine.lengthSqrd() > shortest * shortest && theirs.lengthSqrd() > shortest * shortest &&
+        std::isfinite(sine.lengthsSqrd)))
+    return false;
+  const double bound = tolerance / 2.0;
+  return sine.crossSqrd <= bound * bound * sine.lengthsSqrd;
+}
+
+/// The platform's parallel test of two directions in the plane, with `SurelyTurned` and
+/// `SurelyAligned` answering the common cases of a clear angle and of one direction first.
+bool IsParallel(const AcGeVector2d& mine, const AcGeVector2d& theirs, const AcGeTol& tol) {
+  if (SurelyTurned(mine, theirs, tol)) return false;
+  if (SurelyAligned(mine, theirs, tol)) return true;
+  return AcGeVector3d(mine.x, mine.y, 0.0).isParallelTo(AcGeVector3d(theirs.x, theirs.y, 0.0), tol);
+}
+
 /// Segment with segment, `mine` first.
 void CollectSegmentCrossings(const AcGeLineSeg2d& mine, const AcGeLineSeg2d& theirs, const AcGeTol& tol,
                              CrossingList& found) {
   const AcGeVector2d myDirection = mine.endPoint() - mine.startPoint();
   const AcGeVector2d theirDirection = theirs.endPoint() - theirs.startPoint();
-  if (AcGeVector3d(myDirection.x, myDirection.y, 0.0)
-          .isParallelTo(AcGeVector3d(theirDirection.x, theirDirection.y, 0.0), AcGeContext::gTol)) {
+  if (IsParallel(myDirection, theirDirection, AcGeContext::gTol)) {
     // Parallel carriers share a stretch only when they are one line; its ends are the answer.
     CollectSharedEnds(mine, theirs, tol, found);
     return;
@@ -290,10 +422,13 @@ int CGeBorder::IntersectWith(const CGeBorder& other, int& n, AcGePoint3d& p1, Ac
   AcGePoint2d q1(0.0, 0.0);
   AcGePoint2d q2(0.0, 0.0);
   const AcGeTol t = PointTolerance(tol);
-  const AcGeCircArc2d* myArc = CachedArc();
-  const AcGeCircArc2d* theirArc = other.CachedArc();
-  const AcGeLineSeg2d* mySegment = CachedSegment();
-  const AcGeLineSeg2d* theirSegment = other.CachedSegment();
+  // Each curve is made once; the kinds are then read from the caches.
+  GetCurve();
+  other.GetCurve();
+  const AcGeCircArc2d* myArc = std::get_if<AcGeCircArc2d>(m_curve.get());
+  const AcGeCircArc2d* theirArc = std::get_if<AcGeCircArc2d>(other.m_curve.get());
+  const AcGeLineSeg2d* mySegment = std::get_if<AcGeLineSeg2d>(m_curve.get());
+  const AcGeLineSeg2d* theirSegment = std::get_if<AcGeLineSeg2d>(other.m_curve.get());
   bool met = false;
   if (myArc != nullptr && theirArc != nullptr) {
     CrossingList found;

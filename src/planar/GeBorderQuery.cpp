@@ -191,13 +191,25 @@ int CGeBorder::IsJoinWith(const CGeBorder& other, AcArray<AcGePoint3d>& pts, dou
   return joined;
 }
 
+int CGeBorder::IsRangeInsect(double a, double b, double c, double d, double tol) const {
+  const double lo1 = std::min(a, b);
+  const double hi1 = std::max(a, b);
+  const double lo2 = std::min(c, d);
+  const double hi2 = std::max(c, d);
+  // Closed bounds: ranges that touch, or coincide as single values, overlap also for tol 0, so
+  // borders that meet at an end or lie on one axis line reach the exact tests behind this gate.
+  return (lo1 - tol <= hi2 && lo2 - tol <= hi1) ? 1 : 0;
+}
+
 int CGeBorder::IsGeomExtentIntersect(const CGeBorder& other, double tol) const {
-  const CZrGeExtents mine = getGeomExtents();
-  const CZrGeExtents theirs = other.getGeomExtents();
-  const AcGePoint3d lo1 = mine.minPoint();
-  const AcGePoint3d hi1 = mine.maxPoint();
-  const AcGePoint3d lo2 = theirs.minPoint();
-  const AcGePoint3d hi2 = theirs.maxPoint();
+  // Read in place from the caches, beside the range test: the test runs for every pair of
+  // borders a breaker looks at.
+  if (!m_hasExtents) getGeomExtents();
+  if (!other.m_hasExtents) other.getGeomExtents();
+  const AcGePoint3d lo1 = m_extents.minPoint();
+  const AcGePoint3d hi1 = m_extents.maxPoint();
+  const AcGePoint3d lo2 = other.m_extents.minPoint();
+  const AcGePoint3d hi2 = other.m_extents.maxPoint();
   return (IsRangeInsect(lo1.x, hi1.x, lo2.x, hi2.x, tol) != 0 &&
           IsRangeInsect(lo1.y, hi1.y, lo2.y, hi2.y, tol) != 0)
              ? 1

@@ -8,14 +8,13 @@
 
 #include <quoin/foundation/ZrCommonFun.h>
 #include <quoin/foundation/ZrHeap.h>
-#include <quoin/index/BoundInOpr.h>
 #include <quoin/planar/AreaOpr.h>
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/planar/ZrGeFun.h>
 #include <quoin/platform/services/ZrCast.h>
 #include <quoin/region/CAreaAnalyse.h>
 
-#include <map>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -52,11 +51,15 @@ struct Meetings {
 /// `border`. That end is the meeting, taken onto `border`, when the stretch of `border` from `p` to
 /// it stays within `tol` of `other`.
 AcGePoint3d MeetingAt(const CGeBorder& border, const CGeBorder& other, const AcGePoint3d& p, double tol) {
+  const std::array ends{other.GetPointBegin(), other.GetPointEnd()};
+  // The common case, looked at first: the other border ends on this one there.
+  for (const AcGePoint3d& end : ends) {
+    if (end.distanceTo(p) < kAtEnd) return p;
+  }
   AcGePoint3d meeting = p;
   double nearest = -1.0;
-  for (const AcGePoint3d& end : {other.GetPointBegin(), other.GetPointEnd()}) {
+  for (const AcGePoint3d& end : ends) {
     const double apart = end.distanceTo(p);
-    if (apart < kAtEnd) return p;  // the common case: the other border ends on this one there
     if (nearest >= 0.0 && apart >= nearest) continue;
     const AcGePoint3d onBorder = border.GetClosestPoint(end, 0);
     if (onBorder.distanceTo(end) > tol) continue;
@@ -71,8 +74,6 @@ AcGePoint3d MeetingAt(const CGeBorder& border, const CGeBorder& other, const AcG
 Meetings FindMeetings(const BorderList& borders, int index, const CandidateMap& candidates, double tol) {
   Meetings meetings;
   const CGeBorder& border = borders[index];
-  const auto entry = candidates.find(index);
-  if (entry == candidates.end()) return meetings;
   const AcGePoint3d begin = border.GetPointBegin();
   const AcGePoint3d end = border.GetPointEnd();
   const auto touch = [&](const AcGePoint3d& p) {
@@ -82,7 +83,7 @@ Meetings FindMeetings(const BorderList& borders, int index, const CandidateMap& 
     meetings.endTouched = meetings.endTouched || atEnd;
     return atBegin || atEnd;
   };
-  for (int other : entry->second) {
+  for (int other : candidates.Of(index)) {
     if (other == index || other < 0 || other >= ZrCast::ToInt(borders.GetSize())) continue;
     int n = 0;
     AcGePoint3d p1;
@@ -128,6 +129,18 @@ void PiecesAt(const CGeBorder& border, Meetings& meetings, int trim, double tol,
     if (!meetings.endTouched && first < last) --last;
   }
   for (INT_PTR i = first; i < last; ++i) pieces.Add(split[i]);
+}
+
+/// About as many borders as the queued inputs explode into, so that the list is sized once: a
+/// segment per vertex of each polyline, and each border of the areas and of the list.
+INT_PTR QueuedBorderCount(const CArray<ZrDbPLine*, ZrDbPLine*>& polylines,
+                          const CArray<CGeArea, CGeArea&>& areas, const BorderList& borders) {
+  INT_PTR count = borders.GetSize();
+  for (const ZrDbPLine* polyline : polylines) {
+    if (polyline != nullptr) count += polyline->numVerts();
+  }
+  for (const CGeArea& area : areas) count += area.GetBorderCount();
+  return count;
 }
 
 }  // namespace
@@ -225,21 +238,21 @@ void CBorderBreaker::ExplodeBeforeBreak(BorderList& out) const {
 
 void CBorderBreaker::BreakAll(BorderList& out, int trim) {
   BorderList working;
+  working.SetSize(0, QueuedBorderCount(m_polylines, m_areas, m_borders));
   ExplodeBeforeBreak(working);
   // Ends move by less than the tolerance here and while they snap, far less than the boxes were
   // grown by, so the pairs found for the borders as drawn hold until the merge changes the list.
-  CandidateMap candidates;
-  BoundInOpr::GetBorderInBound(working, candidates);
+  const CandidateMap candidates(working);
   // Ends reach the borders they stop short of or run past as drawn, before snapping moves any.
   quoin::region::ReachEnds(working, candidates, m_tol);
   SnapEnds(working);
   BorderList merged;
-  // When nothing was merged, the pairs found for the snapped borders hold for the merged ones.
-  if (!quoin::region::MergeBorders(working, candidates, merged, m_tol, m_angleTol)) {
-    candidates.clear();
-    BoundInOpr::GetBorderInBound(merged, candidates);
+  // When nothing was merged, the snapped borders and the pairs found for them go on as they are.
+  if (quoin::region::MergeBorders(working, candidates, merged, m_tol, m_angleTol)) {
+    SplitAt(working, candidates, out, trim);
+    return;
   }
-  SplitAt(merged, candidates, out, trim);
+  SplitAt(merged, CandidateMap(merged), out, trim);
 }
 
 void CBorderBreaker::BreakAll(BorderList& out) {
@@ -289,22 +302,23 @@ void CBorderBreaker::CorrectTol(BorderList& borders) const {
 
 void CBorderBreaker::SplitByIntersectPt(const BorderList& in, BorderList& out, int trim) {
   BorderList reached(in);
-  CandidateMap candidates;
-  BoundInOpr::GetBorderInBound(reached, candidates);
+  const CandidateMap candidates(reached);
   SplitAt(reached, candidates, out, trim);
 }
 
-void CBorderBreaker::SplitAt(BorderList& in, const std::map<int, AcArray<int>>& candidates, BorderList& out,
-                             int trim) {
+void CBorderBreaker::SplitAt(BorderList& in, const CandidateMap& candidates, BorderList& out, int trim) {
   // Ends move onto the borders they stop short of or run past before anything is cut, so that
   // the borders they reach are cut where they now end; merged borders run where no drawn one did.
   // The pairs of `in` still hold: no end moves by as much as the boxes were grown.
   quoin::region::ReachEnds(in, candidates, m_tol);
   BorderList pieces;
+  pieces.SetSize(0, in.GetSize());  // one block when nothing is cut, doubling when much is
   for (int i = 0; i < ZrCast::ToInt(in.GetSize()); ++i) {
     Meetings meetings = FindMeetings(in, i, candidates, m_tol);
     PiecesAt(in[i], meetings, trim, m_tol, pieces);
   }
+  // The borders, and the graph of the last break, go before the copy for `out` is made.
+  in.RemoveAll();
   ReleaseSegNode();
   out.Append(pieces);
   m_dueGraph.pieces = std::move(pieces);

@@ -5,12 +5,10 @@
 #include "region/MergeDetail.h"
 
 #include <quoin/foundation/ZrCommonFun.h>
-#include <quoin/index/BoundInOpr.h>
 #include <quoin/platform/services/ZrCast.h>
 #include <quoin/region/CMergeNode.h>
 #include <quoin/region/CMergeNodeParent.h>
 
-#include <map>
 #include <unordered_set>
 #include <vector>
 
@@ -23,9 +21,9 @@ namespace {
 /// split starts from two whole borders that share a stretch.
 bool AnyStretchShared(const BorderList& in, const CandidateMap& candidates, double tol, double angleTol) {
   const int count = ZrCast::ToInt(in.GetSize());
-  for (const auto& [i, partners] : candidates) {
-    if (i < 0 || i >= count || in[i].IsNull() != 0) continue;
-    for (int j : partners) {
+  for (int i = 0; i < candidates.BorderCount(); ++i) {
+    if (i >= count || in[i].IsNull() != 0) continue;
+    for (int j : candidates.Of(i)) {
       if (j <= i || j >= count || in[j].IsNull() != 0) continue;
       if (quoin::region::SharesStretch(in[i], in[j], tol, angleTol)) return true;
     }
@@ -40,11 +38,9 @@ void MergeCandidates(const MergeParentList& parents, const CandidateMap& candida
   const int count = ZrCast::ToInt(parents.GetSize());
   std::vector<bool> processed(static_cast<std::size_t>(count), false);
   for (int i = 0; i < count; ++i) {
-    if (parents[i]->IsNull() != 0) continue;
-    const auto entry = candidates.find(i);
-    if (entry == candidates.end()) continue;
+    if (parents[i]->IsNull() != 0 || i >= candidates.BorderCount()) continue;
     MergeParentList partners;
-    for (int j : entry->second) {
+    for (int j : candidates.Of(i)) {
       if (j < 0 || j >= count || j == i || processed[static_cast<std::size_t>(j)]) continue;
       if (parents[j]->IsNull() == 0) partners.Add(parents[j]);
     }
@@ -78,17 +74,13 @@ void EmitPieces(const MergeParentList& parents, BorderList& out, MergeNodeList& 
 }  // namespace
 
 void CBorderMerger::Merge(const BorderList& in, BorderList& out, double tol, double angleTol) {
-  CandidateMap candidates;
-  BoundInOpr::GetBorderInBound(in, candidates);
-  quoin::region::MergeBorders(in, candidates, out, tol, angleTol);
+  const CandidateMap candidates(in);
+  if (quoin::region::MergeBorders(in, candidates, out, tol, angleTol)) out.Append(in);
 }
 
 bool quoin::region::MergeBorders(const BorderList& in, const CandidateMap& candidates, BorderList& out,
                                  double tol, double angleTol) {
-  if (!AnyStretchShared(in, candidates, tol, angleTol)) {
-    out.Append(in);
-    return true;
-  }
+  if (!AnyStretchShared(in, candidates, tol, angleTol)) return true;
   MergeParentList parents;
   parents.SetSize(0, in.GetSize());
   for (const CGeBorder& border : in) parents.Add(CMergeNodeParent::FromBorder(border));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -195,7 +196,7 @@ bool IsEndOf(const CGeBorder& border, const AcGePoint3d& point) {
 /// it and of the partner, and nearer than either end of the partner. Collects in `near` the
 /// partners that an end may also reach by their nearest point.
 std::optional<AcGePoint3d> NearestCrossing(const BorderList& borders, const std::vector<Prepared>& prepared,
-                                           int index, const AcGePoint3d& end, const AcArray<int>& partners,
+                                           int index, const AcGePoint3d& end, std::span<const int> partners,
                                            double tol, std::vector<const CGeBorder*>& near) {
   const Carrier own = prepared[static_cast<std::size_t>(index)].From(end);
   const int count = ZrCast::ToInt(borders.GetSize());
@@ -249,7 +250,7 @@ std::optional<AcGePoint3d> NearestPointOn(const std::vector<const CGeBorder*>& n
 /// Where the end `end` of `borders[index]` should lie, if anywhere else: on the nearest crossing
 /// of carriers, failing that on the nearest point of a partner.
 std::optional<AcGePoint3d> TargetOf(const BorderList& borders, const std::vector<Prepared>& prepared,
-                                    int index, const AcGePoint3d& end, const AcArray<int>& partners,
+                                    int index, const AcGePoint3d& end, std::span<const int> partners,
                                     double tol, std::vector<const CGeBorder*>& near) {
   near.clear();
   if (const auto crossing = NearestCrossing(borders, prepared, index, end, partners, tol, near))
@@ -273,8 +274,8 @@ void ReachEnds(BorderList& borders, const CandidateMap& candidates, double tol) 
   std::vector<Prepared> prepared;
   prepared.reserve(static_cast<std::size_t>(count));
   for (const CGeBorder& border : borders) prepared.push_back(Prepare(border));
-  for (const auto& [i, partners] : candidates) {
-    if (i < 0 || i >= count) continue;
+  for (int i = 0; i < std::min(candidates.BorderCount(), count); ++i) {
+    const std::span<const int> partners = candidates.Of(i);
     const Prepared& own = prepared[static_cast<std::size_t>(i)];
     if (!own.usable) continue;
     for (const bool atBegin : {true, false}) {

@@ -69,9 +69,22 @@ Kind KindOf(bool inX) {
   return inX ? Kind::kOwn : Kind::kOthers;
 }
 
-/// The four stops in ascending order; equal places keep the order b1, e1, b2, e2.
+/// The four stops in ascending order; equal places keep the order b1, e1, b2, e2. Sorted by
+/// insertion, which is stable and needs no buffer: a stop below the first goes to the front,
+/// any other moves down past the stops above it.
 void SortStops(std::array<Stop, 4>& stops) {
-  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.at < b.at; });
+  for (std::size_t i = 1; i < stops.size(); ++i) {
+    const Stop moving = stops[i];
+    std::size_t at = i;
+    if (moving.at < stops[0].at) {
+      at = 0;
+      std::copy_backward(stops.begin(), stops.begin() + static_cast<std::ptrdiff_t>(i),
+                         stops.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    } else {
+      for (; moving.at < stops[at - 1].at; --at) stops[at] = stops[at - 1];
+    }
+    stops[at] = moving;
+  }
 }
 
 bool Between(double value, double a, double b) {
@@ -119,12 +132,31 @@ double PlaceAlong(const AcGePoint3d& p, const AcGePoint3d& origin, const AcGeVec
   return offset.length() < tol ? 0.0 : offset.dotProduct(dir);
 }
 
+/// Radians. `SurelyTurnedBeyond` answers for angle tolerances up to this, below a right angle.
+constexpr double kLargestQuickAngleTolerance = 1.0;
+
+/// How far the sine of the angle between two directions must lie above the sine of the angle
+/// tolerance for `SurelyTurnedBeyond` to answer: the platform's angle, from unit vectors, is off
+/// the true one by some 1e-15 at most.
+constexpr double kTurnedSineMargin = 1e-9;
+
+/// Whether the angle between `d1` and `d2`, as the platform measures it, surely lies strictly
+/// between `angleTol` and pi less it: the sine of the true angle lies clearly above the sine of
+/// the tolerance. Zero or non-finite directions, and tolerances beyond
+/// `kLargestQuickAngleTolerance`, give false and are left to the platform.
+bool SurelyTurnedBeyond(const AcGeVector3d& d1, const AcGeVector3d& d2, double angleTol) {
+  if (!(angleTol >= 0.0 && angleTol <= kLargestQuickAngleTolerance)) return false;
+  const double sine = std::sin(angleTol) + kTurnedSineMargin;
+  return d1.crossProduct(d2).lengthSqrd() > sine * sine * d1.lengthSqrd() * d2.lengthSqrd();
+}
+
 /// The pieces of two straight borders on one line; false when they are not parallel within
 /// `angleTol`, do not lie within `tol` of each other along their common stretch, or lie apart
 /// along it.
 bool PlanLineOverlap(const CGeBorder& l1, const CGeBorder& l2, double tol, double angleTol, PiecePlan& plan) {
   const AcGeVector3d d1 = l1.GetDirectVct();
   const AcGeVector3d d2 = l2.GetDirectVct();
+  if (SurelyTurnedBeyond(d1, d2, angleTol)) return false;
   const double angle = d1.angleTo(d2);
   if (angleTol < angle && angle < std::numbers::pi - angleTol) return false;
 

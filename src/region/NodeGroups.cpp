@@ -15,7 +15,10 @@ namespace {
 /// The bits of a point's coordinates: equal keys are exactly equal points (0 and -0 apart).
 struct ExactKey {
   std::array<std::uint64_t, 3> bits;
-  bool operator==(const ExactKey&) const = default;
+  // Compared word by word, inline: the table compares a key at every probe.
+  bool operator==(const ExactKey& other) const {
+    return bits[0] == other.bits[0] && bits[1] == other.bits[1] && bits[2] == other.bits[2];
+  }
 };
 
 ExactKey KeyOf(const AcGePoint3d& point) {

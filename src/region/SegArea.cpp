@@ -8,6 +8,7 @@
 #include "region/RegionDetail.h"
 
 #include <algorithm>
+#include <vector>
 
 void CSegArea::AddSeg(CSeg* seg) {
   m_arrSeg.Add(seg);
@@ -17,11 +18,62 @@ void CSegArea::GetSeg(SegList& out) const {
   out.Copy(m_arrSeg);
 }
 
+bool CSegArea::JoinedBorders(const SegList& segs, BorderList& out) {
+  // The chain is held as border references until it is copied out: the borders before the last
+  // segment's gather in `before`, last first, those after it in `after`, as `CSeg::Join` would
+  // prepend and append them.
+  struct Placed {
+    const CGeBorder* border;
+    bool reversed;
+  };
+  std::vector<Placed> before;
+  std::vector<Placed> after;
+  const CSeg* last = segs[segs.GetUpperBound()];
+  const std::size_t lastCount = last->m_arrBorder.size();
+  after.reserve(lastCount + 4);
+  for (std::size_t i = 0; i < lastCount; ++i) after.push_back({&last->m_arrBorder[i], false});
+  const CSegNode* begin = last->m_pCnnBegin;
+  const CSegNode* end = last->m_pCnnEnd;
+  for (INT_PTR k = segs.GetUpperBound() - 1; k >= 0; --k) {
+    const CSeg* seg = segs[k];
+    const CSeg::BorderChain& chain = seg->m_arrBorder;
+    const std::size_t count = chain.size();
+    if (seg->m_pCnnBegin == begin) {
+      for (std::size_t i = 0; i < count; ++i) before.push_back({&chain[i], true});
+      begin = seg->m_pCnnEnd;
+    } else if (seg->m_pCnnEnd == begin) {
+      for (std::size_t i = count; i-- > 0;) before.push_back({&chain[i], false});
+      begin = seg->m_pCnnBegin;
+    } else if (seg->m_pCnnBegin == end) {
+      for (std::size_t i = 0; i < count; ++i) after.push_back({&chain[i], false});
+      end = seg->m_pCnnEnd;
+    } else if (seg->m_pCnnEnd == end) {
+      for (std::size_t i = count; i-- > 0;) after.push_back({&chain[i], true});
+      end = seg->m_pCnnBegin;
+    }
+  }
+  out.RemoveAll();
+  const std::size_t total = before.size() + after.size();
+  out.SetSize(static_cast<INT_PTR>(total));
+  INT_PTR at = 0;
+  const auto copy = [&out, &at](const Placed& placed) {
+    CGeBorder& border = out[at++];
+    border = *placed.border;
+    if (placed.reversed) border.Reverse();
+  };
+  std::for_each(before.rbegin(), before.rend(), copy);
+  std::for_each(after.begin(), after.end(), copy);
+  return begin == end;
+}
+
 int CSegArea::CreateArea() {
   m_pArea.reset();
-  const CSeg chain = quoin::region::JoinChain(m_arrSeg);
-  m_pArea.reset(chain.CreateArea());
-  return m_pArea != nullptr ? 1 : 0;
+  BorderList borders;
+  if (!JoinedBorders(m_arrSeg, borders) || borders.GetSize() < 2) return 0;
+  CGeArea* area = ZrHeap::Track(new CGeArea());
+  area->Set(borders);
+  m_pArea.reset(area);
+  return 1;
 }
 
 void CSegArea::CopyPath(const CSeg* seg) {

@@ -242,6 +242,7 @@ int CSegNode::SortByParallel(const AcArray<double>& angles, SegList& segs) const
   }
 
   SegList result;
+  result.SetSize(0, count);  // one block for the whole list
   SegList group;
   bool open = false;
   for (int step = 0; step < count; ++step) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <random>
@@ -163,6 +164,39 @@ TEST(BoundInOpr, PairingAListWithItselfAddsEachBorderToItsOwnPairs) {
         const Indexes& back = within.at(other);
         ASSERT_NE(std::find(back.begin(), back.end(), key), back.end()) << key << " and " << other;
       }
+    }
+  }
+}
+
+TEST(BoundInOpr, TheMapAndTheAppendedFormListTheSamePairs) {
+  // The map is read from a table by border index, the appended form straight from the sweep's
+  // results: every border, a null one and one with a NaN end among them, gets the same list in
+  // both, in the same order.
+  std::mt19937 random(23);
+  std::uniform_real_distribution<double> coordinate(0.0, 300.0);
+  std::uniform_real_distribution<double> offset(-30.0, 30.0);
+  std::uniform_int_distribution<int> kind(0, 5);
+  for (int round = 0; round < 20; ++round) {
+    BorderList borders;
+    for (int i = 0; i < 80; ++i) {
+      const double x = coordinate(random);
+      const double y = coordinate(random);
+      const int shape = kind(random);
+      const double bulge = shape == 0 ? offset(random) / 20.0 : 0.0;
+      const AcGePoint3d end = shape == 1 ? AcGePoint3d(x, y, 0)
+                              : shape == 2 && i % 7 == 0
+                                  ? AcGePoint3d(std::nan(""), y, 0)
+                                  : AcGePoint3d(x + offset(random), y + offset(random), 0);
+      borders.Add(CGeBorder(AcGePoint3d(x, y, 0), end, bulge));
+    }
+    const Pairs mapped = PairsOf(borders);
+    CMapA2BArray<int, AcArray<int>> appended;
+    ASSERT_EQ(BoundInOpr::GetBorderInBound(borders, appended), 1);
+    ASSERT_EQ(appended.GetCount(), borders.GetSize()) << "round " << round;
+    ASSERT_EQ(mapped.size(), static_cast<std::size_t>(borders.GetSize())) << "round " << round;
+    for (int i = 0; i < appended.GetCount(); ++i) {
+      const int key = appended.GetKeyAt(i);
+      EXPECT_EQ(ToIndexes(appended.GetValueAt(i)), mapped.at(key)) << "round " << round << ", border " << key;
     }
   }
 }

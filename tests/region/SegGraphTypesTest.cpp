@@ -364,3 +364,48 @@ TEST(CSegArea, OutlineOfAClosedWalkOnly) {
   EXPECT_EQ(closed.IsPtIn(AcGePoint3d(10, 10, 0)), 1);
   EXPECT_EQ(closed.IsPtOn(AcGePoint3d(50, 0, 0), 1.0), 1);
 }
+
+TEST(CSegArea, OutlineReadsTheBordersAsJoiningTheSegmentsDoes) {
+  // A ring of segments in both directions, one of two borders, walked from every segment both
+  // ways round: the outline lists the borders that joining copies of the segments gives, from
+  // the last segment back, in that order.
+  Graph g;
+  CSegNode* a = g.Node(0, 0);
+  CSegNode* b = g.Node(400, 0);
+  CSegNode* c = g.Node(400, 300);
+  CSegNode* e = g.Node(200, 350);
+  CSegNode* d = g.Node(0, 300);
+  CSeg* ab = g.Seg(a, b, 0.1);
+  CSeg* cb = g.Seg(c, b, -0.2);
+  CSeg* ced = g.Seg(c, e, 0.3);
+  const CSeg ed(CGeBorder(e->GetPt(), d->GetPt(), 0.0), e, d);
+  ASSERT_EQ(ced->Join(&ed), 1);
+  CSeg* ad = g.Seg(a, d);
+  const std::vector<CSeg*> ring = {ab, cb, ced, ad};
+  for (const bool forward : {true, false}) {
+    for (std::size_t start = 0; start < ring.size(); ++start) {
+      SCOPED_TRACE(::testing::Message() << (forward ? "forward" : "backward") << " from " << start);
+      CSegArea region;
+      for (std::size_t k = 0; k < ring.size(); ++k) {
+        const std::size_t step = forward ? k : ring.size() - k;
+        region.AddSeg(ring[(start + step) % ring.size()]);
+      }
+      ASSERT_EQ(region.CreateArea(), 1);
+      SegList walk;
+      region.GetSeg(walk);
+      CSeg joined(*walk[walk.GetUpperBound()]);
+      for (INT_PTR i = walk.GetUpperBound() - 1; i >= 0; --i) ASSERT_NE(joined.Join(walk[i]), 0);
+      BorderList expected;
+      joined.GetBorder(expected);
+      const CGeArea& outline = *region.GetArea();
+      ASSERT_EQ(outline.GetBorderCount(), 5);
+      ASSERT_EQ(expected.GetSize(), 5);
+      for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(outline.GetBorderPtr(i)->GetPointBegin(), expected[i].GetPointBegin());
+        EXPECT_EQ(outline.GetBorderPtr(i)->GetPointEnd(), expected[i].GetPointEnd());
+        EXPECT_EQ(outline.GetBorderPtr(i)->GetBulge(), expected[i].GetBulge());
+      }
+    }
+  }
+}

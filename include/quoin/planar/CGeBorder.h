@@ -16,6 +16,7 @@
 #include <quoin/platform/ge/AcGeTol.h>
 #include <quoin/platform/ge/AcGeVector3d.h>
 
+#include <memory>
 #include <variant>
 
 class AcGeCurve2d;
@@ -489,8 +490,10 @@ class QUOIN_API CGeBorder {
   int m_tag1 = 0;
   int m_tag2 = 0;
 
-  /// The cached curve; `std::monostate` until built.
-  mutable std::variant<std::monostate, AcGeLineSeg2d, AcGeCircArc2d> m_curve;
+  /// The cached curve, `std::monostate` until built; held apart from the border, made on first
+  /// use, so that the many borders that never need one stay small to copy and to list.
+  using CachedCurve = std::variant<std::monostate, AcGeLineSeg2d, AcGeCircArc2d>;
+  mutable std::unique_ptr<CachedCurve> m_curve;
   /// The cached XY box, meaningful while `m_hasExtents` is set.
   mutable CZrGeExtents m_extents;
   mutable bool m_hasExtents = false;

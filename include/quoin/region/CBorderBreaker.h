@@ -12,10 +12,13 @@
 #include <quoin/region/CSeg.h>
 #include <quoin/region/CSegNode.h>
 
-#include <map>
 #include <vector>
 
 class ZrDbPLine;
+
+namespace quoin::index {
+class BorderCandidates;
+}
 
 /// Breaks queued inputs into borders that meet only at their ends: an end that stops short of, or
 /// runs past, another border by less than the link/break tolerance moves onto it, ends within the
@@ -106,9 +109,9 @@ class QUOIN_API CBorderBreaker {
  private:
   friend struct CBorderBreakerTestPeer;
 
-  /// `SplitByIntersectPt` with the candidate pairs of `in` given; the ends of `in` are moved in
-  /// place.
-  void SplitAt(BorderList& in, const std::map<int, AcArray<int>>& candidates, BorderList& out, int trim);
+  /// `SplitByIntersectPt` with the candidate pairs of `in` given; `in` is used up, and is left
+  /// empty.
+  void SplitAt(BorderList& in, const quoin::index::BorderCandidates& candidates, BorderList& out, int trim);
   /// Moves the ends of `borders` where `AppendToCorrect` then `CorrectTol` would put them, and
   /// empties the graph.
   void SnapEnds(BorderList& borders);

@@ -52,6 +52,10 @@ class QUOIN_API CSegArea {
  private:
   friend class CAreaAnalyse;
 
+  /// `out` becomes the borders of `segs` joined as `CreateArea` joins them, each copied once;
+  /// whether the chain closes. Raises as `CreateArea` does on no segments.
+  static bool JoinedBorders(const SegList& segs, BorderList& out);
+
   SegList m_arrSeg;
   ZrHeap::Owned<CGeArea> m_pArea;
 };
