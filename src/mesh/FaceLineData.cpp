@@ -49,6 +49,8 @@ void CFaceLineData::CreateFaceLineData(const Ent3dData& data) {
   if (!quoin::mesh::EntriesFit(list) || !quoin::mesh::IndicesBelow(list, data.m_ptArr.length())) return;
 
   EdgeLookup lookup;
+  // A closed record uses each edge twice: half the entries is room for all its edges.
+  lookup.byVertices.reserve(static_cast<std::size_t>(list.length() / 2));
   int entriesRead = 0;
   EntFaceData* lastOuter = nullptr;
   bool lastOuterLeftOut = false;
@@ -66,6 +68,9 @@ void CFaceLineData::CreateFaceLineData(const Ent3dData& data) {
     face->m_nFacePos = entry.position;
     face->m_pMainFace = entry.IsHole() ? lastOuter : nullptr;
     visible.assign(static_cast<std::size_t>(count), true);
+    face->m_ptIndexArr.setPhysicalLength(count);
+    face->m_ptArr.setPhysicalLength(count);
+    face->m_entLinePtrs.setPhysicalLength(count);
     for (int j = 0; j < count; ++j) {
       const int index = list[entry.position + 1 + j];
       face->m_ptIndexArr.append(index);
@@ -103,6 +108,8 @@ EntLineData* CFaceLineData::GetLine(const Ent3dData& data, int a, int b, EdgeLoo
   const auto found = lookup.byVertices.find(key);
   if (found != lookup.byVertices.end()) return found->second;
   EntLineData* edge = ZrHeap::Track(new EntLineData);
+  // The faces on either side of it, in a closed record.
+  edge->m_faceIndexArr.setPhysicalLength(2);
   edge->m_nPt1 = lo;
   edge->m_nPt2 = hi;
   edge->m_lineSeg.set(data.m_ptArr[a], data.m_ptArr[b]);
