@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -51,21 +52,24 @@ std::vector<std::pair<int, int>> OpenEdgesOnCut(const Ent3dData& part, const AcG
     onCut[static_cast<std::size_t>(v)] = std::abs(cut.signedDistanceTo(part.m_ptArr[v])) <= kOnCut ? 1 : 0;
   }
   const ZrArray<int>& list = part.m_faceDefineArr;
-  EdgeCounts uses;
+  std::vector<EdgeKey> uses;  // one entry per use, counted once sorted
   for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1) {
     const int count = std::abs(list[at]);
     for (int k = 0; k < count; ++k) {
       const int a = list[at + 1 + k];
       const int b = list[at + 1 + (k + 1) % count];
       if (onCut[static_cast<std::size_t>(a)] != 0 && onCut[static_cast<std::size_t>(b)] != 0)
-        ++uses[quoin::mesh::KeyOfEdge(a, b)];
+        uses.push_back(quoin::mesh::KeyOfEdge(a, b));
     }
   }
+  // Keys sort as their vertex pairs do, lower vertex first: the edges come out in that order.
+  std::sort(uses.begin(), uses.end());
   std::vector<std::pair<int, int>> open;
-  for (const auto& [edge, count] : uses) {
-    if (count % 2 == 1) open.push_back(quoin::mesh::EndsOfEdge(edge));
+  for (auto run = uses.begin(); run != uses.end();) {
+    const auto next = std::find_if(run, uses.end(), [&](EdgeKey key) { return key != *run; });
+    if ((next - run) % 2 == 1) open.push_back(quoin::mesh::EndsOfEdge(*run));
+    run = next;
   }
-  std::sort(open.begin(), open.end());
   return open;
 }
 
@@ -181,24 +185,32 @@ void DropFlattenedSlivers(Ent3dData& part) {
   const ZrArray<int>& list = part.m_faceDefineArr;
   std::vector<int> entries;
   for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1) entries.push_back(at);
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> unpaired;  // by vertex set
-  std::vector<char> dropped(entries.size(), 0);
-  bool any = false;
+  // The faces that may pair, by vertex set and then in their order: faces of other sets never pair,
+  // so each set is paired on its own, every face with the first earlier one still unpaired.
+  std::vector<std::pair<std::uint64_t, std::size_t>> bySet;
   for (std::size_t e = 0; e < entries.size(); ++e) {
     const int at = entries[e];
     const bool hasHoles = e + 1 < entries.size() && list[entries[e + 1]] < 0;
-    if (list[at] < 3 || hasHoles) continue;
-    std::vector<std::size_t>& candidates = unpaired[VertexSetKey(list, at)];
-    const auto partner = std::find_if(candidates.begin(), candidates.end(), [&](std::size_t other) {
+    if (list[at] >= 3 && !hasHoles) bySet.emplace_back(VertexSetKey(list, at), e);
+  }
+  std::sort(bySet.begin(), bySet.end());
+  std::vector<char> dropped(entries.size(), 0);
+  bool any = false;
+  std::vector<std::size_t> unpaired;
+  for (std::size_t k = 0; k < bySet.size(); ++k) {
+    if (k == 0 || bySet[k].first != bySet[k - 1].first) unpaired.clear();
+    const std::size_t e = bySet[k].second;
+    const int at = entries[e];
+    const auto partner = std::find_if(unpaired.begin(), unpaired.end(), [&](std::size_t other) {
       return Cycle(list, entries[other], false) == Cycle(list, at, true);
     });
-    if (partner == candidates.end()) {
-      candidates.push_back(e);
+    if (partner == unpaired.end()) {
+      unpaired.push_back(e);
       continue;
     }
     dropped[*partner] = 1;
     dropped[e] = 1;
-    candidates.erase(partner);
+    unpaired.erase(partner);
     any = true;
   }
   if (!any) return;
@@ -252,7 +264,7 @@ class PartFaces {
   PartFaces(const PartFaces&) = delete;
   PartFaces& operator=(const PartFaces&) = delete;
   ~PartFaces() {
-    for (auto& [source, group] : m_groups) {
+    for (FaceGroup& group : m_groups) {
       group.outer.DeleteAllItems();
       group.wholeHoles.DeleteAllItems();
       group.splitHoles.DeleteAllItems();
@@ -260,33 +272,31 @@ class PartFaces {
   }
 
   FaceGroup& Of(const void* source) {
-    const auto [found, added] = m_groups.try_emplace(source);
-    if (added) m_order.push_back(source);
-    return found->second;
+    const auto [found, added] = m_index.try_emplace(source, m_groups.size());
+    if (added) m_groups.emplace_back();
+    return m_groups[found->second];
   }
 
   /// A new record of the part, or null when it has no outer face. Faces without holes are written
   /// together, each face with holes on its own.
   Ent3dData* Write() {
     bool anyOuter = false;
-    for (const auto& [source, group] : m_groups) anyOuter = anyOuter || !group.outer.isEmpty();
+    for (const FaceGroup& group : m_groups) anyOuter = anyOuter || !group.outer.isEmpty();
     if (!anyOuter) return nullptr;
     Ent3dData* part = ZrHeap::Track(new Ent3dData);
     FaceList plain;
     FaceList none;
     int plainCount = 0;
-    for (const auto& [source, group] : m_groups) plainCount += group.HasHoles() ? 0 : group.outer.length();
+    for (const FaceGroup& group : m_groups) plainCount += group.HasHoles() ? 0 : group.outer.length();
     plain.setPhysicalLength(plainCount);
-    for (const void* source : m_order) {
-      FaceGroup& group = m_groups[source];
+    for (FaceGroup& group : m_groups) {
       if (group.HasHoles()) continue;
       plain.append(group.outer);
       group.outer.setLogicalLength(0);
     }
     if (!plain.isEmpty()) CFaceLineData::EntFaceData_EdgeVis2Ent3dData(plain, none, *part);
     plain.DeleteAllItems();
-    for (const void* source : m_order) {
-      FaceGroup& group = m_groups[source];
+    for (FaceGroup& group : m_groups) {
       if (group.outer.isEmpty() || !group.HasHoles()) continue;
       if (group.splitHoles.isEmpty()) {
         CFaceLineData::EntFaceData_EdgeVis2Ent3dData(group.outer, group.wholeHoles, *part);
@@ -298,8 +308,9 @@ class PartFaces {
   }
 
  private:
-  std::vector<const void*> m_order;
-  std::unordered_map<const void*, FaceGroup> m_groups;
+  /// In the order their sources first came; a deque, so that a group stays where it is.
+  std::deque<FaceGroup> m_groups;
+  std::unordered_map<const void*, std::size_t> m_index;
 };
 
 template <class PointAt>
