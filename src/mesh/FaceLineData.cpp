@@ -8,15 +8,49 @@
 #include "mesh/FaceEntries.h"
 
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 using quoin::mesh::FaceEntry;
 using quoin::mesh::ForEachFaceEntry;
 
-/// The edges found so far, by their vertex pair.
+/// The edges found so far, by their vertex pair: one open-addressed block of slots sized for the
+/// record's edges, so that reading a record allocates nothing per edge beyond the edge itself.
 struct CFaceLineData::EdgeLookup {
-  std::unordered_map<std::uint64_t, EntLineData*> byVertices;
+  explicit EdgeLookup(std::size_t edges) {
+    std::size_t size = 16;
+    while (!Roomy(edges, size)) size *= 2;
+    slots.resize(size);
+  }
+
+  /// The slot of `key`: the one holding it, or the empty one where it goes.
+  std::pair<quoin::mesh::EdgeKey, EntLineData*>& SlotOf(quoin::mesh::EdgeKey key) {
+    if (!Roomy(used + 1, slots.size())) Grow();
+    const std::size_t mask = slots.size() - 1;
+    std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask;
+    while (slots[at].second != nullptr && slots[at].first != key) at = (at + 1) & mask;
+    return slots[at];
+  }
+
+  /// At most seven slots in ten used: probe runs stay short.
+  static bool Roomy(std::size_t count, std::size_t size) { return 10 * count <= 7 * size; }
+
+  void Grow() {
+    std::vector<std::pair<quoin::mesh::EdgeKey, EntLineData*>> old(2 * slots.size());
+    old.swap(slots);
+    used = 0;
+    for (const auto& [key, edge] : old) {
+      if (edge != nullptr) Add(SlotOf(key), key, edge);
+    }
+  }
+
+  void Add(std::pair<quoin::mesh::EdgeKey, EntLineData*>& slot, quoin::mesh::EdgeKey key, EntLineData* edge) {
+    slot = {key, edge};
+    ++used;
+  }
+
+  std::vector<std::pair<quoin::mesh::EdgeKey, EntLineData*>> slots;
+  std::size_t used = 0;
 };
 
 CFaceLineData::~CFaceLineData() {
@@ -48,9 +82,8 @@ void CFaceLineData::CreateFaceLineData(const Ent3dData& data) {
   if (list.isEmpty()) return;
   if (!quoin::mesh::EntriesFit(list) || !quoin::mesh::IndicesBelow(list, data.m_ptArr.length())) return;
 
-  EdgeLookup lookup;
   // A closed record uses each edge twice: half the entries is room for all its edges.
-  lookup.byVertices.reserve(static_cast<std::size_t>(list.length() / 2));
+  EdgeLookup lookup(static_cast<std::size_t>(list.length() / 2));
   int entriesRead = 0;
   EntFaceData* lastOuter = nullptr;
   bool lastOuterLeftOut = false;
@@ -105,8 +138,8 @@ EntLineData* CFaceLineData::GetLine(const Ent3dData& data, int a, int b, EdgeLoo
   const int lo = std::min(a, b);
   const int hi = std::max(a, b);
   const quoin::mesh::EdgeKey key = quoin::mesh::KeyOfEdge(lo, hi);
-  const auto found = lookup.byVertices.find(key);
-  if (found != lookup.byVertices.end()) return found->second;
+  std::pair<quoin::mesh::EdgeKey, EntLineData*>& slot = lookup.SlotOf(key);
+  if (slot.second != nullptr) return slot.second;
   EntLineData* edge = ZrHeap::Track(new EntLineData);
   // The faces on either side of it, in a closed record.
   edge->m_faceIndexArr.setPhysicalLength(2);
@@ -116,7 +149,7 @@ EntLineData* CFaceLineData::GetLine(const Ent3dData& data, int a, int b, EdgeLoo
   edge->m_extents.addPoint(data.m_ptArr[a]);
   edge->m_extents.addPoint(data.m_ptArr[b]);
   m_entLinePtrs.append(edge);
-  lookup.byVertices.emplace(key, edge);
+  lookup.Add(slot, key, edge);
   return edge;
 }
 

@@ -105,9 +105,14 @@ void PlaceHoles(ZrArray<Face*>& outer, ZrArray<Face*>& holes) {
 /// faces, which share most of their points with others, ask the grid once per point.
 class VertexWeld {
  public:
-  explicit VertexWeld(const AcArray<AcGePoint3d>& vertices) : m_grid(kWeldDistance) {
-    m_grid.Reserve(vertices.length());
+  /// Welds onto `vertices`, expecting about `expected` new points.
+  VertexWeld(const AcArray<AcGePoint3d>& vertices, int expected) : m_grid(kWeldDistance) {
+    m_grid.Reserve(vertices.length() + expected);
     for (const AcGePoint3d& point : vertices) m_grid.Add(point);
+    m_known.reserve(static_cast<std::size_t>(expected));
+    std::size_t size = 64;
+    while (size < 2 * static_cast<std::size_t>(expected)) size *= 2;
+    m_slots.resize(size);
   }
 
   int IndexOf(const AcGePoint3d& point) {
@@ -186,7 +191,11 @@ bool WriteFaces(ZrArray<Face*>& outer, ZrArray<Face*>& holes, Ent3dData& out) {
   }
   // Flags for the faces already there first, so that the new flags land on the new edges.
   out.CreateEdgeVisArr();
-  VertexWeld vertices(out.m_ptArr);
+  // Faces of a closed surface share each point with about two others: a third of their points
+  // is room enough for the new vertices, and the tables grow when it is not.
+  int written = 0;
+  for (int f = 0; f < outer.length(); ++f) written += outer[f]->m_ptArr.length();
+  VertexWeld vertices(out.m_ptArr, written / 3);
   for (int f = 0; f < outer.length(); ++f) {
     const Face& face = *outer[f];
     const int count = face.m_ptArr.length();

@@ -395,6 +395,7 @@ AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool ke
     if (status == quoin::solid::SectionStatus::kFailed) continue;
     // Every crossing point, those of loops too thin for the section included, so that the faces
     // meet the cut where the section put it, or collapse with it.
+    vertices.Reserve(vertices.Size() + static_cast<int>(crossings.size()));
     for (const AcGePoint3d& crossing : crossings) vertices.Add(crossing);
     if (status == quoin::solid::SectionStatus::kEmpty) return working;
     CFaceLineData faces;
