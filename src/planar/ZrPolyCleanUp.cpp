@@ -158,15 +158,20 @@ void DropRepeated(CleanVertices& vertices, int& closed, const AcGeTol& tol) {
 
 /// Tests the corner at vertex b of `vertices` (a, b and c their places) and, when b adds nothing
 /// and the joined segment keeps every drawn vertex it replaces within the tolerance, gives vertex
-/// a the joined bulge. True when b goes.
+/// a the joined bulge. True when b goes. The merge pass removes only vertices between two that
+/// stay, so what a -> b -> c stands for is every vertex between a and c, b among them, running
+/// on past the last vertex to the first where c comes before a.
 bool Merges(CleanVertices& vertices, std::size_t a, std::size_t b, std::size_t c, const CornerRules& rules,
-            const AcGeTol& tol, DrawnPoints& drawn) {
+            const AcGeTol& tol) {
   const Corner corner{vertices[a].point, vertices[b].point, vertices[c].point, vertices[a].bulge,
                       vertices[b].bulge};
   const std::optional<double> joined = JoinedBulge(corner, rules, corner.c.isEqualTo(corner.a, tol));
-  if (!joined || !drawn.Hold(corner, a, b, corner.b, *joined, rules.lineTol)) return false;
+  if (!joined) return false;
+  const std::size_t count = vertices.size();
+  for (std::size_t i = (a + 1) % count; i != c; i = (i + 1) % count) {
+    if (!(DistanceToSegment(vertices[i].point, corner.a, corner.c, *joined) <= rules.lineTol)) return false;
+  }
   vertices[a].bulge = *joined;
-  drawn.Join(a, b, a, corner.b);
   return true;
 }
 
@@ -177,12 +182,11 @@ bool Merges(CleanVertices& vertices, std::size_t a, std::size_t b, std::size_t c
 void DropMerged(CleanVertices& vertices, int closed, const AcGeTol& tol, AcArray<int>& removed) {
   const std::size_t count = vertices.size();
   if (count < 3) return;
-  DrawnPoints drawn(count);
   const CornerRules inner{tol.equalPoint(), true};
   std::vector<std::size_t> kept{count - 1};  // from the end
   kept.reserve(count);
   for (std::size_t b = count - 2; b >= 1; --b) {
-    if (Merges(vertices, b - 1, b, kept.back(), inner, tol, drawn)) {
+    if (Merges(vertices, b - 1, b, kept.back(), inner, tol)) {
       removed.append(static_cast<int>(b));
     } else {
       kept.push_back(b);
@@ -194,12 +198,12 @@ void DropMerged(CleanVertices& vertices, int closed, const AcGeTol& tol, AcArray
   if (closed != 0) {
     const CornerRules wrap{tol.equalPoint(), false};
     std::size_t n = kept.size();
-    if (n >= 3 && Merges(vertices, kept[n - 2], kept[n - 1], kept[0], wrap, tol, drawn)) {
+    if (n >= 3 && Merges(vertices, kept[n - 2], kept[n - 1], kept[0], wrap, tol)) {
       kept.pop_back();
       removed.append(static_cast<int>(n - 1));
     }
     n = kept.size();
-    if (n >= 3 && Merges(vertices, kept[n - 1], kept[0], kept[1], wrap, tol, drawn)) {
+    if (n >= 3 && Merges(vertices, kept[n - 1], kept[0], kept[1], wrap, tol)) {
       kept.erase(kept.begin());
       removed.append(0);
     }
