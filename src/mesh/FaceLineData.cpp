@@ -1,5 +1,4 @@
 // The face and edge topology of a faceted record.
-#include <quoin/foundation/ZrHeap.h>
 #include <quoin/mesh/CFaceLineData.h>
 #include <quoin/platform/services/CTiming.h>
 
@@ -63,8 +62,10 @@ void CFaceLineData::Release() {
 }
 
 void CFaceLineData::ReleaseSubDatas() {
-  m_entLinePtrs.DeleteAllItems();
-  m_entFacePtrs.DeleteAllItems();
+  m_entLinePtrs.setLogicalLength(0);
+  m_entFacePtrs.setLogicalLength(0);
+  m_edges = {};
+  m_faces = {};
 }
 
 void CFaceLineData::SetData(const Ent3dData& data) {
@@ -82,6 +83,18 @@ void CFaceLineData::CreateFaceLineData(const Ent3dData& data) {
   if (list.isEmpty()) return;
   if (!quoin::mesh::EntriesFit(list) || !quoin::mesh::IndicesBelow(list, data.m_ptArr.length())) return;
 
+  // Every edge is first met as a side of a face read: the sides of the faces to read bound them.
+  std::size_t faces = 0;
+  std::size_t sides = 0;
+  ForEachFaceEntry(list, [&](const FaceEntry& entry) {
+    if (entry.present >= 3) {
+      ++faces;
+      sides += static_cast<std::size_t>(entry.present);
+    }
+  });
+  m_faces.reserve(faces);
+  m_edges.reserve(sides);
+  m_entFacePtrs.setPhysicalLength(static_cast<int>(faces));
   // A closed record uses each edge twice: half the entries is room for all its edges.
   EdgeLookup lookup(static_cast<std::size_t>(list.length() / 2));
   int entriesRead = 0;
@@ -97,7 +110,7 @@ void CFaceLineData::CreateFaceLineData(const Ent3dData& data) {
       if (entry.count > 0) lastOuterLeftOut = true;
       return;
     }
-    ZrHeap::Owned<EntFaceData> face(ZrHeap::Track(new EntFaceData));
+    EntFaceData* face = &m_faces.emplace_back();
     face->m_nFacePos = entry.position;
     face->m_pMainFace = entry.IsHole() ? lastOuter : nullptr;
     visible.assign(static_cast<std::size_t>(count), true);
@@ -118,17 +131,16 @@ void CFaceLineData::CreateFaceLineData(const Ent3dData& data) {
                       return points[i];
                     }).value_or(AcGePlane(points[0], points[1], points[2]));
     if (entry.count > 0) {
-      lastOuter = face.get();
+      lastOuter = face;
       lastOuterLeftOut = false;
     }
     const int position = m_entFacePtrs.length();
-    EntFaceData* added = face.release();
-    m_entFacePtrs.append(added);
+    m_entFacePtrs.append(face);
     for (int j = 0; j < count; ++j) {
-      EntLineData* edge = GetLine(data, added->m_ptIndexArr[j], added->m_ptIndexArr[(j + 1) % count], lookup);
+      EntLineData* edge = GetLine(data, face->m_ptIndexArr[j], face->m_ptIndexArr[(j + 1) % count], lookup);
       edge->m_bVisible = visible[static_cast<std::size_t>(j)];
       edge->m_faceIndexArr.append(position);
-      added->m_entLinePtrs.append(edge);
+      face->m_entLinePtrs.append(edge);
     }
   });
 }
@@ -140,7 +152,7 @@ EntLineData* CFaceLineData::GetLine(const Ent3dData& data, int a, int b, EdgeLoo
   const quoin::mesh::EdgeKey key = quoin::mesh::KeyOfEdge(lo, hi);
   std::pair<quoin::mesh::EdgeKey, EntLineData*>& slot = lookup.SlotOf(key);
   if (slot.second != nullptr) return slot.second;
-  EntLineData* edge = ZrHeap::Track(new EntLineData);
+  EntLineData* edge = &m_edges.emplace_back();
   // The faces on either side of it, in a closed record.
   edge->m_faceIndexArr.setPhysicalLength(2);
   edge->m_nPt1 = lo;

@@ -9,6 +9,8 @@
 #include <quoin/mesh/EntLineData.h>
 #include <quoin/platform/Export.h>
 
+#include <vector>
+
 /// One face per face-list entry of at least 3 vertices, in list order, and one edge per distinct
 /// vertex pair, shared by the faces that use it. The topology owns its faces and edges; pointers
 /// to them stay valid until the next `SetData`, `Release` or destruction. It keeps a pointer to
@@ -86,6 +88,10 @@ class QUOIN_API CFaceLineData {
 
   const Ent3dData* m_pEnt3dData = nullptr;
   CZrGeExtents m_extents;
+  /// The faces and edges themselves, one block of each, sized before the record is read so that
+  /// they never move: the lists below point into them.
+  std::vector<EntFaceData> m_faces;
+  std::vector<EntLineData> m_edges;
   ZrArray<EntLineData*> m_entLinePtrs;
   ZrArray<EntFaceData*> m_entFacePtrs;
 };
