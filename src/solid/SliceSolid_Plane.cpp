@@ -15,7 +15,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -32,8 +31,6 @@ constexpr double kSectionShift = 1.0;
 /// Drawing units, on every axis. The section's vertices are welded this close; the pieces of the
 /// faces are snapped onto them as close.
 constexpr double kSectionWeld = 0.1;
-/// Stands for the section among the faces the pieces come from.
-constexpr char kSectionSource = 0;
 /// Drawing units. How far beyond a face lying in the plane the solid is looked for; farther than
 /// the point test's own tolerance for points in a face's plane.
 constexpr double kInPlaneProbe = 1.0;
@@ -246,72 +243,123 @@ void DropFlattenedSlivers(Ent3dData& part) {
   part.m_isEndPtArr = ends;
 }
 
-/// The pieces of one face of the solid (or of the section) on one side: outer pieces, holes the
-/// plane left whole, and pieces of holes it divided or holes touching it.
-struct FaceGroup {
-  FaceList outer;
-  FaceList wholeHoles;
-  FaceList splitHoles;
-
-  bool HasHoles() const { return !wholeHoles.isEmpty() || !splitHoles.isEmpty(); }
-};
+/// Which list of its group a piece joins: the outer pieces, the holes the plane left whole, or
+/// the pieces of holes it divided or holes touching it.
+enum class PieceRole : unsigned char { kOuter, kWholeHole, kSplitHole };
 
 /// The faces of one part, grouped by the face they come from, so that a hole is only ever placed
-/// in a piece of its own face.
+/// in a piece of its own face. Sources are numbered: the solid's faces by their position, a hole
+/// by its outer face's, and the section after them all. Groups keep the order their sources first
+/// came in, and pieces within a group the order they came in. The pieces are owned here until
+/// written.
 class PartFaces {
  public:
-  PartFaces() = default;
+  /// Room for the sources of a solid of `faces` faces and its section.
+  explicit PartFaces(int faces) : m_groupOf(static_cast<std::size_t>(faces) + 1, -1) {}
   PartFaces(const PartFaces&) = delete;
   PartFaces& operator=(const PartFaces&) = delete;
   ~PartFaces() {
-    for (FaceGroup& group : m_groups) {
-      group.outer.DeleteAllItems();
-      group.wholeHoles.DeleteAllItems();
-      group.splitHoles.DeleteAllItems();
-    }
+    for (Placed& placed : m_pieces) ZrHeap::Delete(placed.piece);
   }
 
-  FaceGroup& Of(const void* source) {
-    const auto [found, added] = m_index.try_emplace(source, m_groups.size());
-    if (added) m_groups.emplace_back();
-    return m_groups[found->second];
+  int SectionSource() const { return static_cast<int>(m_groupOf.size()) - 1; }
+
+  void Add(int source, PieceRole role, EntFaceData_EdgeVis* piece) {
+    int& group = m_groupOf[static_cast<std::size_t>(source)];
+    if (group < 0) group = m_groups++;
+    m_pieces.push_back({group, role, piece});
   }
 
-  /// A new record of the part, or null when it has no outer face. Faces without holes are written
-  /// together, each face with holes on its own.
+  /// A new record of the part, or null when it has no outer face. Faces of groups without holes
+  /// are written together, each group with holes on its own.
   Ent3dData* Write() {
-    bool anyOuter = false;
-    for (const FaceGroup& group : m_groups) anyOuter = anyOuter || !group.outer.isEmpty();
+    const bool anyOuter = std::any_of(m_pieces.begin(), m_pieces.end(),
+                                      [](const Placed& placed) { return placed.role == PieceRole::kOuter; });
     if (!anyOuter) return nullptr;
+    std::vector<char> hasHoles(static_cast<std::size_t>(m_groups), 0);
+    for (const Placed& placed : m_pieces) {
+      if (placed.role != PieceRole::kOuter) hasHoles[static_cast<std::size_t>(placed.group)] = 1;
+    }
+    std::stable_sort(m_pieces.begin(), m_pieces.end(),
+                     [](const Placed& a, const Placed& b) { return a.group < b.group; });
     Ent3dData* part = ZrHeap::Track(new Ent3dData);
     FaceList plain;
     FaceList none;
-    int plainCount = 0;
-    for (const FaceGroup& group : m_groups) plainCount += group.HasHoles() ? 0 : group.outer.length();
-    plain.setPhysicalLength(plainCount);
-    for (FaceGroup& group : m_groups) {
-      if (group.HasHoles()) continue;
-      plain.append(group.outer);
-      group.outer.setLogicalLength(0);
+    plain.setPhysicalLength(
+        static_cast<int>(std::count_if(m_pieces.begin(), m_pieces.end(), [&](const Placed& placed) {
+          return hasHoles[static_cast<std::size_t>(placed.group)] == 0;
+        })));
+    std::vector<Placed> kept;
+    for (Placed& placed : m_pieces) {
+      if (hasHoles[static_cast<std::size_t>(placed.group)] == 0) {
+        plain.append(placed.piece);
+      } else {
+        kept.push_back(placed);
+      }
     }
+    m_pieces.clear();
     if (!plain.isEmpty()) CFaceLineData::EntFaceData_EdgeVis2Ent3dData(plain, none, *part);
     plain.DeleteAllItems();
-    for (FaceGroup& group : m_groups) {
-      if (group.outer.isEmpty() || !group.HasHoles()) continue;
-      if (group.splitHoles.isEmpty()) {
-        CFaceLineData::EntFaceData_EdgeVis2Ent3dData(group.outer, group.wholeHoles, *part);
-      } else {
-        CFaceLineData::EntFaceData_EdgeVis2Ent3dData(group.outer, group.wholeHoles, group.splitHoles, *part);
+    // Each group with holes in turn; a group without an outer piece keeps its pieces, unwritten.
+    for (auto run = kept.begin(); run != kept.end();) {
+      const auto next =
+          std::find_if(run, kept.end(), [&](const Placed& placed) { return placed.group != run->group; });
+      FaceList outer;
+      FaceList wholeHoles;
+      FaceList splitHoles;
+      for (auto at = run; at != next; ++at) {
+        (at->role == PieceRole::kOuter       ? outer
+         : at->role == PieceRole::kWholeHole ? wholeHoles
+                                             : splitHoles)
+            .append(at->piece);
       }
+      if (outer.isEmpty()) {
+        m_pieces.insert(m_pieces.end(), run, next);
+      } else {
+        if (splitHoles.isEmpty()) {
+          CFaceLineData::EntFaceData_EdgeVis2Ent3dData(outer, wholeHoles, *part);
+        } else {
+          CFaceLineData::EntFaceData_EdgeVis2Ent3dData(outer, wholeHoles, splitHoles, *part);
+        }
+        outer.DeleteAllItems();
+        wholeHoles.DeleteAllItems();
+        splitHoles.DeleteAllItems();
+      }
+      run = next;
     }
     return part;
   }
 
  private:
-  /// In the order their sources first came; a deque, so that a group stays where it is.
-  std::deque<FaceGroup> m_groups;
-  std::unordered_map<const void*, std::size_t> m_index;
+  struct Placed {
+    int group = 0;
+    PieceRole role = PieceRole::kOuter;
+    EntFaceData_EdgeVis* piece = nullptr;
+  };
+
+  std::vector<int> m_groupOf;  ///< by source; -1 until its first piece
+  int m_groups = 0;
+  std::vector<Placed> m_pieces;
 };
+
+/// The position in `faces` of each face's outer face: its own for an outer face. The topology lists
+/// a hole after its outer face, among that face's holes only, so the search starts at the outer
+/// face before it; a hole whose outer face is not listed stands for itself.
+std::vector<int> OuterPositions(const ZrArray<EntFaceData*>& faces) {
+  std::vector<int> outerOf(static_cast<std::size_t>(faces.length()));
+  int lastOuter = -1;
+  for (int i = 0; i < faces.length(); ++i) {
+    EntFaceData* const main = faces[i]->m_pMainFace;
+    int& outer = outerOf[static_cast<std::size_t>(i)];
+    if (main == nullptr) {
+      outer = lastOuter = i;
+      continue;
+    }
+    outer = lastOuter >= 0 && faces[lastOuter] == main ? lastOuter : faces.findFrom(main, 0);
+    if (outer < 0) outer = i;
+  }
+  return outerOf;
+}
 
 template <class PointAt>
 bool SideOfPoints(int count, PointAt pointAt, const AcGePlane& plane, int& side) {
@@ -408,8 +456,8 @@ AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool ke
         face->Set(*sectionFaces[i]);
         // The section runs counter-clockwise about the normal: it faces up.
         if (part == &upper) face->reversePts();
-        FaceGroup& group = part->Of(&kSectionSource);
-        (sectionFaces[i]->m_pMainFace != nullptr ? group.splitHoles : group.outer).append(face);
+        part->Add(part->SectionSource(),
+                  sectionFaces[i]->m_pMainFace != nullptr ? PieceRole::kSplitHole : PieceRole::kOuter, face);
       }
     }
     return working;
@@ -476,8 +524,8 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
   const ZrArray<EntFaceData*>& faces = *solid.GetEntFacePtrs();
   if (faces.isEmpty()) return false;
 
-  PartFaces upper;
-  PartFaces lower;
+  PartFaces upper(faces.length());
+  PartFaces lower(faces.length());
   CPointGrid sectionPoints(kSectionWeld, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
   const AcGePlane cut =
       withSection != 0 ? AddSection(solid, plane, keepBelow != 0, upper, lower, sectionPoints) : plane;
@@ -497,10 +545,12 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
       joined.insert(hole);
     }
   }
+  const std::vector<int> outerOf = OuterPositions(faces);
   for (int i = 0; i < faces.length(); ++i) {
     const EntFaceData& face = *faces[i];
     const bool isHole = face.m_pMainFace != nullptr;
     if (isHole && joined.contains(&face)) continue;
+    const int source = outerOf[static_cast<std::size_t>(i)];
     FaceList pieces;
     FaceList holePieces;
     const CPointGrid* snap = withSection != 0 ? &sectionPoints : nullptr;
@@ -525,12 +575,10 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
         ZrHeap::Delete(piece);
         return;
       }
-      FaceGroup& group = (above ? upper : lower).Of(isHole ? face.m_pMainFace : &face);
-      if (asHole) {
-        group.wholeHoles.append(piece);
-      } else {
-        (isHole ? (divided ? group.splitHoles : group.wholeHoles) : group.outer).append(piece);
-      }
+      const PieceRole role = asHole || (isHole && !divided) ? PieceRole::kWholeHole
+                             : isHole                       ? PieceRole::kSplitHole
+                                                            : PieceRole::kOuter;
+      (above ? upper : lower).Add(source, role, piece);
     };
     for (int k = 0; k < pieces.length(); ++k) place(pieces[k], false);
     for (int k = 0; k < holePieces.length(); ++k) place(holePieces[k], true);
