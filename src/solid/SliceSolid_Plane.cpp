@@ -465,69 +465,13 @@ AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool ke
   return plane;
 }
 
-}  // namespace
-
-bool CSliceSolid_Plane::CheckPointIsUpPlane(const AcGePoint3d& point, const AcGePlane& plane, int& up) {
-  const AcGePoint3d foot = point.orthoProject(plane);
-  const AcGeVector3d rise = point - foot;
-  if (!(rise.length() >= kOnPlaneDistance)) return false;
-  up = rise.angleTo(plane.normal()) <= kUpAngle ? 1 : 0;
-  return true;
-}
-
-bool CSliceSolid_Plane::CheckSolidNeedSlice(const AcArray<AcGePoint3d>& points, const AcGePlane& plane,
-                                            int& side) {
-  return SideOfPoints(
-      points.length(), [&](int i) { return points[i]; }, plane, side);
-}
-
-bool CSliceSolid_Plane::CheckSolidNeedSlice(const Ent3dData& solid, const AcGePlane& plane, int& side) {
-  const CTiming timer(L"CheckSolidNeedSlice", true, L"", false);
-  return CheckSolidNeedSlice(solid.m_ptArr, plane, side);
-}
-
-bool CSliceSolid_Plane::CheckSolidNeedSlice(const CZrGeExtents& box, const AcGePlane& plane, int& side) {
-  const AcGePoint3d low = box.minPoint();
-  const AcGePoint3d high = box.maxPoint();
-  const AcGePoint3d corners[] = {{low.x, low.y, low.z},    {low.x, high.y, low.z}, {high.x, high.y, low.z},
-                                 {high.x, low.y, low.z},   {low.x, low.y, high.z}, {low.x, high.y, high.z},
-                                 {high.x, high.y, high.z}, {high.x, low.y, high.z}};
-  return SideOfPoints(
-      8, [&](int i) { return corners[i]; }, plane, side);
-}
-
-bool CSliceSolid_Plane::SliceSolidEnt(const Ent3dData& solid, const AcGePlane& plane, int keepBelow,
-                                      ZrArray<Ent3dData*>& result, int withSection) {
-  const CTiming timer(L"CSliceSolid_Plane::SliceSolidEnt", true, L"", false);
-  int side = kSideOnPlane;
-  if (!CheckSolidNeedSlice(solid, plane, side)) return false;
-  if (side == kSideAbove) {
-    result.append(ZrHeap::Track(new Ent3dData(solid)));
-    return true;
-  }
-  if (side == kSideBelow) {
-    if (keepBelow != 0) {
-      result.append(nullptr);
-      result.append(ZrHeap::Track(new Ent3dData(solid)));
-    }
-    return true;
-  }
-  const CTiming sliceTimer(L"CSliceSolid_Plane::SliceSolidEnt::Slice", true, L"", false);
-  CFaceLineData topology;
-  topology.SetData(solid);
-  return SliceSolidOperFace(topology, plane, keepBelow, result, withSection);
-}
-
-bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcGePlane& plane, int keepBelow,
-                                           ZrArray<Ent3dData*>& result, int withSection) {
-  const CTiming timer(L"CSliceSolid_Plane::SliceSolidOperFace", true, L"", false);
+/// Cuts every face of `solid` (and, `withSection` set, adds the section) into the pieces of the
+/// parts above and below `plane`; returns the plane of the cut.
+AcGePlane CutFaces(const CFaceLineData& solid, const AcGePlane& plane, int keepBelow, int withSection,
+                   PartFaces& upper, PartFaces& lower) {
   const ZrArray<EntFaceData*>& faces = *solid.GetEntFacePtrs();
-  if (faces.isEmpty()) return false;
-
-  PartFaces upper(faces.length());
-  PartFaces lower(faces.length());
   CPointGrid sectionPoints(kSectionWeld, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
-  const AcGePlane cut =
+  AcGePlane cut =
       withSection != 0 ? AddSection(solid, plane, keepBelow != 0, upper, lower, sectionPoints) : plane;
 
   const quoin::solid::FaceHoles holes(solid);
@@ -583,6 +527,21 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
     for (int k = 0; k < pieces.length(); ++k) place(pieces[k], false);
     for (int k = 0; k < holePieces.length(); ++k) place(holePieces[k], true);
   }
+  return cut;
+}
+
+/// `SliceSolidOperFace`, which may release the topology `spent` (null, or `solid` itself) once its
+/// faces are cut, before the parts are written: only the pieces are needed from then on.
+bool SliceTopology(const CFaceLineData& solid, CFaceLineData* spent, const AcGePlane& plane, int keepBelow,
+                   ZrArray<Ent3dData*>& result, int withSection) {
+  const CTiming timer(L"CSliceSolid_Plane::SliceSolidOperFace", true, L"", false);
+  const ZrArray<EntFaceData*>& faces = *solid.GetEntFacePtrs();
+  if (faces.isEmpty()) return false;
+
+  PartFaces upper(faces.length());
+  PartFaces lower(faces.length());
+  const AcGePlane cut = CutFaces(solid, plane, keepBelow, withSection, upper, lower);
+  if (spent != nullptr) spent->Release();
   Ent3dData* above = upper.Write();
   Ent3dData* below = keepBelow != 0 ? lower.Write() : nullptr;
   for (Ent3dData** part : {&above, &below}) {
@@ -595,4 +554,62 @@ bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcG
   result.append(above);
   result.append(below);
   return true;
+}
+
+}  // namespace
+
+bool CSliceSolid_Plane::CheckPointIsUpPlane(const AcGePoint3d& point, const AcGePlane& plane, int& up) {
+  const AcGePoint3d foot = point.orthoProject(plane);
+  const AcGeVector3d rise = point - foot;
+  if (!(rise.length() >= kOnPlaneDistance)) return false;
+  up = rise.angleTo(plane.normal()) <= kUpAngle ? 1 : 0;
+  return true;
+}
+
+bool CSliceSolid_Plane::CheckSolidNeedSlice(const AcArray<AcGePoint3d>& points, const AcGePlane& plane,
+                                            int& side) {
+  return SideOfPoints(
+      points.length(), [&](int i) { return points[i]; }, plane, side);
+}
+
+bool CSliceSolid_Plane::CheckSolidNeedSlice(const Ent3dData& solid, const AcGePlane& plane, int& side) {
+  const CTiming timer(L"CheckSolidNeedSlice", true, L"", false);
+  return CheckSolidNeedSlice(solid.m_ptArr, plane, side);
+}
+
+bool CSliceSolid_Plane::CheckSolidNeedSlice(const CZrGeExtents& box, const AcGePlane& plane, int& side) {
+  const AcGePoint3d low = box.minPoint();
+  const AcGePoint3d high = box.maxPoint();
+  const AcGePoint3d corners[] = {{low.x, low.y, low.z},    {low.x, high.y, low.z}, {high.x, high.y, low.z},
+                                 {high.x, low.y, low.z},   {low.x, low.y, high.z}, {low.x, high.y, high.z},
+                                 {high.x, high.y, high.z}, {high.x, low.y, high.z}};
+  return SideOfPoints(
+      8, [&](int i) { return corners[i]; }, plane, side);
+}
+
+bool CSliceSolid_Plane::SliceSolidEnt(const Ent3dData& solid, const AcGePlane& plane, int keepBelow,
+                                      ZrArray<Ent3dData*>& result, int withSection) {
+  const CTiming timer(L"CSliceSolid_Plane::SliceSolidEnt", true, L"", false);
+  int side = kSideOnPlane;
+  if (!CheckSolidNeedSlice(solid, plane, side)) return false;
+  if (side == kSideAbove) {
+    result.append(ZrHeap::Track(new Ent3dData(solid)));
+    return true;
+  }
+  if (side == kSideBelow) {
+    if (keepBelow != 0) {
+      result.append(nullptr);
+      result.append(ZrHeap::Track(new Ent3dData(solid)));
+    }
+    return true;
+  }
+  const CTiming sliceTimer(L"CSliceSolid_Plane::SliceSolidEnt::Slice", true, L"", false);
+  CFaceLineData topology;
+  topology.SetData(solid);
+  return SliceTopology(topology, &topology, plane, keepBelow, result, withSection);
+}
+
+bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcGePlane& plane, int keepBelow,
+                                           ZrArray<Ent3dData*>& result, int withSection) {
+  return SliceTopology(solid, nullptr, plane, keepBelow, result, withSection);
 }
