@@ -64,7 +64,8 @@ void CFaceLineData::Release() {
 void CFaceLineData::ReleaseSubDatas() {
   m_entLinePtrs.setLogicalLength(0);
   m_entFacePtrs.setLogicalLength(0);
-  m_edges = {};
+  m_edgeBlocks = {};
+  m_edgesToCome = 0;
   m_faces = {};
 }
 
@@ -93,7 +94,9 @@ void CFaceLineData::CreateFaceLineData(const Ent3dData& data) {
     }
   });
   m_faces.reserve(faces);
-  m_edges.reserve(sides);
+  m_edgesToCome = sides;
+  // A closed record uses each edge twice.
+  m_edgeBlocks.emplace_back().reserve(sides / 2);
   m_entFacePtrs.setPhysicalLength(static_cast<int>(faces));
   // A closed record uses each edge twice: half the entries is room for all its edges.
   EdgeLookup lookup(static_cast<std::size_t>(list.length() / 2));
@@ -152,7 +155,7 @@ EntLineData* CFaceLineData::GetLine(const Ent3dData& data, int a, int b, EdgeLoo
   const quoin::mesh::EdgeKey key = quoin::mesh::KeyOfEdge(lo, hi);
   std::pair<quoin::mesh::EdgeKey, EntLineData*>& slot = lookup.SlotOf(key);
   if (slot.second != nullptr) return slot.second;
-  EntLineData* edge = &m_edges.emplace_back();
+  EntLineData* edge = &NewEdge();
   // The faces on either side of it, in a closed record.
   edge->m_faceIndexArr.setPhysicalLength(2);
   edge->m_nPt1 = lo;
@@ -163,6 +166,13 @@ EntLineData* CFaceLineData::GetLine(const Ent3dData& data, int a, int b, EdgeLoo
   m_entLinePtrs.append(edge);
   lookup.Add(slot, key, edge);
   return edge;
+}
+
+EntLineData& CFaceLineData::NewEdge() {
+  if (m_edgeBlocks.back().size() == m_edgeBlocks.back().capacity())
+    m_edgeBlocks.emplace_back().reserve(m_edgesToCome);
+  --m_edgesToCome;
+  return m_edgeBlocks.back().emplace_back();
 }
 
 EntLineData* CFaceLineData::FindLine(int a, int b) const {

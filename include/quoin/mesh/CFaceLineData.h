@@ -88,10 +88,15 @@ class QUOIN_API CFaceLineData {
 
   const Ent3dData* m_pEnt3dData = nullptr;
   CZrGeExtents m_extents;
-  /// The faces and edges themselves, one block of each, sized before the record is read so that
-  /// they never move: the lists below point into them.
+  /// A new edge, in the blocks below.
+  EntLineData& NewEdge();
+
+  /// The faces and edges themselves, which never move: the lists below point into them. The faces
+  /// are one block sized before the record is read. The edges start in one block with room for a
+  /// closed record's, and any more go into a second with room for as many as can still come.
   std::vector<EntFaceData> m_faces;
-  std::vector<EntLineData> m_edges;
+  std::vector<std::vector<EntLineData>> m_edgeBlocks;
+  std::size_t m_edgesToCome = 0;  ///< at most this many more edges
   ZrArray<EntLineData*> m_entLinePtrs;
   ZrArray<EntFaceData*> m_entFacePtrs;
 };
