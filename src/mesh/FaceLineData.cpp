@@ -1,5 +1,4 @@
 // The face and edge topology of a faceted record.
-#include <quoin/foundation/ZrHeap.h>
 #include <quoin/mesh/CFaceLineData.h>
 #include <quoin/platform/services/CTiming.h>
 
@@ -8,15 +7,49 @@
 #include "mesh/FaceEntries.h"
 
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 using quoin::mesh::FaceEntry;
 using quoin::mesh::ForEachFaceEntry;
 
-/// The edges found so far, by their vertex pair.
+/// The edges found so far, by their vertex pair: one open-addressed block of slots sized for the
+/// record's edges, so that reading a record allocates nothing per edge beyond the edge itself.
 struct CFaceLineData::EdgeLookup {
-  std::unordered_map<std::uint64_t, EntLineData*> byVertices;
+  explicit EdgeLookup(std::size_t edges) {
+    std::size_t size = 16;
+    while (!Roomy(edges, size)) size *= 2;
+    slots.resize(size);
+  }
+
+  /// The slot of `key`: the one holding it, or the empty one where it goes.
+  std::pair<quoin::mesh::EdgeKey, EntLineData*>& SlotOf(quoin::mesh::EdgeKey key) {
+    if (!Roomy(used + 1, slots.size())) Grow();
+    const std::size_t mask = slots.size() - 1;
+    std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask;
+    while (slots[at].second != nullptr && slots[at].first != key) at = (at + 1) & mask;
+    return slots[at];
+  }
+
+  /// At most seven slots in ten used: probe runs stay short.
+  static bool Roomy(std::size_t count, std::size_t size) { return 10 * count <= 7 * size; }
+
+  void Grow() {
+    std::vector<std::pair<quoin::mesh::EdgeKey, EntLineData*>> old(2 * slots.size());
+    old.swap(slots);
+    used = 0;
+    for (const auto& [key, edge] : old) {
+      if (edge != nullptr) Add(SlotOf(key), key, edge);
+    }
+  }
+
+  void Add(std::pair<quoin::mesh::EdgeKey, EntLineData*>& slot, quoin::mesh::EdgeKey key, EntLineData* edge) {
+    slot = {key, edge};
+    ++used;
+  }
+
+  std::vector<std::pair<quoin::mesh::EdgeKey, EntLineData*>> slots;
+  std::size_t used = 0;
 };
 
 CFaceLineData::~CFaceLineData() {
@@ -29,8 +62,11 @@ void CFaceLineData::Release() {
 }
 
 void CFaceLineData::ReleaseSubDatas() {
-  m_entLinePtrs.DeleteAllItems();
-  m_entFacePtrs.DeleteAllItems();
+  m_entLinePtrs.setLogicalLength(0);
+  m_entFacePtrs.setLogicalLength(0);
+  m_edgeBlocks = {};
+  m_edgesToCome = 0;
+  m_faces = {};
 }
 
 void CFaceLineData::SetData(const Ent3dData& data) {
@@ -48,7 +84,22 @@ void CFaceLineData::CreateFaceLineData(const Ent3dData& data) {
   if (list.isEmpty()) return;
   if (!quoin::mesh::EntriesFit(list) || !quoin::mesh::IndicesBelow(list, data.m_ptArr.length())) return;
 
-  EdgeLookup lookup;
+  // Every edge is first met as a side of a face read: the sides of the faces to read bound them.
+  std::size_t faces = 0;
+  std::size_t sides = 0;
+  ForEachFaceEntry(list, [&](const FaceEntry& entry) {
+    if (entry.present >= 3) {
+      ++faces;
+      sides += static_cast<std::size_t>(entry.present);
+    }
+  });
+  m_faces.reserve(faces);
+  m_edgesToCome = sides;
+  // A closed record uses each edge twice.
+  m_edgeBlocks.emplace_back().reserve(sides / 2);
+  m_entFacePtrs.setPhysicalLength(static_cast<int>(faces));
+  // A closed record uses each edge twice: half the entries is room for all its edges.
+  EdgeLookup lookup(static_cast<std::size_t>(list.length() / 2));
   int entriesRead = 0;
   EntFaceData* lastOuter = nullptr;
   bool lastOuterLeftOut = false;
@@ -62,10 +113,13 @@ void CFaceLineData::CreateFaceLineData(const Ent3dData& data) {
       if (entry.count > 0) lastOuterLeftOut = true;
       return;
     }
-    ZrHeap::Owned<EntFaceData> face(ZrHeap::Track(new EntFaceData));
+    EntFaceData* face = &m_faces.emplace_back();
     face->m_nFacePos = entry.position;
     face->m_pMainFace = entry.IsHole() ? lastOuter : nullptr;
     visible.assign(static_cast<std::size_t>(count), true);
+    face->m_ptIndexArr.setPhysicalLength(count);
+    face->m_ptArr.setPhysicalLength(count);
+    face->m_entLinePtrs.setPhysicalLength(count);
     for (int j = 0; j < count; ++j) {
       const int index = list[entry.position + 1 + j];
       face->m_ptIndexArr.append(index);
@@ -80,17 +134,16 @@ void CFaceLineData::CreateFaceLineData(const Ent3dData& data) {
                       return points[i];
                     }).value_or(AcGePlane(points[0], points[1], points[2]));
     if (entry.count > 0) {
-      lastOuter = face.get();
+      lastOuter = face;
       lastOuterLeftOut = false;
     }
     const int position = m_entFacePtrs.length();
-    EntFaceData* added = face.release();
-    m_entFacePtrs.append(added);
+    m_entFacePtrs.append(face);
     for (int j = 0; j < count; ++j) {
-      EntLineData* edge = GetLine(data, added->m_ptIndexArr[j], added->m_ptIndexArr[(j + 1) % count], lookup);
+      EntLineData* edge = GetLine(data, face->m_ptIndexArr[j], face->m_ptIndexArr[(j + 1) % count], lookup);
       edge->m_bVisible = visible[static_cast<std::size_t>(j)];
       edge->m_faceIndexArr.append(position);
-      added->m_entLinePtrs.append(edge);
+      face->m_entLinePtrs.append(edge);
     }
   });
 }
@@ -100,17 +153,26 @@ EntLineData* CFaceLineData::GetLine(const Ent3dData& data, int a, int b, EdgeLoo
   const int lo = std::min(a, b);
   const int hi = std::max(a, b);
   const quoin::mesh::EdgeKey key = quoin::mesh::KeyOfEdge(lo, hi);
-  const auto found = lookup.byVertices.find(key);
-  if (found != lookup.byVertices.end()) return found->second;
-  EntLineData* edge = ZrHeap::Track(new EntLineData);
+  std::pair<quoin::mesh::EdgeKey, EntLineData*>& slot = lookup.SlotOf(key);
+  if (slot.second != nullptr) return slot.second;
+  EntLineData* edge = &NewEdge();
+  // The faces on either side of it, in a closed record.
+  edge->m_faceIndexArr.setPhysicalLength(2);
   edge->m_nPt1 = lo;
   edge->m_nPt2 = hi;
   edge->m_lineSeg.set(data.m_ptArr[a], data.m_ptArr[b]);
   edge->m_extents.addPoint(data.m_ptArr[a]);
   edge->m_extents.addPoint(data.m_ptArr[b]);
   m_entLinePtrs.append(edge);
-  lookup.byVertices.emplace(key, edge);
+  lookup.Add(slot, key, edge);
   return edge;
+}
+
+EntLineData& CFaceLineData::NewEdge() {
+  if (m_edgeBlocks.back().size() == m_edgeBlocks.back().capacity())
+    m_edgeBlocks.emplace_back().reserve(m_edgesToCome);
+  --m_edgesToCome;
+  return m_edgeBlocks.back().emplace_back();
 }
 
 EntLineData* CFaceLineData::FindLine(int a, int b) const {

@@ -8,7 +8,9 @@
 
 #include "planar/BoxPairs.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -96,6 +98,83 @@ void PlaceHoles(ZrArray<Face*>& outer, ZrArray<Face*>& holes) {
   holes.setLogicalLength(0);
 }
 
+/// The vertex of the record each written point becomes: the lowest vertex within
+/// `kWeldDistance`, a new one when there is none, as `CPointGrid::FindOrAdd` answers. Vertices
+/// are only ever added, each with a higher number than all before, so a point met again has the
+/// same answer as the first time: that answer is kept by the point's exact coordinates, and the
+/// faces, which share most of their points with others, ask the grid once per point.
+class VertexWeld {
+ public:
+  /// Welds onto `vertices`, expecting about `expected` new points.
+  VertexWeld(const AcArray<AcGePoint3d>& vertices, int expected) : m_grid(kWeldDistance) {
+    m_grid.Reserve(vertices.length() + expected);
+    for (const AcGePoint3d& point : vertices) m_grid.Add(point);
+    m_known.reserve(static_cast<std::size_t>(expected));
+    std::size_t size = 64;
+    while (size < 2 * static_cast<std::size_t>(expected)) size *= 2;
+    m_slots.resize(size);
+  }
+
+  int IndexOf(const AcGePoint3d& point) {
+    // A point that is not a number is near nothing, itself included: the grid adds it each time.
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
+      return m_grid.FindOrAdd(point);
+    if (2 * (m_known.size() + 1) > m_slots.size()) Grow();
+    const std::uint64_t hash = HashOf(point);
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
+      Slot& slot = m_slots[at];
+      if (slot.known < 0) {
+        slot = {static_cast<std::uint32_t>(hash >> 32), static_cast<int>(m_known.size())};
+        m_known.push_back({point, m_grid.FindOrAdd(point)});
+        return m_known.back().index;
+      }
+      const Known& known = m_known[static_cast<std::size_t>(slot.known)];
+      if (slot.tag == static_cast<std::uint32_t>(hash >> 32) && SameBits(known.point, point))
+        return known.index;
+    }
+  }
+
+ private:
+  struct Known {
+    AcGePoint3d point;
+    int index = 0;
+  };
+  /// A place in `m_known`, with high bits of its point's hash to pass over most others unread.
+  struct Slot {
+    std::uint32_t tag = 0;
+    int known = -1;
+  };
+
+  static bool SameBits(const AcGePoint3d& a, const AcGePoint3d& b) {
+    return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+           std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y) &&
+           std::bit_cast<std::uint64_t>(a.z) == std::bit_cast<std::uint64_t>(b.z);
+  }
+
+  static std::uint64_t HashOf(const AcGePoint3d& point) {
+    std::uint64_t hash = std::bit_cast<std::uint64_t>(point.x) * 0x9E3779B97F4A7C15ULL;
+    hash = (std::rotl(hash, 27) ^ std::bit_cast<std::uint64_t>(point.y)) * 0xC2B2AE3D27D4EB4FULL;
+    hash = (std::rotl(hash, 27) ^ std::bit_cast<std::uint64_t>(point.z)) * 0x165667B19E3779F9ULL;
+    return hash ^ (hash >> 29);
+  }
+
+  void Grow() {
+    m_slots.assign(std::max<std::size_t>(64, 2 * m_slots.size()), Slot{});
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t k = 0; k < m_known.size(); ++k) {
+      const std::uint64_t hash = HashOf(m_known[k].point);
+      std::size_t at = static_cast<std::size_t>(hash) & mask;
+      while (m_slots[at].known >= 0) at = (at + 1) & mask;
+      m_slots[at] = {static_cast<std::uint32_t>(hash >> 32), static_cast<int>(k)};
+    }
+  }
+
+  CPointGrid m_grid;
+  std::vector<Known> m_known;
+  std::vector<Slot> m_slots;
+};
+
 bool IsHidden(const EntFaceData&, int) {
   return false;
 }
@@ -112,15 +191,17 @@ bool WriteFaces(ZrArray<Face*>& outer, ZrArray<Face*>& holes, Ent3dData& out) {
   }
   // Flags for the faces already there first, so that the new flags land on the new edges.
   out.CreateEdgeVisArr();
-  CPointGrid vertices(kWeldDistance);
-  vertices.Reserve(out.m_ptArr.length());
-  for (const AcGePoint3d& point : out.m_ptArr) vertices.Add(point);
+  // Faces of a closed surface share each point with about two others: a third of their points
+  // is room enough for the new vertices, and the tables grow when it is not.
+  int written = 0;
+  for (int f = 0; f < outer.length(); ++f) written += outer[f]->m_ptArr.length();
+  VertexWeld vertices(out.m_ptArr, written / 3);
   for (int f = 0; f < outer.length(); ++f) {
     const Face& face = *outer[f];
     const int count = face.m_ptArr.length();
     out.m_faceDefineArr.append(face.m_pMainFace != nullptr ? -count : count);
     for (int j = 0; j < count; ++j) {
-      const int index = vertices.FindOrAdd(face.m_ptArr[j]);
+      const int index = vertices.IndexOf(face.m_ptArr[j]);
       if (index == out.m_ptArr.length()) {
         out.m_ptArr.append(face.m_ptArr[j]);
         out.m_isEndPtArr.append(true);

@@ -97,95 +97,127 @@ double DistanceToSegment(const AcGePoint3d& p, const AcGePoint3d& a, const AcGeP
 }
 
 /// The drawn vertices that each segment of the polyline being cleaned stands for: for each vertex,
-/// those removed from the segment that starts there. A vertex goes only when it and every drawn
-/// vertex on either side of it stay within the tolerance of the one segment that replaces them, so
-/// that a run of nearly collinear vertices (the facets of a drawn arc) cannot creep away from what
-/// was drawn one corner at a time.
+/// named by its place in the list the clean-up started from, those removed from the segment that
+/// starts there. A vertex goes only when it and every drawn vertex on either side of it stay
+/// within the tolerance of the one segment that replaces them, so that a run of nearly collinear
+/// vertices (the facets of a drawn arc) cannot creep away from what was drawn one corner at a time.
 class DrawnPoints {
  public:
-  explicit DrawnPoints(const ZrDbPLine& polyline)
-      : m_slots(static_cast<std::size_t>(polyline.numVerts())), m_removed(m_slots.size()) {
-    for (std::size_t i = 0; i < m_slots.size(); ++i) m_slots[i] = i;
-  }
+  explicit DrawnPoints(std::size_t count) : m_removed(count) {}
 
   /// Whether `gone`, of the corner a -> b -> c, and what a -> b and b -> c stand for lie within
   /// `tol` of the segment a -> c with `bulge`.
-  bool Hold(const Corner& corner, int a, int b, const AcGePoint3d& gone, double bulge, double tol) const {
+  bool Hold(const Corner& corner, std::size_t a, std::size_t b, const AcGePoint3d& gone, double bulge,
+            double tol) const {
     const auto near = [&](const AcGePoint3d& p) {
       return DistanceToSegment(p, corner.a, corner.c, bulge) <= tol;
     };
-    return near(gone) && std::all_of(At(a).begin(), At(a).end(), near) &&
-           std::all_of(At(b).begin(), At(b).end(), near);
+    return near(gone) && std::all_of(m_removed[a].begin(), m_removed[a].end(), near) &&
+           std::all_of(m_removed[b].begin(), m_removed[b].end(), near);
   }
 
-  /// Vertex `gone` (a or b of the corner) went and `kept` (the other) starts the joined segment,
-  /// which stands for `point` and what a -> b and b -> c stood for.
-  void Join(int a, int b, int kept, int gone, const AcGePoint3d& point) {
-    std::vector<AcGePoint3d>& first = At(a);
-    std::vector<AcGePoint3d>& second = At(b);
+  /// One of the vertices a and b of a corner went and `kept` (the other) starts the joined
+  /// segment, which stands for `point` and what a -> b and b -> c stood for.
+  void Join(std::size_t a, std::size_t b, std::size_t kept, const AcGePoint3d& point) {
+    std::vector<AcGePoint3d>& first = m_removed[a];
+    std::vector<AcGePoint3d>& second = m_removed[b];
     first.push_back(point);
     first.insert(first.end(), second.begin(), second.end());
     second.clear();
     if (kept != a) std::swap(first, second);
-    m_slots.erase(m_slots.begin() + gone);
   }
 
  private:
-  std::vector<AcGePoint3d>& At(int index) { return m_removed[m_slots[static_cast<std::size_t>(index)]]; }
-  const std::vector<AcGePoint3d>& At(int index) const {
-    return m_removed[m_slots[static_cast<std::size_t>(index)]];
-  }
-
-  /// For each vertex, its list in `m_removed`: a removal moves only the small indexes behind it.
-  std::vector<std::size_t> m_slots;
   std::vector<std::vector<AcGePoint3d>> m_removed;
 };
 
-/// Tests the corner at vertex b and, when b adds nothing and the joined segment keeps every drawn
-/// vertex it replaces within the tolerance, gives vertex a the joined bulge, removes vertex b and
-/// lists its index. 1 when b went.
-bool MergeCorner(ZrDbPLine& polyline, int a, int b, int c, const CornerRules& rules, const AcGeTol& tol,
-                 DrawnPoints& drawn, AcArray<int>& removed) {
-  const Corner corner = CornerAt(polyline, a, b, c);
+/// A vertex of the list being cleaned.
+struct CleanVertex {
+  AcGePoint3d point;
+  double bulge = 0.0;
+};
+using CleanVertices = std::vector<CleanVertex>;
+
+/// Scanning from the end, the earlier of two successive vertices that coincide goes, the later
+/// being the nearest vertex after it that stays; then a last vertex that repeats the first goes
+/// and the list becomes closed.
+void DropRepeated(CleanVertices& vertices, int& closed, const AcGeTol& tol) {
+  CleanVertices kept;  // from the end
+  kept.reserve(vertices.size());
+  kept.push_back(vertices.back());
+  for (std::size_t i = vertices.size() - 1; i-- > 0;) {
+    if (!kept.back().point.isEqualTo(vertices[i].point, tol)) kept.push_back(vertices[i]);
+  }
+  std::reverse(kept.begin(), kept.end());
+  if (kept.front().point.isEqualTo(kept.back().point, tol)) {
+    kept.pop_back();
+    closed = 1;
+  }
+  vertices = std::move(kept);
+}
+
+/// Tests the corner at vertex b of `vertices` (a, b and c their places) and, when b adds nothing
+/// and the joined segment keeps every drawn vertex it replaces within the tolerance, gives vertex
+/// a the joined bulge. True when b goes. The merge pass removes only vertices between two that
+/// stay, so what a -> b -> c stands for is every vertex between a and c, b among them, running
+/// on past the last vertex to the first where c comes before a.
+bool Merges(CleanVertices& vertices, std::size_t a, std::size_t b, std::size_t c, const CornerRules& rules,
+            const AcGeTol& tol) {
+  const Corner corner{vertices[a].point, vertices[b].point, vertices[c].point, vertices[a].bulge,
+                      vertices[b].bulge};
   const std::optional<double> joined = JoinedBulge(corner, rules, corner.c.isEqualTo(corner.a, tol));
-  if (!joined || !drawn.Hold(corner, a, b, corner.b, *joined, rules.lineTol)) return false;
-  polyline.setBulgeAt(a, *joined);
-  polyline.removeVertexAt(b);
-  drawn.Join(a, b, a, b, corner.b);
-  removed.append(b);
+  if (!joined) return false;
+  const std::size_t count = vertices.size();
+  for (std::size_t i = (a + 1) % count; i != c; i = (i + 1) % count) {
+    if (!(DistanceToSegment(vertices[i].point, corner.a, corner.c, *joined) <= rules.lineTol)) return false;
+  }
+  vertices[a].bulge = *joined;
   return true;
 }
 
-void RemoveRepeated(ZrDbPLine& polyline, const AcGeTol& tol) {
-  AcGePoint3d later;
-  AcGePoint3d earlier;
-  for (int i = polyline.numVerts() - 1; i >= 1; --i) {
-    polyline.getPointAt(i, later);
-    polyline.getPointAt(i - 1, earlier);
-    if (later.isEqualTo(earlier, tol)) polyline.removeVertexAt(i - 1);
+/// The merge pass in one sweep from the end: the corner at each vertex b, from the last but one
+/// down to vertex 1, runs from its predecessor to the nearest vertex after b that stayed. Nothing
+/// before b has gone yet, so b's place is also its index at removal. A closed list then tests
+/// the corners at its last and at its first vertex once each.
+void DropMerged(CleanVertices& vertices, int closed, const AcGeTol& tol, AcArray<int>& removed) {
+  const std::size_t count = vertices.size();
+  if (count < 3) return;
+  const CornerRules inner{tol.equalPoint(), true};
+  std::vector<std::size_t> kept{count - 1};  // from the end
+  kept.reserve(count);
+  for (std::size_t b = count - 2; b >= 1; --b) {
+    if (Merges(vertices, b - 1, b, kept.back(), inner, tol)) {
+      removed.append(static_cast<int>(b));
+    } else {
+      kept.push_back(b);
+    }
   }
-  AcGePoint3d first;
-  AcGePoint3d last;
-  polyline.getStartPoint(first);
-  polyline.getEndPoint(last);
-  if (first.isEqualTo(last, tol)) {
-    polyline.removeVertexAt(polyline.numVerts() - 1);
-    polyline.setClosed(1);
+  kept.push_back(0);
+  std::reverse(kept.begin(), kept.end());
+
+  if (closed != 0) {
+    const CornerRules wrap{tol.equalPoint(), false};
+    std::size_t n = kept.size();
+    if (n >= 3 && Merges(vertices, kept[n - 2], kept[n - 1], kept[0], wrap, tol)) {
+      kept.pop_back();
+      removed.append(static_cast<int>(n - 1));
+    }
+    n = kept.size();
+    if (n >= 3 && Merges(vertices, kept[n - 1], kept[0], kept[1], wrap, tol)) {
+      kept.erase(kept.begin());
+      removed.append(0);
+    }
   }
+  CleanVertices survivors;
+  survivors.reserve(kept.size());
+  for (const std::size_t place : kept) survivors.push_back(vertices[place]);
+  vertices = std::move(survivors);
 }
 
-void RemoveMerged(ZrDbPLine& polyline, const AcGeTol& tol, AcArray<int>& removed) {
-  DrawnPoints drawn(polyline);
-  const CornerRules inner{tol.equalPoint(), true};
-  for (int i = polyline.numVerts() - 1; i >= 2; --i)
-    MergeCorner(polyline, i - 2, i - 1, i, inner, tol, drawn, removed);
-  if (polyline.isClosed() == 0) return;
-
-  const CornerRules wrap{tol.equalPoint(), false};
-  int n = polyline.numVerts();
-  if (n >= 3) MergeCorner(polyline, n - 2, n - 1, 0, wrap, tol, drawn, removed);
-  n = polyline.numVerts();
-  if (n >= 3) MergeCorner(polyline, n - 1, 0, 1, wrap, tol, drawn, removed);
+/// Both passes of `RemoveVertexNotNeed` on a list of at least 3 vertices.
+void CleanUp(CleanVertices& vertices, int& closed, const AcGeTol& tol, int passes, AcArray<int>& removed) {
+  if ((passes & kRemoveRepeated) != 0) DropRepeated(vertices, closed, tol);
+  if ((passes & kRemoveMerged) != 0) DropMerged(vertices, closed, tol, removed);
 }
 
 /// Removes vertex `index` with its width, where the list has one.
@@ -196,9 +228,10 @@ void RemoveWithWidth(ZrDbPLine& polyline, AcArray<double>& widths, int index) {
 
 /// The width-keeping corner test at vertex b: when b adds nothing and the joined segment keeps
 /// every drawn vertex it replaces within the tolerance, b goes and a takes the joined bulge, or,
-/// when a and b coincide, a goes and b takes it. The removed index, if any.
+/// when a and b coincide, a goes and b takes it. `places` holds, for each vertex, its place in the
+/// polyline the clean-up started from. The removed index, if any.
 std::optional<int> MergeCornerWithWidth(ZrDbPLine& polyline, AcArray<double>& widths, DrawnPoints& drawn,
-                                        int a, int b, int c) {
+                                        std::vector<std::size_t>& places, int a, int b, int c) {
   const CornerRules rules{kWidthLineTolerance, true};
   const Corner corner = CornerAt(polyline, a, b, c);
   const std::optional<double> joined = JoinedBulge(corner, rules, zrcommon::Compare(corner.a, corner.c) != 0);
@@ -206,19 +239,40 @@ std::optional<int> MergeCornerWithWidth(ZrDbPLine& polyline, AcArray<double>& wi
   const int kept = keepA ? a : b;
   const int gone = keepA ? b : a;
   const AcGePoint3d& point = keepA ? corner.b : corner.a;
-  if (!joined || !drawn.Hold(corner, a, b, point, *joined, rules.lineTol)) return std::nullopt;
+  const auto placeOf = [&](int index) { return places[static_cast<std::size_t>(index)]; };
+  if (!joined || !drawn.Hold(corner, placeOf(a), placeOf(b), point, *joined, rules.lineTol))
+    return std::nullopt;
   polyline.setBulgeAt(kept, *joined);
   RemoveWithWidth(polyline, widths, gone);
-  drawn.Join(a, b, kept, gone, point);
+  drawn.Join(placeOf(a), placeOf(b), placeOf(kept), point);
+  places.erase(places.begin() + gone);
   return gone;
 }
 
 }  // namespace
 
 int RemoveVertexNotNeed(ZrDbPLine& polyline, AcArray<int>& removed, AcGeTol tol, int passes) {
-  if (polyline.numVerts() < 3) return 1;
-  if ((passes & kRemoveRepeated) != 0) RemoveRepeated(polyline, tol);
-  if ((passes & kRemoveMerged) != 0) RemoveMerged(polyline, tol, removed);
+  const int count = polyline.numVerts();
+  if (count < 3) return 1;
+  AcArray<AcGePoint3d> points;
+  AcArray<double> bulges;
+  int closed = 0;
+  polyline.GetPoly(points, bulges, closed);
+  CleanVertices vertices;
+  vertices.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) vertices.push_back({points[i], bulges[i]});
+  CleanUp(vertices, closed, tol, passes, removed);
+  // Nothing went, so nothing changed: no bulge is joined and no ring closed without a removal.
+  if (vertices.size() == static_cast<std::size_t>(count)) return 1;
+
+  // The survivors written over the first records, the rest cut off: one pass, however many go.
+  const int kept = static_cast<int>(vertices.size());
+  for (int i = 0; i < kept; ++i) {
+    polyline.setPointAt(i, vertices[static_cast<std::size_t>(i)].point);
+    polyline.setBulgeAt(i, vertices[static_cast<std::size_t>(i)].bulge);
+  }
+  polyline.reset(1, kept);
+  polyline.setClosed(closed);
   return 1;
 }
 
@@ -251,10 +305,13 @@ int RemoveVertexNotNeedWithWidth(ZrDbPLine& polyline, AcArray<double>& widths) {
   }
   if (polyline.numVerts() < 3) return 1;
 
-  DrawnPoints drawn(polyline);
+  const auto count = static_cast<std::size_t>(polyline.numVerts());
+  DrawnPoints drawn(count);
+  std::vector<std::size_t> places(count);
+  for (std::size_t i = 0; i < count; ++i) places[i] = i;
   if (polyline.isClosed() == 0) {
     for (int i = polyline.numVerts() - 1; i >= 2; --i)
-      MergeCornerWithWidth(polyline, widths, drawn, i - 2, i - 1, i);
+      MergeCornerWithWidth(polyline, widths, drawn, places, i - 2, i - 1, i);
     return 1;
   }
   // Cyclic scan: after a removal below the cursor, vertex C has moved down with it and is tested
@@ -264,7 +321,7 @@ int RemoveVertexNotNeedWithWidth(ZrDbPLine& polyline, AcArray<double>& widths) {
     const int n = polyline.numVerts();
     const int b = (i + n - 1) % n;
     const int a = (b + n - 1) % n;
-    const std::optional<int> gone = MergeCornerWithWidth(polyline, widths, drawn, a, b, i);
+    const std::optional<int> gone = MergeCornerWithWidth(polyline, widths, drawn, places, a, b, i);
     if (!gone || *gone < i) --i;
   }
   return 1;
@@ -272,18 +329,25 @@ int RemoveVertexNotNeedWithWidth(ZrDbPLine& polyline, AcArray<double>& widths) {
 
 bool IsConterClock(const ZrDbPLine* polyline) {
   if (polyline == nullptr || polyline->isClosed() == 0) return false;
-  ZrDbPLine cleaned = quoin::planar::XYShadow(*polyline).Written();
-  RemoveVertexNotNeed(cleaned, kRemoveBoth);
-  const int count = cleaned.numVerts();
+  // The shadow is cleaned as a list of its own: the caller's polyline stays as it is, and no
+  // polyline is built only to be measured.
+  const quoin::planar::XYShadow shadow(*polyline);
+  CleanVertices cleaned;
+  cleaned.reserve(static_cast<std::size_t>(shadow.numVerts()));
+  for (int i = 0; i < shadow.numVerts(); ++i) cleaned.push_back({shadow.Point(i), shadow.Bulge(i)});
+  int closed = shadow.isClosed();
+  if (cleaned.size() >= 3) {
+    AcGeTol tol;
+    tol.setEqualPoint(kRemoveVertexTolerance);
+    AcArray<int> scratch;
+    CleanUp(cleaned, closed, tol, kRemoveBoth, scratch);
+  }
+  const int count = static_cast<int>(cleaned.size());
   if (count < 2) return true;
+  const auto at = [&](int i) -> const CleanVertex& { return cleaned[static_cast<std::size_t>(i)]; };
   const double area = quoin::SignedRingArea(
-      count,
-      [&](int i) {
-        AcGePoint2d point;
-        cleaned.getPointAt(i, point);
-        return AcGePoint3d(point.x, point.y, 0.0);
-      },
-      [&](int i) { return cleaned.getBulgeAt(i); });
+      count, [&](int i) { return AcGePoint3d(at(i).point.x, at(i).point.y, 0.0); },
+      [&](int i) { return at(i).bulge; });
   if (count == 2 && area == 0.0) return true;
   return area > 0.0;
 }

@@ -170,6 +170,10 @@ std::vector<std::vector<int>> ChainLoops(const std::vector<Segment>& segments, i
 void AppendPiece(const std::vector<std::pair<AcGePoint3d, bool>>& loop, const EntFaceData& source,
                  ZrArray<EntFaceData_EdgeVis*>& pieces) {
   EntFaceData_EdgeVis* piece = ZrHeap::Track(new EntFaceData_EdgeVis);
+  const int count = static_cast<int>(loop.size());
+  piece->m_ptIndexArr.setPhysicalLength(count);
+  piece->m_ptArr.setPhysicalLength(count);
+  piece->m_edgeVisArr.setPhysicalLength(count);
   for (const auto& [point, visible] : loop) {
     piece->m_ptIndexArr.append(piece->m_ptIndexArr.length());
     piece->m_ptArr.append(point);
@@ -189,6 +193,7 @@ bool RebuildSimpleHalf(const Half& half, const EntFaceData& source, ZrArray<EntF
   }
   if (onPlane > 2) return false;
   std::vector<std::pair<AcGePoint3d, bool>> loop;
+  loop.reserve(half.size());
   bool offPlane = false;
   for (const HalfPoint& point : half) {
     if (!loop.empty() && loop.back().first.distanceTo(point.point) < kLoopPointTolerance) continue;
@@ -252,12 +257,20 @@ AcGePoint3d Meet(const AcGePoint3d& p, const AcGePoint3d& q, const AcGePlane& pl
   return from + (to - from) * (heightFrom / (heightFrom - heightTo));
 }
 
-/// Twice the vector area of a face's loop.
+/// Twice the vector area of a face's loop, summed as `TwiceArea` sums it.
 AcGeVector3d Sense(const EntFaceData& face) {
-  std::vector<std::pair<AcGePoint3d, bool>> loop;
-  loop.reserve(static_cast<std::size_t>(face.m_ptArr.length()));
-  for (int k = 0; k < face.m_ptArr.length(); ++k) loop.emplace_back(face.m_ptArr[k], true);
-  return TwiceArea(loop);
+  const AcArray<AcGePoint3d>& loop = face.m_ptArr;
+  AcGeVector3d twice;
+  for (int i = 1; i + 1 < loop.length(); ++i)
+    twice += (loop[i] - loop[0]).crossProduct(loop[i + 1] - loop[0]);
+  return twice;
+}
+
+std::vector<PlaneSide> SidesOf(const EntFaceData& loop, const AcGePlane& plane) {
+  std::vector<PlaneSide> sides;
+  sides.reserve(static_cast<std::size_t>(loop.m_ptArr.length()));
+  for (const AcGePoint3d& point : loop.m_ptArr) sides.push_back(SideOf(point, plane));
+  return sides;
 }
 
 bool EdgeVisible(const EntFaceData& face, int k) {
@@ -283,15 +296,14 @@ void SplitFaceByPlane(const EntFaceData& face, const std::vector<const EntFaceDa
                       ZrArray<EntFaceData_EdgeVis*>& holePieces, const CPointGrid* section) {
   const AcArray<AcGePoint3d>& points = face.m_ptArr;
   const int count = points.length();
-  bool above = false;
-  bool below = false;
-  for (int k = 0; k < count; ++k) {
-    const PlaneSide side = SideOf(points[k], plane);
-    above = above || side == PlaneSide::kAbove;
-    below = below || side == PlaneSide::kBelow;
-  }
+  const std::vector<PlaneSide> faceSides = SidesOf(face, plane);
+  const bool above = std::find(faceSides.begin(), faceSides.end(), PlaneSide::kAbove) != faceSides.end();
+  const bool below = std::find(faceSides.begin(), faceSides.end(), PlaneSide::kBelow) != faceSides.end();
   if (!above || !below) {
     EntFaceData_EdgeVis* whole = ZrHeap::Track(new EntFaceData_EdgeVis);
+    whole->m_ptIndexArr.setPhysicalLength(count);
+    whole->m_ptArr.setPhysicalLength(count);
+    whole->m_edgeVisArr.setPhysicalLength(count);
     for (int k = 0; k < count; ++k) {
       whole->m_ptIndexArr.append(k);
       whole->m_ptArr.append(points[k]);
@@ -306,14 +318,17 @@ void SplitFaceByPlane(const EntFaceData& face, const std::vector<const EntFaceDa
     const int vertex = section != nullptr ? section->FindLowest(point) : -1;
     return vertex >= 0 ? section->Point(vertex) : point;
   };
+  // Each point goes to one half or, on the plane, to both, and each crossing to both.
+  std::size_t room = 2 * static_cast<std::size_t>(count);
+  for (const EntFaceData* hole : holes) room += 2 * static_cast<std::size_t>(hole->m_ptArr.length());
   Half upper;
   Half lower;
+  upper.reserve(room);
+  lower.reserve(room);
   // One loop of the face into both halves, `reversed` to run against the way it is stored.
-  auto addRing = [&](const EntFaceData& loop, int ring, bool reversed) {
+  auto addRing = [&](const EntFaceData& loop, const std::vector<PlaneSide>& sides, int ring, bool reversed) {
     const AcArray<AcGePoint3d>& at = loop.m_ptArr;
     const int n = at.length();
-    std::vector<PlaneSide> sides(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) sides[static_cast<std::size_t>(k)] = SideOf(at[k], plane);
     for (int j = 0; j < n; ++j) {
       const int k = reversed ? n - 1 - j : j;
       const int next = reversed ? (k + n - 1) % n : (k + 1) % n;
@@ -334,9 +349,10 @@ void SplitFaceByPlane(const EntFaceData& face, const std::vector<const EntFaceDa
     }
   };
   const AcGeVector3d sense = Sense(face);
-  addRing(face, 0, false);
+  addRing(face, faceSides, 0, false);
   for (std::size_t h = 0; h < holes.size(); ++h) {
-    addRing(*holes[h], static_cast<int>(h) + 1, Sense(*holes[h]).dotProduct(sense) > 0);
+    addRing(*holes[h], SidesOf(*holes[h], plane), static_cast<int>(h) + 1,
+            Sense(*holes[h]).dotProduct(sense) > 0);
   }
   RebuildFaceLoops(upper, face, plane, sense, pieces, holePieces);
   RebuildFaceLoops(lower, face, plane, sense, pieces, holePieces);

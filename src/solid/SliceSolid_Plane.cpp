@@ -31,8 +31,6 @@ constexpr double kSectionShift = 1.0;
 /// Drawing units, on every axis. The section's vertices are welded this close; the pieces of the
 /// faces are snapped onto them as close.
 constexpr double kSectionWeld = 0.1;
-/// Stands for the section among the faces the pieces come from.
-constexpr char kSectionSource = 0;
 /// Drawing units. How far beyond a face lying in the plane the solid is looked for; farther than
 /// the point test's own tolerance for points in a face's plane.
 constexpr double kInPlaneProbe = 1.0;
@@ -51,21 +49,24 @@ std::vector<std::pair<int, int>> OpenEdgesOnCut(const Ent3dData& part, const AcG
     onCut[static_cast<std::size_t>(v)] = std::abs(cut.signedDistanceTo(part.m_ptArr[v])) <= kOnCut ? 1 : 0;
   }
   const ZrArray<int>& list = part.m_faceDefineArr;
-  EdgeCounts uses;
+  std::vector<EdgeKey> uses;  // one entry per use, counted once sorted
   for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1) {
     const int count = std::abs(list[at]);
     for (int k = 0; k < count; ++k) {
       const int a = list[at + 1 + k];
       const int b = list[at + 1 + (k + 1) % count];
       if (onCut[static_cast<std::size_t>(a)] != 0 && onCut[static_cast<std::size_t>(b)] != 0)
-        ++uses[quoin::mesh::KeyOfEdge(a, b)];
+        uses.push_back(quoin::mesh::KeyOfEdge(a, b));
     }
   }
+  // Keys sort as their vertex pairs do, lower vertex first: the edges come out in that order.
+  std::sort(uses.begin(), uses.end());
   std::vector<std::pair<int, int>> open;
-  for (const auto& [edge, count] : uses) {
-    if (count % 2 == 1) open.push_back(quoin::mesh::EndsOfEdge(edge));
+  for (auto run = uses.begin(); run != uses.end();) {
+    const auto next = std::find_if(run, uses.end(), [&](EdgeKey key) { return key != *run; });
+    if ((next - run) % 2 == 1) open.push_back(quoin::mesh::EndsOfEdge(*run));
+    run = next;
   }
-  std::sort(open.begin(), open.end());
   return open;
 }
 
@@ -181,24 +182,32 @@ void DropFlattenedSlivers(Ent3dData& part) {
   const ZrArray<int>& list = part.m_faceDefineArr;
   std::vector<int> entries;
   for (int at = 0; at < list.length(); at += std::abs(list[at]) + 1) entries.push_back(at);
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> unpaired;  // by vertex set
-  std::vector<char> dropped(entries.size(), 0);
-  bool any = false;
+  // The faces that may pair, by vertex set and then in their order: faces of other sets never pair,
+  // so each set is paired on its own, every face with the first earlier one still unpaired.
+  std::vector<std::pair<std::uint64_t, std::size_t>> bySet;
   for (std::size_t e = 0; e < entries.size(); ++e) {
     const int at = entries[e];
     const bool hasHoles = e + 1 < entries.size() && list[entries[e + 1]] < 0;
-    if (list[at] < 3 || hasHoles) continue;
-    std::vector<std::size_t>& candidates = unpaired[VertexSetKey(list, at)];
-    const auto partner = std::find_if(candidates.begin(), candidates.end(), [&](std::size_t other) {
+    if (list[at] >= 3 && !hasHoles) bySet.emplace_back(VertexSetKey(list, at), e);
+  }
+  std::sort(bySet.begin(), bySet.end());
+  std::vector<char> dropped(entries.size(), 0);
+  bool any = false;
+  std::vector<std::size_t> unpaired;
+  for (std::size_t k = 0; k < bySet.size(); ++k) {
+    if (k == 0 || bySet[k].first != bySet[k - 1].first) unpaired.clear();
+    const std::size_t e = bySet[k].second;
+    const int at = entries[e];
+    const auto partner = std::find_if(unpaired.begin(), unpaired.end(), [&](std::size_t other) {
       return Cycle(list, entries[other], false) == Cycle(list, at, true);
     });
-    if (partner == candidates.end()) {
-      candidates.push_back(e);
+    if (partner == unpaired.end()) {
+      unpaired.push_back(e);
       continue;
     }
     dropped[*partner] = 1;
     dropped[e] = 1;
-    candidates.erase(partner);
+    unpaired.erase(partner);
     any = true;
   }
   if (!any) return;
@@ -234,73 +243,123 @@ void DropFlattenedSlivers(Ent3dData& part) {
   part.m_isEndPtArr = ends;
 }
 
-/// The pieces of one face of the solid (or of the section) on one side: outer pieces, holes the
-/// plane left whole, and pieces of holes it divided or holes touching it.
-struct FaceGroup {
-  FaceList outer;
-  FaceList wholeHoles;
-  FaceList splitHoles;
-
-  bool HasHoles() const { return !wholeHoles.isEmpty() || !splitHoles.isEmpty(); }
-};
+/// Which list of its group a piece joins: the outer pieces, the holes the plane left whole, or
+/// the pieces of holes it divided or holes touching it.
+enum class PieceRole : unsigned char { kOuter, kWholeHole, kSplitHole };
 
 /// The faces of one part, grouped by the face they come from, so that a hole is only ever placed
-/// in a piece of its own face.
+/// in a piece of its own face. Sources are numbered: the solid's faces by their position, a hole
+/// by its outer face's, and the section after them all. Groups keep the order their sources first
+/// came in, and pieces within a group the order they came in. The pieces are owned here until
+/// written.
 class PartFaces {
  public:
-  PartFaces() = default;
+  /// Room for the sources of a solid of `faces` faces and its section.
+  explicit PartFaces(int faces) : m_groupOf(static_cast<std::size_t>(faces) + 1, -1) {}
   PartFaces(const PartFaces&) = delete;
   PartFaces& operator=(const PartFaces&) = delete;
   ~PartFaces() {
-    for (auto& [source, group] : m_groups) {
-      group.outer.DeleteAllItems();
-      group.wholeHoles.DeleteAllItems();
-      group.splitHoles.DeleteAllItems();
-    }
+    for (Placed& placed : m_pieces) ZrHeap::Delete(placed.piece);
   }
 
-  FaceGroup& Of(const void* source) {
-    const auto [found, added] = m_groups.try_emplace(source);
-    if (added) m_order.push_back(source);
-    return found->second;
+  int SectionSource() const { return static_cast<int>(m_groupOf.size()) - 1; }
+
+  void Add(int source, PieceRole role, EntFaceData_EdgeVis* piece) {
+    int& group = m_groupOf[static_cast<std::size_t>(source)];
+    if (group < 0) group = m_groups++;
+    m_pieces.push_back({group, role, piece});
   }
 
-  /// A new record of the part, or null when it has no outer face. Faces without holes are written
-  /// together, each face with holes on its own.
+  /// A new record of the part, or null when it has no outer face. Faces of groups without holes
+  /// are written together, each group with holes on its own.
   Ent3dData* Write() {
-    bool anyOuter = false;
-    for (const auto& [source, group] : m_groups) anyOuter = anyOuter || !group.outer.isEmpty();
+    const bool anyOuter = std::any_of(m_pieces.begin(), m_pieces.end(),
+                                      [](const Placed& placed) { return placed.role == PieceRole::kOuter; });
     if (!anyOuter) return nullptr;
+    std::vector<char> hasHoles(static_cast<std::size_t>(m_groups), 0);
+    for (const Placed& placed : m_pieces) {
+      if (placed.role != PieceRole::kOuter) hasHoles[static_cast<std::size_t>(placed.group)] = 1;
+    }
+    std::stable_sort(m_pieces.begin(), m_pieces.end(),
+                     [](const Placed& a, const Placed& b) { return a.group < b.group; });
     Ent3dData* part = ZrHeap::Track(new Ent3dData);
     FaceList plain;
     FaceList none;
-    int plainCount = 0;
-    for (const auto& [source, group] : m_groups) plainCount += group.HasHoles() ? 0 : group.outer.length();
-    plain.setPhysicalLength(plainCount);
-    for (const void* source : m_order) {
-      FaceGroup& group = m_groups[source];
-      if (group.HasHoles()) continue;
-      plain.append(group.outer);
-      group.outer.setLogicalLength(0);
+    plain.setPhysicalLength(
+        static_cast<int>(std::count_if(m_pieces.begin(), m_pieces.end(), [&](const Placed& placed) {
+          return hasHoles[static_cast<std::size_t>(placed.group)] == 0;
+        })));
+    std::vector<Placed> kept;
+    for (Placed& placed : m_pieces) {
+      if (hasHoles[static_cast<std::size_t>(placed.group)] == 0) {
+        plain.append(placed.piece);
+      } else {
+        kept.push_back(placed);
+      }
     }
+    m_pieces.clear();
     if (!plain.isEmpty()) CFaceLineData::EntFaceData_EdgeVis2Ent3dData(plain, none, *part);
     plain.DeleteAllItems();
-    for (const void* source : m_order) {
-      FaceGroup& group = m_groups[source];
-      if (group.outer.isEmpty() || !group.HasHoles()) continue;
-      if (group.splitHoles.isEmpty()) {
-        CFaceLineData::EntFaceData_EdgeVis2Ent3dData(group.outer, group.wholeHoles, *part);
-      } else {
-        CFaceLineData::EntFaceData_EdgeVis2Ent3dData(group.outer, group.wholeHoles, group.splitHoles, *part);
+    // Each group with holes in turn; a group without an outer piece keeps its pieces, unwritten.
+    for (auto run = kept.begin(); run != kept.end();) {
+      const auto next =
+          std::find_if(run, kept.end(), [&](const Placed& placed) { return placed.group != run->group; });
+      FaceList outer;
+      FaceList wholeHoles;
+      FaceList splitHoles;
+      for (auto at = run; at != next; ++at) {
+        (at->role == PieceRole::kOuter       ? outer
+         : at->role == PieceRole::kWholeHole ? wholeHoles
+                                             : splitHoles)
+            .append(at->piece);
       }
+      if (outer.isEmpty()) {
+        m_pieces.insert(m_pieces.end(), run, next);
+      } else {
+        if (splitHoles.isEmpty()) {
+          CFaceLineData::EntFaceData_EdgeVis2Ent3dData(outer, wholeHoles, *part);
+        } else {
+          CFaceLineData::EntFaceData_EdgeVis2Ent3dData(outer, wholeHoles, splitHoles, *part);
+        }
+        outer.DeleteAllItems();
+        wholeHoles.DeleteAllItems();
+        splitHoles.DeleteAllItems();
+      }
+      run = next;
     }
     return part;
   }
 
  private:
-  std::vector<const void*> m_order;
-  std::unordered_map<const void*, FaceGroup> m_groups;
+  struct Placed {
+    int group = 0;
+    PieceRole role = PieceRole::kOuter;
+    EntFaceData_EdgeVis* piece = nullptr;
+  };
+
+  std::vector<int> m_groupOf;  ///< by source; -1 until its first piece
+  int m_groups = 0;
+  std::vector<Placed> m_pieces;
 };
+
+/// The position in `faces` of each face's outer face: its own for an outer face. The topology lists
+/// a hole after its outer face, among that face's holes only, so the search starts at the outer
+/// face before it; a hole whose outer face is not listed stands for itself.
+std::vector<int> OuterPositions(const ZrArray<EntFaceData*>& faces) {
+  std::vector<int> outerOf(static_cast<std::size_t>(faces.length()));
+  int lastOuter = -1;
+  for (int i = 0; i < faces.length(); ++i) {
+    EntFaceData* const main = faces[i]->m_pMainFace;
+    int& outer = outerOf[static_cast<std::size_t>(i)];
+    if (main == nullptr) {
+      outer = lastOuter = i;
+      continue;
+    }
+    outer = lastOuter >= 0 && faces[lastOuter] == main ? lastOuter : faces.findFrom(main, 0);
+    if (outer < 0) outer = i;
+  }
+  return outerOf;
+}
 
 template <class PointAt>
 bool SideOfPoints(int count, PointAt pointAt, const AcGePlane& plane, int& side) {
@@ -384,6 +443,7 @@ AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool ke
     if (status == quoin::solid::SectionStatus::kFailed) continue;
     // Every crossing point, those of loops too thin for the section included, so that the faces
     // meet the cut where the section put it, or collapse with it.
+    vertices.Reserve(vertices.Size() + static_cast<int>(crossings.size()));
     for (const AcGePoint3d& crossing : crossings) vertices.Add(crossing);
     if (status == quoin::solid::SectionStatus::kEmpty) return working;
     CFaceLineData faces;
@@ -396,13 +456,104 @@ AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool ke
         face->Set(*sectionFaces[i]);
         // The section runs counter-clockwise about the normal: it faces up.
         if (part == &upper) face->reversePts();
-        FaceGroup& group = part->Of(&kSectionSource);
-        (sectionFaces[i]->m_pMainFace != nullptr ? group.splitHoles : group.outer).append(face);
+        part->Add(part->SectionSource(),
+                  sectionFaces[i]->m_pMainFace != nullptr ? PieceRole::kSplitHole : PieceRole::kOuter, face);
       }
     }
     return working;
   }
   return plane;
+}
+
+/// Cuts every face of `solid` (and, `withSection` set, adds the section) into the pieces of the
+/// parts above and below `plane`; returns the plane of the cut.
+AcGePlane CutFaces(const CFaceLineData& solid, const AcGePlane& plane, int keepBelow, int withSection,
+                   PartFaces& upper, PartFaces& lower) {
+  const ZrArray<EntFaceData*>& faces = *solid.GetEntFacePtrs();
+  CPointGrid sectionPoints(kSectionWeld, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
+  AcGePlane cut =
+      withSection != 0 ? AddSection(solid, plane, keepBelow != 0, upper, lower, sectionPoints) : plane;
+
+  const quoin::solid::FaceHoles holes(solid);
+  std::unordered_map<const EntFaceData*, bool> inPlaneAbove;  // outer faces lying in the plane
+  // Holes meeting the cut are cut with their divided face: each piece takes them in as notches
+  // along the cut, without a second cut in the face's plane that could move points near the cut.
+  std::unordered_map<const EntFaceData*, std::vector<const EntFaceData*>> joinedHoles;
+  std::unordered_set<const EntFaceData*> joined;
+  for (int i = 0; i < faces.length(); ++i) {
+    const EntFaceData& face = *faces[i];
+    if (face.m_pMainFace != nullptr || holes.Of(&face).empty() || !Crosses(face, cut)) continue;
+    for (const EntFaceData* hole : holes.Of(&face)) {
+      if (!TouchesPlane(*hole, cut) && !Crosses(*hole, cut)) continue;
+      joinedHoles[&face].push_back(hole);
+      joined.insert(hole);
+    }
+  }
+  const std::vector<int> outerOf = OuterPositions(faces);
+  for (int i = 0; i < faces.length(); ++i) {
+    const EntFaceData& face = *faces[i];
+    const bool isHole = face.m_pMainFace != nullptr;
+    if (isHole && joined.contains(&face)) continue;
+    const int source = outerOf[static_cast<std::size_t>(i)];
+    FaceList pieces;
+    FaceList holePieces;
+    const CPointGrid* snap = withSection != 0 ? &sectionPoints : nullptr;
+    if (const auto withHoles = joinedHoles.find(&face); withHoles != joinedHoles.end()) {
+      quoin::solid::SplitFaceByPlane(face, withHoles->second, cut, pieces, holePieces, snap);
+    } else {
+      quoin::solid::SplitFaceByPlane(face, cut, pieces, snap);
+    }
+    // A hole divided while its face is not (within the side test's tolerance) is cut out of it.
+    const bool divided = pieces.length() > 1;
+    auto place = [&](EntFaceData_EdgeVis* piece, bool asHole) {
+      bool inPlane = false;
+      bool above = IsAbove(*piece, cut, inPlane);
+      if (inPlane) {
+        const EntFaceData* outer = isHole ? face.m_pMainFace : &face;
+        const auto known = inPlaneAbove.find(outer);
+        above = known != inPlaneAbove.end()
+                    ? known->second
+                    : (inPlaneAbove[outer] = SolidLiesAbove(solid, holes, *outer, cut));
+      }
+      if (!above && keepBelow == 0) {
+        ZrHeap::Delete(piece);
+        return;
+      }
+      const PieceRole role = asHole || (isHole && !divided) ? PieceRole::kWholeHole
+                             : isHole                       ? PieceRole::kSplitHole
+                                                            : PieceRole::kOuter;
+      (above ? upper : lower).Add(source, role, piece);
+    };
+    for (int k = 0; k < pieces.length(); ++k) place(pieces[k], false);
+    for (int k = 0; k < holePieces.length(); ++k) place(holePieces[k], true);
+  }
+  return cut;
+}
+
+/// `SliceSolidOperFace`, which may release the topology `spent` (null, or `solid` itself) once its
+/// faces are cut, before the parts are written: only the pieces are needed from then on.
+bool SliceTopology(const CFaceLineData& solid, CFaceLineData* spent, const AcGePlane& plane, int keepBelow,
+                   ZrArray<Ent3dData*>& result, int withSection) {
+  const CTiming timer(L"CSliceSolid_Plane::SliceSolidOperFace", true, L"", false);
+  const ZrArray<EntFaceData*>& faces = *solid.GetEntFacePtrs();
+  if (faces.isEmpty()) return false;
+
+  PartFaces upper(faces.length());
+  PartFaces lower(faces.length());
+  const AcGePlane cut = CutFaces(solid, plane, keepBelow, withSection, upper, lower);
+  if (spent != nullptr) spent->Release();
+  Ent3dData* above = upper.Write();
+  Ent3dData* below = keepBelow != 0 ? lower.Write() : nullptr;
+  for (Ent3dData** part : {&above, &below}) {
+    if (*part == nullptr) continue;
+    if (withSection != 0) CloseAlongCut(**part, cut, part == &above ? -cut.normal() : cut.normal());
+    DropFlattenedSlivers(**part);
+    // A part that was only flattened slivers is missing.
+    if ((*part)->m_faceDefineArr.isEmpty()) ZrHeap::Delete(*part);
+  }
+  result.append(above);
+  result.append(below);
+  return true;
 }
 
 }  // namespace
@@ -455,84 +606,10 @@ bool CSliceSolid_Plane::SliceSolidEnt(const Ent3dData& solid, const AcGePlane& p
   const CTiming sliceTimer(L"CSliceSolid_Plane::SliceSolidEnt::Slice", true, L"", false);
   CFaceLineData topology;
   topology.SetData(solid);
-  return SliceSolidOperFace(topology, plane, keepBelow, result, withSection);
+  return SliceTopology(topology, &topology, plane, keepBelow, result, withSection);
 }
 
 bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcGePlane& plane, int keepBelow,
                                            ZrArray<Ent3dData*>& result, int withSection) {
-  const CTiming timer(L"CSliceSolid_Plane::SliceSolidOperFace", true, L"", false);
-  const ZrArray<EntFaceData*>& faces = *solid.GetEntFacePtrs();
-  if (faces.isEmpty()) return false;
-
-  PartFaces upper;
-  PartFaces lower;
-  CPointGrid sectionPoints(kSectionWeld, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
-  const AcGePlane cut =
-      withSection != 0 ? AddSection(solid, plane, keepBelow != 0, upper, lower, sectionPoints) : plane;
-
-  const quoin::solid::FaceHoles holes(solid);
-  std::unordered_map<const EntFaceData*, bool> inPlaneAbove;  // outer faces lying in the plane
-  // Holes meeting the cut are cut with their divided face: each piece takes them in as notches
-  // along the cut, without a second cut in the face's plane that could move points near the cut.
-  std::unordered_map<const EntFaceData*, std::vector<const EntFaceData*>> joinedHoles;
-  std::unordered_set<const EntFaceData*> joined;
-  for (int i = 0; i < faces.length(); ++i) {
-    const EntFaceData& face = *faces[i];
-    if (face.m_pMainFace != nullptr || holes.Of(&face).empty() || !Crosses(face, cut)) continue;
-    for (const EntFaceData* hole : holes.Of(&face)) {
-      if (!TouchesPlane(*hole, cut) && !Crosses(*hole, cut)) continue;
-      joinedHoles[&face].push_back(hole);
-      joined.insert(hole);
-    }
-  }
-  for (int i = 0; i < faces.length(); ++i) {
-    const EntFaceData& face = *faces[i];
-    const bool isHole = face.m_pMainFace != nullptr;
-    if (isHole && joined.contains(&face)) continue;
-    FaceList pieces;
-    FaceList holePieces;
-    const CPointGrid* snap = withSection != 0 ? &sectionPoints : nullptr;
-    if (const auto withHoles = joinedHoles.find(&face); withHoles != joinedHoles.end()) {
-      quoin::solid::SplitFaceByPlane(face, withHoles->second, cut, pieces, holePieces, snap);
-    } else {
-      quoin::solid::SplitFaceByPlane(face, cut, pieces, snap);
-    }
-    // A hole divided while its face is not (within the side test's tolerance) is cut out of it.
-    const bool divided = pieces.length() > 1;
-    auto place = [&](EntFaceData_EdgeVis* piece, bool asHole) {
-      bool inPlane = false;
-      bool above = IsAbove(*piece, cut, inPlane);
-      if (inPlane) {
-        const EntFaceData* outer = isHole ? face.m_pMainFace : &face;
-        const auto known = inPlaneAbove.find(outer);
-        above = known != inPlaneAbove.end()
-                    ? known->second
-                    : (inPlaneAbove[outer] = SolidLiesAbove(solid, holes, *outer, cut));
-      }
-      if (!above && keepBelow == 0) {
-        ZrHeap::Delete(piece);
-        return;
-      }
-      FaceGroup& group = (above ? upper : lower).Of(isHole ? face.m_pMainFace : &face);
-      if (asHole) {
-        group.wholeHoles.append(piece);
-      } else {
-        (isHole ? (divided ? group.splitHoles : group.wholeHoles) : group.outer).append(piece);
-      }
-    };
-    for (int k = 0; k < pieces.length(); ++k) place(pieces[k], false);
-    for (int k = 0; k < holePieces.length(); ++k) place(holePieces[k], true);
-  }
-  Ent3dData* above = upper.Write();
-  Ent3dData* below = keepBelow != 0 ? lower.Write() : nullptr;
-  for (Ent3dData** part : {&above, &below}) {
-    if (*part == nullptr) continue;
-    if (withSection != 0) CloseAlongCut(**part, cut, part == &above ? -cut.normal() : cut.normal());
-    DropFlattenedSlivers(**part);
-    // A part that was only flattened slivers is missing.
-    if ((*part)->m_faceDefineArr.isEmpty()) ZrHeap::Delete(*part);
-  }
-  result.append(above);
-  result.append(below);
-  return true;
+  return SliceTopology(solid, nullptr, plane, keepBelow, result, withSection);
 }

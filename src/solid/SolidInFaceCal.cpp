@@ -11,9 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <tuple>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,9 +101,9 @@ std::optional<Loops> ReadLoops(const CFaceLineData& solid, const AcGePlane& plan
   auto height = [&](int v) { return vertices.heights[static_cast<std::size_t>(v)]; };
 
   std::vector<Crossing> crossings;
-  std::unordered_map<const EntLineData*, int> crossingOf;
+  // The crossing of each edge that has one, by the edge: one flat list, sorted once it is whole.
+  std::vector<std::pair<const EntLineData*, int>> crossingOf;
   const ZrArray<EntLineData*>& edges = *solid.GetEntLinePtrs();
-  crossingOf.reserve(static_cast<std::size_t>(edges.length()) / 4);
   for (int i = 0; i < edges.length(); ++i) {
     const EntLineData* edge = edges[i];
     const int a = edge->m_nPt1;
@@ -121,10 +122,19 @@ std::optional<Loops> ReadLoops(const CFaceLineData& solid, const AcGePlane& plan
     } else {
       crossing.point = Between(vertices, static_cast<std::size_t>(a), static_cast<std::size_t>(b));
     }
-    crossingOf.emplace(edge, static_cast<int>(crossings.size()));
+    crossingOf.emplace_back(edge, static_cast<int>(crossings.size()));
     crossings.push_back(crossing);
   }
   if (crossings.empty()) return Loops{};
+  std::sort(crossingOf.begin(), crossingOf.end(),
+            [](const auto& a, const auto& b) { return std::less<const EntLineData*>()(a.first, b.first); });
+  auto crossingAt = [&crossingOf](const EntLineData* edge) {
+    const auto found = std::lower_bound(crossingOf.begin(), crossingOf.end(), edge,
+                                        [](const auto& entry, const EntLineData* key) {
+                                          return std::less<const EntLineData*>()(entry.first, key);
+                                        });
+    return found != crossingOf.end() && found->first == edge ? found->second : -1;
+  };
 
   // The crossings on each face, its holes' edges included, as (the outer face's position,
   // crossing) in face order. A hole follows its outer face in the list.
@@ -143,8 +153,8 @@ std::optional<Loops> ReadLoops(const CFaceLineData& solid, const AcGePlane& plan
     const int count = face->m_ptIndexArr.length();
     for (int k = 0; k < count; ++k) {
       if (side(face->m_ptIndexArr[k]) == side(face->m_ptIndexArr[(k + 1) % count])) continue;
-      const auto found = crossingOf.find(face->m_entLinePtrs[k]);
-      if (found != crossingOf.end()) onFace.emplace_back(outer, found->second);
+      const int found = crossingAt(face->m_entLinePtrs[k]);
+      if (found >= 0) onFace.emplace_back(outer, found);
     }
   }
   std::stable_sort(onFace.begin(), onFace.end(),

@@ -132,6 +132,28 @@ TEST(FaceLineDataWrite, VerticesAreSharedWithinOneHundredth) {
   outer.DeleteAllItems();
 }
 
+// Each written point becomes the lowest vertex within 0.01, whenever it comes: also when it was
+// met before and a vertex nearer to it has been added since, when the record already held two
+// vertices nearer than that to each other, and when it differs from a vertex only by the sign of
+// a zero.
+TEST(FaceLineDataWrite, APointMetAgainBecomesTheSameVertex) {
+  // Vertices 0 and 1 lie 0.005 apart, as the record was given.
+  Ent3dData out = mesh_test::Record({{0, 0, 0}, {0.005, 0, 0}, {0, -5, 0}}, {3, 0, 1, 2});
+  Faces outer;
+  // 0.005 is vertex 0's (nearer to vertex 1, but 0 is lower); 0.012 only vertex 1's.
+  outer.append(NewFace(AcArray<AcGePoint3d>{{0.005, 0, 0}, {0.012, 0, 0}, {5, 5, 0}}));
+  // 0.021 is new: 0.016 from vertex 1. 0.012 stays vertex 1's, though the new vertex is 0.009
+  // from it.
+  outer.append(NewFace(AcArray<AcGePoint3d>{{0.021, 0, 0}, {0.012, 0, 0}, {5, 5, -0.0}}));
+  outer.append(NewFace(AcArray<AcGePoint3d>{{0.005, 0, 0}, {0.021, 0, 0}, {0.02, 5, 0}}));
+  Faces none;
+  ASSERT_TRUE(CFaceLineData::EntFaceData_EdgeVis2Ent3dData(outer, none, out));
+  EXPECT_EQ(ToVector(out.m_faceDefineArr),
+            (std::vector<int>{3, 0, 1, 2, 3, 0, 1, 3, 3, 4, 1, 3, 3, 0, 4, 5}));
+  EXPECT_EQ(out.m_ptArr.length(), 6);
+  outer.DeleteAllItems();
+}
+
 TEST(FaceLineDataWrite, EdgeFlagsOfFaces) {
   Faces outer;
   outer.append(NewFace(Square(0, 0, 10, 10)));

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -521,4 +522,121 @@ TEST(ZrPolyIsConterClock, DegenerateAndOpenRings) {
   const ZrDbPLine withRun = MakePolyline({{{0, 0, 0}}, {{5, 0, 0}}, {{10, 0, 0}}, {{0, 10, 0}}}, 1);
   EXPECT_TRUE(ZrPoly::IsConterClock(&withRun));
   EXPECT_EQ(withRun.numVerts(), 4);
+}
+
+namespace {
+
+/// Whether the cleaned ring, read from vertex 0, is the expected ring started at some vertex: a
+/// ring keeps the same vertices whichever vertex it was started from.
+bool IsSameRing(const ZrDbPLine& cleaned, const VertexList& expected, double tol) {
+  const VertexList actual = quoin::test::VerticesOf(cleaned);
+  if (actual.size() != expected.size()) return false;
+  const auto matches = [&](std::size_t start) {
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+      const quoin::test::Vertex& want = expected[(start + i) % expected.size()];
+      if (actual[i].point.distanceTo(want.point) > tol || std::abs(actual[i].bulge - want.bulge) > tol)
+        return false;
+    }
+    return true;
+  };
+  for (std::size_t start = 0; start < expected.size(); ++start) {
+    if (matches(start)) return true;
+  }
+  return expected.empty();
+}
+
+std::string Listed(const ZrDbPLine& polyline) {
+  std::ostringstream text;
+  for (const quoin::test::Vertex& v : quoin::test::VerticesOf(polyline)) text << v << " ";
+  return text.str();
+}
+
+}  // namespace
+
+// Closed rings whose cleaned form the rules fix whatever the start vertex and the direction: the
+// corners that bound a straight run or an arc stay, and so does the tip of a straight spike,
+// which no segment can replace without leaving it 50 away.
+TEST(ZrPolyRemoveVertexNotNeed, ARingKeepsTheSameVerticesFromEveryStartEitherWay) {
+  struct Case {
+    std::string name;
+    VertexList ring;
+    VertexList expected;
+  };
+  const Case cases[] = {
+      {"square with runs on two sides and a doubled vertex inside one",
+       {{{0, 0, 0}},
+        {{25, 0, 0}},
+        {{50, 0, 0}},
+        {{50.05, 0, 0}},
+        {{75, 0, 0}},
+        {{100, 0, 0}},
+        {{100, 100, 0}},
+        {{0, 100, 0}},
+        {{0, 50, 0}}},
+       {{{0, 0, 0}}, {{100, 0, 0}}, {{100, 100, 0}}, {{0, 100, 0}}}},
+      {"straight spike standing on a run",
+       {{{0, 0, 0}},
+        {{100, 0, 0}},
+        {{100, 100, 0}},
+        {{75, 100, 0}},
+        {{50, 100, 0}},
+        {{50, 150, 0}},
+        {{50, 100, 0}},
+        {{0, 100, 0}}},
+       {{{0, 0, 0}},
+        {{100, 0, 0}},
+        {{100, 100, 0}},
+        {{50, 100, 0}},
+        {{50, 150, 0}},
+        {{50, 100, 0}},
+        {{0, 100, 0}}}},
+      // Two quarter arcs about (50, 0) make the half circle of bulge tan(pi / 4) = 1.
+      {"half disc of two quarter arcs over a diameter with a vertex in its middle",
+       {{{100, 0, 0}, kQuarter}, {{50, 50, 0}, kQuarter}, {{0, 0, 0}}, {{50, 0, 0}}},
+       {{{100, 0, 0}, 1.0}, {{0, 0, 0}}}},
+  };
+  for (const Case& c : cases) {
+    for (const Replay<VertexList>& replay : Replays(c.ring)) {
+      SCOPED_TRACE(c.name + ", " + replay.name);
+      ZrDbPLine polyline = MakePolyline(PlacedVertices(replay.ring, replay.place), 1);
+      AcArray<int> removed;
+      ZrPoly::RemoveVertexNotNeed(polyline, removed, ZrPoly::kRemoveBoth);
+      const VertexList expected = PlacedVertices(c.expected, replay.place);
+      EXPECT_TRUE(IsSameRing(polyline, replay.sameWay ? expected : quoin::test::Reversed(expected),
+                             quoin::test::TolFor(replay.place)))
+          << Listed(polyline);
+      EXPECT_EQ(polyline.isClosed(), 1);
+      // The doubled vertex goes in the repeat pass, which lists nothing.
+      const std::size_t repeats = c.ring.size() - (c.name.starts_with("square") ? 1 : 0);
+      EXPECT_EQ(static_cast<std::size_t>(removed.length()), repeats - c.expected.size());
+    }
+  }
+}
+
+// An open polyline keeps both ends; every run between them shrinks to its ends, tested from the
+// far end back.
+TEST(ZrPolyRemoveVertexNotNeed, AnOpenPolylineKeepsItsEnds) {
+  struct Case {
+    std::string name;
+    VertexList input;
+    VertexList expected;
+  };
+  const Case cases[] = {
+      {"run with a doubled vertex, then a corner",
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{20, 0, 0}}, {{20.05, 0, 0}}, {{30, 0, 0}}, {{30, 10, 0}}},
+       {{{0, 0, 0}}, {{30, 0, 0}}, {{30, 10, 0}}}},
+      {"a run from end to end", {{{0, 0, 0}}, {{10, 0, 0}}, {{20, 0, 0}}}, {{{0, 0, 0}}, {{20, 0, 0}}}},
+      {"a spike at the far end keeps its tip",
+       {{{0, 0, 0}}, {{10, 0, 0}}, {{20, 0, 0}}, {{10, 0, 0}}},
+       {{{0, 0, 0}}, {{20, 0, 0}}, {{10, 0, 0}}}},
+  };
+  for (const Case& c : cases) {
+    for (const Placement& placement : Placements()) {
+      SCOPED_TRACE(c.name + ", " + placement.name);
+      ZrDbPLine polyline = MakePolyline(PlacedVertices(c.input, placement), 0);
+      ZrPoly::RemoveVertexNotNeed(polyline, ZrPoly::kRemoveBoth);
+      ExpectVertices(polyline, PlacedVertices(c.expected, placement), quoin::test::TolFor(placement));
+      EXPECT_EQ(polyline.isClosed(), 0);
+    }
+  }
 }

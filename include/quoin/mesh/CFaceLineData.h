@@ -9,6 +9,8 @@
 #include <quoin/mesh/EntLineData.h>
 #include <quoin/platform/Export.h>
 
+#include <vector>
+
 /// One face per face-list entry of at least 3 vertices, in list order, and one edge per distinct
 /// vertex pair, shared by the faces that use it. The topology owns its faces and edges; pointers
 /// to them stay valid until the next `SetData`, `Release` or destruction. It keeps a pointer to
@@ -86,6 +88,15 @@ class QUOIN_API CFaceLineData {
 
   const Ent3dData* m_pEnt3dData = nullptr;
   CZrGeExtents m_extents;
+  /// A new edge, in the blocks below.
+  EntLineData& NewEdge();
+
+  /// The faces and edges themselves, which never move: the lists below point into them. The faces
+  /// are one block sized before the record is read. The edges start in one block with room for a
+  /// closed record's, and any more go into a second with room for as many as can still come.
+  std::vector<EntFaceData> m_faces;
+  std::vector<std::vector<EntLineData>> m_edgeBlocks;
+  std::size_t m_edgesToCome = 0;  ///< at most this many more edges
   ZrArray<EntLineData*> m_entLinePtrs;
   ZrArray<EntFaceData*> m_entFacePtrs;
 };
