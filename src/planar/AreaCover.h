@@ -24,12 +24,9 @@ class BorderInTest {
   int Holds(const CGeBorder& b, double tol);
 
  private:
-  /// Areas up to this many borders are searched for crossings without a grid.
-  static constexpr INT_PTR kPlainLimit = 16;
-
   const BorderList& m_borders;
   ChainLocator m_locator;
-  std::optional<BoxGrid> m_grid;
+  BoxGrid m_grid;
   std::vector<int> m_candidates;
 };
 

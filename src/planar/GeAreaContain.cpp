@@ -106,19 +106,13 @@ int CGeArea::IsIntersectOrCover(const CGeArea& other, double tol) const {
 namespace quoin::planar {
 
 BorderInTest::BorderInTest(const BorderList& borders, const ZrDbPLine& outline)
-    : m_borders(borders), m_locator(outline) {
-  if (borders.GetSize() > kPlainLimit) m_grid.emplace(BorderBoxes(borders, false));
-}
+    : m_borders(borders), m_locator(outline), m_grid(BorderBoxes(borders, false)) {}
 
 int BorderInTest::Holds(const CGeBorder& b, double tol) {
   AcArray<AcGePoint3d> cuts;
   if (b.IsNull() == 0) {
-    if (m_grid) {
-      m_grid->Query(BoxOf(b).Grown(QueryReach(tol)), m_candidates);
-      CollectCrossings(m_borders, m_candidates, b, tol, cuts);
-    } else {
-      CollectCrossings(m_borders, AllIndexes(m_borders), b, tol, cuts);
-    }
+    m_grid.Query(BoxOf(b).Grown(QueryReach(tol)), m_candidates);
+    CollectCrossings(m_borders, m_candidates, b, tol, cuts);
     ZrGeFun::MoveSamePoints(cuts, tol);
   }
   if (cuts.isEmpty()) {
