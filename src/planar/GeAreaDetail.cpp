@@ -190,14 +190,30 @@ ChainLocator::ChainLocator(const ZrDbPLine& outline)
 
 int ChainLocator::Mode(const AcGePoint3d& pt, double tol) const {
   if (IsOutsideBox(m_extents, pt, tol)) return 0;
-  const BoxXY spot{pt.x, pt.y, pt.x, pt.y};
-  m_grid.Query(spot.Grown(QueryReach(tol)), m_candidates);
-  int index = 0;
-  if (FindCarrier(m_borders, m_candidates, pt, tol, index) != 0) return 2;
+  const BoxXY spot = BoxXY{pt.x, pt.y, pt.x, pt.y}.Grown(QueryReach(tol));
   // Every box the ray meets lies within the extents, a chain gap at most beyond them.
   const double far = std::max(pt.x, m_extents.maxPoint().x) + 2.0 * kChainGapTolerance;
-  m_grid.Query({pt.x, pt.y, far, pt.y}, m_candidates);
-  return HasOddCrossings(m_borders, m_candidates, pt) ? 1 : 0;
+  const BoxXY ray{pt.x, pt.y, far, pt.y};
+  int index = 0;
+  if (!spot.IsFinite() || !ray.IsFinite()) {
+    m_grid.Query(spot, m_candidates);
+    if (FindCarrier(m_borders, m_candidates, pt, tol, index) != 0) return 2;
+    m_grid.Query(ray, m_candidates);
+    return HasOddCrossings(m_borders, m_candidates, pt) ? 1 : 0;
+  }
+  // One query over both boxes; each test then takes the boxes that meet its own, which are the
+  // ones a query of its box would name.
+  m_grid.Query({spot.minX, spot.minY, std::max(spot.maxX, ray.maxX), spot.maxY}, m_near);
+  const auto meeting = [&](const BoxXY& box) -> const std::vector<int>& {
+    m_candidates.clear();
+    for (const int i : m_near) {
+      const BoxXY& near = m_grid.Box(i);
+      if (!near.IsFinite() || near.Meets(box)) m_candidates.push_back(i);
+    }
+    return m_candidates;
+  };
+  if (FindCarrier(m_borders, meeting(spot), pt, tol, index) != 0) return 2;
+  return HasOddCrossings(m_borders, meeting(ray), pt) ? 1 : 0;
 }
 
 }  // namespace quoin::planar

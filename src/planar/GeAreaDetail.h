@@ -119,6 +119,7 @@ class ChainLocator {
   BorderList m_borders;
   CZrGeExtents m_extents;
   BoxGrid m_grid;
+  mutable std::vector<int> m_near;
   mutable std::vector<int> m_candidates;
 };
 
