@@ -11,6 +11,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,6 +75,41 @@ RegionSet SetOf(const SegAreaList& regions) {
 
 void AppendAll(SegAreaList& to, const SegAreaList& from) {
   to.Append(from);
+}
+
+/// The regions in order of address, for lookups by binary search.
+std::vector<const CSegArea*> SortedOf(const SegAreaList& regions) {
+  std::vector<const CSegArea*> sorted(regions.begin(), regions.end());
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+bool IsAmong(const std::vector<const CSegArea*>& sorted, const CSegArea* region) {
+  return std::binary_search(sorted.begin(), sorted.end(), region);
+}
+
+/// Appends, in order, each region of `from` that is in `sortedOthers` exactly when `inOthers`,
+/// and that `out` does not hold yet: a region met twice goes in once.
+void AppendNew(const SegAreaList& from, const std::vector<const CSegArea*>& sortedOthers, bool inOthers,
+               SegAreaList& out) {
+  const std::vector<const CSegArea*> held = SortedOf(out);
+  // Each region's first place in `from`: the others repeat one already met.
+  std::vector<std::pair<const CSegArea*, int>> places;
+  places.reserve(static_cast<std::size_t>(from.GetSize()));
+  for (int k = 0; k < ZrCast::ToInt(from.GetSize()); ++k) places.emplace_back(from[k], k);
+  std::sort(places.begin(), places.end());
+  std::vector<bool> first(places.size(), false);
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    if (k == 0 || places[k].first != places[k - 1].first)
+      first[static_cast<std::size_t>(places[k].second)] = true;
+  }
+  for (int k = 0; k < ZrCast::ToInt(from.GetSize()); ++k) {
+    CSegArea* region = from[k];
+    if (first[static_cast<std::size_t>(k)] && IsAmong(sortedOthers, region) == inOthers &&
+        !IsAmong(held, region)) {
+      out.Add(region);
+    }
+  }
 }
 
 }  // namespace
@@ -319,19 +355,12 @@ void CAreaAnalyse::JudgeAreaLonelyAndMiddle(const SegAreaList& all) {
 }
 
 void CAreaAnalyse::Subtract(const SegAreaList& a, const SegAreaList& b, SegAreaList& out) const {
-  const RegionSet excluded = SetOf(b);
-  RegionSet present = SetOf(out);
-  for (CSegArea* region : a) {
-    if (!excluded.contains(region) && present.insert(region).second) out.Add(region);
-  }
+  AppendNew(a, SortedOf(b), false, out);
 }
 
 void CAreaAnalyse::Insect(const SegAreaList& a, const SegAreaList& b, SegAreaList& out) const {
-  const RegionSet wanted = SetOf(b);
-  RegionSet present = SetOf(out);
-  for (CSegArea* region : a) {
-    if (wanted.contains(region) && present.insert(region).second) out.Add(region);
-  }
+  if (b.IsEmpty()) return;
+  AppendNew(a, SortedOf(b), true, out);
 }
 
 void CAreaAnalyse::JudgeBorderMid() {
