@@ -20,6 +20,9 @@ namespace quoin::planar {
 class BorderInTest {
  public:
   BorderInTest(const BorderList& borders, const ZrDbPLine& outline);
+  /// The point tests from the outline polyline of the area with these borders, read through its
+  /// ring (`OutlineRing`) rather than written out.
+  explicit BorderInTest(const BorderList& borders);
 
   int Holds(const CGeBorder& b, double tol);
 
@@ -32,7 +35,7 @@ class BorderInTest {
 
 /// `CGeArea::IsCover` of one area against many others: every answer is the one `IsCover` gives,
 /// while the area's indexes are built once, at the first test that needs them. The test keeps
-/// its own copy of the area's borders and outline.
+/// its own copy of the area's borders.
 class AreaCoverTest {
  public:
   explicit AreaCoverTest(const CGeArea& area);
@@ -45,7 +48,6 @@ class AreaCoverTest {
  private:
   BorderList m_borders;
   CZrGeExtents m_extents;
-  ZrDbPLine m_outline;
   std::optional<BorderInTest> m_test;
 };
 

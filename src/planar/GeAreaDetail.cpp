@@ -6,8 +6,11 @@
 #include <quoin/planar/ZrDbPLine.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace quoin::planar {
 
@@ -18,6 +21,10 @@ struct Local {
   double x = 0.0;
   double y = 0.0;
 };
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 Local Relative(const AcGePoint3d& p, const AcGePoint3d& origin) {
   return {p.x - origin.x, p.y - origin.y};
@@ -121,20 +128,17 @@ bool TogglesParity(const CGeBorder& border, const CGeBorder& next, const AcGePoi
   return toggles;
 }
 
-void AppendOutlineBorders(const ZrDbPLine& polyline, BorderList& out) {
-  if (polyline.isClosed() == 0) return;
-  const XYShadow shadow(polyline);
-  const int n = shadow.numVerts();
-  const auto vertex = [&](int i) {
-    const AcGePoint2d p = shadow.PointXY(i);
-    return AcGePoint3d(p.x, p.y, 0.0);
-  };
+namespace {
+
+/// The chain of a closed ring of `count` vertices (`AppendOutlineBorders`).
+template <class Vertex, class Bulge>
+void AppendRingBorders(int count, Vertex vertex, Bulge bulge, BorderList& out) {
   // The start of the run of null segments being skipped, if any.
   std::optional<AcGePoint3d> runStart;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < count; ++i) {
     const AcGePoint3d begin = vertex(i);
-    const AcGePoint3d end = vertex((i + 1) % n);
-    const CGeBorder border(begin, end, shadow.Bulge(i));
+    const AcGePoint3d end = vertex((i + 1) % count);
+    const CGeBorder border(begin, end, bulge(i));
     if (!border.IsNull()) {
       out.Add(border);
       runStart.reset();
@@ -147,6 +151,30 @@ void AppendOutlineBorders(const ZrDbPLine& polyline, BorderList& out) {
       runStart.reset();
     }
   }
+}
+
+}  // namespace
+
+void AppendOutlineBorders(const ZrDbPLine& polyline, BorderList& out) {
+  if (polyline.isClosed() == 0) return;
+  const XYShadow shadow(polyline);
+  const auto vertex = [&](int i) {
+    const AcGePoint2d p = shadow.PointXY(i);
+    return AcGePoint3d(p.x, p.y, 0.0);
+  };
+  AppendRingBorders(
+      shadow.numVerts(), vertex, [&](int i) { return shadow.Bulge(i); }, out);
+}
+
+void AppendOutlineBorders(const OutlineRing& ring, BorderList& out) {
+  AppendRingBorders(
+      ring.Count(), [&](int i) { return ring.Vertex(i); }, [&](int i) { return ring.Bulge(i); }, out);
+}
+
+bool ChainCloses(const BorderList& borders) {
+  const int n = static_cast<int>(borders.GetSize());
+  return zrcommon::IsSamePt(borders[0].GetPointBegin(), borders[n - 1].GetPointEnd(),
+                            kOutlineCloseTolerance) != 0;
 }
 
 double SignedChainArea(const BorderList& borders) {
@@ -179,16 +207,33 @@ CZrGeExtents ExtentsOf(const BorderList& borders) {
 
 // ---- Chain locator -----------------------------------------------------------------------------
 
-BorderList ChainLocator::Build(const ZrDbPLine& outline) {
+template <class Outline>
+BorderList ChainLocator::Build(const Outline& outline) {
   BorderList borders;
   AppendOutlineBorders(outline, borders);
   return borders;
 }
 
-ChainLocator::ChainLocator(const ZrDbPLine& outline)
-    : m_borders(Build(outline)), m_extents(ExtentsOf(m_borders)), m_grid(BorderBoxes(m_borders, true)) {}
+ChainLocator::ChainLocator(BorderList borders)
+    : m_borders(std::move(borders)), m_extents(ExtentsOf(m_borders)), m_grid(BorderBoxes(m_borders, true)) {}
+
+ChainLocator::ChainLocator(const ZrDbPLine& outline) : ChainLocator(Build(outline)) {}
+
+ChainLocator::ChainLocator(const OutlineRing& outline) : ChainLocator(Build(outline)) {}
 
 int ChainLocator::Mode(const AcGePoint3d& pt, double tol) const {
+  // The answer depends on nothing but the point, z included, and the tolerance, taken bit for bit
+  // so that a zero's sign is no exception.
+  if (m_last && SameBits(m_last->pt.x, pt.x) && SameBits(m_last->pt.y, pt.y) &&
+      SameBits(m_last->pt.z, pt.z) && SameBits(m_last->tol, tol)) {
+    return m_last->mode;
+  }
+  const int mode = Locate(pt, tol);
+  m_last = Located{pt, tol, mode};
+  return mode;
+}
+
+int ChainLocator::Locate(const AcGePoint3d& pt, double tol) const {
   if (IsOutsideBox(m_extents, pt, tol)) return 0;
   const BoxXY spot = BoxXY{pt.x, pt.y, pt.x, pt.y}.Grown(QueryReach(tol));
   // Every box the ray meets lies within the extents, a chain gap at most beyond them.
