@@ -88,21 +88,26 @@ bool IsAmong(const std::vector<const CSegArea*>& sorted, const CSegArea* region)
   return std::binary_search(sorted.begin(), sorted.end(), region);
 }
 
-/// Appends, in order, each region of `from` that is in `sortedOthers` exactly when `inOthers`,
-/// and that `out` does not hold yet: a region met twice goes in once.
-void AppendNew(const SegAreaList& from, const std::vector<const CSegArea*>& sortedOthers, bool inOthers,
-               SegAreaList& out) {
-  const std::vector<const CSegArea*> held = SortedOf(out);
-  // Each region's first place in `from`: the others repeat one already met.
+/// For each place of `regions`, whether it is the region's first place in the list.
+std::vector<bool> FirstPlaces(const SegAreaList& regions) {
   std::vector<std::pair<const CSegArea*, int>> places;
-  places.reserve(static_cast<std::size_t>(from.GetSize()));
-  for (int k = 0; k < ZrCast::ToInt(from.GetSize()); ++k) places.emplace_back(from[k], k);
+  places.reserve(static_cast<std::size_t>(regions.GetSize()));
+  for (int k = 0; k < ZrCast::ToInt(regions.GetSize()); ++k) places.emplace_back(regions[k], k);
   std::sort(places.begin(), places.end());
   std::vector<bool> first(places.size(), false);
   for (std::size_t k = 0; k < places.size(); ++k) {
     if (k == 0 || places[k].first != places[k - 1].first)
       first[static_cast<std::size_t>(places[k].second)] = true;
   }
+  return first;
+}
+
+/// Appends, in order, each region of `from` that is in `sortedOthers` exactly when `inOthers`,
+/// and that `out` does not hold yet: a region met twice goes in once.
+void AppendNew(const SegAreaList& from, const std::vector<const CSegArea*>& sortedOthers, bool inOthers,
+               SegAreaList& out) {
+  const std::vector<const CSegArea*> held = SortedOf(out);
+  const std::vector<bool> first = FirstPlaces(from);
   for (int k = 0; k < ZrCast::ToInt(from.GetSize()); ++k) {
     CSegArea* region = from[k];
     if (first[static_cast<std::size_t>(k)] && IsAmong(sortedOthers, region) == inOthers &&
@@ -339,18 +344,26 @@ void CAreaAnalyse::JudgeSmallest(const SegAreaList& candidates, const SegAreaLis
 }
 
 void CAreaAnalyse::JudgeAreaLonelyAndMiddle(const SegAreaList& all) {
-  const RegionSet smallest = SetOf(m_arrSmallest);
-  RegionSet lonely;
-  for (CSegArea* region : m_arrLargest) {
-    if (smallest.contains(region) && lonely.insert(region).second) m_arrLonely.Add(region);
+  const std::vector<const CSegArea*> smallest = SortedOf(m_arrSmallest);
+  const std::vector<bool> firstInLargest = FirstPlaces(m_arrLargest);
+  std::vector<const CSegArea*> lonely;
+  for (int k = 0; k < ZrCast::ToInt(m_arrLargest.GetSize()); ++k) {
+    CSegArea* region = m_arrLargest[k];
+    if (firstInLargest[static_cast<std::size_t>(k)] && IsAmong(smallest, region)) {
+      m_arrLonely.Add(region);
+      lonely.push_back(region);
+    }
   }
   quoin::region::Compact(m_arrLargest, lonely);
   quoin::region::Compact(m_arrSmallest, lonely);
-  RegionSet classed = SetOf(m_arrSmallest);
-  for (CSegArea* region : m_arrLargest) classed.insert(region);
-  for (CSegArea* region : m_arrLonely) classed.insert(region);
-  for (CSegArea* region : all) {
-    if (classed.insert(region).second) m_arrMiddle.Add(region);
+  std::vector<const CSegArea*> classed(m_arrSmallest.begin(), m_arrSmallest.end());
+  classed.insert(classed.end(), m_arrLargest.begin(), m_arrLargest.end());
+  classed.insert(classed.end(), m_arrLonely.begin(), m_arrLonely.end());
+  std::sort(classed.begin(), classed.end());
+  const std::vector<bool> firstInAll = FirstPlaces(all);
+  for (int k = 0; k < ZrCast::ToInt(all.GetSize()); ++k) {
+    CSegArea* region = all[k];
+    if (firstInAll[static_cast<std::size_t>(k)] && !IsAmong(classed, region)) m_arrMiddle.Add(region);
   }
 }
 
