@@ -420,7 +420,15 @@ void CAreaAnalyse::GetArea(ConstSegAreaList& out, int flags) const {
 }
 
 void CAreaAnalyse::GetArea(const ConstSegAreaList& regions, AreaList& out) const {
+  // The list is sized once: growing it an outline at a time would copy every outline it already
+  // holds at each growth.
+  INT_PTR count = 0;
   for (const CSegArea* region : regions) {
-    if (const CGeArea* outline = region->GetArea(); outline != nullptr) out.Add(*outline);
+    if (region->GetArea() != nullptr) ++count;
+  }
+  INT_PTR next = out.GetSize();
+  out.SetSize(next + count);
+  for (const CSegArea* region : regions) {
+    if (const CGeArea* outline = region->GetArea(); outline != nullptr) out[next++] = *outline;
   }
 }
