@@ -57,6 +57,13 @@ class BoxGrid {
   void CollectFiled(const BoxXY& query, std::vector<int>& out) const;
   /// Whether the list is short enough to go without a grid.
   bool IsPlain() const { return m_boxes.size() <= kPlainLimit; }
+  /// Sorts the entries, filed box by box, by row, then column, then box: by counting when the
+  /// rows and columns they span are not many more than the entries.
+  void SortEntries();
+  /// Moves the entries of `from` into `to` (of the same size) in ascending order of `key`, which
+  /// is below `keys`, keeping the order of entries with equal keys.
+  template <class Key>
+  static void SortByCell(const std::vector<Entry>& from, std::vector<Entry>& to, std::size_t keys, Key key);
   /// Files the first entry of each row from the lowest occupied row to the highest, when those
   /// rows are not many more than the entries.
   void IndexRows();
@@ -87,8 +94,8 @@ inline constexpr double kMaxCellsPerBox = 256.0;
 inline constexpr double kFewAside = 64.0;
 /// Cell numbers stay within this, so that they convert to integers exactly.
 inline constexpr double kMaxCell = 1e15;
-/// The rows from the lowest occupied to the highest are indexed when they are no more than this
-/// many per entry, plus a few.
+/// The rows from the lowest occupied to the highest are indexed, and entries are sorted by
+/// counting, when the rows and columns they span are no more than this many per entry, plus a few.
 inline constexpr std::size_t kRowsPerEntry = 2;
 inline constexpr std::size_t kFewRows = 16;
 
@@ -129,10 +136,46 @@ inline BoxGrid::BoxGrid(std::vector<BoxXY> boxes) : m_boxes(std::move(boxes)) {
       for (std::int64_t column = CellOf(box.minX, m_originX); column <= CellOf(box.maxX, m_originX); ++column)
         m_entries.push_back({row, column, i});
   }
-  std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
-    return std::tie(a.row, a.column, a.box) < std::tie(b.row, b.column, b.box);
-  });
+  SortEntries();
   IndexRows();
+}
+
+inline void BoxGrid::SortEntries() {
+  if (m_entries.empty()) return;
+  std::int64_t firstRow = m_entries.front().row;
+  std::int64_t lastRow = firstRow;
+  std::int64_t firstColumn = m_entries.front().column;
+  std::int64_t lastColumn = firstColumn;
+  for (const Entry& entry : m_entries) {
+    firstRow = std::min(firstRow, entry.row);
+    lastRow = std::max(lastRow, entry.row);
+    firstColumn = std::min(firstColumn, entry.column);
+    lastColumn = std::max(lastColumn, entry.column);
+  }
+  const std::size_t fewCells = box_grid::kRowsPerEntry * m_entries.size() + box_grid::kFewRows;
+  const auto rows = static_cast<std::uint64_t>(lastRow - firstRow) + 1;
+  const auto columns = static_cast<std::uint64_t>(lastColumn - firstColumn) + 1;
+  if (rows > fewCells || columns > fewCells) {
+    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+      return std::tie(a.row, a.column, a.box) < std::tie(b.row, b.column, b.box);
+    });
+    return;
+  }
+  // The entries were filed box by box, so a stable sort by column and then by row leaves them by
+  // row, column and box.
+  std::vector<Entry> byColumn(m_entries.size());
+  SortByCell(m_entries, byColumn, static_cast<std::size_t>(columns),
+             [&](const Entry& entry) { return static_cast<std::size_t>(entry.column - firstColumn); });
+  SortByCell(byColumn, m_entries, static_cast<std::size_t>(rows),
+             [&](const Entry& entry) { return static_cast<std::size_t>(entry.row - firstRow); });
+}
+
+template <class Key>
+void BoxGrid::SortByCell(const std::vector<Entry>& from, std::vector<Entry>& to, std::size_t keys, Key key) {
+  std::vector<std::size_t> starts(keys + 1, 0);
+  for (const Entry& entry : from) ++starts[key(entry) + 1];
+  for (std::size_t k = 1; k <= keys; ++k) starts[k] += starts[k - 1];
+  for (const Entry& entry : from) to[starts[key(entry)]++] = entry;
 }
 
 inline void BoxGrid::IndexRows() {
