@@ -226,8 +226,11 @@ inline double BoxGrid::CountWide() const {
 
 inline std::int64_t BoxGrid::CellOf(double coordinate, double origin) const {
   // Monotonic in the coordinate, so a box's cells always include those of the points it holds.
-  const double cell = std::floor((coordinate - origin) / m_cell);
-  return static_cast<std::int64_t>(std::clamp(cell, -box_grid::kMaxCell, box_grid::kMaxCell));
+  // Rounded down after the clamp, which gives the same cell as clamping the rounded value, as the
+  // bounds are whole; within them the conversion and its way back are exact.
+  const double cell = std::clamp((coordinate - origin) / m_cell, -box_grid::kMaxCell, box_grid::kMaxCell);
+  const auto truncated = static_cast<std::int64_t>(cell);
+  return static_cast<double>(truncated) > cell ? truncated - 1 : truncated;
 }
 
 inline void BoxGrid::CollectFiled(const BoxXY& query, std::vector<int>& out) const {
