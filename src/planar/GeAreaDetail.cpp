@@ -171,6 +171,22 @@ void AppendOutlineBorders(const OutlineRing& ring, BorderList& out) {
       ring.Count(), [&](int i) { return ring.Vertex(i); }, [&](int i) { return ring.Bulge(i); }, out);
 }
 
+bool OutlineRing::IsOwnChain() const {
+  // The ring's chain is then one border per begin point, from it to the next begin point with
+  // its bulge: the very points and bulge of each border, as its end is that next begin point.
+  if (m_borders == 0) return false;
+  for (int i = 0; i < m_borders; ++i) {
+    const CGeBorder& border = m_data[i];
+    const AcGePoint3d end = border.GetPointEnd();
+    const AcGePoint3d next = m_data[(i + 1) % m_borders].GetPointBegin();
+    if (!SameBits(end.x, next.x) || !SameBits(end.y, next.y) || !SameBits(end.z, 0.0) ||
+        !SameBits(border.GetPointBegin().z, 0.0) || border.IsNull() != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ChainCloses(const BorderList& borders) {
   const int n = static_cast<int>(borders.GetSize());
   return zrcommon::IsSamePt(borders[0].GetPointBegin(), borders[n - 1].GetPointEnd(),
@@ -214,12 +230,17 @@ BorderList ChainLocator::Build(const Outline& outline) {
   return borders;
 }
 
-ChainLocator::ChainLocator(BorderList borders)
-    : m_borders(std::move(borders)), m_extents(ExtentsOf(m_borders)), m_grid(BorderBoxes(m_borders, true)) {}
+ChainLocator::ChainLocator(BorderList borders, const BorderList* shared)
+    : m_owned(std::move(borders)),
+      m_borders(shared != nullptr ? *shared : m_owned),
+      m_extents(ExtentsOf(m_borders)),
+      m_grid(BorderBoxes(m_borders, true)) {}
 
-ChainLocator::ChainLocator(const ZrDbPLine& outline) : ChainLocator(Build(outline)) {}
+ChainLocator::ChainLocator(const ZrDbPLine& outline) : ChainLocator(Build(outline), nullptr) {}
 
-ChainLocator::ChainLocator(const OutlineRing& outline) : ChainLocator(Build(outline)) {}
+ChainLocator::ChainLocator(const OutlineRing& outline)
+    : ChainLocator(outline.IsOwnChain() ? BorderList() : Build(outline),
+                   outline.IsOwnChain() ? &outline.Borders() : nullptr) {}
 
 int ChainLocator::Mode(const AcGePoint3d& pt, double tol) const {
   // The answer depends on nothing but the point, z included, and the tolerance, taken bit for bit

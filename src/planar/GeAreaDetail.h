@@ -107,7 +107,8 @@ bool ChainCloses(const BorderList& borders);
 class OutlineRing {
  public:
   explicit OutlineRing(const BorderList& borders)
-      : m_data(borders.GetData()),
+      : m_list(borders),
+        m_data(borders.GetData()),
         m_borders(static_cast<int>(borders.GetSize())),
         m_count(m_borders == 0 || ChainCloses(borders) ? m_borders : m_borders + 1) {}
 
@@ -118,7 +119,14 @@ class OutlineRing {
   }
   double Bulge(int i) const { return i < m_borders ? m_data[i].GetBulge() : 0.0; }
 
+  /// The borders the ring is read from.
+  const BorderList& Borders() const { return m_list; }
+  /// Whether the chain of the ring (`AppendOutlineBorders`) is the borders themselves, point for
+  /// point and bit for bit: none is null, each ends where the next begins, and all lie at z = +0.
+  bool IsOwnChain() const;
+
  private:
+  const BorderList& m_list;
   const CGeBorder* m_data;
   int m_borders;
   int m_count;
@@ -143,8 +151,13 @@ class ChainLocator {
  public:
   /// Takes the borders of the closed polyline `outline` (`AppendOutlineBorders`).
   explicit ChainLocator(const ZrDbPLine& outline);
-  /// Takes the borders of an area's outline polyline, read through its ring.
+  /// Takes the borders of an area's outline polyline, read through its ring. When they are the
+  /// area's borders themselves (`OutlineRing::IsOwnChain`) it reads those, which must then outlive
+  /// the locator, instead of a copy.
   explicit ChainLocator(const OutlineRing& outline);
+  ChainLocator(const ChainLocator&) = delete;
+  ChainLocator& operator=(const ChainLocator&) = delete;
+  ~ChainLocator() = default;
 
   /// 0 outside, 1 inside, 2 on the outline within `tol`.
   int Mode(const AcGePoint3d& pt, double tol) const;
@@ -159,12 +172,14 @@ class ChainLocator {
     int mode = 0;
   };
 
-  explicit ChainLocator(BorderList borders);
+  /// Reads `shared` when given, else its own `borders`.
+  ChainLocator(BorderList borders, const BorderList* shared);
   template <class Outline>
   static BorderList Build(const Outline& outline);
   int Locate(const AcGePoint3d& pt, double tol) const;
 
-  BorderList m_borders;
+  BorderList m_owned;
+  const BorderList& m_borders;
   CZrGeExtents m_extents;
   BoxGrid m_grid;
   mutable std::vector<int> m_near;

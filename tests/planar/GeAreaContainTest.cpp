@@ -301,6 +301,12 @@ TEST(GeAreaContain, LocationInTheOutlineAgreesWithTheWrittenPolyline) {
     std::vector<CGeBorder> borders;
   } cases[] = {
       {"a square", {B(0, 0, 3000, 0), B(3000, 0, 3000, 2000), B(3000, 2000, 0, 2000), B(0, 2000, 0, 0)}},
+      {"a closed chain with an arc",
+       {B(0, 0, 3000, 0), B(3000, 0, 3000, 2000, 0.4), B(3000, 2000, 0, 2000), B(0, 2000, 0, 0)}},
+      {"a square at height -0",
+       {CGeBorder(at(0, 0, -0.0), at(3000, 0, -0.0), 0.0),
+        CGeBorder(at(3000, 0, -0.0), at(3000, 2000, -0.0), 0.0),
+        CGeBorder(at(3000, 2000, -0.0), at(0, 0, -0.0), 0.0)}},
       {"a chain open by less than a snap",
        {B(0, 0, 3000, 0), B(3000, 0, 3000, 2000), B(3000, 2000, 0, 2000), B(0, 2000, 0.4, 0.9)}},
       {"a chain that needs a closing vertex",
