@@ -26,7 +26,10 @@ namespace quoin::planar {
 class BoxGrid {
  public:
   BoxGrid() = default;
-  explicit BoxGrid(std::vector<BoxXY> boxes);
+  explicit BoxGrid(std::vector<BoxXY> boxes) : BoxGrid(std::move(boxes), 0.0) {}
+  /// The same with cells at least `leastCell` wide (ignored unless finite and positive): for
+  /// boxes spread over the plane, where cells of the usual box would be mostly empty.
+  BoxGrid(std::vector<BoxXY> boxes, double leastCell);
 
   /// Replaces `out` by the indexes, ascending, of the boxes that meet `query` and of those that
   /// are not finite. A query that is not finite names every box.
@@ -103,7 +106,7 @@ inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 }  // namespace box_grid
 
-inline BoxGrid::BoxGrid(std::vector<BoxXY> boxes) : m_boxes(std::move(boxes)) {
+inline BoxGrid::BoxGrid(std::vector<BoxXY> boxes, double leastCell) : m_boxes(std::move(boxes)) {
   if (IsPlain()) return;
   std::vector<double> sizes;
   sizes.reserve(m_boxes.size());
@@ -123,6 +126,7 @@ inline BoxGrid::BoxGrid(std::vector<BoxXY> boxes) : m_boxes(std::move(boxes)) {
     m_originX = lowX;
     m_originY = lowY;
     m_cell = *middle > 0.0 && std::isfinite(*middle) ? *middle : 1.0;
+    if (leastCell > 0.0 && std::isfinite(leastCell)) m_cell = std::max(m_cell, leastCell);
     const double fewAside = std::max(box_grid::kFewAside, std::sqrt(static_cast<double>(sizes.size())));
     while (CountWide() > fewAside) m_cell *= 2.0;
   }

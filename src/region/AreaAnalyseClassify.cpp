@@ -296,8 +296,7 @@ CSegArea* CAreaAnalyse::JudgeAreaParent(const SegAreaList& group) const {
 void CAreaAnalyse::JudgeLargest(const SegAreaList& candidates, SegAreaList& largest,
                                 SegAreaList& others) const {
   const Boxes boxes(candidates);
-  const std::vector<std::vector<int>> near =
-      quoin::region::OverlappingBoxes(boxes.boxes, boxes.boxes, m_dTol);
+  const quoin::region::BoxOverlaps near = quoin::region::OverlappingBoxes(boxes.boxes, boxes.boxes, m_dTol);
   CoverTests covers(candidates);
   for (int i = 0; i < ZrCast::ToInt(candidates.GetSize()); ++i) {
     bool covered = false;
@@ -321,7 +320,7 @@ void CAreaAnalyse::JudgeSmallest(const SegAreaList& candidates, const SegAreaLis
                                  SegAreaList& smallest) const {
   const Boxes candidateBoxes(candidates);
   const Boxes otherBoxes(others);
-  const std::vector<std::vector<int>> near =
+  const quoin::region::BoxOverlaps near =
       quoin::region::OverlappingBoxes(candidateBoxes.boxes, otherBoxes.boxes, m_dTol);
   CoverTests covers(candidates);
   for (int i = 0; i < ZrCast::ToInt(candidates.GetSize()); ++i) {

@@ -65,33 +65,39 @@ TEST(BoxGrid, AnswersAsATestOfEveryBox) {
       boxes[i].minY += liftOfHalf;
       boxes[i].maxY += liftOfHalf;
     }
+    // Cells wider than the boxes need, or too wide to be of use, change no answer.
+    for (const double leastCell : {0.0, 60.0, 1e5}) {
+      const BoxGrid grid(boxes, leastCell);
+      ASSERT_EQ(grid.Size(), static_cast<int>(boxes.size()));
+      std::vector<BoxXY> queries = {{0, 0, 0, 0},
+                                    {-1e9, -1e9, 1e9, 1e9},
+                                    {1e6, 1e6, 1e6 + 1, 1e6 + 1},
+                                    {kNaN, 0, 1, 1},
+                                    {-kInfinity, 0, 1, 1}};
+      for (int k = 0; k < 300; ++k) {
+        const double x = std::floor(corner(random));
+        const double y = std::floor(corner(random));
+        queries.push_back({x, y, x + std::floor(size(random)), y + std::floor(size(random))});
+        queries.push_back({x, y, x, y});
+        queries.push_back(
+            {x, y + liftOfHalf, x + std::floor(size(random)), y + liftOfHalf + std::floor(size(random))});
+        queries.push_back({x, y + liftOfHalf, x, y + liftOfHalf});
+      }
+      std::vector<int> found;
+      for (const BoxXY& query : queries) {
+        grid.Query(query, found);
+        ASSERT_EQ(found, Expected(boxes, query))
+            << count << " boxes, " << longOnes << " long, cells of " << leastCell << "; query " << query.minX
+            << " " << query.minY << " " << query.maxX << " " << query.maxY;
+        if (query.minX != query.maxX || query.minY != query.maxY || !query.IsFinite()) continue;
+        grid.Find(query.minX, query.minY, found);
+        ASSERT_EQ(found, Expected(boxes, query))
+            << count << " boxes, " << longOnes << " long, cells of " << leastCell << "; point " << query.minX
+            << " " << query.minY;
+      }
+    }
     const BoxGrid grid(boxes);
-    ASSERT_EQ(grid.Size(), static_cast<int>(boxes.size()));
-    std::vector<BoxXY> queries = {{0, 0, 0, 0},
-                                  {-1e9, -1e9, 1e9, 1e9},
-                                  {1e6, 1e6, 1e6 + 1, 1e6 + 1},
-                                  {kNaN, 0, 1, 1},
-                                  {-kInfinity, 0, 1, 1}};
-    for (int k = 0; k < 300; ++k) {
-      const double x = std::floor(corner(random));
-      const double y = std::floor(corner(random));
-      queries.push_back({x, y, x + std::floor(size(random)), y + std::floor(size(random))});
-      queries.push_back({x, y, x, y});
-      queries.push_back(
-          {x, y + liftOfHalf, x + std::floor(size(random)), y + liftOfHalf + std::floor(size(random))});
-      queries.push_back({x, y + liftOfHalf, x, y + liftOfHalf});
-    }
     std::vector<int> found;
-    for (const BoxXY& query : queries) {
-      grid.Query(query, found);
-      ASSERT_EQ(found, Expected(boxes, query))
-          << count << " boxes, " << longOnes << " long; query " << query.minX << " " << query.minY << " "
-          << query.maxX << " " << query.maxY;
-      if (query.minX != query.maxX || query.minY != query.maxY || !query.IsFinite()) continue;
-      grid.Find(query.minX, query.minY, found);
-      ASSERT_EQ(found, Expected(boxes, query))
-          << count << " boxes, " << longOnes << " long; point " << query.minX << " " << query.minY;
-    }
     // A point that is not finite lies only in the boxes that are not finite.
     std::vector<int> unbounded;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
