@@ -245,12 +245,17 @@ ChainLocator::ChainLocator(const OutlineRing& outline)
 int ChainLocator::Mode(const AcGePoint3d& pt, double tol) const {
   // The answer depends on nothing but the point, z included, and the tolerance, taken bit for bit
   // so that a zero's sign is no exception.
-  if (m_last && SameBits(m_last->pt.x, pt.x) && SameBits(m_last->pt.y, pt.y) &&
-      SameBits(m_last->pt.z, pt.z) && SameBits(m_last->tol, tol)) {
-    return m_last->mode;
+  for (std::size_t k = 0; k < m_keptCount; ++k) {
+    const Located& kept = m_kept[k];
+    if (SameBits(kept.pt.x, pt.x) && SameBits(kept.pt.y, pt.y) && SameBits(kept.pt.z, pt.z) &&
+        SameBits(kept.tol, tol)) {
+      return kept.mode;
+    }
   }
   const int mode = Locate(pt, tol);
-  m_last = Located{pt, tol, mode};
+  m_kept[m_nextKept] = Located{pt, tol, mode};
+  m_nextKept = (m_nextKept + 1) % kKept;
+  if (m_keptCount < kKept) ++m_keptCount;
   return mode;
 }
 

@@ -13,6 +13,8 @@
 #include "planar/BoxPairs.h"
 #include "planar/BoxXY.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <ranges>
 #include <vector>
@@ -146,7 +148,8 @@ double SignedChainArea(const BorderList& borders);
 /// Point location against a chain that closes (gaps as `IsChainGap` reads them), through a box
 /// grid, answering as the area with these borders answers: the box test, the on-outline test,
 /// then the crossing parity. Built once, it serves many points in O(local) time each. The last
-/// answer is kept: the borders of a chain, tested in turn, share their ends.
+/// few answers are kept: the borders of a chain, tested in turn, share their ends, and the last
+/// one ends where the first began.
 class ChainLocator {
  public:
   /// Takes the borders of the closed polyline `outline` (`AppendOutlineBorders`).
@@ -184,7 +187,11 @@ class ChainLocator {
   BoxGrid m_grid;
   mutable std::vector<int> m_near;
   mutable std::vector<int> m_candidates;
-  mutable std::optional<Located> m_last;
+  /// Room for the corners of a square: the ends of four borders that close.
+  static constexpr std::size_t kKept = 4;
+  mutable std::array<Located, kKept> m_kept;
+  mutable std::size_t m_keptCount = 0;
+  mutable std::size_t m_nextKept = 0;
 };
 
 /// 1 when pt lies beyond the box grown by `tol` in x or y (strict comparisons; z not tested).

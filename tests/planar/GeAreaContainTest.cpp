@@ -350,3 +350,47 @@ TEST(GeAreaContain, LocationInTheOutlineAgreesWithTheWrittenPolyline) {
     }
   }
 }
+
+// A cover test locates each point once however often the borders come back to it; its answer
+// must be the one each border gives tested alone. The outlines tested visit a few points in
+// random order, inside a notched room, outside it and on its outline, so that points recur near
+// and far apart in the sequence.
+TEST(GeAreaContain, CoverAnswersAsEachBorderTestedAlone) {
+  for (const double shift : {0.0, 5e8}) {
+    const auto at = [shift](double x, double y) { return AcGePoint3d(x + shift, y + 0.6 * shift, 0.0); };
+    const std::vector<AcGePoint3d> room = {at(0, 0),       at(3000, 0),    at(3000, 2000),
+                                           at(1500, 2000), at(1500, 1000), at(0, 1000)};
+    std::vector<CGeBorder> roomBorders;
+    for (std::size_t i = 0; i < room.size(); ++i)
+      roomBorders.emplace_back(room[i], room[(i + 1) % room.size()], 0.0);
+    const CGeArea cover = AreaOfBorders(roomBorders);
+    const std::vector<AcGePoint3d> spots = {at(500, 500),  at(2500, 500),  at(2500, 1500), at(1000, 500),
+                                            at(2000, 300), at(1000, 1500), at(3000, 1000), at(1500, 1500),
+                                            at(0, 0),      at(2999.4, 10)};
+    std::mt19937 random(17);
+    std::uniform_int_distribution<std::size_t> pick(0, spots.size() - 1);
+    std::uniform_int_distribution<int> length(3, 12);
+    int covered = 0;
+    for (int k = 0; k < 300; ++k) {
+      std::vector<std::size_t> visits(1, pick(random));
+      const int count = length(random);
+      while (static_cast<int>(visits.size()) < count) {
+        const std::size_t next = pick(random);
+        if (next != visits.back()) visits.push_back(next);
+      }
+      if (visits.back() == visits.front()) visits.pop_back();
+      std::vector<CGeBorder> borders;
+      for (std::size_t i = 0; i < visits.size(); ++i)
+        borders.emplace_back(spots[visits[i]], spots[visits[(i + 1) % visits.size()]], 0.0);
+      const CGeArea other = AreaOfBorders(borders);
+      int alone = 1;
+      for (const CGeBorder& border : borders)
+        alone = alone != 0 && cover.IsBorderIn(border, 1.0) != 0 ? 1 : 0;
+      covered += alone;
+      ASSERT_EQ(cover.IsCover(&other, 1.0), alone) << "outline " << k << " shifted by " << shift;
+    }
+    // Both answers occur.
+    EXPECT_GT(covered, 0);
+    EXPECT_LT(covered, 300);
+  }
+}
