@@ -20,22 +20,22 @@ namespace quoin::planar {
 class BorderInTest {
  public:
   BorderInTest(const BorderList& borders, const ZrDbPLine& outline);
+  /// The point tests from the outline polyline of the area with these borders, read through its
+  /// ring (`OutlineRing`) rather than written out.
+  explicit BorderInTest(const BorderList& borders);
 
   int Holds(const CGeBorder& b, double tol);
 
  private:
-  /// Areas up to this many borders are searched for crossings without a grid.
-  static constexpr INT_PTR kPlainLimit = 16;
-
   const BorderList& m_borders;
   ChainLocator m_locator;
-  std::optional<BoxGrid> m_grid;
+  BoxGrid m_grid;
   std::vector<int> m_candidates;
 };
 
 /// `CGeArea::IsCover` of one area against many others: every answer is the one `IsCover` gives,
 /// while the area's indexes are built once, at the first test that needs them. The test keeps
-/// its own copy of the area's borders and outline.
+/// its own copy of the area's borders.
 class AreaCoverTest {
  public:
   explicit AreaCoverTest(const CGeArea& area);
@@ -48,7 +48,6 @@ class AreaCoverTest {
  private:
   BorderList m_borders;
   CZrGeExtents m_extents;
-  ZrDbPLine m_outline;
   std::optional<BorderInTest> m_test;
 };
 

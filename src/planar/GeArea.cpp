@@ -19,17 +19,6 @@ using quoin::planar::BorderList;
 
 namespace {
 
-/// Drawing units. A chain whose last end lies this far from its first begin (on some axis) gets
-/// a closing vertex in its outline polyline.
-constexpr double kOutlineCloseTolerance = 1.0;
-
-/// 1 when the outline of the borders closes without a closing vertex.
-bool ChainCloses(const BorderList& borders) {
-  const int n = static_cast<int>(borders.GetSize());
-  return zrcommon::IsSamePt(borders[0].GetPointBegin(), borders[n - 1].GetPointEnd(),
-                            kOutlineCloseTolerance) != 0;
-}
-
 /// The per-border lines of the debug texts.
 CString BorderLines(const BorderList& borders) {
   CString text;
@@ -171,19 +160,10 @@ CZrGeExtents CGeArea::getGeomExtents() const {
 }
 
 double CGeArea::GetArea() const {
-  // The ring of the outline polyline: the begin points with their bulges, and the last end point
-  // with bulge 0 when the chain does not close.
-  const int n = GetBorderCount();
-  if (n == 0) return 0.0;
-  const int count = ChainCloses(m_borders) ? n : n + 1;
-  const CGeBorder* data = m_borders.GetData();
+  if (GetBorderCount() == 0) return 0.0;
+  const quoin::planar::OutlineRing ring(m_borders);
   const double area = quoin::SignedRingArea(
-      count,
-      [&](int i) {
-        const AcGePoint3d p = i < n ? data[i].GetPointBegin() : data[n - 1].GetPointEnd();
-        return AcGePoint3d(p.x, p.y, 0.0);
-      },
-      [&](int i) { return i < n ? data[i].GetBulge() : 0.0; });
+      ring.Count(), [&](int i) { return ring.Vertex(i); }, [&](int i) { return ring.Bulge(i); });
   // An outline with a vertex or bulge that is not finite encloses no measurable area.
   return std::isfinite(area) ? std::abs(area) : 0.0;
 }
@@ -197,7 +177,7 @@ void CGeArea::GetPoly(ZrDbPLine& out) const {
     out.addVertexAt(i, AcGePoint2d(begin.x, begin.y), 0.0);
     out.setBulgeAt(i, border.GetBulge());
   }
-  if (n > 0 && !ChainCloses(m_borders)) {
+  if (n > 0 && !quoin::planar::ChainCloses(m_borders)) {
     const AcGePoint3d end = m_borders[n - 1].GetPointEnd();
     out.addVertexAt(n, AcGePoint2d(end.x, end.y), 0.0);
   }

@@ -67,16 +67,13 @@ int CGeArea::IsCover(const CGeArea* other, double tol) const {
   if (other == nullptr) return 0;
   if (other->m_borders.IsEmpty()) return 1;
   if (BoxesApart(getGeomExtents(), other->getGeomExtents(), tol + kCoverBoxMargin)) return 0;
-  ZrDbPLine outline;
-  GetPoly(outline);
-  BorderInTest test(m_borders, outline);
+  BorderInTest test(m_borders);
   return HoldsEvery(test, *other, tol);
 }
 
 int CGeArea::IsBorderIn(const CGeBorder& b, double tol) const {
-  ZrDbPLine outline;
-  GetPoly(outline);
-  return IsBorderIn(outline, b, tol);
+  BorderInTest test(m_borders);
+  return test.Holds(b, tol);
 }
 
 int CGeArea::IsBorderIn(const ZrDbPLine& outline, const CGeBorder& b, double tol) const {
@@ -106,19 +103,16 @@ int CGeArea::IsIntersectOrCover(const CGeArea& other, double tol) const {
 namespace quoin::planar {
 
 BorderInTest::BorderInTest(const BorderList& borders, const ZrDbPLine& outline)
-    : m_borders(borders), m_locator(outline) {
-  if (borders.GetSize() > kPlainLimit) m_grid.emplace(BorderBoxes(borders, false));
-}
+    : m_borders(borders), m_locator(outline), m_grid(BorderBoxes(borders, false)) {}
+
+BorderInTest::BorderInTest(const BorderList& borders)
+    : m_borders(borders), m_locator(OutlineRing(borders)), m_grid(BorderBoxes(borders, false)) {}
 
 int BorderInTest::Holds(const CGeBorder& b, double tol) {
   AcArray<AcGePoint3d> cuts;
   if (b.IsNull() == 0) {
-    if (m_grid) {
-      m_grid->Query(BoxOf(b).Grown(QueryReach(tol)), m_candidates);
-      CollectCrossings(m_borders, m_candidates, b, tol, cuts);
-    } else {
-      CollectCrossings(m_borders, AllIndexes(m_borders), b, tol, cuts);
-    }
+    m_grid.Query(BoxOf(b).Grown(QueryReach(tol)), m_candidates);
+    CollectCrossings(m_borders, m_candidates, b, tol, cuts);
     ZrGeFun::MoveSamePoints(cuts, tol);
   }
   if (cuts.isEmpty()) {
@@ -135,14 +129,13 @@ int BorderInTest::Holds(const CGeBorder& b, double tol) {
 
 AreaCoverTest::AreaCoverTest(const CGeArea& area) : m_extents(area.getGeomExtents()) {
   area.Get(m_borders);
-  area.GetPoly(m_outline);
 }
 
 int AreaCoverTest::Covers(const CGeArea* other, double tol) {
   if (other == nullptr) return 0;
   if (other->GetBorderCount() == 0) return 1;
   if (BoxesApart(m_extents, other->getGeomExtents(), tol + kCoverBoxMargin)) return 0;
-  if (!m_test) m_test.emplace(m_borders, m_outline);
+  if (!m_test) m_test.emplace(m_borders);
   return HoldsEvery(*m_test, *other, tol);
 }
 

@@ -6,8 +6,11 @@
 #include <quoin/planar/ZrDbPLine.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace quoin::planar {
 
@@ -18,6 +21,10 @@ struct Local {
   double x = 0.0;
   double y = 0.0;
 };
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 Local Relative(const AcGePoint3d& p, const AcGePoint3d& origin) {
   return {p.x - origin.x, p.y - origin.y};
@@ -121,20 +128,17 @@ bool TogglesParity(const CGeBorder& border, const CGeBorder& next, const AcGePoi
   return toggles;
 }
 
-void AppendOutlineBorders(const ZrDbPLine& polyline, BorderList& out) {
-  if (polyline.isClosed() == 0) return;
-  const XYShadow shadow(polyline);
-  const int n = shadow.numVerts();
-  const auto vertex = [&](int i) {
-    const AcGePoint2d p = shadow.PointXY(i);
-    return AcGePoint3d(p.x, p.y, 0.0);
-  };
+namespace {
+
+/// The chain of a closed ring of `count` vertices (`AppendOutlineBorders`).
+template <class Vertex, class Bulge>
+void AppendRingBorders(int count, Vertex vertex, Bulge bulge, BorderList& out) {
   // The start of the run of null segments being skipped, if any.
   std::optional<AcGePoint3d> runStart;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < count; ++i) {
     const AcGePoint3d begin = vertex(i);
-    const AcGePoint3d end = vertex((i + 1) % n);
-    const CGeBorder border(begin, end, shadow.Bulge(i));
+    const AcGePoint3d end = vertex((i + 1) % count);
+    const CGeBorder border(begin, end, bulge(i));
     if (!border.IsNull()) {
       out.Add(border);
       runStart.reset();
@@ -147,6 +151,46 @@ void AppendOutlineBorders(const ZrDbPLine& polyline, BorderList& out) {
       runStart.reset();
     }
   }
+}
+
+}  // namespace
+
+void AppendOutlineBorders(const ZrDbPLine& polyline, BorderList& out) {
+  if (polyline.isClosed() == 0) return;
+  const XYShadow shadow(polyline);
+  const auto vertex = [&](int i) {
+    const AcGePoint2d p = shadow.PointXY(i);
+    return AcGePoint3d(p.x, p.y, 0.0);
+  };
+  AppendRingBorders(
+      shadow.numVerts(), vertex, [&](int i) { return shadow.Bulge(i); }, out);
+}
+
+void AppendOutlineBorders(const OutlineRing& ring, BorderList& out) {
+  AppendRingBorders(
+      ring.Count(), [&](int i) { return ring.Vertex(i); }, [&](int i) { return ring.Bulge(i); }, out);
+}
+
+bool OutlineRing::IsOwnChain() const {
+  // The ring's chain is then one border per begin point, from it to the next begin point with
+  // its bulge: the very points and bulge of each border, as its end is that next begin point.
+  if (m_borders == 0) return false;
+  for (int i = 0; i < m_borders; ++i) {
+    const CGeBorder& border = m_data[i];
+    const AcGePoint3d end = border.GetPointEnd();
+    const AcGePoint3d next = m_data[(i + 1) % m_borders].GetPointBegin();
+    if (!SameBits(end.x, next.x) || !SameBits(end.y, next.y) || !SameBits(end.z, 0.0) ||
+        !SameBits(border.GetPointBegin().z, 0.0) || border.IsNull() != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ChainCloses(const BorderList& borders) {
+  const int n = static_cast<int>(borders.GetSize());
+  return zrcommon::IsSamePt(borders[0].GetPointBegin(), borders[n - 1].GetPointEnd(),
+                            kOutlineCloseTolerance) != 0;
 }
 
 double SignedChainArea(const BorderList& borders) {
@@ -179,25 +223,68 @@ CZrGeExtents ExtentsOf(const BorderList& borders) {
 
 // ---- Chain locator -----------------------------------------------------------------------------
 
-BorderList ChainLocator::Build(const ZrDbPLine& outline) {
+template <class Outline>
+BorderList ChainLocator::Build(const Outline& outline) {
   BorderList borders;
   AppendOutlineBorders(outline, borders);
   return borders;
 }
 
-ChainLocator::ChainLocator(const ZrDbPLine& outline)
-    : m_borders(Build(outline)), m_extents(ExtentsOf(m_borders)), m_grid(BorderBoxes(m_borders, true)) {}
+ChainLocator::ChainLocator(BorderList borders, const BorderList* shared)
+    : m_owned(std::move(borders)),
+      m_borders(shared != nullptr ? *shared : m_owned),
+      m_extents(ExtentsOf(m_borders)),
+      m_grid(BorderBoxes(m_borders, true)) {}
+
+ChainLocator::ChainLocator(const ZrDbPLine& outline) : ChainLocator(Build(outline), nullptr) {}
+
+ChainLocator::ChainLocator(const OutlineRing& outline)
+    : ChainLocator(outline.IsOwnChain() ? BorderList() : Build(outline),
+                   outline.IsOwnChain() ? &outline.Borders() : nullptr) {}
 
 int ChainLocator::Mode(const AcGePoint3d& pt, double tol) const {
+  // The answer depends on nothing but the point, z included, and the tolerance, taken bit for bit
+  // so that a zero's sign is no exception.
+  for (std::size_t k = 0; k < m_keptCount; ++k) {
+    const Located& kept = m_kept[k];
+    if (SameBits(kept.pt.x, pt.x) && SameBits(kept.pt.y, pt.y) && SameBits(kept.pt.z, pt.z) &&
+        SameBits(kept.tol, tol)) {
+      return kept.mode;
+    }
+  }
+  const int mode = Locate(pt, tol);
+  m_kept[m_nextKept] = Located{pt, tol, mode};
+  m_nextKept = (m_nextKept + 1) % kKept;
+  if (m_keptCount < kKept) ++m_keptCount;
+  return mode;
+}
+
+int ChainLocator::Locate(const AcGePoint3d& pt, double tol) const {
   if (IsOutsideBox(m_extents, pt, tol)) return 0;
-  const BoxXY spot{pt.x, pt.y, pt.x, pt.y};
-  m_grid.Query(spot.Grown(QueryReach(tol)), m_candidates);
-  int index = 0;
-  if (FindCarrier(m_borders, m_candidates, pt, tol, index) != 0) return 2;
+  const BoxXY spot = BoxXY{pt.x, pt.y, pt.x, pt.y}.Grown(QueryReach(tol));
   // Every box the ray meets lies within the extents, a chain gap at most beyond them.
   const double far = std::max(pt.x, m_extents.maxPoint().x) + 2.0 * kChainGapTolerance;
-  m_grid.Query({pt.x, pt.y, far, pt.y}, m_candidates);
-  return HasOddCrossings(m_borders, m_candidates, pt) ? 1 : 0;
+  const BoxXY ray{pt.x, pt.y, far, pt.y};
+  int index = 0;
+  if (!spot.IsFinite() || !ray.IsFinite()) {
+    m_grid.Query(spot, m_candidates);
+    if (FindCarrier(m_borders, m_candidates, pt, tol, index) != 0) return 2;
+    m_grid.Query(ray, m_candidates);
+    return HasOddCrossings(m_borders, m_candidates, pt) ? 1 : 0;
+  }
+  // One query over both boxes; each test then takes the boxes that meet its own, which are the
+  // ones a query of its box would name.
+  m_grid.Query({spot.minX, spot.minY, std::max(spot.maxX, ray.maxX), spot.maxY}, m_near);
+  const auto meeting = [&](const BoxXY& box) -> const std::vector<int>& {
+    m_candidates.clear();
+    for (const int i : m_near) {
+      const BoxXY& near = m_grid.Box(i);
+      if (!near.IsFinite() || near.Meets(box)) m_candidates.push_back(i);
+    }
+    return m_candidates;
+  };
+  if (FindCarrier(m_borders, meeting(spot), pt, tol, index) != 0) return 2;
+  return HasOddCrossings(m_borders, meeting(ray), pt) ? 1 : 0;
 }
 
 }  // namespace quoin::planar

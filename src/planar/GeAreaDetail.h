@@ -13,6 +13,9 @@
 #include "planar/BoxPairs.h"
 #include "planar/BoxXY.h"
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <ranges>
 #include <vector>
 
@@ -91,10 +94,52 @@ bool HasOddCrossings(const BorderList& borders, const Range& candidates, const A
   return odd;
 }
 
+/// Drawing units. A chain whose last end lies this far from its first begin (on some axis) gets
+/// a closing vertex in its outline polyline.
+inline constexpr double kOutlineCloseTolerance = 1.0;
+
+/// Whether the outline of the borders closes without a closing vertex; the borders must not be
+/// empty.
+bool ChainCloses(const BorderList& borders);
+
+/// The ring of the outline polyline of an area with these borders, read vertex by vertex without
+/// building it: what `CGeArea::GetPoly` writes into a polyline facing +Z and what reading that
+/// polyline in XY gives back. Each border's begin point in XY (z = 0) with its bulge, then, when
+/// the chain does not close, the last end point with bulge 0. The borders must outlive the ring.
+class OutlineRing {
+ public:
+  explicit OutlineRing(const BorderList& borders)
+      : m_list(borders),
+        m_data(borders.GetData()),
+        m_borders(static_cast<int>(borders.GetSize())),
+        m_count(m_borders == 0 || ChainCloses(borders) ? m_borders : m_borders + 1) {}
+
+  int Count() const { return m_count; }
+  AcGePoint3d Vertex(int i) const {
+    const AcGePoint3d p = i < m_borders ? m_data[i].GetPointBegin() : m_data[m_borders - 1].GetPointEnd();
+    return {p.x, p.y, 0.0};
+  }
+  double Bulge(int i) const { return i < m_borders ? m_data[i].GetBulge() : 0.0; }
+
+  /// The borders the ring is read from.
+  const BorderList& Borders() const { return m_list; }
+  /// Whether the chain of the ring (`AppendOutlineBorders`) is the borders themselves, point for
+  /// point and bit for bit: none is null, each ends where the next begins, and all lie at z = +0.
+  bool IsOwnChain() const;
+
+ private:
+  const BorderList& m_list;
+  const CGeBorder* m_data;
+  int m_borders;
+  int m_count;
+};
+
 /// Appends to `out` the chain of a closed polyline read in XY (z = 0): one border per segment
 /// with its bulge, null ones dropped; a run of null segments becomes one straight border from the
 /// run's start as soon as that span is no longer null. Nothing for an open polyline.
 void AppendOutlineBorders(const ZrDbPLine& polyline, BorderList& out);
+/// The same for the outline polyline of an area, read through its ring.
+void AppendOutlineBorders(const OutlineRing& ring, BorderList& out);
 
 /// The signed area of the chain: each border's chord about the first begin point plus its arc's
 /// segment. Positive counter-clockwise.
@@ -102,11 +147,20 @@ double SignedChainArea(const BorderList& borders);
 
 /// Point location against a chain that closes (gaps as `IsChainGap` reads them), through a box
 /// grid, answering as the area with these borders answers: the box test, the on-outline test,
-/// then the crossing parity. Built once, it serves many points in O(local) time each.
+/// then the crossing parity. Built once, it serves many points in O(local) time each. The last
+/// few answers are kept: the borders of a chain, tested in turn, share their ends, and the last
+/// one ends where the first began.
 class ChainLocator {
  public:
   /// Takes the borders of the closed polyline `outline` (`AppendOutlineBorders`).
   explicit ChainLocator(const ZrDbPLine& outline);
+  /// Takes the borders of an area's outline polyline, read through its ring. When they are the
+  /// area's borders themselves (`OutlineRing::IsOwnChain`) it reads those, which must then outlive
+  /// the locator, instead of a copy.
+  explicit ChainLocator(const OutlineRing& outline);
+  ChainLocator(const ChainLocator&) = delete;
+  ChainLocator& operator=(const ChainLocator&) = delete;
+  ~ChainLocator() = default;
 
   /// 0 outside, 1 inside, 2 on the outline within `tol`.
   int Mode(const AcGePoint3d& pt, double tol) const;
@@ -114,12 +168,30 @@ class ChainLocator {
   int IsPtIn(const AcGePoint3d& pt, double tol) const { return Mode(pt, tol) == 1 ? 1 : 0; }
 
  private:
-  static BorderList Build(const ZrDbPLine& outline);
+  /// A point located, with its tolerance and answer.
+  struct Located {
+    AcGePoint3d pt;
+    double tol = 0.0;
+    int mode = 0;
+  };
 
-  BorderList m_borders;
+  /// Reads `shared` when given, else its own `borders`.
+  ChainLocator(BorderList borders, const BorderList* shared);
+  template <class Outline>
+  static BorderList Build(const Outline& outline);
+  int Locate(const AcGePoint3d& pt, double tol) const;
+
+  BorderList m_owned;
+  const BorderList& m_borders;
   CZrGeExtents m_extents;
   BoxGrid m_grid;
+  mutable std::vector<int> m_near;
   mutable std::vector<int> m_candidates;
+  /// Room for the corners of a square: the ends of four borders that close.
+  static constexpr std::size_t kKept = 4;
+  mutable std::array<Located, kKept> m_kept;
+  mutable std::size_t m_keptCount = 0;
+  mutable std::size_t m_nextKept = 0;
 };
 
 /// 1 when pt lies beyond the box grown by `tol` in x or y (strict comparisons; z not tested).

@@ -11,6 +11,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,6 +75,46 @@ RegionSet SetOf(const SegAreaList& regions) {
 
 void AppendAll(SegAreaList& to, const SegAreaList& from) {
   to.Append(from);
+}
+
+/// The regions in order of address, for lookups by binary search.
+std::vector<const CSegArea*> SortedOf(const SegAreaList& regions) {
+  std::vector<const CSegArea*> sorted(regions.begin(), regions.end());
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+bool IsAmong(const std::vector<const CSegArea*>& sorted, const CSegArea* region) {
+  return std::binary_search(sorted.begin(), sorted.end(), region);
+}
+
+/// For each place of `regions`, whether it is the region's first place in the list.
+std::vector<bool> FirstPlaces(const SegAreaList& regions) {
+  std::vector<std::pair<const CSegArea*, int>> places;
+  places.reserve(static_cast<std::size_t>(regions.GetSize()));
+  for (int k = 0; k < ZrCast::ToInt(regions.GetSize()); ++k) places.emplace_back(regions[k], k);
+  std::sort(places.begin(), places.end());
+  std::vector<bool> first(places.size(), false);
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    if (k == 0 || places[k].first != places[k - 1].first)
+      first[static_cast<std::size_t>(places[k].second)] = true;
+  }
+  return first;
+}
+
+/// Appends, in order, each region of `from` that is in `sortedOthers` exactly when `inOthers`,
+/// and that `out` does not hold yet: a region met twice goes in once.
+void AppendNew(const SegAreaList& from, const std::vector<const CSegArea*>& sortedOthers, bool inOthers,
+               SegAreaList& out) {
+  const std::vector<const CSegArea*> held = SortedOf(out);
+  const std::vector<bool> first = FirstPlaces(from);
+  for (int k = 0; k < ZrCast::ToInt(from.GetSize()); ++k) {
+    CSegArea* region = from[k];
+    if (first[static_cast<std::size_t>(k)] && IsAmong(sortedOthers, region) == inOthers &&
+        !IsAmong(held, region)) {
+      out.Add(region);
+    }
+  }
 }
 
 }  // namespace
@@ -255,8 +296,7 @@ CSegArea* CAreaAnalyse::JudgeAreaParent(const SegAreaList& group) const {
 void CAreaAnalyse::JudgeLargest(const SegAreaList& candidates, SegAreaList& largest,
                                 SegAreaList& others) const {
   const Boxes boxes(candidates);
-  const std::vector<std::vector<int>> near =
-      quoin::region::OverlappingBoxes(boxes.boxes, boxes.boxes, m_dTol);
+  const quoin::region::BoxOverlaps near = quoin::region::OverlappingBoxes(boxes.boxes, boxes.boxes, m_dTol);
   CoverTests covers(candidates);
   for (int i = 0; i < ZrCast::ToInt(candidates.GetSize()); ++i) {
     bool covered = false;
@@ -280,7 +320,7 @@ void CAreaAnalyse::JudgeSmallest(const SegAreaList& candidates, const SegAreaLis
                                  SegAreaList& smallest) const {
   const Boxes candidateBoxes(candidates);
   const Boxes otherBoxes(others);
-  const std::vector<std::vector<int>> near =
+  const quoin::region::BoxOverlaps near =
       quoin::region::OverlappingBoxes(candidateBoxes.boxes, otherBoxes.boxes, m_dTol);
   CoverTests covers(candidates);
   for (int i = 0; i < ZrCast::ToInt(candidates.GetSize()); ++i) {
@@ -303,35 +343,36 @@ void CAreaAnalyse::JudgeSmallest(const SegAreaList& candidates, const SegAreaLis
 }
 
 void CAreaAnalyse::JudgeAreaLonelyAndMiddle(const SegAreaList& all) {
-  const RegionSet smallest = SetOf(m_arrSmallest);
-  RegionSet lonely;
-  for (CSegArea* region : m_arrLargest) {
-    if (smallest.contains(region) && lonely.insert(region).second) m_arrLonely.Add(region);
+  const std::vector<const CSegArea*> smallest = SortedOf(m_arrSmallest);
+  const std::vector<bool> firstInLargest = FirstPlaces(m_arrLargest);
+  std::vector<const CSegArea*> lonely;
+  for (int k = 0; k < ZrCast::ToInt(m_arrLargest.GetSize()); ++k) {
+    CSegArea* region = m_arrLargest[k];
+    if (firstInLargest[static_cast<std::size_t>(k)] && IsAmong(smallest, region)) {
+      m_arrLonely.Add(region);
+      lonely.push_back(region);
+    }
   }
   quoin::region::Compact(m_arrLargest, lonely);
   quoin::region::Compact(m_arrSmallest, lonely);
-  RegionSet classed = SetOf(m_arrSmallest);
-  for (CSegArea* region : m_arrLargest) classed.insert(region);
-  for (CSegArea* region : m_arrLonely) classed.insert(region);
-  for (CSegArea* region : all) {
-    if (classed.insert(region).second) m_arrMiddle.Add(region);
+  std::vector<const CSegArea*> classed(m_arrSmallest.begin(), m_arrSmallest.end());
+  classed.insert(classed.end(), m_arrLargest.begin(), m_arrLargest.end());
+  classed.insert(classed.end(), m_arrLonely.begin(), m_arrLonely.end());
+  std::sort(classed.begin(), classed.end());
+  const std::vector<bool> firstInAll = FirstPlaces(all);
+  for (int k = 0; k < ZrCast::ToInt(all.GetSize()); ++k) {
+    CSegArea* region = all[k];
+    if (firstInAll[static_cast<std::size_t>(k)] && !IsAmong(classed, region)) m_arrMiddle.Add(region);
   }
 }
 
 void CAreaAnalyse::Subtract(const SegAreaList& a, const SegAreaList& b, SegAreaList& out) const {
-  const RegionSet excluded = SetOf(b);
-  RegionSet present = SetOf(out);
-  for (CSegArea* region : a) {
-    if (!excluded.contains(region) && present.insert(region).second) out.Add(region);
-  }
+  AppendNew(a, SortedOf(b), false, out);
 }
 
 void CAreaAnalyse::Insect(const SegAreaList& a, const SegAreaList& b, SegAreaList& out) const {
-  const RegionSet wanted = SetOf(b);
-  RegionSet present = SetOf(out);
-  for (CSegArea* region : a) {
-    if (wanted.contains(region) && present.insert(region).second) out.Add(region);
-  }
+  if (b.IsEmpty()) return;
+  AppendNew(a, SortedOf(b), true, out);
 }
 
 void CAreaAnalyse::JudgeBorderMid() {
@@ -378,7 +419,15 @@ void CAreaAnalyse::GetArea(ConstSegAreaList& out, int flags) const {
 }
 
 void CAreaAnalyse::GetArea(const ConstSegAreaList& regions, AreaList& out) const {
+  // The list is sized once: growing it an outline at a time would copy every outline it already
+  // holds at each growth.
+  INT_PTR count = 0;
   for (const CSegArea* region : regions) {
-    if (const CGeArea* outline = region->GetArea(); outline != nullptr) out.Add(*outline);
+    if (region->GetArea() != nullptr) ++count;
+  }
+  INT_PTR next = out.GetSize();
+  out.SetSize(next + count);
+  for (const CSegArea* region : regions) {
+    if (const CGeArea* outline = region->GetArea(); outline != nullptr) out[next++] = *outline;
   }
 }

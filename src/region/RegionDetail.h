@@ -16,7 +16,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <span>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace quoin::region {
@@ -62,18 +65,57 @@ inline CSeg JoinChain(const SegList& segs) {
 
 using Box = quoin::planar::BoxXY;
 
+/// The boxes of `OverlappingBoxes` found for each query, in order of the queries, in one list.
+struct BoxOverlaps {
+  /// The indexes found for query `i`, ascending.
+  std::span<const int> operator[](std::size_t i) const {
+    return std::span<const int>(found).subspan(starts[i], starts[i + 1] - starts[i]);
+  }
+
+  std::vector<std::size_t> starts{0};  ///< Where each query's indexes begin, then the end.
+  std::vector<int> found;
+};
+
+namespace overlapping_boxes {
+
+/// The least cell for a grid over boxes that tile an area rather than string along lines: about
+/// one cell per box over the boxes' extent, and never more cells across a side than boxes.
+inline double SpreadCell(const std::vector<Box>& boxes) {
+  Box extent{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+             -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  double count = 0.0;
+  for (const Box& box : boxes) {
+    if (!box.IsFinite()) continue;
+    extent = {std::min(extent.minX, box.minX), std::min(extent.minY, box.minY),
+              std::max(extent.maxX, box.maxX), std::max(extent.maxY, box.maxY)};
+    ++count;
+  }
+  if (count == 0.0) return 0.0;
+  const double width = extent.maxX - extent.minX;
+  const double height = extent.maxY - extent.minY;
+  return std::max(std::sqrt(width * height / count), std::max(width, height) / count);
+}
+
+}  // namespace overlapping_boxes
+
 /// For every box of `queries`, the indexes of the boxes of `items` that overlap it once both are
 /// grown by `margin`, ascending: overlap as the box index rules it (closed, within its coordinate
 /// tolerance; a box with a NaN bound overlaps nothing). A grid over `items` names a few boxes
 /// around each query, and the rule decides among them.
-inline std::vector<std::vector<int>> OverlappingBoxes(const std::vector<Box>& queries,
-                                                      const std::vector<Box>& items, double margin) {
-  std::vector<std::vector<int>> found(queries.size());
-  if (queries.empty() || items.empty()) return found;
+inline BoxOverlaps OverlappingBoxes(const std::vector<Box>& queries, const std::vector<Box>& items,
+                                    double margin) {
+  BoxOverlaps overlaps;
+  overlaps.starts.reserve(queries.size() + 1);
+  if (items.empty()) {
+    overlaps.starts.resize(queries.size() + 1, 0);
+    return overlaps;
+  }
   using Bounds = std::array<double, 4>;
+  // Minima first, as the index sets its boxes: a pair that is not in order is swapped.
   const auto grown = [margin](const Box& box) {
     Bounds bounds{box.minX - margin, box.minY - margin, box.maxX + margin, box.maxY + margin};
-    quoin::index::NormaliseBox(bounds.data());
+    if (bounds[0] > bounds[2]) std::swap(bounds[0], bounds[2]);
+    if (bounds[1] > bounds[3]) std::swap(bounds[1], bounds[3]);
     return bounds;
   };
   std::vector<Bounds> itemBounds;
@@ -84,10 +126,12 @@ inline std::vector<std::vector<int>> OverlappingBoxes(const std::vector<Box>& qu
     const Bounds& bounds = itemBounds.emplace_back(grown(item));
     filed.push_back({bounds[0], bounds[1], bounds[2], bounds[3]});
   }
-  const quoin::planar::BoxGrid grid(std::move(filed));
+  const double leastCell = overlapping_boxes::SpreadCell(filed);
+  const quoin::planar::BoxGrid grid(std::move(filed), leastCell);
+  overlaps.found.reserve(queries.size());
   std::vector<int> near;
-  for (std::size_t i = 0; i < queries.size(); ++i) {
-    const Bounds bounds = grown(queries[i]);
+  for (const Box& query : queries) {
+    const Bounds bounds = grown(query);
     // The rule lets boxes apart by less than its tolerance overlap; the grid's wider search also
     // covers the rounding of the rule's differences far from the origin.
     const double scale =
@@ -96,10 +140,11 @@ inline std::vector<std::vector<int>> OverlappingBoxes(const std::vector<Box>& qu
     grid.Query(Box{bounds[0], bounds[1], bounds[2], bounds[3]}.Grown(reach), near);
     for (const int j : near) {
       if (quoin::index::BoxesOverlap(bounds.data(), itemBounds[static_cast<std::size_t>(j)].data()))
-        found[i].push_back(j);
+        overlaps.found.push_back(j);
     }
+    overlaps.starts.push_back(overlaps.found.size());
   }
-  return found;
+  return overlaps;
 }
 
 }  // namespace quoin::region

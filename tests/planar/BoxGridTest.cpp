@@ -47,36 +47,57 @@ std::vector<int> Expected(const std::vector<BoxXY>& boxes, const BoxXY& query) {
 }  // namespace
 
 // The grid must answer as a test of every box: boxes and points, on bounds, far out, and not
-// finite, with few and with many long boxes.
+// finite, with few and with many long boxes, with rows of boxes far apart, and for a list short
+// enough to go without cells.
 TEST(BoxGrid, AnswersAsATestOfEveryBox) {
   std::mt19937 random(11);
   std::uniform_real_distribution<double> corner(-250.0, 250.0);
   std::uniform_real_distribution<double> size(0.0, 40.0);
-  for (const int longOnes : {0, 5, 150}) {
-    const std::vector<BoxXY> boxes = RandomBoxes(random, 400, longOnes);
+  struct Case {
+    int count;
+    int longOnes;
+    double liftOfHalf;  ///< How far up every other box moves.
+  };
+  for (const auto [count, longOnes, liftOfHalf] :
+       {Case{400, 0, 0.0}, Case{400, 5, 0.0}, Case{400, 150, 0.0}, Case{400, 5, 1e6}, Case{10, 3, 0.0}}) {
+    std::vector<BoxXY> boxes = RandomBoxes(random, count, longOnes);
+    for (std::size_t i = 1; i < boxes.size(); i += 2) {
+      boxes[i].minY += liftOfHalf;
+      boxes[i].maxY += liftOfHalf;
+    }
+    // Cells wider than the boxes need, or too wide to be of use, change no answer.
+    for (const double leastCell : {0.0, 60.0, 1e5}) {
+      const BoxGrid grid(boxes, leastCell);
+      ASSERT_EQ(grid.Size(), static_cast<int>(boxes.size()));
+      std::vector<BoxXY> queries = {{0, 0, 0, 0},
+                                    {-1e9, -1e9, 1e9, 1e9},
+                                    {1e6, 1e6, 1e6 + 1, 1e6 + 1},
+                                    {kNaN, 0, 1, 1},
+                                    {-kInfinity, 0, 1, 1}};
+      for (int k = 0; k < 300; ++k) {
+        const double x = std::floor(corner(random));
+        const double y = std::floor(corner(random));
+        queries.push_back({x, y, x + std::floor(size(random)), y + std::floor(size(random))});
+        queries.push_back({x, y, x, y});
+        queries.push_back(
+            {x, y + liftOfHalf, x + std::floor(size(random)), y + liftOfHalf + std::floor(size(random))});
+        queries.push_back({x, y + liftOfHalf, x, y + liftOfHalf});
+      }
+      std::vector<int> found;
+      for (const BoxXY& query : queries) {
+        grid.Query(query, found);
+        ASSERT_EQ(found, Expected(boxes, query))
+            << count << " boxes, " << longOnes << " long, cells of " << leastCell << "; query " << query.minX
+            << " " << query.minY << " " << query.maxX << " " << query.maxY;
+        if (query.minX != query.maxX || query.minY != query.maxY || !query.IsFinite()) continue;
+        grid.Find(query.minX, query.minY, found);
+        ASSERT_EQ(found, Expected(boxes, query))
+            << count << " boxes, " << longOnes << " long, cells of " << leastCell << "; point " << query.minX
+            << " " << query.minY;
+      }
+    }
     const BoxGrid grid(boxes);
-    ASSERT_EQ(grid.Size(), static_cast<int>(boxes.size()));
-    std::vector<BoxXY> queries = {{0, 0, 0, 0},
-                                  {-1e9, -1e9, 1e9, 1e9},
-                                  {1e6, 1e6, 1e6 + 1, 1e6 + 1},
-                                  {kNaN, 0, 1, 1},
-                                  {-kInfinity, 0, 1, 1}};
-    for (int k = 0; k < 300; ++k) {
-      const double x = std::floor(corner(random));
-      const double y = std::floor(corner(random));
-      queries.push_back({x, y, x + std::floor(size(random)), y + std::floor(size(random))});
-      queries.push_back({x, y, x, y});
-    }
     std::vector<int> found;
-    for (const BoxXY& query : queries) {
-      grid.Query(query, found);
-      ASSERT_EQ(found, Expected(boxes, query)) << longOnes << " long; query " << query.minX << " "
-                                               << query.minY << " " << query.maxX << " " << query.maxY;
-      if (query.minX != query.maxX || query.minY != query.maxY || !query.IsFinite()) continue;
-      grid.Find(query.minX, query.minY, found);
-      ASSERT_EQ(found, Expected(boxes, query))
-          << longOnes << " long; point " << query.minX << " " << query.minY;
-    }
     // A point that is not finite lies only in the boxes that are not finite.
     std::vector<int> unbounded;
     for (std::size_t i = 0; i < boxes.size(); ++i) {

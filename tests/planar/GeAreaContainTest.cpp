@@ -289,3 +289,108 @@ TEST(GeAreaContain, CoverOfTwoLargeOutlines) {
   EXPECT_EQ(outer.IntersectWith(across, crossings), 1);
   EXPECT_EQ(outer.IntersectWith(inside, crossings), 0);
 }
+
+// The area's own tests locate points in its outline read straight from its borders; they must
+// answer as the location in the outline polyline written out, for chains that close, chains left
+// open by less than a snap or by more, null borders, arcs and borders at height, near the origin
+// and far from it.
+TEST(GeAreaContain, LocationInTheOutlineAgreesWithTheWrittenPolyline) {
+  const auto at = [](double x, double y, double z) { return AcGePoint3d(x, y, z); };
+  const struct {
+    const char* name;
+    std::vector<CGeBorder> borders;
+  } cases[] = {
+      {"a square", {B(0, 0, 3000, 0), B(3000, 0, 3000, 2000), B(3000, 2000, 0, 2000), B(0, 2000, 0, 0)}},
+      {"a closed chain with an arc",
+       {B(0, 0, 3000, 0), B(3000, 0, 3000, 2000, 0.4), B(3000, 2000, 0, 2000), B(0, 2000, 0, 0)}},
+      {"a square at height -0",
+       {CGeBorder(at(0, 0, -0.0), at(3000, 0, -0.0), 0.0),
+        CGeBorder(at(3000, 0, -0.0), at(3000, 2000, -0.0), 0.0),
+        CGeBorder(at(3000, 2000, -0.0), at(0, 0, -0.0), 0.0)}},
+      {"a chain open by less than a snap",
+       {B(0, 0, 3000, 0), B(3000, 0, 3000, 2000), B(3000, 2000, 0, 2000), B(0, 2000, 0.4, 0.9)}},
+      {"a chain that needs a closing vertex",
+       {B(0, 0, 3000, 0), B(3000, 0, 3000, 2000), B(3000, 2000, 0, 2000), B(0, 2000, 20, 40)}},
+      {"a null border and a bulge",
+       {B(0, 0, 3000, 0), B(3000, 0, 3000.3, 0.2), B(3000.3, 0.2, 3000, 2000, 0.4), B(3000, 2000, 0, 2000),
+        B(0, 2000, 0, 0)}},
+      {"at height",
+       {CGeBorder(at(0, 0, 7), at(3000, 0, 7), 0.0), CGeBorder(at(3000, 0, 7), at(3000, 2000, 7), -0.3),
+        CGeBorder(at(3000, 2000, 7), at(0, 0, 7), 0.0)}},
+  };
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> x(-500.0, 3500.0);
+  std::uniform_real_distribution<double> y(-500.0, 2500.0);
+  for (const auto& c : cases) {
+    for (const double shift : {0.0, 5e8}) {
+      const AcGeVector3d move(shift, 0.6 * shift, 0.0);
+      std::vector<CGeBorder> borders;
+      for (const CGeBorder& border : c.borders) {
+        borders.emplace_back(border.GetPointBegin() + move, border.GetPointEnd() + move, border.GetBulge());
+      }
+      const CGeArea area = AreaOfBorders(borders);
+      ZrDbPLine outline;
+      area.GetPoly(outline);
+      // At the vertices, near them, halfway along the borders, and anywhere around the area.
+      std::vector<AcGePoint3d> points;
+      for (const CGeBorder& border : borders) {
+        points.push_back(border.GetPointBegin());
+        points.push_back(border.GetPointBegin() + AcGeVector3d(0.9, -0.6, 0.0));
+        points.push_back(border.GetPointLCent());
+      }
+      for (int k = 0; k < 200; ++k) points.push_back(AcGePoint3d(x(random), y(random), 0.0) + move);
+      for (const AcGePoint3d& p : {at(5, 30, 0), at(10, 100, 0), at(2, 5, 0)}) points.push_back(p + move);
+      for (const AcGePoint3d& p : points) {
+        // A null border is tested at its ends alone.
+        ZrDbPLine single;
+        single.addVertexAt(0, p, 0.0);
+        ASSERT_EQ(area.IsBorderIn(CGeBorder(p, p, 0.0), 1.0), ZrPoly::IsPolylineIn(single, outline, 1.0))
+            << c.name << " shifted by " << shift << ": " << p.x << " " << p.y;
+      }
+    }
+  }
+}
+
+// A cover test locates each point once however often the borders come back to it; its answer
+// must be the one each border gives tested alone. The outlines tested visit a few points in
+// random order, inside a notched room, outside it and on its outline, so that points recur near
+// and far apart in the sequence.
+TEST(GeAreaContain, CoverAnswersAsEachBorderTestedAlone) {
+  for (const double shift : {0.0, 5e8}) {
+    const auto at = [shift](double x, double y) { return AcGePoint3d(x + shift, y + 0.6 * shift, 0.0); };
+    const std::vector<AcGePoint3d> room = {at(0, 0),       at(3000, 0),    at(3000, 2000),
+                                           at(1500, 2000), at(1500, 1000), at(0, 1000)};
+    std::vector<CGeBorder> roomBorders;
+    for (std::size_t i = 0; i < room.size(); ++i)
+      roomBorders.emplace_back(room[i], room[(i + 1) % room.size()], 0.0);
+    const CGeArea cover = AreaOfBorders(roomBorders);
+    const std::vector<AcGePoint3d> spots = {at(500, 500),  at(2500, 500),  at(2500, 1500), at(1000, 500),
+                                            at(2000, 300), at(1000, 1500), at(3000, 1000), at(1500, 1500),
+                                            at(0, 0),      at(2999.4, 10)};
+    std::mt19937 random(17);
+    std::uniform_int_distribution<std::size_t> pick(0, spots.size() - 1);
+    std::uniform_int_distribution<int> length(3, 12);
+    int covered = 0;
+    for (int k = 0; k < 300; ++k) {
+      std::vector<std::size_t> visits(1, pick(random));
+      const int count = length(random);
+      while (static_cast<int>(visits.size()) < count) {
+        const std::size_t next = pick(random);
+        if (next != visits.back()) visits.push_back(next);
+      }
+      if (visits.back() == visits.front()) visits.pop_back();
+      std::vector<CGeBorder> borders;
+      for (std::size_t i = 0; i < visits.size(); ++i)
+        borders.emplace_back(spots[visits[i]], spots[visits[(i + 1) % visits.size()]], 0.0);
+      const CGeArea other = AreaOfBorders(borders);
+      int alone = 1;
+      for (const CGeBorder& border : borders)
+        alone = alone != 0 && cover.IsBorderIn(border, 1.0) != 0 ? 1 : 0;
+      covered += alone;
+      ASSERT_EQ(cover.IsCover(&other, 1.0), alone) << "outline " << k << " shifted by " << shift;
+    }
+    // Both answers occur.
+    EXPECT_GT(covered, 0);
+    EXPECT_LT(covered, 300);
+  }
+}
