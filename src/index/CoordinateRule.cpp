@@ -67,11 +67,6 @@ void SortByValue(std::vector<PlacedValue>& entries) {
     entries[i] = {FromOrderedBits(keyed[i].key), keyed[i].position};
 }
 
-void NormaliseBox(double* box) {
-  if (box[0] > box[2]) std::swap(box[0], box[2]);
-  if (box[1] > box[3]) std::swap(box[1], box[3]);
-}
-
 std::vector<int> CoordinateClasses(std::span<const double> values, int& classCount) {
   // The values sorted beside their positions, so that the sort reads memory in order: numbers
   // ascending, NaN after every number. Equal values may come in any order; they share a class.

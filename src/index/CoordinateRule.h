@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace quoin::index {
@@ -38,7 +39,10 @@ inline bool IsComparable(const double* box) {
 }
 
 /// Puts the box's minima first: xmin, ymin, xmax, ymax.
-void NormaliseBox(double* box);
+inline void NormaliseBox(double* box) {
+  if (box[0] > box[2]) std::swap(box[0], box[2]);
+  if (box[1] > box[3]) std::swap(box[1], box[3]);
+}
 
 /// A number and the place it came from.
 struct PlacedValue {

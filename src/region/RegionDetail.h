@@ -114,8 +114,7 @@ inline BoxOverlaps OverlappingBoxes(const std::vector<Box>& queries, const std::
   // Minima first, as the index sets its boxes: a pair that is not in order is swapped.
   const auto grown = [margin](const Box& box) {
     Bounds bounds{box.minX - margin, box.minY - margin, box.maxX + margin, box.maxY + margin};
-    if (bounds[0] > bounds[2]) std::swap(bounds[0], bounds[2]);
-    if (bounds[1] > bounds[3]) std::swap(bounds[1], bounds[3]);
+    quoin::index::NormaliseBox(bounds.data());
     return bounds;
   };
   std::vector<Bounds> itemBounds;
