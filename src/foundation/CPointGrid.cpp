@@ -42,6 +42,10 @@ double CellSide(double tol) {
   return std::isfinite(2.0 * tol) ? 2.0 * tol : tol;
 }
 
+std::uint32_t TagOf(std::uint64_t hash) {
+  return static_cast<std::uint32_t>(hash >> 32);
+}
+
 std::size_t PowerOfTwoAtLeast(std::size_t count) {
   std::size_t size = kInitialSlots;
   while (size < count) size *= 2;
@@ -58,13 +62,7 @@ void CPointGrid::Reserve(int count) {
   const auto wanted = static_cast<std::size_t>(count);
   m_points.reserve(wanted);
   m_next.reserve(wanted);
-  if (m_slots.size() < 2 * wanted) {
-    const std::vector<Slot> old = std::move(m_slots);
-    m_slots.assign(PowerOfTwoAtLeast(2 * wanted), Slot{});
-    for (const Slot& slot : old) {
-      if (slot.head != kUnusedSlot) m_slots[SlotIndex(slot.key)] = slot;
-    }
-  }
+  if (m_slots.size() < 2 * wanted) Rehash(PowerOfTwoAtLeast(2 * wanted));
 }
 
 int CPointGrid::Add(const AcGePoint3d& point) {
@@ -82,9 +80,13 @@ void CPointGrid::Move(int index, const AcGePoint3d& point) {
   const auto at = static_cast<std::size_t>(index);
   const CellKey from = KeyOf(m_points[at]);
   const CellKey to = KeyOf(point);
-  m_points[at] = point;
-  if (from == to) return;
+  if (from == to) {
+    m_points[at] = point;
+    return;
+  }
+  // The cell is found through its head point, so before the point leaves it.
   Slot& slot = m_slots[SlotIndex(from)];
+  m_points[at] = point;
   if (slot.head == index) {
     slot.head = m_next[at] >= 0 ? m_next[at] : kEmptiedCell;
   } else {
@@ -96,14 +98,14 @@ void CPointGrid::Move(int index, const AcGePoint3d& point) {
 }
 
 void CPointGrid::Link(int index, const CellKey& key) {
-  if (2 * (m_usedSlots + 1) > m_slots.size()) Grow();
+  if (2 * (m_usedSlots + 1) > m_slots.size()) Rehash(std::max(kInitialSlots, 2 * m_slots.size()));
   m_filledLow = {std::min(m_filledLow.x, key.x), std::min(m_filledLow.y, key.y),
                  std::min(m_filledLow.z, key.z)};
   m_filledHigh = {std::max(m_filledHigh.x, key.x), std::max(m_filledHigh.y, key.y),
                   std::max(m_filledHigh.z, key.z)};
   Slot& slot = m_slots[SlotIndex(key)];
   if (slot.head == kUnusedSlot) {
-    slot.key = key;
+    slot.tag = TagOf(Mix(key.x, key.y, key.z));
     ++m_usedSlots;
   }
   m_next[static_cast<std::size_t>(index)] = slot.head >= 0 ? slot.head : -1;
@@ -204,15 +206,30 @@ inline CPointGrid::CellKey CPointGrid::KeyOf(const AcGePoint3d& point) const {
 
 inline std::size_t CPointGrid::SlotIndex(const CellKey& key) const {
   const std::size_t mask = m_slots.size() - 1;
-  std::size_t index = static_cast<std::size_t>(Mix(key.x, key.y, key.z)) & mask;
-  while (m_slots[index].head != kUnusedSlot && !(m_slots[index].key == key)) index = (index + 1) & mask;
-  return index;
+  const std::uint64_t hash = Mix(key.x, key.y, key.z);
+  const std::uint32_t tag = TagOf(hash);
+  std::size_t index = static_cast<std::size_t>(hash) & mask;
+  for (;; index = (index + 1) & mask) {
+    const Slot& slot = m_slots[index];
+    if (slot.head == kUnusedSlot) return index;
+    if (slot.head >= 0 && slot.tag == tag && KeyOf(m_points[static_cast<std::size_t>(slot.head)]) == key) {
+      return index;
+    }
+  }
 }
 
-void CPointGrid::Grow() {
+void CPointGrid::Rehash(std::size_t size) {
   const std::vector<Slot> old = std::move(m_slots);
-  m_slots.assign(std::max(kInitialSlots, 2 * old.size()), Slot{});
+  m_slots.assign(size, Slot{});
+  m_usedSlots = 0;
+  const std::size_t mask = size - 1;
   for (const Slot& slot : old) {
-    if (slot.head != kUnusedSlot) m_slots[SlotIndex(slot.key)] = slot;
+    if (slot.head < 0) continue;
+    // Every key is filed once, so the first unused slot of its run is its place.
+    const CellKey key = KeyOf(m_points[static_cast<std::size_t>(slot.head)]);
+    std::size_t index = static_cast<std::size_t>(Mix(key.x, key.y, key.z)) & mask;
+    while (m_slots[index].head != kUnusedSlot) index = (index + 1) & mask;
+    m_slots[index] = slot;
+    ++m_usedSlots;
   }
 }

@@ -68,8 +68,8 @@ class QUOIN_API CPointGrid {
   void Clear();
 
  private:
-  /// A slot that no cell has claimed, and one whose cell has lost every point by `Move` (it keeps
-  /// its key, so that the probe chains through it stay intact).
+  /// A slot that no cell has claimed, and one whose cell has lost every point by `Move`: it keeps
+  /// the probe chains through it intact, matches no key, and is dropped when the table grows.
   static constexpr int kUnusedSlot = -1;
   static constexpr int kEmptiedCell = -2;
   struct CellKey {
@@ -78,9 +78,12 @@ class QUOIN_API CPointGrid {
     std::int64_t z = 0;
     bool operator==(const CellKey&) const = default;
   };
+  /// Eight bytes, so that a query's few cells cost few cache lines. The slot keeps no key: the key
+  /// of a claimed cell is that of its head point, checked only when the tag, the high half of the
+  /// key's hash, agrees.
   struct Slot {
-    CellKey key;
-    int head = kUnusedSlot;  ///< Newest point of the cell, or one of the two marks below.
+    std::uint32_t tag = 0;
+    int head = kUnusedSlot;  ///< Newest point of the cell, or one of the two marks above.
   };
   /// Which points a query accepts, and whether it stops at the first.
   enum class Want { kAny, kLowest };
@@ -91,10 +94,12 @@ class QUOIN_API CPointGrid {
   bool Within(double apart) const;
   std::int64_t CellOf(double coordinate, double origin) const;
   CellKey KeyOf(const AcGePoint3d& point) const;
+  /// The slot of the cell of `key`, or the unused slot where it would go.
   std::size_t SlotIndex(const CellKey& key) const;
+  /// Refiles the cells that hold points into a table of `size` slots, a power of two.
+  void Rehash(std::size_t size);
   /// Puts point `index` at the head of the cell of `key`.
   void Link(int index, const CellKey& key);
-  void Grow();
 
   double m_tol;
   double m_perCell;  ///< The reciprocal of the cell side.
