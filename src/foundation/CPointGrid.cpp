@@ -42,8 +42,20 @@ double CellSide(double tol) {
   return std::isfinite(2.0 * tol) ? 2.0 * tol : tol;
 }
 
-std::uint32_t TagOf(std::uint64_t hash) {
-  return static_cast<std::uint32_t>(hash >> 32);
+/// Where a cell's probe starts, and the tag that tells it from the other cells met there. The
+/// four cells of each aligned two-by-two block in XY start side by side, in one cache line, so
+/// that a query, whose reach spans two cells along each axis, mostly reads one or two lines, not
+/// four.
+struct Home {
+  std::size_t start;
+  std::uint32_t tag;
+};
+
+Home HomeOf(std::int64_t x, std::int64_t y, std::int64_t z, std::size_t mask) {
+  const std::uint64_t hash = Mix(x >> 1, y >> 1, z);
+  const auto corner = static_cast<std::size_t>(((x & 1) << 1) | (y & 1));
+  return Home{((static_cast<std::size_t>(hash) << 2) | corner) & mask,
+              static_cast<std::uint32_t>(hash >> 32) ^ static_cast<std::uint32_t>(corner)};
 }
 
 std::size_t PowerOfTwoAtLeast(std::size_t count) {
@@ -105,7 +117,7 @@ void CPointGrid::Link(int index, const CellKey& key) {
                   std::max(m_filledHigh.z, key.z)};
   Slot& slot = m_slots[SlotIndex(key)];
   if (slot.head == kUnusedSlot) {
-    slot.tag = TagOf(Mix(key.x, key.y, key.z));
+    slot.tag = HomeOf(key.x, key.y, key.z, m_slots.size() - 1).tag;
     ++m_usedSlots;
   }
   m_next[static_cast<std::size_t>(index)] = slot.head >= 0 ? slot.head : -1;
@@ -206,9 +218,8 @@ inline CPointGrid::CellKey CPointGrid::KeyOf(const AcGePoint3d& point) const {
 
 inline std::size_t CPointGrid::SlotIndex(const CellKey& key) const {
   const std::size_t mask = m_slots.size() - 1;
-  const std::uint64_t hash = Mix(key.x, key.y, key.z);
-  const std::uint32_t tag = TagOf(hash);
-  std::size_t index = static_cast<std::size_t>(hash) & mask;
+  const auto [start, tag] = HomeOf(key.x, key.y, key.z, mask);
+  std::size_t index = start;
   for (;; index = (index + 1) & mask) {
     const Slot& slot = m_slots[index];
     if (slot.head == kUnusedSlot) return index;
@@ -227,7 +238,7 @@ void CPointGrid::Rehash(std::size_t size) {
     if (slot.head < 0) continue;
     // Every key is filed once, so the first unused slot of its run is its place.
     const CellKey key = KeyOf(m_points[static_cast<std::size_t>(slot.head)]);
-    std::size_t index = static_cast<std::size_t>(Mix(key.x, key.y, key.z)) & mask;
+    std::size_t index = HomeOf(key.x, key.y, key.z, mask).start;
     while (m_slots[index].head != kUnusedSlot) index = (index + 1) & mask;
     m_slots[index] = slot;
     ++m_usedSlots;
