@@ -60,9 +60,9 @@ class QUOIN_API CPointGrid {
   /// see it only at its new place.
   void Move(int index, const AcGePoint3d& point);
 
-  int Size() const { return static_cast<int>(m_points.size()); }
+  int Size() const { return static_cast<int>(m_entries.size()); }
   /// The point with number `index`, which must be valid.
-  const AcGePoint3d& Point(int index) const { return m_points[static_cast<std::size_t>(index)]; }
+  const AcGePoint3d& Point(int index) const { return m_entries[static_cast<std::size_t>(index)].point; }
 
   /// Forgets every point; the next one added starts the cell count afresh.
   void Clear();
@@ -107,8 +107,12 @@ class QUOIN_API CPointGrid {
   Bound m_bound;
   Axes m_axes;
   AcGePoint3d m_origin;
-  std::vector<AcGePoint3d> m_points;
-  std::vector<int> m_next;  ///< Next older point of the same cell, -1 at the end.
+  /// A point beside the link of its cell's chain, so that walking a chain reads one line per point.
+  struct Entry {
+    AcGePoint3d point;
+    int next = -1;  ///< Next older point of the same cell, -1 at the end.
+  };
+  std::vector<Entry> m_entries;
   std::vector<Slot> m_slots;
   std::size_t m_usedSlots = 0;
   /// The lowest and highest cell numbers, per axis, that a point was filed under since the last
