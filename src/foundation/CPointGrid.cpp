@@ -42,6 +42,22 @@ double CellSide(double tol) {
   return std::isfinite(2.0 * tol) ? 2.0 * tol : tol;
 }
 
+/// Where a cell's probe starts, and the tag that tells it from the other cells met there. The
+/// four cells of each aligned two-by-two block in XY start side by side, in one cache line, so
+/// that a query, whose reach spans two cells along each axis, mostly reads one or two lines, not
+/// four.
+struct Home {
+  std::size_t start;
+  std::uint32_t tag;
+};
+
+Home HomeOf(std::int64_t x, std::int64_t y, std::int64_t z, std::size_t mask) {
+  const std::uint64_t hash = Mix(x >> 1, y >> 1, z);
+  const auto corner = static_cast<std::size_t>(((x & 1) << 1) | (y & 1));
+  return Home{((static_cast<std::size_t>(hash) << 2) | corner) & mask,
+              static_cast<std::uint32_t>(hash >> 32) ^ static_cast<std::uint32_t>(corner)};
+}
+
 std::size_t PowerOfTwoAtLeast(std::size_t count) {
   std::size_t size = kInitialSlots;
   while (size < count) size *= 2;
@@ -56,57 +72,54 @@ CPointGrid::CPointGrid(double tol, Metric metric, Bound bound, Axes axes)
 void CPointGrid::Reserve(int count) {
   if (count <= 0) return;
   const auto wanted = static_cast<std::size_t>(count);
-  m_points.reserve(wanted);
-  m_next.reserve(wanted);
-  if (m_slots.size() < 2 * wanted) {
-    const std::vector<Slot> old = std::move(m_slots);
-    m_slots.assign(PowerOfTwoAtLeast(2 * wanted), Slot{});
-    for (const Slot& slot : old) {
-      if (slot.head != kUnusedSlot) m_slots[SlotIndex(slot.key)] = slot;
-    }
-  }
+  m_entries.reserve(wanted);
+  if (m_slots.size() < 2 * wanted) Rehash(PowerOfTwoAtLeast(2 * wanted));
 }
 
 int CPointGrid::Add(const AcGePoint3d& point) {
-  if (m_points.empty()) {
+  if (m_entries.empty()) {
     m_origin.set(FiniteOrZero(point.x), FiniteOrZero(point.y), FiniteOrZero(point.z));
   }
   const int index = Size();
-  m_points.push_back(point);
-  m_next.push_back(-1);
+  m_entries.push_back(Entry{point, -1});
   Link(index, KeyOf(point));
   return index;
 }
 
 void CPointGrid::Move(int index, const AcGePoint3d& point) {
   const auto at = static_cast<std::size_t>(index);
-  const CellKey from = KeyOf(m_points[at]);
+  const CellKey from = KeyOf(m_entries[at].point);
   const CellKey to = KeyOf(point);
-  m_points[at] = point;
-  if (from == to) return;
+  if (from == to) {
+    m_entries[at].point = point;
+    return;
+  }
+  // The cell is found through its head point, so before the point leaves it.
   Slot& slot = m_slots[SlotIndex(from)];
+  m_entries[at].point = point;
   if (slot.head == index) {
-    slot.head = m_next[at] >= 0 ? m_next[at] : kEmptiedCell;
+    slot.head = m_entries[at].next >= 0 ? m_entries[at].next : kEmptiedCell;
   } else {
     int i = slot.head;
-    while (m_next[static_cast<std::size_t>(i)] != index) i = m_next[static_cast<std::size_t>(i)];
-    m_next[static_cast<std::size_t>(i)] = m_next[at];
+    while (m_entries[static_cast<std::size_t>(i)].next != index)
+      i = m_entries[static_cast<std::size_t>(i)].next;
+    m_entries[static_cast<std::size_t>(i)].next = m_entries[at].next;
   }
   Link(index, to);
 }
 
 void CPointGrid::Link(int index, const CellKey& key) {
-  if (2 * (m_usedSlots + 1) > m_slots.size()) Grow();
+  if (2 * (m_usedSlots + 1) > m_slots.size()) Rehash(std::max(kInitialSlots, 2 * m_slots.size()));
   m_filledLow = {std::min(m_filledLow.x, key.x), std::min(m_filledLow.y, key.y),
                  std::min(m_filledLow.z, key.z)};
   m_filledHigh = {std::max(m_filledHigh.x, key.x), std::max(m_filledHigh.y, key.y),
                   std::max(m_filledHigh.z, key.z)};
   Slot& slot = m_slots[SlotIndex(key)];
   if (slot.head == kUnusedSlot) {
-    slot.key = key;
+    slot.tag = HomeOf(key.x, key.y, key.z, m_slots.size() - 1).tag;
     ++m_usedSlots;
   }
-  m_next[static_cast<std::size_t>(index)] = slot.head >= 0 ? slot.head : -1;
+  m_entries[static_cast<std::size_t>(index)].next = slot.head >= 0 ? slot.head : -1;
   slot.head = index;
 }
 
@@ -124,8 +137,7 @@ int CPointGrid::FindOrAdd(const AcGePoint3d& point) {
 }
 
 void CPointGrid::Clear() {
-  m_points.clear();
-  m_next.clear();
+  m_entries.clear();
   std::fill(m_slots.begin(), m_slots.end(), Slot{});
   m_usedSlots = 0;
   m_filledLow = kNoLow;
@@ -135,7 +147,7 @@ void CPointGrid::Clear() {
 int CPointGrid::Query(const AcGePoint3d& point, Want want) const {
   const bool anyNear = m_tol > 0.0 || (m_tol == 0.0 && m_bound == Bound::kUpTo);
   const bool useZ = m_axes == Axes::kXYZ;
-  if (m_points.empty() || !anyNear) return -1;
+  if (m_entries.empty() || !anyNear) return -1;
   if (std::isnan(point.x) || std::isnan(point.y) || (useZ && std::isnan(point.z))) return -1;
 
   const double reach = m_tol + m_tol * kReachMargin;
@@ -150,15 +162,16 @@ int CPointGrid::Query(const AcGePoint3d& point, Want want) const {
   if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) return -1;
   const double cells = (static_cast<double>(hi.x - lo.x) + 1.0) * (static_cast<double>(hi.y - lo.y) + 1.0) *
                        (static_cast<double>(hi.z - lo.z) + 1.0);
-  if (cells > static_cast<double>(m_points.size())) return QueryAll(point);
+  if (cells > static_cast<double>(m_entries.size())) return QueryAll(point);
 
   int best = -1;
   for (std::int64_t x = lo.x; x <= hi.x; ++x) {
     for (std::int64_t y = lo.y; y <= hi.y; ++y) {
       for (std::int64_t z = lo.z; z <= hi.z; ++z) {
         const Slot& slot = m_slots[SlotIndex(CellKey{x, y, z})];
-        for (int i = slot.head; i >= 0; i = m_next[static_cast<std::size_t>(i)]) {
-          if ((best >= 0 && i >= best) || !IsNear(point, m_points[static_cast<std::size_t>(i)])) continue;
+        for (int i = slot.head; i >= 0; i = m_entries[static_cast<std::size_t>(i)].next) {
+          if ((best >= 0 && i >= best) || !IsNear(point, m_entries[static_cast<std::size_t>(i)].point))
+            continue;
           if (want == Want::kAny) return i;
           best = i;
         }
@@ -171,7 +184,7 @@ int CPointGrid::Query(const AcGePoint3d& point, Want want) const {
 int CPointGrid::QueryAll(const AcGePoint3d& point) const {
   // The first near point met is also the lowest.
   for (int i = 0; i < Size(); ++i) {
-    if (IsNear(point, m_points[static_cast<std::size_t>(i)])) return i;
+    if (IsNear(point, m_entries[static_cast<std::size_t>(i)].point)) return i;
   }
   return -1;
 }
@@ -204,15 +217,30 @@ inline CPointGrid::CellKey CPointGrid::KeyOf(const AcGePoint3d& point) const {
 
 inline std::size_t CPointGrid::SlotIndex(const CellKey& key) const {
   const std::size_t mask = m_slots.size() - 1;
-  std::size_t index = static_cast<std::size_t>(Mix(key.x, key.y, key.z)) & mask;
-  while (m_slots[index].head != kUnusedSlot && !(m_slots[index].key == key)) index = (index + 1) & mask;
-  return index;
+  const auto [start, tag] = HomeOf(key.x, key.y, key.z, mask);
+  std::size_t index = start;
+  for (;; index = (index + 1) & mask) {
+    const Slot& slot = m_slots[index];
+    if (slot.head == kUnusedSlot) return index;
+    if (slot.head >= 0 && slot.tag == tag &&
+        KeyOf(m_entries[static_cast<std::size_t>(slot.head)].point) == key) {
+      return index;
+    }
+  }
 }
 
-void CPointGrid::Grow() {
+void CPointGrid::Rehash(std::size_t size) {
   const std::vector<Slot> old = std::move(m_slots);
-  m_slots.assign(std::max(kInitialSlots, 2 * old.size()), Slot{});
+  m_slots.assign(size, Slot{});
+  m_usedSlots = 0;
+  const std::size_t mask = size - 1;
   for (const Slot& slot : old) {
-    if (slot.head != kUnusedSlot) m_slots[SlotIndex(slot.key)] = slot;
+    if (slot.head < 0) continue;
+    // Every key is filed once, so the first unused slot of its run is its place.
+    const CellKey key = KeyOf(m_entries[static_cast<std::size_t>(slot.head)].point);
+    std::size_t index = HomeOf(key.x, key.y, key.z, mask).start;
+    while (m_slots[index].head != kUnusedSlot) index = (index + 1) & mask;
+    m_slots[index] = slot;
+    ++m_usedSlots;
   }
 }

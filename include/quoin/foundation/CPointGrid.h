@@ -60,16 +60,16 @@ class QUOIN_API CPointGrid {
   /// see it only at its new place.
   void Move(int index, const AcGePoint3d& point);
 
-  int Size() const { return static_cast<int>(m_points.size()); }
+  int Size() const { return static_cast<int>(m_entries.size()); }
   /// The point with number `index`, which must be valid.
-  const AcGePoint3d& Point(int index) const { return m_points[static_cast<std::size_t>(index)]; }
+  const AcGePoint3d& Point(int index) const { return m_entries[static_cast<std::size_t>(index)].point; }
 
   /// Forgets every point; the next one added starts the cell count afresh.
   void Clear();
 
  private:
-  /// A slot that no cell has claimed, and one whose cell has lost every point by `Move` (it keeps
-  /// its key, so that the probe chains through it stay intact).
+  /// A slot that no cell has claimed, and one whose cell has lost every point by `Move`: it keeps
+  /// the probe chains through it intact, matches no key, and is dropped when the table grows.
   static constexpr int kUnusedSlot = -1;
   static constexpr int kEmptiedCell = -2;
   struct CellKey {
@@ -78,9 +78,12 @@ class QUOIN_API CPointGrid {
     std::int64_t z = 0;
     bool operator==(const CellKey&) const = default;
   };
+  /// Eight bytes, so that a query's few cells cost few cache lines. The slot keeps no key: the key
+  /// of a claimed cell is that of its head point, checked only when the tag, the high half of the
+  /// key's hash, agrees.
   struct Slot {
-    CellKey key;
-    int head = kUnusedSlot;  ///< Newest point of the cell, or one of the two marks below.
+    std::uint32_t tag = 0;
+    int head = kUnusedSlot;  ///< Newest point of the cell, or one of the two marks above.
   };
   /// Which points a query accepts, and whether it stops at the first.
   enum class Want { kAny, kLowest };
@@ -91,10 +94,12 @@ class QUOIN_API CPointGrid {
   bool Within(double apart) const;
   std::int64_t CellOf(double coordinate, double origin) const;
   CellKey KeyOf(const AcGePoint3d& point) const;
+  /// The slot of the cell of `key`, or the unused slot where it would go.
   std::size_t SlotIndex(const CellKey& key) const;
+  /// Refiles the cells that hold points into a table of `size` slots, a power of two.
+  void Rehash(std::size_t size);
   /// Puts point `index` at the head of the cell of `key`.
   void Link(int index, const CellKey& key);
-  void Grow();
 
   double m_tol;
   double m_perCell;  ///< The reciprocal of the cell side.
@@ -102,8 +107,12 @@ class QUOIN_API CPointGrid {
   Bound m_bound;
   Axes m_axes;
   AcGePoint3d m_origin;
-  std::vector<AcGePoint3d> m_points;
-  std::vector<int> m_next;  ///< Next older point of the same cell, -1 at the end.
+  /// A point beside the link of its cell's chain, so that walking a chain reads one line per point.
+  struct Entry {
+    AcGePoint3d point;
+    int next = -1;  ///< Next older point of the same cell, -1 at the end.
+  };
+  std::vector<Entry> m_entries;
   std::vector<Slot> m_slots;
   std::size_t m_usedSlots = 0;
   /// The lowest and highest cell numbers, per axis, that a point was filed under since the last
