@@ -177,8 +177,9 @@ bool CGeoTypeManage::CreateFParam(CGeoTypeParam& param, const AcGeLineSeg2d* edg
   const EdgeRing ring(edges, 10);
   const auto L = [&](int i) { return ring.L(i); };
   const auto D = [&](int i) { return ring.D(i); };
-  std::optional<CGeoTypeParam> match;
   // Every k is tried; the last full match stands.
+  CGeoTypeParam match;
+  bool matched = false;
   for (int k = 0; k < 10; ++k) {
     // The forward test reads the ring onwards from edge k, the backward one its mirror image,
     // backwards from edge k.
@@ -206,14 +207,15 @@ bool CGeoTypeManage::CreateFParam(CGeoTypeParam& param, const AcGeLineSeg2d* edg
       Place(found, base, kPi / 2 - up.angle(), true);
     }
     match = found;
+    matched = true;
   }
-  if (!match) return false;
-  param.m_type = match->m_type;
-  param.m_params = match->m_params;
-  param.m_ptBase.x = match->m_ptBase.x;
-  param.m_ptBase.y = match->m_ptBase.y;
-  param.m_dAngle = match->m_dAngle;
-  param.m_bMirror = match->m_bMirror;
-  param.m_matrix = match->m_matrix;
+  if (!matched) return false;
+  param.m_type = match.m_type;
+  param.m_params = match.m_params;
+  param.m_ptBase.x = match.m_ptBase.x;
+  param.m_ptBase.y = match.m_ptBase.y;
+  param.m_dAngle = match.m_dAngle;
+  param.m_bMirror = match.m_bMirror;
+  param.m_matrix = match.m_matrix;
   return true;
 }
