@@ -67,7 +67,10 @@ fuzz: deps
 	$(FUZZ_DIR)/fuzz/quoin_fuzz_solid $(FUZZ_RUN) -max_len=480 \
 	  -artifact_prefix=$(FUZZ_DIR)/artifacts/solid- $(FUZZ_DIR)/corpus/solid
 
-# Static analysis (.clang-tidy) over the library's sources and tests; any finding fails.
+# Static analysis (.clang-tidy) over the library's sources and tests; any finding fails, and so
+# does a file whose analysis takes longer than TIDY_FILE_SECONDS.
+TIDY_FILE_SECONDS ?= 300
 tidy: deps
 	cmake --preset release
-	run-clang-tidy-16 -p build/release -j $(JOBS) -quiet -use-color=0 '$(CURDIR)/(src|tests)/'
+	TIDY_FILE_SECONDS=$(TIDY_FILE_SECONDS) run-clang-tidy-16 -p build/release -j $(JOBS) -quiet \
+	  -use-color=0 -clang-tidy-binary '$(CURDIR)/scripts/tidy-file.sh' '$(CURDIR)/(src|tests)/'

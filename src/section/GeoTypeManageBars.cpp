@@ -43,14 +43,15 @@ std::optional<int> CrossStart(const EdgeRing& ring) {
   return std::nullopt;
 }
 
-/// The web of a Z: the distance across it, from one end of edge k along dir(k + 1) to edge k + 4.
-std::optional<double> WebWidth(const EdgeRing& ring, int k) {
+/// The web of a Z: the distance across it, from one end of edge k along dir(k + 1) to edge k + 4;
+/// -1 where neither end's line meets that edge.
+double WebWidth(const EdgeRing& ring, int k) {
   for (const AcGePoint2d& from : {ring.Start(k), ring.End(k)}) {
     if (const std::optional<AcGePoint2d> across = LineMeets(from, ring.Dir(k + 1), ring.Edge(k + 4))) {
       return from.distanceTo(*across);
     }
   }
-  return std::nullopt;
+  return -1.0;
 }
 
 /// A flange whose outer side is `outer` and inner side `inner` stands out by the web width.
@@ -119,20 +120,22 @@ bool CGeoTypeManage::CreateCrossParam(CGeoTypeParam& param, const AcGeLineSeg2d*
 bool CGeoTypeManage::CreateZParam(CGeoTypeParam& param, const AcGeLineSeg2d* edges) {
   const EdgeRing ring(edges, 8);
   // Edges k and k + 4 are the sides of the web, k + 1 and k + 5 the outer sides of the flanges.
-  std::optional<int> found;
+  // The search keeps its answer in plain values: an optional held across these early continues
+  // makes the static analysis of optional access run for many minutes.
+  int found = -1;
   double web = 0.0;
-  for (int k = 0; k < 4 && !found; ++k) {
+  for (int k = 0; k < 4 && found < 0; ++k) {
     if ((ring.Dir(k - 1) - ring.Dir(k + 1)).length() > 1.0) continue;
     if ((ring.Dir(k + 3) - ring.Dir(k + 5)).length() > 1.0) continue;
     if ((ring.Dir(k) + ring.Dir(k + 4)).length() > 1.0) continue;
     if (std::abs(ring.L(k + 1) + ring.L(k - 1) - ring.L(k + 3) - ring.L(k + 5)) > s_LenTol) continue;
-    const std::optional<double> width = WebWidth(ring, k);
-    if (!width || *width < s_LenTol) continue;
+    const double width = WebWidth(ring, k);
+    if (width < s_LenTol) continue;
     found = k;
-    web = *width;
+    web = width;
   }
-  if (!found) return false;
-  const int k = *found;
+  if (found < 0) return false;
+  const int k = found;
   if (!FlangeFits(ring.L(k + 1), ring.L(k + 3), web, s_LenTol)) return false;
   if (!FlangeFits(ring.L(k + 5), ring.L(k - 1), web, s_LenTol)) return false;
   // The sides along the web, counted with the way they run, close: sides square within the angle
