@@ -4,7 +4,6 @@
 #include "planar/XYShadow.h"
 
 #include <quoin/calc/CGeoBaseCalculate.h>
-#include <quoin/foundation/CPointGrid.h>
 #include <quoin/foundation/ZrHeap.h>
 #include <quoin/platform/ge/AcGeTol.h>
 
@@ -50,13 +49,21 @@ class CXYPlanePolyBooleanOpr::AdjustData {
 /// their chords grown by the search distance; and every vertex of the operands.
 class CXYPlanePolyBooleanOpr::SourceChords {
  public:
+  /// One chord of a source arc with the direction and length the edge test reads of it.
+  struct Chord {
+    const AcGeLineSeg2d* segment;
+    AcGeVector2d along;
+    double length;
+  };
   struct Arc {
     const PolyLineArc* loop;
     const PolySegData* segment;
+    /// Its chords in order from its start, in the list of all chords.
+    std::size_t firstChord;
+    std::size_t chordCount;
   };
 
-  SourceChords(const OperandList& subjects, const OperandList& clips)
-      : m_vertices(0.0, CPointGrid::Metric::kDistance, CPointGrid::Bound::kUpTo, CPointGrid::Axes::kXY) {
+  SourceChords(const OperandList& subjects, const OperandList& clips) {
     std::vector<BoxXY> boxes;
     for (const OperandList* operands : {&subjects, &clips}) {
       for (int i = 0; i < operands->length(); ++i) {
@@ -66,6 +73,7 @@ class CXYPlanePolyBooleanOpr::SourceChords {
       }
     }
     m_index = BoxGrid(std::move(boxes));
+    SortVertices();
   }
 
   /// Replaces `found` by the arcs whose chords' box lies within the search distance of `point`,
@@ -77,35 +85,58 @@ class CXYPlanePolyBooleanOpr::SourceChords {
 
   const Arc& operator[](int index) const { return m_arcs[static_cast<std::size_t>(index)]; }
 
-  /// Whether `point` is, exactly in x and y, a vertex of an operand: the clipping keeps those.
-  bool IsVertex(const AcGePoint2d& point) const { return m_vertices.HasNear(point); }
+  std::span<const Chord> ChordsOf(const Arc& arc) const {
+    return std::span<const Chord>(m_chords).subspan(arc.firstChord, arc.chordCount);
+  }
+
+  /// Whether `point` is, exactly in x and y, a vertex of an operand: the clipping keeps those. A
+  /// point that is not finite is none.
+  bool IsVertex(const AcGePoint2d& point) const {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+    const auto at = std::lower_bound(m_vertices.begin(), m_vertices.end(), point, ComesBefore);
+    return at != m_vertices.end() && at->x == point.x && at->y == point.y;
+  }
 
  private:
   /// Drawing units. Only arcs whose chords' box comes this close to an edge's start are looked at.
   static constexpr double kSearchDistance = 5.0;
 
+  static bool ComesBefore(const AcGePoint2d& a, const AcGePoint2d& b) {
+    return a.x < b.x || (a.x == b.x && a.y < b.y);
+  }
+
   void AddLoop(const PolyLineArc& loop, std::vector<BoxXY>& boxes) {
     for (int p = 0; p < loop.m_ptArr.length(); ++p) {
-      if (loop.m_isEndPtArr[p]) m_vertices.Add(loop.m_ptArr[p]);
+      const AcGePoint3d& vertex = loop.m_ptArr[p];
+      // A vertex that is not finite equals no point.
+      if (loop.m_isEndPtArr[p] && std::isfinite(vertex.x) && std::isfinite(vertex.y))
+        m_vertices.emplace_back(vertex.x, vertex.y);
     }
     for (int s = 0; s < loop.m_segPtrs.length(); ++s) {
       const PolySegData& segment = *loop.m_segPtrs[s];
       if (segment.m_chordPtrs.isEmpty()) continue;
       constexpr double kInfinity = std::numeric_limits<double>::infinity();
       BoxXY box{kInfinity, kInfinity, -kInfinity, -kInfinity};
+      const std::size_t first = m_chords.size();
       for (int c = 0; c < segment.m_chordPtrs.length(); ++c) {
-        const CZrGeExtents& extents = segment.m_chordPtrs[c]->m_extents;
-        box.Add(extents.minPoint());
-        box.Add(extents.maxPoint());
+        const ChordData& chord = *segment.m_chordPtrs[c];
+        box.Add(chord.m_extents.minPoint());
+        box.Add(chord.m_extents.maxPoint());
+        const AcGeVector2d along = chord.m_lineSeg.endPoint() - chord.m_lineSeg.startPoint();
+        m_chords.push_back({&chord.m_lineSeg, along, along.length()});
       }
-      m_arcs.push_back({&loop, &segment});
+      m_arcs.push_back({&loop, &segment, first, m_chords.size() - first});
       boxes.push_back(box.Grown(kSearchDistance));
     }
   }
 
+  void SortVertices() { std::sort(m_vertices.begin(), m_vertices.end(), ComesBefore); }
+
   std::vector<Arc> m_arcs;
+  std::vector<Chord> m_chords;
   BoxGrid m_index;
-  CPointGrid m_vertices;
+  /// The finite vertices by x, then y.
+  std::vector<AcGePoint2d> m_vertices;
 };
 
 namespace {
@@ -138,11 +169,39 @@ double Cross(const AcGeVector2d& a, const AcGeVector2d& b) {
   return a.x * b.y - a.y * b.x;
 }
 
-bool RunsParallel(const AcGeVector2d& edge, const AcGeVector2d& chord) {
-  const double length = edge.length();
-  const double sine = std::max(kParallelSine, 2 * kOnChordDistance / length);
-  return std::abs(Cross(edge, chord)) <= sine * length * chord.length();
+/// Drawing units. An edge at least this long whose ends both lie within `kOnChordDistance` of a
+/// chord overlaps it by more than `kOnChordDistance` on every reading: the ends' nearest points on
+/// the chord lie at least its length less twice that distance apart, more than the diagonal of
+/// the overlap test's square.
+constexpr double kSureOverlapLength = 1.0;
+/// Drawing units. Up to these coordinates the rounding of the on-chord test and of the nearest
+/// points (a few units in the last place) stays far below what that margin leaves.
+constexpr double kSureOverlapCoordinate = 1e12;
+
+/// Whether an edge from `start` to `end` of `length` that lies on a chord overlaps it by more
+/// than `kOnChordDistance`, without measuring the overlap.
+bool OverlapsWhenOn(const AcGePoint2d& start, const AcGePoint2d& end, double length) {
+  const double magnitude = std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)});
+  return length >= kSureOverlapLength && magnitude <= kSureOverlapCoordinate;
 }
+
+/// An edge as it is held against chord after chord.
+struct EdgeReach {
+  explicit EdgeReach(const AcGeVector2d& along) : along(along), length(along.length()) {
+    // A sine times the edge's length, which the chord's length scales.
+    spread = std::max(kParallelSine, 2 * kOnChordDistance / length) * length;
+  }
+
+  /// Whether the edge runs parallel to a chord along `chord` of length `chordLength`, within
+  /// the sine.
+  bool RunsParallel(const AcGeVector2d& chord, double chordLength) const {
+    return std::abs(Cross(along, chord)) <= spread * chordLength;
+  }
+
+  AcGeVector2d along;
+  double length;
+  double spread;
+};
 
 /// An edge turns clockwise about a centre when its end lies clockwise from its start.
 bool TurnsClockwise(const AcGePoint2d& start, const AcGePoint2d& end, const AcGePoint2d& centre) {
@@ -319,17 +378,19 @@ bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,
   const AcGePoint2d start = edge.m_edgeStart;
   const AcGePoint2d end = edge.m_edgeEnd;
   const std::size_t before = links.size();
-  const AcGeVector2d direction = end - start;
+  const EdgeReach reach(end - start);
+  const bool overlapsWhenOn = OverlapsWhenOn(start, end, reach.length);
   for (const int index : candidates) {
     const SourceChords::Arc& source = sources[index];
-    for (int c = 0; c < source.segment->m_chordPtrs.length(); ++c) {
-      const AcGeLineSeg2d& chord = source.segment->m_chordPtrs[c]->m_lineSeg;
-      if (!RunsParallel(direction, chord.endPoint() - chord.startPoint())) continue;
+    for (const SourceChords::Chord& chord : sources.ChordsOf(source)) {
+      if (!reach.RunsParallel(chord.along, chord.length)) continue;
       // Both ends: an edge that runs on past the chord's end along its line is no part of the arc.
-      if (!chord.isOn(start, tol) || !chord.isOn(end, tol)) continue;
-      const AcGePoint2d nearStart = chord.closestPointTo(start);
-      const AcGePoint2d nearEnd = chord.closestPointTo(end);
-      if (CGeoBaseCalculate::IsEqualPoint(nearStart, nearEnd, kOnChordDistance)) continue;
+      if (!chord.segment->isOn(start, tol) || !chord.segment->isOn(end, tol)) continue;
+      if (!overlapsWhenOn) {
+        const AcGePoint2d nearStart = chord.segment->closestPointTo(start);
+        const AcGePoint2d nearEnd = chord.segment->closestPointTo(end);
+        if (CGeoBaseCalculate::IsEqualPoint(nearStart, nearEnd, kOnChordDistance)) continue;
+      }
       links.push_back({source.loop, source.segment});
       break;
     }
