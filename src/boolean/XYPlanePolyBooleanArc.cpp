@@ -5,6 +5,7 @@
 
 #include <quoin/calc/CGeoBaseCalculate.h>
 #include <quoin/foundation/ZrHeap.h>
+#include <quoin/platform/containers/AcArray.h>
 #include <quoin/platform/ge/AcGeTol.h>
 
 #include <algorithm>
@@ -202,6 +203,13 @@ struct EdgeReach {
   double length;
   double spread;
 };
+
+/// The same coordinates to the bit, the sign of a zero included, so that anything worked out
+/// from either point comes out the same.
+bool IsSamePoint(const AcGePoint2d& a, const AcGePoint2d& b) {
+  return a.x == b.x && a.y == b.y && std::signbit(a.x) == std::signbit(b.x) &&
+         std::signbit(a.y) == std::signbit(b.y);
+}
 
 /// An edge turns clockwise about a centre when its end lies clockwise from its start.
 bool TurnsClockwise(const AcGePoint2d& start, const AcGePoint2d& end, const AcGePoint2d& centre) {
@@ -419,31 +427,42 @@ bool CXYPlanePolyBooleanOpr::AdjustLineToArc(const SourceChords& sources, const 
   JoinAcrossStart(kept);
   PutEndsOnCircles(sources, kept);
 
-  pl.reset(0, 0);
-  if (Vanishes(kept)) return false;
+  if (Vanishes(kept)) {
+    pl.reset(0, 0);
+    return false;
+  }
+  // The loop is written in one go, over the vertex records it already has.
+  AcArray<AcGePoint2d> points;
+  AcArray<double> bulges;
   if (kept.size() == 1 && kept[0]->m_bArc) {
     // The whole loop lies on one source circle: the full circle, turning as the loop did.
     const AcGePoint2d& centre = kept[0]->m_ptCenter;
     const double radius = kept[0]->m_dRadius;
     const double bulge = kept[0]->m_bReverse ? -1.0 : 1.0;
-    pl.addVertexAt(0, AcGePoint2d(centre.x - radius, centre.y), bulge);
-    pl.addVertexAt(1, AcGePoint2d(centre.x + radius, centre.y), bulge);
-    pl.setClosed(1);
+    points.append(AcGePoint2d(centre.x - radius, centre.y));
+    points.append(AcGePoint2d(centre.x + radius, centre.y));
+    bulges.append(bulge);
+    bulges.append(bulge);
+    pl.SetPoly(points, bulges, 1);
     return true;
   }
+  points.setPhysicalLength(static_cast<int>(kept.size()) + 1);
+  bulges.setPhysicalLength(static_cast<int>(kept.size()) + 1);
   for (const AdjustData* edge : kept) {
     if (edge->m_bWhole) {
       // No one bulge turns a whole circle: two half turns, through the point opposite the start.
       const double half = edge->m_bReverse ? -1.0 : 1.0;
-      pl.addVertexAt(pl.numVerts(), edge->m_ptStart, half);
-      pl.addVertexAt(pl.numVerts(), edge->m_ptCenter + (edge->m_ptCenter - edge->m_ptStart), half);
+      points.append(edge->m_ptStart);
+      points.append(edge->m_ptCenter + (edge->m_ptCenter - edge->m_ptStart));
+      bulges.append(half);
+      bulges.append(half);
       continue;
     }
-    const double bulge =
-        edge->m_bArc ? RunBulge(edge->m_ptStart, edge->m_ptEnd, edge->m_ptCenter, edge->m_bReverse) : 0.0;
-    pl.addVertexAt(pl.numVerts(), edge->m_ptStart, bulge);
+    points.append(edge->m_ptStart);
+    bulges.append(edge->m_bArc ? RunBulge(edge->m_ptStart, edge->m_ptEnd, edge->m_ptCenter, edge->m_bReverse)
+                               : 0.0);
   }
-  pl.setClosed(1);
+  pl.SetPoly(points, bulges, 1);
   return true;
 }
 
@@ -533,9 +552,13 @@ bool CXYPlanePolyBooleanOpr::IsCollapsed(const AdjustData& record, const AcGePoi
     const AcGeVector2d was = record.m_ptEnd - record.m_ptStart;
     return shrunk || was.dotProduct(end - start) <= 0.0;
   }
-  const double before = Sweep(record.m_ptStart, record.m_ptEnd, record.m_ptCenter, record.m_bReverse);
-  const double after = Sweep(start, end, record.m_ptCenter, record.m_bReverse);
-  return after > before + std::numbers::pi || (shrunk && !IsWholeTurn(record, start, end));
+  // A run whose ends stay where they were keeps its sweep: it cannot turn inside out.
+  if (!IsSamePoint(start, record.m_ptStart) || !IsSamePoint(end, record.m_ptEnd)) {
+    const double before = Sweep(record.m_ptStart, record.m_ptEnd, record.m_ptCenter, record.m_bReverse);
+    const double after = Sweep(start, end, record.m_ptCenter, record.m_bReverse);
+    if (after > before + std::numbers::pi) return true;
+  }
+  return shrunk && !IsWholeTurn(record, start, end);
 }
 
 bool CXYPlanePolyBooleanOpr::IsWholeTurn(const AdjustData& record, const AcGePoint2d& start,
