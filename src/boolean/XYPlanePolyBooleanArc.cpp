@@ -170,27 +170,26 @@ double Cross(const AcGeVector2d& a, const AcGeVector2d& b) {
   return a.x * b.y - a.y * b.x;
 }
 
-/// Drawing units. An edge at least this long whose ends both lie within `kOnChordDistance` of a
-/// chord overlaps it by more than `kOnChordDistance` on every reading: the ends' nearest points on
-/// the chord lie at least its length less twice that distance apart, more than the diagonal of
-/// the overlap test's square.
-constexpr double kSureOverlapLength = 1.0;
 /// Drawing units. Up to these coordinates the rounding of the on-chord test and of the nearest
-/// points (a few units in the last place) stays far below what that margin leaves.
-constexpr double kSureOverlapCoordinate = 1e12;
-
-/// Whether an edge from `start` to `end` of `length` that lies on a chord overlaps it by more
-/// than `kOnChordDistance`, without measuring the overlap.
-bool OverlapsWhenOn(const AcGePoint2d& start, const AcGePoint2d& end, double length) {
-  const double magnitude = std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)});
-  return length >= kSureOverlapLength && magnitude <= kSureOverlapCoordinate;
-}
+/// points on a chord (a few units in their last place) stays far below `kOnChordDistance`, so
+/// that some answers of theirs are known without working them out.
+constexpr double kModestCoordinate = 1e12;
+/// Drawing units. An edge at least this long whose ends both lie within `kOnChordDistance` of a
+/// chord overlaps it by more than `kOnChordDistance`: the ends' nearest points on the chord lie
+/// at least its length less twice that distance apart, more than the diagonal of the overlap
+/// test's square.
+constexpr double kSureOverlapLength = 1.0;
 
 /// An edge as it is held against chord after chord.
 struct EdgeReach {
-  explicit EdgeReach(const AcGeVector2d& along) : along(along), length(along.length()) {
+  EdgeReach(const AcGePoint2d& start, const AcGePoint2d& end)
+      : start(start), end(end), along(end - start), length(along.length()) {
     // A sine times the edge's length, which the chord's length scales.
     spread = std::max(kParallelSine, 2 * kOnChordDistance / length) * length;
+    const double magnitude =
+        std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)});
+    modest = magnitude <= kModestCoordinate;
+    overlapsWhenOn = modest && length >= kSureOverlapLength;
   }
 
   /// Whether the edge runs parallel to a chord along `chord` of length `chordLength`, within
@@ -199,9 +198,30 @@ struct EdgeReach {
     return std::abs(Cross(along, chord)) <= spread * chordLength;
   }
 
+  /// Whether `point`, an end of the edge, lies within `tol` of the chord of length
+  /// `chordLength`: at once when it is one of the ends of a chord that is not too long to measure.
+  bool IsOn(const AcGeLineSeg2d& chord, double chordLength, const AcGePoint2d& point,
+            const AcGeTol& tol) const {
+    const bool measurable = chordLength > 0.0 && chordLength <= kModestCoordinate;
+    if (modest && measurable && (IsAt(point, chord.startPoint()) || IsAt(point, chord.endPoint())))
+      return true;
+    return chord.isOn(point, tol);
+  }
+
+  AcGePoint2d start;
+  AcGePoint2d end;
   AcGeVector2d along;
   double length;
   double spread;
+  /// Its coordinates are within `kModestCoordinate`.
+  bool modest;
+  /// Lying on a chord at both ends, it overlaps the chord by more than `kOnChordDistance`.
+  bool overlapsWhenOn;
+
+ private:
+  static bool IsAt(const AcGePoint2d& point, const AcGePoint2d& end) {
+    return point.x == end.x && point.y == end.y;
+  }
 };
 
 /// The same coordinates to the bit, the sign of a zero included, so that anything worked out
@@ -383,20 +403,19 @@ bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,
                                                const std::vector<int>& candidates, const AdjustData& edge,
                                                std::vector<SourceLink>& links) {
   const AcGeTol tol = ChordTolerance();
-  const AcGePoint2d start = edge.m_edgeStart;
-  const AcGePoint2d end = edge.m_edgeEnd;
+  const EdgeReach reach(edge.m_edgeStart, edge.m_edgeEnd);
   const std::size_t before = links.size();
-  const EdgeReach reach(end - start);
-  const bool overlapsWhenOn = OverlapsWhenOn(start, end, reach.length);
   for (const int index : candidates) {
     const SourceChords::Arc& source = sources[index];
     for (const SourceChords::Chord& chord : sources.ChordsOf(source)) {
       if (!reach.RunsParallel(chord.along, chord.length)) continue;
       // Both ends: an edge that runs on past the chord's end along its line is no part of the arc.
-      if (!chord.segment->isOn(start, tol) || !chord.segment->isOn(end, tol)) continue;
-      if (!overlapsWhenOn) {
-        const AcGePoint2d nearStart = chord.segment->closestPointTo(start);
-        const AcGePoint2d nearEnd = chord.segment->closestPointTo(end);
+      if (!reach.IsOn(*chord.segment, chord.length, reach.start, tol) ||
+          !reach.IsOn(*chord.segment, chord.length, reach.end, tol))
+        continue;
+      if (!reach.overlapsWhenOn) {
+        const AcGePoint2d nearStart = chord.segment->closestPointTo(reach.start);
+        const AcGePoint2d nearEnd = chord.segment->closestPointTo(reach.end);
         if (CGeoBaseCalculate::IsEqualPoint(nearStart, nearEnd, kOnChordDistance)) continue;
       }
       links.push_back({source.loop, source.segment});
