@@ -94,7 +94,7 @@ class CXYPlanePolyBooleanOpr::SourceChords {
   /// point that is not finite is none.
   bool IsVertex(const AcGePoint2d& point) const {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
-    const auto at = std::lower_bound(m_vertices.begin(), m_vertices.end(), point, ComesBefore);
+    const auto at = std::lower_bound(m_vertices.begin(), m_vertices.end(), point, ComesBefore{});
     return at != m_vertices.end() && at->x == point.x && at->y == point.y;
   }
 
@@ -102,9 +102,12 @@ class CXYPlanePolyBooleanOpr::SourceChords {
   /// Drawing units. Only arcs whose chords' box comes this close to an edge's start are looked at.
   static constexpr double kSearchDistance = 5.0;
 
-  static bool ComesBefore(const AcGePoint2d& a, const AcGePoint2d& b) {
-    return a.x < b.x || (a.x == b.x && a.y < b.y);
-  }
+  /// By x, then y; an object rather than a function, so that the sort and the search inline it.
+  struct ComesBefore {
+    bool operator()(const AcGePoint2d& a, const AcGePoint2d& b) const {
+      return a.x < b.x || (a.x == b.x && a.y < b.y);
+    }
+  };
 
   void AddLoop(const PolyLineArc& loop, std::vector<BoxXY>& boxes) {
     for (int p = 0; p < loop.m_ptArr.length(); ++p) {
@@ -131,7 +134,7 @@ class CXYPlanePolyBooleanOpr::SourceChords {
     }
   }
 
-  void SortVertices() { std::sort(m_vertices.begin(), m_vertices.end(), ComesBefore); }
+  void SortVertices() { std::sort(m_vertices.begin(), m_vertices.end(), ComesBefore{}); }
 
   std::vector<Arc> m_arcs;
   std::vector<Chord> m_chords;
