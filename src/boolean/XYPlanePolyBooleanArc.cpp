@@ -4,8 +4,8 @@
 #include "planar/XYShadow.h"
 
 #include <quoin/calc/CGeoBaseCalculate.h>
-#include <quoin/foundation/CPointGrid.h>
 #include <quoin/foundation/ZrHeap.h>
+#include <quoin/platform/containers/AcArray.h>
 #include <quoin/platform/ge/AcGeTol.h>
 
 #include <algorithm>
@@ -50,13 +50,21 @@ class CXYPlanePolyBooleanOpr::AdjustData {
 /// their chords grown by the search distance; and every vertex of the operands.
 class CXYPlanePolyBooleanOpr::SourceChords {
  public:
+  /// One chord of a source arc with the direction and length the edge test reads of it.
+  struct Chord {
+    const AcGeLineSeg2d* segment;
+    AcGeVector2d along;
+    double length;
+  };
   struct Arc {
     const PolyLineArc* loop;
     const PolySegData* segment;
+    /// Its chords in order from its start, in the list of all chords.
+    std::size_t firstChord;
+    std::size_t chordCount;
   };
 
-  SourceChords(const OperandList& subjects, const OperandList& clips)
-      : m_vertices(0.0, CPointGrid::Metric::kDistance, CPointGrid::Bound::kUpTo, CPointGrid::Axes::kXY) {
+  SourceChords(const OperandList& subjects, const OperandList& clips) {
     std::vector<BoxXY> boxes;
     for (const OperandList* operands : {&subjects, &clips}) {
       for (int i = 0; i < operands->length(); ++i) {
@@ -66,6 +74,7 @@ class CXYPlanePolyBooleanOpr::SourceChords {
       }
     }
     m_index = BoxGrid(std::move(boxes));
+    SortVertices();
   }
 
   /// Replaces `found` by the arcs whose chords' box lies within the search distance of `point`,
@@ -77,35 +86,61 @@ class CXYPlanePolyBooleanOpr::SourceChords {
 
   const Arc& operator[](int index) const { return m_arcs[static_cast<std::size_t>(index)]; }
 
-  /// Whether `point` is, exactly in x and y, a vertex of an operand: the clipping keeps those.
-  bool IsVertex(const AcGePoint2d& point) const { return m_vertices.HasNear(point); }
+  std::span<const Chord> ChordsOf(const Arc& arc) const {
+    return std::span<const Chord>(m_chords).subspan(arc.firstChord, arc.chordCount);
+  }
+
+  /// Whether `point` is, exactly in x and y, a vertex of an operand: the clipping keeps those. A
+  /// point that is not finite is none.
+  bool IsVertex(const AcGePoint2d& point) const {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+    const auto at = std::lower_bound(m_vertices.begin(), m_vertices.end(), point, ComesBefore{});
+    return at != m_vertices.end() && at->x == point.x && at->y == point.y;
+  }
 
  private:
   /// Drawing units. Only arcs whose chords' box comes this close to an edge's start are looked at.
   static constexpr double kSearchDistance = 5.0;
 
+  /// By x, then y; an object rather than a function, so that the sort and the search inline it.
+  struct ComesBefore {
+    bool operator()(const AcGePoint2d& a, const AcGePoint2d& b) const {
+      return a.x < b.x || (a.x == b.x && a.y < b.y);
+    }
+  };
+
   void AddLoop(const PolyLineArc& loop, std::vector<BoxXY>& boxes) {
     for (int p = 0; p < loop.m_ptArr.length(); ++p) {
-      if (loop.m_isEndPtArr[p]) m_vertices.Add(loop.m_ptArr[p]);
+      const AcGePoint3d& vertex = loop.m_ptArr[p];
+      // A vertex that is not finite equals no point.
+      if (loop.m_isEndPtArr[p] && std::isfinite(vertex.x) && std::isfinite(vertex.y))
+        m_vertices.emplace_back(vertex.x, vertex.y);
     }
     for (int s = 0; s < loop.m_segPtrs.length(); ++s) {
       const PolySegData& segment = *loop.m_segPtrs[s];
       if (segment.m_chordPtrs.isEmpty()) continue;
       constexpr double kInfinity = std::numeric_limits<double>::infinity();
       BoxXY box{kInfinity, kInfinity, -kInfinity, -kInfinity};
+      const std::size_t first = m_chords.size();
       for (int c = 0; c < segment.m_chordPtrs.length(); ++c) {
-        const CZrGeExtents& extents = segment.m_chordPtrs[c]->m_extents;
-        box.Add(extents.minPoint());
-        box.Add(extents.maxPoint());
+        const ChordData& chord = *segment.m_chordPtrs[c];
+        box.Add(chord.m_extents.minPoint());
+        box.Add(chord.m_extents.maxPoint());
+        const AcGeVector2d along = chord.m_lineSeg.endPoint() - chord.m_lineSeg.startPoint();
+        m_chords.push_back({&chord.m_lineSeg, along, along.length()});
       }
-      m_arcs.push_back({&loop, &segment});
+      m_arcs.push_back({&loop, &segment, first, m_chords.size() - first});
       boxes.push_back(box.Grown(kSearchDistance));
     }
   }
 
+  void SortVertices() { std::sort(m_vertices.begin(), m_vertices.end(), ComesBefore{}); }
+
   std::vector<Arc> m_arcs;
+  std::vector<Chord> m_chords;
   BoxGrid m_index;
-  CPointGrid m_vertices;
+  /// The finite vertices by x, then y.
+  std::vector<AcGePoint2d> m_vertices;
 };
 
 namespace {
@@ -138,10 +173,65 @@ double Cross(const AcGeVector2d& a, const AcGeVector2d& b) {
   return a.x * b.y - a.y * b.x;
 }
 
-bool RunsParallel(const AcGeVector2d& edge, const AcGeVector2d& chord) {
-  const double length = edge.length();
-  const double sine = std::max(kParallelSine, 2 * kOnChordDistance / length);
-  return std::abs(Cross(edge, chord)) <= sine * length * chord.length();
+/// Drawing units. Up to these coordinates the rounding of the on-chord test and of the nearest
+/// points on a chord (a few units in their last place) stays far below `kOnChordDistance`, so
+/// that some answers of theirs are known without working them out.
+constexpr double kModestCoordinate = 1e12;
+/// Drawing units. An edge at least this long whose ends both lie within `kOnChordDistance` of a
+/// chord overlaps it by more than `kOnChordDistance`: the ends' nearest points on the chord lie
+/// at least its length less twice that distance apart, more than the diagonal of the overlap
+/// test's square.
+constexpr double kSureOverlapLength = 1.0;
+
+/// An edge as it is held against chord after chord.
+struct EdgeReach {
+  EdgeReach(const AcGePoint2d& start, const AcGePoint2d& end)
+      : start(start), end(end), along(end - start), length(along.length()) {
+    // A sine times the edge's length, which the chord's length scales.
+    spread = std::max(kParallelSine, 2 * kOnChordDistance / length) * length;
+    const double magnitude =
+        std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)});
+    modest = magnitude <= kModestCoordinate;
+    overlapsWhenOn = modest && length >= kSureOverlapLength;
+  }
+
+  /// Whether the edge runs parallel to a chord along `chord` of length `chordLength`, within
+  /// the sine.
+  bool RunsParallel(const AcGeVector2d& chord, double chordLength) const {
+    return std::abs(Cross(along, chord)) <= spread * chordLength;
+  }
+
+  /// Whether `point`, an end of the edge, lies within `tol` of the chord of length
+  /// `chordLength`: at once when it is one of the ends of a chord that is not too long to measure.
+  bool IsOn(const AcGeLineSeg2d& chord, double chordLength, const AcGePoint2d& point,
+            const AcGeTol& tol) const {
+    const bool measurable = chordLength > 0.0 && chordLength <= kModestCoordinate;
+    if (modest && measurable && (IsAt(point, chord.startPoint()) || IsAt(point, chord.endPoint())))
+      return true;
+    return chord.isOn(point, tol);
+  }
+
+  AcGePoint2d start;
+  AcGePoint2d end;
+  AcGeVector2d along;
+  double length;
+  double spread;
+  /// Its coordinates are within `kModestCoordinate`.
+  bool modest;
+  /// Lying on a chord at both ends, it overlaps the chord by more than `kOnChordDistance`.
+  bool overlapsWhenOn;
+
+ private:
+  static bool IsAt(const AcGePoint2d& point, const AcGePoint2d& end) {
+    return point.x == end.x && point.y == end.y;
+  }
+};
+
+/// The same coordinates to the bit, the sign of a zero included, so that anything worked out
+/// from either point comes out the same.
+bool IsSamePoint(const AcGePoint2d& a, const AcGePoint2d& b) {
+  return a.x == b.x && a.y == b.y && std::signbit(a.x) == std::signbit(b.x) &&
+         std::signbit(a.y) == std::signbit(b.y);
 }
 
 /// An edge turns clockwise about a centre when its end lies clockwise from its start.
@@ -316,20 +406,21 @@ bool CXYPlanePolyBooleanOpr::FindAllSourceLine(const SourceChords& sources,
                                                const std::vector<int>& candidates, const AdjustData& edge,
                                                std::vector<SourceLink>& links) {
   const AcGeTol tol = ChordTolerance();
-  const AcGePoint2d start = edge.m_edgeStart;
-  const AcGePoint2d end = edge.m_edgeEnd;
+  const EdgeReach reach(edge.m_edgeStart, edge.m_edgeEnd);
   const std::size_t before = links.size();
-  const AcGeVector2d direction = end - start;
   for (const int index : candidates) {
     const SourceChords::Arc& source = sources[index];
-    for (int c = 0; c < source.segment->m_chordPtrs.length(); ++c) {
-      const AcGeLineSeg2d& chord = source.segment->m_chordPtrs[c]->m_lineSeg;
-      if (!RunsParallel(direction, chord.endPoint() - chord.startPoint())) continue;
+    for (const SourceChords::Chord& chord : sources.ChordsOf(source)) {
+      if (!reach.RunsParallel(chord.along, chord.length)) continue;
       // Both ends: an edge that runs on past the chord's end along its line is no part of the arc.
-      if (!chord.isOn(start, tol) || !chord.isOn(end, tol)) continue;
-      const AcGePoint2d nearStart = chord.closestPointTo(start);
-      const AcGePoint2d nearEnd = chord.closestPointTo(end);
-      if (CGeoBaseCalculate::IsEqualPoint(nearStart, nearEnd, kOnChordDistance)) continue;
+      if (!reach.IsOn(*chord.segment, chord.length, reach.start, tol) ||
+          !reach.IsOn(*chord.segment, chord.length, reach.end, tol))
+        continue;
+      if (!reach.overlapsWhenOn) {
+        const AcGePoint2d nearStart = chord.segment->closestPointTo(reach.start);
+        const AcGePoint2d nearEnd = chord.segment->closestPointTo(reach.end);
+        if (CGeoBaseCalculate::IsEqualPoint(nearStart, nearEnd, kOnChordDistance)) continue;
+      }
       links.push_back({source.loop, source.segment});
       break;
     }
@@ -358,31 +449,42 @@ bool CXYPlanePolyBooleanOpr::AdjustLineToArc(const SourceChords& sources, const 
   JoinAcrossStart(kept);
   PutEndsOnCircles(sources, kept);
 
-  pl.reset(0, 0);
-  if (Vanishes(kept)) return false;
+  if (Vanishes(kept)) {
+    pl.reset(0, 0);
+    return false;
+  }
+  // The loop is written in one go, over the vertex records it already has.
+  AcArray<AcGePoint2d> points;
+  AcArray<double> bulges;
   if (kept.size() == 1 && kept[0]->m_bArc) {
     // The whole loop lies on one source circle: the full circle, turning as the loop did.
     const AcGePoint2d& centre = kept[0]->m_ptCenter;
     const double radius = kept[0]->m_dRadius;
     const double bulge = kept[0]->m_bReverse ? -1.0 : 1.0;
-    pl.addVertexAt(0, AcGePoint2d(centre.x - radius, centre.y), bulge);
-    pl.addVertexAt(1, AcGePoint2d(centre.x + radius, centre.y), bulge);
-    pl.setClosed(1);
+    points.append(AcGePoint2d(centre.x - radius, centre.y));
+    points.append(AcGePoint2d(centre.x + radius, centre.y));
+    bulges.append(bulge);
+    bulges.append(bulge);
+    pl.SetPoly(points, bulges, 1);
     return true;
   }
+  points.setPhysicalLength(static_cast<int>(kept.size()) + 1);
+  bulges.setPhysicalLength(static_cast<int>(kept.size()) + 1);
   for (const AdjustData* edge : kept) {
     if (edge->m_bWhole) {
       // No one bulge turns a whole circle: two half turns, through the point opposite the start.
       const double half = edge->m_bReverse ? -1.0 : 1.0;
-      pl.addVertexAt(pl.numVerts(), edge->m_ptStart, half);
-      pl.addVertexAt(pl.numVerts(), edge->m_ptCenter + (edge->m_ptCenter - edge->m_ptStart), half);
+      points.append(edge->m_ptStart);
+      points.append(edge->m_ptCenter + (edge->m_ptCenter - edge->m_ptStart));
+      bulges.append(half);
+      bulges.append(half);
       continue;
     }
-    const double bulge =
-        edge->m_bArc ? RunBulge(edge->m_ptStart, edge->m_ptEnd, edge->m_ptCenter, edge->m_bReverse) : 0.0;
-    pl.addVertexAt(pl.numVerts(), edge->m_ptStart, bulge);
+    points.append(edge->m_ptStart);
+    bulges.append(edge->m_bArc ? RunBulge(edge->m_ptStart, edge->m_ptEnd, edge->m_ptCenter, edge->m_bReverse)
+                               : 0.0);
   }
-  pl.setClosed(1);
+  pl.SetPoly(points, bulges, 1);
   return true;
 }
 
@@ -472,9 +574,13 @@ bool CXYPlanePolyBooleanOpr::IsCollapsed(const AdjustData& record, const AcGePoi
     const AcGeVector2d was = record.m_ptEnd - record.m_ptStart;
     return shrunk || was.dotProduct(end - start) <= 0.0;
   }
-  const double before = Sweep(record.m_ptStart, record.m_ptEnd, record.m_ptCenter, record.m_bReverse);
-  const double after = Sweep(start, end, record.m_ptCenter, record.m_bReverse);
-  return after > before + std::numbers::pi || (shrunk && !IsWholeTurn(record, start, end));
+  // A run whose ends stay where they were keeps its sweep: it cannot turn inside out.
+  if (!IsSamePoint(start, record.m_ptStart) || !IsSamePoint(end, record.m_ptEnd)) {
+    const double before = Sweep(record.m_ptStart, record.m_ptEnd, record.m_ptCenter, record.m_bReverse);
+    const double after = Sweep(start, end, record.m_ptCenter, record.m_bReverse);
+    if (after > before + std::numbers::pi) return true;
+  }
+  return shrunk && !IsWholeTurn(record, start, end);
 }
 
 bool CXYPlanePolyBooleanOpr::IsWholeTurn(const AdjustData& record, const AcGePoint2d& start,

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -346,19 +347,30 @@ void CXYPlanePolyBooleanOpr::ShareArcEnds(const OperandList& subjects, const Ope
       for (int h = 0; h < operand->m_holes.length(); ++h) add(*operand->m_holes[h]);
     }
   }
-  // Arcs by circle: the centre and the radius as one point, near on every axis.
+  // Arcs by circle: the centre and the radius as one point, near on every axis. Most circles
+  // hold one arc, so the groups share one list, each group's arcs in order.
   CPointGrid circles(kSameCircle, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kBelow);
-  std::vector<std::vector<std::size_t>> byCircle;
+  circles.Reserve(static_cast<int>(arcs.size()));
+  std::vector<std::size_t> circleOf(arcs.size());
   for (std::size_t a = 0; a < arcs.size(); ++a) {
     const AcGeCircArc2d& arc = arcs[a].segment->m_arcSeg;
-    const int circle = circles.FindOrAdd(AcGePoint3d(arc.center().x, arc.center().y, arc.radius()));
-    if (static_cast<std::size_t>(circle) == byCircle.size()) byCircle.emplace_back();
-    byCircle[static_cast<std::size_t>(circle)].push_back(a);
+    circleOf[a] = static_cast<std::size_t>(
+        circles.FindOrAdd(AcGePoint3d(arc.center().x, arc.center().y, arc.radius())));
+  }
+  std::vector<std::size_t> groupStarts(static_cast<std::size_t>(circles.Size()) + 1, 0);
+  for (const std::size_t circle : circleOf) ++groupStarts[circle + 1];
+  for (std::size_t c = 1; c < groupStarts.size(); ++c) groupStarts[c] += groupStarts[c - 1];
+  std::vector<std::size_t> byCircle(arcs.size());
+  {
+    std::vector<std::size_t> next(groupStarts.begin(), groupStarts.end() - 1);
+    for (std::size_t a = 0; a < arcs.size(); ++a) byCircle[next[circleOf[a]]++] = a;
   }
   std::vector<PolyLineArc*> loops;
   std::vector<MidBooleanData*> operands;
-  for (const std::vector<std::size_t>& group : byCircle) {
-    if (group.size() < 2) continue;
+  for (std::size_t c = 0; c + 1 < groupStarts.size(); ++c) {
+    if (groupStarts[c + 1] - groupStarts[c] < 2) continue;
+    const std::span<const std::size_t> group(byCircle.data() + groupStarts[c],
+                                             groupStarts[c + 1] - groupStarts[c]);
     EndsAround ends(arcs[group[0]].segment->m_arcSeg.center());
     for (const std::size_t a : group) ends.Add(*arcs[a].segment);
     ends.Sort();

@@ -3,6 +3,7 @@
 #include <quoin/clip/CPolylineDivideTool.h>
 #include <quoin/planar/CGeBorder.h>
 #include <quoin/planar/ZrDbPLine.h>
+#include <quoin/platform/services/zrcommonBase.h>
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,45 @@ class MaxAngleOverride {
 bool EndsCoincide(const AcGePoint3d& a, const AcGePoint3d& b) {
   return a.x == b.x && a.y == b.y && a.z == b.z;
 }
+
+/// The points of one border at parameters along it, each exactly as `CGeBorder::GetPointAtParam`
+/// gives it: an arc's begin turned about its centre, the arc's sweep times the parameter, about
+/// +Z for a positive bulge and -Z otherwise. The centre, the sweep and the axis are the same for
+/// every point of an arc, so they are worked out once.
+class BorderPoints {
+ public:
+  explicit BorderPoints(const CGeBorder& border)
+      : m_border(border), m_arc(border.IsArc() != 0), m_sweep(border.GetAngle()) {
+    m_hasCentre = m_arc && border.GetPointCent(m_centre) != 0;
+    m_axis = border.GetBulge() > 0.0 ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
+  }
+
+  /// The point at `t`; false where the border has none.
+  bool At(double t, AcGePoint3d& point) const {
+    if (!(t >= 0.0 && t <= 1.0)) return false;
+    if (zrcommon::CompareDbl(t, 0.0) == 0) {
+      point = m_border.GetPointBegin();
+      return true;
+    }
+    if (zrcommon::CompareDbl(t, 1.0) == 0) {
+      point = m_border.GetPointEnd();
+      return true;
+    }
+    if (!m_arc) return m_border.GetPointAtParam(t, point) != 0;
+    if (!m_hasCentre) return false;
+    point = m_border.GetPointBegin();
+    point.rotateBy(m_sweep * t, m_axis, m_centre);
+    return true;
+  }
+
+ private:
+  const CGeBorder& m_border;
+  bool m_arc;
+  double m_sweep;
+  bool m_hasCentre = false;
+  AcGePoint3d m_centre;
+  AcGeVector3d m_axis;
+};
 
 }  // namespace
 
@@ -149,9 +189,10 @@ bool CPolylineDivideTool::SetData(const CGeBorder& border) {
   if (IsArc(border.GetBulge()) && !EndsCoincide(begin, end)) {
     const int chords =
         GetArcToLineNumber(AcGePoint2d(begin.x, begin.y), AcGePoint2d(end.x, end.y), border.GetBulge());
+    const BorderPoints along(border);
     for (int j = 1; j < chords; ++j) {
       AcGePoint3d point;
-      if (border.GetPointAtParam(static_cast<double>(j) / chords, point) == 0) continue;
+      if (!along.At(static_cast<double>(j) / chords, point)) continue;
       m_ptArr.append(point);
       m_isEndPtArr.append(false);
       m_bAllLine = false;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -210,6 +211,49 @@ TEST(PolylineDivideTool, Borders) {
   EXPECT_TRUE(tool.IsEndPoint(0));
   EXPECT_FALSE(tool.IsEndPoint(9));
   EXPECT_TRUE(tool.IsEndPoint(18));
+}
+
+// A border's division points are the border's own points at equal steps of its parameter, to the
+// bit: either turn, steep and shallow bulges, site coordinates, a raised end, a bulge too small
+// for the border to count as an arc, and ends that come back within the closing distance.
+TEST(PolylineDivideTool, BorderPointsAreTheBordersPointsAtEqualParameters) {
+  struct Case {
+    AcGePoint3d begin;
+    AcGePoint3d end;
+    double bulge;
+  };
+  const Case cases[] = {
+      {{100, 0, 0}, {-100, 0, 0}, 1.0},
+      {{0, 0, 0}, {250, 40, 0}, -0.3},
+      {{5e8, 3e8, 0}, {5e8 + 730, 3e8 - 120, 0}, 0.15},
+      {{10, 10, 7}, {60, -20, -3}, -2.5},
+      {{0, 0, 0}, {1000, 0, 0}, 2e-4},
+      {{0, 0, 0}, {0.05, 0, 0}, 30.0},
+      {{0, 0, 0}, {3000, 0, 0}, 1e-12},
+  };
+  for (const Case& c : cases) {
+    const CGeBorder border(c.begin, c.end, c.bulge);
+    CPolylineDivideTool tool;
+    ASSERT_TRUE(tool.SetData(border));
+    const int chords = CPolylineDivideTool::IsArc(c.bulge)
+                           ? CPolylineDivideTool::GetArcToLineNumber(AcGePoint2d(c.begin.x, c.begin.y),
+                                                                     AcGePoint2d(c.end.x, c.end.y), c.bulge)
+                           : 1;
+    std::vector<AcGePoint3d> expected{c.begin};
+    for (int j = 1; j < chords; ++j) {
+      AcGePoint3d point;
+      if (border.GetPointAtParam(static_cast<double>(j) / chords, point) != 0) expected.push_back(point);
+    }
+    expected.push_back(c.end);
+    if (tool.IsClosed()) expected.pop_back();
+    ASSERT_EQ(tool.GetPointNum(), static_cast<int>(expected.size())) << "bulge " << c.bulge;
+    for (int i = 0; i < tool.GetPointNum(); ++i) {
+      const AcGePoint3d point = tool.GetPoint(i);
+      EXPECT_EQ(point.x, expected[static_cast<std::size_t>(i)].x) << "bulge " << c.bulge << ", point " << i;
+      EXPECT_EQ(point.y, expected[static_cast<std::size_t>(i)].y) << "bulge " << c.bulge << ", point " << i;
+      EXPECT_EQ(point.z, expected[static_cast<std::size_t>(i)].z) << "bulge " << c.bulge << ", point " << i;
+    }
+  }
 }
 
 TEST(PolylineDivideTool, PointListsWithFlags) {
