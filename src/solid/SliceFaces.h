@@ -3,8 +3,10 @@
 
 #include <quoin/foundation/CPointGrid.h>
 #include <quoin/foundation/ZrArray.h>
+#include <quoin/mesh/Ent3dData.h>
 #include <quoin/mesh/EntFaceData.h>
 #include <quoin/mesh/EntFaceData_EdgeVis.h>
+#include <quoin/platform/containers/AcArray.h>
 #include <quoin/platform/ge/AcGePlane.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
@@ -16,18 +18,45 @@ namespace quoin::solid {
 enum class PlaneSide { kBelow = -1, kOn = 0, kAbove = 1 };
 PlaneSide SideOf(const AcGePoint3d& point, const AcGePlane& plane);
 
+/// The side of every vertex of a record, by `SideOf`, worked out once for one plane: a point of a
+/// face that is its record's vertex bit for bit takes that vertex's side, so each vertex is judged
+/// once however many faces share it, with the same answer as judging the point itself.
+class VertexSides {
+ public:
+  /// Judges every vertex of `record` (none when null) against `plane`, which must outlive this.
+  VertexSides(const Ent3dData* record, const AcGePlane& plane);
+
+  const AcGePlane& Plane() const { return m_plane; }
+  /// The side of point `k` of `face`: its vertex's when the point is that vertex exactly, worked
+  /// out otherwise.
+  PlaneSide Of(const EntFaceData& face, int k) const;
+
+ private:
+  const AcArray<AcGePoint3d>* m_vertices = nullptr;
+  const AcGePlane& m_plane;
+  std::vector<PlaneSide> m_sides;
+};
+
+/// A piece of a face, which the caller owns, and the side of its first point off the plane, `kOn`
+/// when all lie on it.
+struct Piece {
+  EntFaceData_EdgeVis* face = nullptr;
+  PlaneSide side = PlaneSide::kOn;
+};
+using PieceList = std::vector<Piece>;
+
 /// Appends the pieces of `face` to `pieces` as new faces, each point carrying the visibility of
-/// the edge that starts at it. A face without vertices on both sides is one piece, its points as
-/// they are. Otherwise each side's half runs the face's points on that side and on the plane, with
-/// a meeting point where an edge runs from one side to the other, and is rebuilt into closed loops:
-/// points within `kLoopPointTolerance` count as one, zero-length edges go, an edge along the cut is
-/// divided at every point of the cut lying on it, edges that run both ways along the cut cancel,
-/// and what remains is chained into loops. Loops of fewer than 3 points, and loops lying wholly on
-/// the plane, are dropped.
+/// the edge that starts at it; the plane is that of `sides`. A face without vertices on both sides
+/// is one piece, its points as they are. Otherwise each side's half runs the face's points on that
+/// side and on the plane, with a meeting point where an edge runs from one side to the other, and
+/// is rebuilt into closed loops: points within `kLoopPointTolerance` count as one, zero-length
+/// edges go, an edge along the cut is divided at every point of the cut lying on it, edges that run
+/// both ways along the cut cancel, and what remains is chained into loops. Loops of fewer than 3
+/// points, and loops lying wholly on the plane, are dropped.
 /// With `section`, the crossing points of the section in the order it found them, every point of a
 /// half on the plane within 0.1 on every axis of one of them moves onto the lowest such point, as
 /// the section welded its crossings: the pieces of all faces meet the section at the same points.
-void SplitFaceByPlane(const EntFaceData& face, const AcGePlane& plane, ZrArray<EntFaceData_EdgeVis*>& pieces,
+void SplitFaceByPlane(const EntFaceData& face, const VertexSides& sides, PieceList& pieces,
                       const CPointGrid* section = nullptr);
 
 /// The same for a face divided by the plane together with the `holes` that the plane divides or
@@ -35,8 +64,8 @@ void SplitFaceByPlane(const EntFaceData& face, const AcGePlane& plane, ZrArray<E
 /// meets the cut the piece takes its edges in as a notch and the edges along the cut cancel. Loops
 /// that still turn against the outline (a hole touching the cut at a point) go to `holePieces`.
 void SplitFaceByPlane(const EntFaceData& face, const std::vector<const EntFaceData*>& holes,
-                      const AcGePlane& plane, ZrArray<EntFaceData_EdgeVis*>& pieces,
-                      ZrArray<EntFaceData_EdgeVis*>& holePieces, const CPointGrid* section);
+                      const VertexSides& sides, PieceList& pieces, PieceList& holePieces,
+                      const CPointGrid* section);
 
 /// Drawing units. Points of a half face this close are one point: the distance within which the
 /// parts' vertices are shared when they are written, so that neighbouring faces and the section

@@ -378,32 +378,21 @@ bool SideOfPoints(int count, PointAt pointAt, const AcGePlane& plane, int& side)
   return count > 0;
 }
 
-/// The side of the first point of the face off the plane; below when all lie on it.
-bool IsAbove(const EntFaceData& face, const AcGePlane& plane, bool& inPlane) {
-  inPlane = false;
-  for (int i = 0; i < face.m_ptArr.length(); ++i) {
-    const PlaneSide side = quoin::solid::SideOf(face.m_ptArr[i], plane);
-    if (side != PlaneSide::kOn) return side == PlaneSide::kAbove;
-  }
-  inPlane = true;
-  return false;
-}
-
 /// Whether the face has vertices on both sides of the plane.
-bool Crosses(const EntFaceData& face, const AcGePlane& plane) {
+bool Crosses(const EntFaceData& face, const quoin::solid::VertexSides& sides) {
   bool above = false;
   bool below = false;
   for (int i = 0; i < face.m_ptArr.length(); ++i) {
-    const PlaneSide side = quoin::solid::SideOf(face.m_ptArr[i], plane);
+    const PlaneSide side = sides.Of(face, i);
     above = above || side == PlaneSide::kAbove;
     below = below || side == PlaneSide::kBelow;
   }
   return above && below;
 }
 
-bool TouchesPlane(const EntFaceData& face, const AcGePlane& plane) {
+bool TouchesPlane(const EntFaceData& face, const quoin::solid::VertexSides& sides) {
   for (int i = 0; i < face.m_ptArr.length(); ++i) {
-    if (quoin::solid::SideOf(face.m_ptArr[i], plane) == PlaneSide::kOn) return true;
+    if (sides.Of(face, i) == PlaneSide::kOn) return true;
   }
   return false;
 }
@@ -475,6 +464,7 @@ AcGePlane CutFaces(const CFaceLineData& solid, const AcGePlane& plane, int keepB
       withSection != 0 ? AddSection(solid, plane, keepBelow != 0, upper, lower, sectionPoints) : plane;
 
   const quoin::solid::FaceHoles holes(solid);
+  const quoin::solid::VertexSides sides(solid.GetEnt3dData(), cut);
   std::unordered_map<const EntFaceData*, bool> inPlaneAbove;  // outer faces lying in the plane
   // Holes meeting the cut are cut with their divided face: each piece takes them in as notches
   // along the cut, without a second cut in the face's plane that could move points near the cut.
@@ -482,33 +472,37 @@ AcGePlane CutFaces(const CFaceLineData& solid, const AcGePlane& plane, int keepB
   std::unordered_set<const EntFaceData*> joined;
   for (int i = 0; i < faces.length(); ++i) {
     const EntFaceData& face = *faces[i];
-    if (face.m_pMainFace != nullptr || holes.Of(&face).empty() || !Crosses(face, cut)) continue;
+    if (face.m_pMainFace != nullptr || holes.Of(&face).empty() || !Crosses(face, sides)) continue;
     for (const EntFaceData* hole : holes.Of(&face)) {
-      if (!TouchesPlane(*hole, cut) && !Crosses(*hole, cut)) continue;
+      if (!TouchesPlane(*hole, sides) && !Crosses(*hole, sides)) continue;
       joinedHoles[&face].push_back(hole);
       joined.insert(hole);
     }
   }
   const std::vector<int> outerOf = OuterPositions(faces);
+  quoin::solid::PieceList pieces;
+  quoin::solid::PieceList holePieces;
   for (int i = 0; i < faces.length(); ++i) {
     const EntFaceData& face = *faces[i];
     const bool isHole = face.m_pMainFace != nullptr;
     if (isHole && joined.contains(&face)) continue;
     const int source = outerOf[static_cast<std::size_t>(i)];
-    FaceList pieces;
-    FaceList holePieces;
+    pieces.clear();
+    holePieces.clear();
     const CPointGrid* snap = withSection != 0 ? &sectionPoints : nullptr;
     if (const auto withHoles = joinedHoles.find(&face); withHoles != joinedHoles.end()) {
-      quoin::solid::SplitFaceByPlane(face, withHoles->second, cut, pieces, holePieces, snap);
+      quoin::solid::SplitFaceByPlane(face, withHoles->second, sides, pieces, holePieces, snap);
     } else {
-      quoin::solid::SplitFaceByPlane(face, cut, pieces, snap);
+      quoin::solid::SplitFaceByPlane(face, sides, pieces, snap);
     }
     // A hole divided while its face is not (within the side test's tolerance) is cut out of it.
-    const bool divided = pieces.length() > 1;
-    auto place = [&](EntFaceData_EdgeVis* piece, bool asHole) {
-      bool inPlane = false;
-      bool above = IsAbove(*piece, cut, inPlane);
-      if (inPlane) {
+    const bool divided = pieces.size() > 1;
+    // A piece goes to the side of its first point off the plane; one lying in it, to the side the
+    // solid lies on just beyond its outer face.
+    auto place = [&](const quoin::solid::Piece& placed, bool asHole) {
+      EntFaceData_EdgeVis* piece = placed.face;
+      bool above = placed.side == PlaneSide::kAbove;
+      if (placed.side == PlaneSide::kOn) {
         const EntFaceData* outer = isHole ? face.m_pMainFace : &face;
         const auto known = inPlaneAbove.find(outer);
         above = known != inPlaneAbove.end()
@@ -524,8 +518,8 @@ AcGePlane CutFaces(const CFaceLineData& solid, const AcGePlane& plane, int keepB
                                                             : PieceRole::kOuter;
       (above ? upper : lower).Add(source, role, piece);
     };
-    for (int k = 0; k < pieces.length(); ++k) place(pieces[k], false);
-    for (int k = 0; k < holePieces.length(); ++k) place(holePieces[k], true);
+    for (const quoin::solid::Piece& piece : pieces) place(piece, false);
+    for (const quoin::solid::Piece& piece : holePieces) place(piece, true);
   }
   return cut;
 }
