@@ -323,18 +323,25 @@ PlaneSide SideOf(const AcGePoint3d& point, const AcGePlane& plane) {
   return up != 0 ? PlaneSide::kAbove : PlaneSide::kBelow;
 }
 
-VertexSides::VertexSides(const Ent3dData* record, const AcGePlane& plane)
-    : m_vertices(record != nullptr ? &record->m_ptArr : nullptr), m_plane(plane) {
-  if (m_vertices == nullptr) return;
-  m_sides.reserve(static_cast<std::size_t>(m_vertices->length()));
-  for (const AcGePoint3d& vertex : *m_vertices) m_sides.push_back(SideOf(vertex, plane));
+VertexSides::VertexSides(const Ent3dData* record, const AcGePlane& plane) : m_record(record), m_plane(plane) {
+  if (record == nullptr) return;
+  m_sides.reserve(static_cast<std::size_t>(record->m_ptArr.length()));
+  for (const AcGePoint3d& vertex : record->m_ptArr) m_sides.push_back(SideOf(vertex, plane));
+}
+
+bool VertexSides::JudgedAgainst(const AcGePlane& plane) const {
+  const AcGeVector3d normal = plane.normal();
+  const AcGeVector3d ours = m_plane.normal();
+  return SameBits(plane.pointOnPlane(), m_plane.pointOnPlane()) &&
+         SameBits(AcGePoint3d(normal.x, normal.y, normal.z), AcGePoint3d(ours.x, ours.y, ours.z));
 }
 
 PlaneSide VertexSides::Of(const EntFaceData& face, int k) const {
   const AcGePoint3d& point = face.m_ptArr[k];
   if (k < face.m_ptIndexArr.length()) {
     const int vertex = face.m_ptIndexArr[k];
-    if (vertex >= 0 && vertex < static_cast<int>(m_sides.size()) && SameBits((*m_vertices)[vertex], point))
+    if (vertex >= 0 && vertex < static_cast<int>(m_sides.size()) &&
+        SameBits(m_record->m_ptArr[vertex], point))
       return m_sides[static_cast<std::size_t>(vertex)];
   }
   return SideOf(point, m_plane);

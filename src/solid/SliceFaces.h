@@ -23,17 +23,24 @@ PlaneSide SideOf(const AcGePoint3d& point, const AcGePlane& plane);
 /// once however many faces share it, with the same answer as judging the point itself.
 class VertexSides {
  public:
-  /// Judges every vertex of `record` (none when null) against `plane`, which must outlive this.
+  /// Judges every vertex of `record` (none when null) against `plane`. The record must outlive
+  /// this and keep its vertices.
   VertexSides(const Ent3dData* record, const AcGePlane& plane);
 
+  const Ent3dData* Record() const { return m_record; }
   const AcGePlane& Plane() const { return m_plane; }
+  /// Whether the sides judged here are those against `plane` too: the side test reads a plane's
+  /// point and normal only, and these are the same bit for bit.
+  bool JudgedAgainst(const AcGePlane& plane) const;
+  /// The side of vertex `v` of the record, which must be one.
+  PlaneSide OfVertex(int v) const { return m_sides[static_cast<std::size_t>(v)]; }
   /// The side of point `k` of `face`: its vertex's when the point is that vertex exactly, worked
   /// out otherwise.
   PlaneSide Of(const EntFaceData& face, int k) const;
 
  private:
-  const AcArray<AcGePoint3d>* m_vertices = nullptr;
-  const AcGePlane& m_plane;
+  const Ent3dData* m_record = nullptr;
+  AcGePlane m_plane;
   std::vector<PlaneSide> m_sides;
 };
 

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -361,11 +362,12 @@ std::vector<int> OuterPositions(const ZrArray<EntFaceData*>& faces) {
   return outerOf;
 }
 
-template <class PointAt>
-bool SideOfPoints(int count, PointAt pointAt, const AcGePlane& plane, int& side) {
+/// The side code of `count` points from the side of each, `sideAt(i)`; false without points.
+template <class SideAt>
+bool SideOfPoints(int count, SideAt sideAt, int& side) {
   side = CSliceSolid_Plane::kSideOnPlane;
   for (int i = 0; i < count; ++i) {
-    const PlaneSide at = quoin::solid::SideOf(pointAt(i), plane);
+    const PlaneSide at = sideAt(i);
     if (at == PlaneSide::kOn) continue;
     const bool above = at == PlaneSide::kAbove;
     if (side == CSliceSolid_Plane::kSideOnPlane) {
@@ -455,16 +457,20 @@ AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool ke
 }
 
 /// Cuts every face of `solid` (and, `withSection` set, adds the section) into the pieces of the
-/// parts above and below `plane`; returns the plane of the cut.
+/// parts above and below `plane`; returns the plane of the cut. The sides of the solid's vertices
+/// come from `known` when it judged them against the plane of the cut, and are judged afresh
+/// otherwise.
 AcGePlane CutFaces(const CFaceLineData& solid, const AcGePlane& plane, int keepBelow, int withSection,
-                   PartFaces& upper, PartFaces& lower) {
+                   const quoin::solid::VertexSides* known, PartFaces& upper, PartFaces& lower) {
   const ZrArray<EntFaceData*>& faces = *solid.GetEntFacePtrs();
   CPointGrid sectionPoints(kSectionWeld, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
   AcGePlane cut =
       withSection != 0 ? AddSection(solid, plane, keepBelow != 0, upper, lower, sectionPoints) : plane;
 
   const quoin::solid::FaceHoles holes(solid);
-  const quoin::solid::VertexSides sides(solid.GetEnt3dData(), cut);
+  std::optional<quoin::solid::VertexSides> judged;
+  const bool reuse = known != nullptr && known->Record() == solid.GetEnt3dData() && known->JudgedAgainst(cut);
+  const quoin::solid::VertexSides& sides = reuse ? *known : judged.emplace(solid.GetEnt3dData(), cut);
   std::unordered_map<const EntFaceData*, bool> inPlaneAbove;  // outer faces lying in the plane
   // Holes meeting the cut are cut with their divided face: each piece takes them in as notches
   // along the cut, without a second cut in the face's plane that could move points near the cut.
@@ -525,16 +531,18 @@ AcGePlane CutFaces(const CFaceLineData& solid, const AcGePlane& plane, int keepB
 }
 
 /// `SliceSolidOperFace`, which may release the topology `spent` (null, or `solid` itself) once its
-/// faces are cut, before the parts are written: only the pieces are needed from then on.
+/// faces are cut, before the parts are written: only the pieces are needed from then on. `known`,
+/// when given, holds sides of the vertices that the cut takes when they are those of its plane.
 bool SliceTopology(const CFaceLineData& solid, CFaceLineData* spent, const AcGePlane& plane, int keepBelow,
-                   ZrArray<Ent3dData*>& result, int withSection) {
+                   ZrArray<Ent3dData*>& result, int withSection,
+                   const quoin::solid::VertexSides* known = nullptr) {
   const CTiming timer(L"CSliceSolid_Plane::SliceSolidOperFace", true, L"", false);
   const ZrArray<EntFaceData*>& faces = *solid.GetEntFacePtrs();
   if (faces.isEmpty()) return false;
 
   PartFaces upper(faces.length());
   PartFaces lower(faces.length());
-  const AcGePlane cut = CutFaces(solid, plane, keepBelow, withSection, upper, lower);
+  const AcGePlane cut = CutFaces(solid, plane, keepBelow, withSection, known, upper, lower);
   if (spent != nullptr) spent->Release();
   Ent3dData* above = upper.Write();
   Ent3dData* below = keepBelow != 0 ? lower.Write() : nullptr;
@@ -563,7 +571,7 @@ bool CSliceSolid_Plane::CheckPointIsUpPlane(const AcGePoint3d& point, const AcGe
 bool CSliceSolid_Plane::CheckSolidNeedSlice(const AcArray<AcGePoint3d>& points, const AcGePlane& plane,
                                             int& side) {
   return SideOfPoints(
-      points.length(), [&](int i) { return points[i]; }, plane, side);
+      points.length(), [&](int i) { return quoin::solid::SideOf(points[i], plane); }, side);
 }
 
 bool CSliceSolid_Plane::CheckSolidNeedSlice(const Ent3dData& solid, const AcGePlane& plane, int& side) {
@@ -578,14 +586,18 @@ bool CSliceSolid_Plane::CheckSolidNeedSlice(const CZrGeExtents& box, const AcGeP
                                  {high.x, low.y, low.z},   {low.x, low.y, high.z}, {low.x, high.y, high.z},
                                  {high.x, high.y, high.z}, {high.x, low.y, high.z}};
   return SideOfPoints(
-      8, [&](int i) { return corners[i]; }, plane, side);
+      8, [&](int i) { return quoin::solid::SideOf(corners[i], plane); }, side);
 }
 
 bool CSliceSolid_Plane::SliceSolidEnt(const Ent3dData& solid, const AcGePlane& plane, int keepBelow,
                                       ZrArray<Ent3dData*>& result, int withSection) {
   const CTiming timer(L"CSliceSolid_Plane::SliceSolidEnt", true, L"", false);
+  // The side of every vertex, as `CheckSolidNeedSlice` judges them, kept for the cut.
+  const quoin::solid::VertexSides sides(&solid, plane);
   int side = kSideOnPlane;
-  if (!CheckSolidNeedSlice(solid, plane, side)) return false;
+  if (!SideOfPoints(
+          solid.m_ptArr.length(), [&](int v) { return sides.OfVertex(v); }, side))
+    return false;
   if (side == kSideAbove) {
     result.append(ZrHeap::Track(new Ent3dData(solid)));
     return true;
@@ -600,7 +612,7 @@ bool CSliceSolid_Plane::SliceSolidEnt(const Ent3dData& solid, const AcGePlane& p
   const CTiming sliceTimer(L"CSliceSolid_Plane::SliceSolidEnt::Slice", true, L"", false);
   CFaceLineData topology;
   topology.SetData(solid);
-  return SliceTopology(topology, &topology, plane, keepBelow, result, withSection);
+  return SliceTopology(topology, &topology, plane, keepBelow, result, withSection, &sides);
 }
 
 bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcGePlane& plane, int keepBelow,
