@@ -43,6 +43,27 @@ constexpr double kOnCut = quoin::solid::kLoopPointTolerance;
 using quoin::mesh::EdgeKey;
 using EdgeCounts = std::unordered_map<EdgeKey, int>;
 
+/// `keys` in increasing order, all below `vertices` in their lower vertex: placed by that vertex,
+/// then each run of one vertex sorted, which is short as a vertex has few edges. Linear in the keys
+/// and the vertices where a full sort is not.
+void SortEdgeKeys(std::vector<EdgeKey>& keys, int vertices) {
+  std::vector<std::size_t> end(static_cast<std::size_t>(vertices) + 1, 0);
+  for (const EdgeKey key : keys) ++end[static_cast<std::size_t>(quoin::mesh::EndsOfEdge(key).first) + 1];
+  for (std::size_t v = 1; v < end.size(); ++v) end[v] += end[v - 1];
+  std::vector<EdgeKey> placed(keys.size());
+  for (const EdgeKey key : keys)
+    placed[end[static_cast<std::size_t>(quoin::mesh::EndsOfEdge(key).first)]++] = key;
+  // Each vertex's run now ends where the next one's starts.
+  std::size_t from = 0;
+  for (std::size_t v = 0; v + 1 < end.size(); ++v) {
+    if (end[v] - from > 1)
+      std::sort(placed.begin() + static_cast<std::ptrdiff_t>(from),
+                placed.begin() + static_cast<std::ptrdiff_t>(end[v]));
+    from = end[v];
+  }
+  keys.swap(placed);
+}
+
 /// The edges of `part` with both ends on the cut that an odd number of faces use.
 std::vector<std::pair<int, int>> OpenEdgesOnCut(const Ent3dData& part, const AcGePlane& cut) {
   std::vector<char> onCut(static_cast<std::size_t>(part.m_ptArr.length()));
@@ -61,7 +82,7 @@ std::vector<std::pair<int, int>> OpenEdgesOnCut(const Ent3dData& part, const AcG
     }
   }
   // Keys sort as their vertex pairs do, lower vertex first: the edges come out in that order.
-  std::sort(uses.begin(), uses.end());
+  SortEdgeKeys(uses, part.m_ptArr.length());
   std::vector<std::pair<int, int>> open;
   for (auto run = uses.begin(); run != uses.end();) {
     const auto next = std::find_if(run, uses.end(), [&](EdgeKey key) { return key != *run; });
@@ -281,8 +302,7 @@ class PartFaces {
     for (const Placed& placed : m_pieces) {
       if (placed.role != PieceRole::kOuter) hasHoles[static_cast<std::size_t>(placed.group)] = 1;
     }
-    std::stable_sort(m_pieces.begin(), m_pieces.end(),
-                     [](const Placed& a, const Placed& b) { return a.group < b.group; });
+    GroupInOrder();
     Ent3dData* part = ZrHeap::Track(new Ent3dData);
     FaceList plain;
     FaceList none;
@@ -337,6 +357,16 @@ class PartFaces {
     PieceRole role = PieceRole::kOuter;
     EntFaceData_EdgeVis* piece = nullptr;
   };
+
+  /// Orders the pieces by group, those of a group in the order they came.
+  void GroupInOrder() {
+    std::vector<std::size_t> end(static_cast<std::size_t>(m_groups) + 1, 0);
+    for (const Placed& placed : m_pieces) ++end[static_cast<std::size_t>(placed.group) + 1];
+    for (std::size_t g = 1; g < end.size(); ++g) end[g] += end[g - 1];
+    std::vector<Placed> grouped(m_pieces.size());
+    for (const Placed& placed : m_pieces) grouped[end[static_cast<std::size_t>(placed.group)]++] = placed;
+    m_pieces.swap(grouped);
+  }
 
   std::vector<int> m_groupOf;  ///< by source; -1 until its first piece
   int m_groups = 0;
