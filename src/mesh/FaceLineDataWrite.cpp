@@ -8,6 +8,7 @@
 
 #include "planar/BoxPairs.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -183,6 +184,14 @@ bool IsHidden(const EntFaceData_EdgeVis& face, int edge) {
   return edge < face.m_edgeVisArr.length() && !face.m_edgeVisArr[edge];
 }
 
+/// Room in `list` for `more` elements, grown at least twofold when it must grow, so that many
+/// small writes into one record stay linear as appending one by one would.
+template <class List>
+void MakeRoom(List& list, int more) {
+  const int needed = list.length() + more;
+  if (needed > list.physicalLength()) list.setPhysicalLength(std::max(needed, 2 * list.physicalLength()));
+}
+
 template <class Face>
 bool WriteFaces(ZrArray<Face*>& outer, ZrArray<Face*>& holes, Ent3dData& out) {
   if (!holes.isEmpty()) {
@@ -196,6 +205,8 @@ bool WriteFaces(ZrArray<Face*>& outer, ZrArray<Face*>& holes, Ent3dData& out) {
   int written = 0;
   for (int f = 0; f < outer.length(); ++f) written += outer[f]->m_ptArr.length();
   VertexWeld vertices(out.m_ptArr, written / 3);
+  MakeRoom(out.m_faceDefineArr, outer.length() + written);
+  MakeRoom(out.m_edgeVisArr, written);
   for (int f = 0; f < outer.length(); ++f) {
     const Face& face = *outer[f];
     const int count = face.m_ptArr.length();
