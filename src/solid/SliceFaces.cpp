@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -214,16 +215,15 @@ void AppendPiece(const Loop& loop, const EntFaceData& source, const AcGePlane& p
 
 /// A half with at most two points on the plane (a face cut once) is one loop as it runs: only its
 /// repeated points go.
-bool RebuildSimpleHalf(const Half& half, const EntFaceData& source, const AcGePlane& plane,
-                       PieceList& pieces) {
+bool RebuildSimpleHalf(const Half& half, const EntFaceData& source, const AcGePlane& plane, PieceList& pieces,
+                       Loop& loop) {
   int onPlane = 0;
   for (const HalfPoint& point : half) {
     onPlane += point.onPlane ? 1 : 0;
     if (point.ring != half.front().ring) return false;
   }
   if (onPlane > 2) return false;
-  Loop loop;
-  loop.reserve(half.size());
+  loop.clear();
   bool offPlane = false;
   for (const HalfPoint& point : half) {
     if (!loop.empty() && loop.back().point.distanceTo(point.point) < kLoopPointTolerance) continue;
@@ -247,10 +247,10 @@ AcGeVector3d TwiceArea(const Loop& loop) {
 }
 
 /// Rebuilds a half into loops. A loop turning against `sense` (the outline's) is a hole left
-/// whole and goes to `holes`; the others go to `pieces`.
+/// whole and goes to `holes`; the others go to `pieces`. `scratch` is working room.
 void RebuildFaceLoops(const Half& half, const EntFaceData& source, const AcGePlane& plane,
-                      const AcGeVector3d& sense, PieceList& pieces, PieceList& holes) {
-  if (RebuildSimpleHalf(half, source, plane, pieces)) return;
+                      const AcGeVector3d& sense, PieceList& pieces, PieceList& holes, Loop& scratch) {
+  if (RebuildSimpleHalf(half, source, plane, pieces, scratch)) return;
   const WeldedHalf welded = Weld(half);
   AcGeVector3d along = plane.normal().crossProduct(source.m_plane.normal());
   if (along.isZeroLength()) along = AcGeVector3d::kXAxis;
@@ -297,11 +297,9 @@ AcGeVector3d Sense(const EntFaceData& face) {
   return twice;
 }
 
-std::vector<PlaneSide> SidesOf(const EntFaceData& loop, const VertexSides& sides) {
-  std::vector<PlaneSide> of;
-  of.reserve(static_cast<std::size_t>(loop.m_ptArr.length()));
+void SidesOf(const EntFaceData& loop, const VertexSides& sides, std::vector<PlaneSide>& of) {
+  of.clear();
   for (int k = 0; k < loop.m_ptArr.length(); ++k) of.push_back(sides.Of(loop, k));
-  return of;
 }
 
 bool SameBits(const AcGePoint3d& a, const AcGePoint3d& b) {
@@ -347,18 +345,32 @@ PlaneSide VertexSides::Of(const EntFaceData& face, int k) const {
   return SideOf(point, m_plane);
 }
 
-void SplitFaceByPlane(const EntFaceData& face, const VertexSides& sides, PieceList& pieces,
-                      const CPointGrid* section) {
-  SplitFaceByPlane(face, {}, sides, pieces, pieces, section);
+/// The working lists of a split, kept from one face to the next.
+struct FaceSplitter::Scratch {
+  std::vector<PlaneSide> faceSides;
+  std::vector<PlaneSide> holeSides;
+  Half upper;
+  Half lower;
+  Loop loop;
+};
+
+FaceSplitter::FaceSplitter(const VertexSides& sides, const CPointGrid* section)
+    : m_sides(sides), m_section(section), m_scratch(std::make_unique<Scratch>()) {}
+
+FaceSplitter::~FaceSplitter() = default;
+
+void FaceSplitter::Split(const EntFaceData& face, PieceList& pieces) {
+  Split(face, {}, pieces, pieces);
 }
 
-void SplitFaceByPlane(const EntFaceData& face, const std::vector<const EntFaceData*>& holes,
-                      const VertexSides& sides, PieceList& pieces, PieceList& holePieces,
-                      const CPointGrid* section) {
-  const AcGePlane& plane = sides.Plane();
+void FaceSplitter::Split(const EntFaceData& face, const std::vector<const EntFaceData*>& holes,
+                         PieceList& pieces, PieceList& holePieces) {
+  const AcGePlane& plane = m_sides.Plane();
+  const CPointGrid* section = m_section;
   const AcArray<AcGePoint3d>& points = face.m_ptArr;
   const int count = points.length();
-  const std::vector<PlaneSide> faceSides = SidesOf(face, sides);
+  std::vector<PlaneSide>& faceSides = m_scratch->faceSides;
+  SidesOf(face, m_sides, faceSides);
   const bool above = std::find(faceSides.begin(), faceSides.end(), PlaneSide::kAbove) != faceSides.end();
   const bool below = std::find(faceSides.begin(), faceSides.end(), PlaneSide::kBelow) != faceSides.end();
   if (!above || !below) {
@@ -389,8 +401,10 @@ void SplitFaceByPlane(const EntFaceData& face, const std::vector<const EntFaceDa
   // Each point goes to one half or, on the plane, to both, and each crossing to both.
   std::size_t room = 2 * static_cast<std::size_t>(count);
   for (const EntFaceData* hole : holes) room += 2 * static_cast<std::size_t>(hole->m_ptArr.length());
-  Half upper;
-  Half lower;
+  Half& upper = m_scratch->upper;
+  Half& lower = m_scratch->lower;
+  upper.clear();
+  lower.clear();
   upper.reserve(room);
   lower.reserve(room);
   // One loop of the face into both halves, `reversed` to run against the way it is stored.
@@ -421,11 +435,11 @@ void SplitFaceByPlane(const EntFaceData& face, const std::vector<const EntFaceDa
   const AcGeVector3d sense = Sense(face);
   addRing(face, faceSides, 0, false);
   for (std::size_t h = 0; h < holes.size(); ++h) {
-    addRing(*holes[h], SidesOf(*holes[h], sides), static_cast<int>(h) + 1,
-            Sense(*holes[h]).dotProduct(sense) > 0);
+    SidesOf(*holes[h], m_sides, m_scratch->holeSides);
+    addRing(*holes[h], m_scratch->holeSides, static_cast<int>(h) + 1, Sense(*holes[h]).dotProduct(sense) > 0);
   }
-  RebuildFaceLoops(upper, face, plane, sense, pieces, holePieces);
-  RebuildFaceLoops(lower, face, plane, sense, pieces, holePieces);
+  RebuildFaceLoops(upper, face, plane, sense, pieces, holePieces, m_scratch->loop);
+  RebuildFaceLoops(lower, face, plane, sense, pieces, holePieces, m_scratch->loop);
 }
 
 }  // namespace quoin::solid

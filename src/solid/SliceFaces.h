@@ -10,6 +10,7 @@
 #include <quoin/platform/ge/AcGePlane.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
+#include <memory>
 #include <vector>
 
 namespace quoin::solid {
@@ -52,27 +53,43 @@ struct Piece {
 };
 using PieceList = std::vector<Piece>;
 
-/// Appends the pieces of `face` to `pieces` as new faces, each point carrying the visibility of
-/// the edge that starts at it; the plane is that of `sides`. A face without vertices on both sides
-/// is one piece, its points as they are. Otherwise each side's half runs the face's points on that
-/// side and on the plane, with a meeting point where an edge runs from one side to the other, and
-/// is rebuilt into closed loops: points within `kLoopPointTolerance` count as one, zero-length
-/// edges go, an edge along the cut is divided at every point of the cut lying on it, edges that run
-/// both ways along the cut cancel, and what remains is chained into loops. Loops of fewer than 3
-/// points, and loops lying wholly on the plane, are dropped.
+/// Splits faces by the plane of `sides`, keeping its working lists from one face to the next.
 /// With `section`, the crossing points of the section in the order it found them, every point of a
 /// half on the plane within 0.1 on every axis of one of them moves onto the lowest such point, as
 /// the section welded its crossings: the pieces of all faces meet the section at the same points.
-void SplitFaceByPlane(const EntFaceData& face, const VertexSides& sides, PieceList& pieces,
-                      const CPointGrid* section = nullptr);
+/// `sides` and `section` must outlive the splitter.
+class FaceSplitter {
+ public:
+  FaceSplitter(const VertexSides& sides, const CPointGrid* section);
+  FaceSplitter(const FaceSplitter&) = delete;
+  FaceSplitter& operator=(const FaceSplitter&) = delete;
+  ~FaceSplitter();
 
-/// The same for a face divided by the plane together with the `holes` that the plane divides or
-/// touches: they run through the halves with the outline, against its sense, so that where a hole
-/// meets the cut the piece takes its edges in as a notch and the edges along the cut cancel. Loops
-/// that still turn against the outline (a hole touching the cut at a point) go to `holePieces`.
-void SplitFaceByPlane(const EntFaceData& face, const std::vector<const EntFaceData*>& holes,
-                      const VertexSides& sides, PieceList& pieces, PieceList& holePieces,
-                      const CPointGrid* section);
+  /// Appends the pieces of `face` to `pieces` as new faces, each point carrying the visibility of
+  /// the edge that starts at it. A face without vertices on both sides is one piece, its points as
+  /// they are. Otherwise each side's half runs the face's points on that side and on the plane,
+  /// with a meeting point where an edge runs from one side to the other, and is rebuilt into
+  /// closed loops: points within `kLoopPointTolerance` count as one, zero-length edges go, an edge
+  /// along the cut is divided at every point of the cut lying on it, edges that run both ways
+  /// along the cut cancel, and what remains is chained into loops. Loops of fewer than 3 points,
+  /// and loops lying wholly on the plane, are dropped.
+  void Split(const EntFaceData& face, PieceList& pieces);
+
+  /// The same for a face divided by the plane together with the `holes` that the plane divides or
+  /// touches: they run through the halves with the outline, against its sense, so that where a
+  /// hole meets the cut the piece takes its edges in as a notch and the edges along the cut
+  /// cancel. Loops that still turn against the outline (a hole touching the cut at a point) go to
+  /// `holePieces`.
+  void Split(const EntFaceData& face, const std::vector<const EntFaceData*>& holes, PieceList& pieces,
+             PieceList& holePieces);
+
+ private:
+  struct Scratch;
+
+  const VertexSides& m_sides;
+  const CPointGrid* m_section;
+  std::unique_ptr<Scratch> m_scratch;
+};
 
 /// Drawing units. Points of a half face this close are one point: the distance within which the
 /// parts' vertices are shared when they are written, so that neighbouring faces and the section

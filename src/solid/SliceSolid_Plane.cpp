@@ -516,6 +516,7 @@ AcGePlane CutFaces(const CFaceLineData& solid, const AcGePlane& plane, int keepB
     }
   }
   const std::vector<int> outerOf = OuterPositions(faces);
+  quoin::solid::FaceSplitter splitter(sides, withSection != 0 ? &sectionPoints : nullptr);
   quoin::solid::PieceList pieces;
   quoin::solid::PieceList holePieces;
   for (int i = 0; i < faces.length(); ++i) {
@@ -525,11 +526,10 @@ AcGePlane CutFaces(const CFaceLineData& solid, const AcGePlane& plane, int keepB
     const int source = outerOf[static_cast<std::size_t>(i)];
     pieces.clear();
     holePieces.clear();
-    const CPointGrid* snap = withSection != 0 ? &sectionPoints : nullptr;
     if (const auto withHoles = joinedHoles.find(&face); withHoles != joinedHoles.end()) {
-      quoin::solid::SplitFaceByPlane(face, withHoles->second, sides, pieces, holePieces, snap);
+      splitter.Split(face, withHoles->second, pieces, holePieces);
     } else {
-      quoin::solid::SplitFaceByPlane(face, sides, pieces, snap);
+      splitter.Split(face, pieces);
     }
     // A hole divided while its face is not (within the side test's tolerance) is cut out of it.
     const bool divided = pieces.size() > 1;
