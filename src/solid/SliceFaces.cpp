@@ -5,6 +5,7 @@
 #include <quoin/solid/CSliceSolid_Plane.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <map>
@@ -345,8 +346,37 @@ PlaneSide VertexSides::Of(const EntFaceData& face, int k) const {
   return SideOf(point, m_plane);
 }
 
+namespace {
+
+/// The section's point for the last few points of the cut asked about, by their exact coordinates:
+/// faces listed one after another along a strip, as extrusions and sweeps list them, ask about the
+/// crossing of the edge between them in turn. Asking again gives the same answer, so a point met
+/// here is not asked again; any other is.
+class RecentSnaps {
+ public:
+  /// The lowest section point within reach of `point`, or -1.
+  int LowestNear(const CPointGrid& section, const AcGePoint3d& point) {
+    for (std::size_t k = 0; k < m_count; ++k) {
+      if (SameBits(m_entries[k].first, point)) return m_entries[k].second;
+    }
+    const int lowest = section.FindLowest(point);
+    m_entries[m_next] = {point, lowest};
+    m_next = (m_next + 1) % m_entries.size();
+    m_count = std::min(m_count + 1, m_entries.size());
+    return lowest;
+  }
+
+ private:
+  std::array<std::pair<AcGePoint3d, int>, 8> m_entries{};
+  std::size_t m_count = 0;
+  std::size_t m_next = 0;
+};
+
+}  // namespace
+
 /// The working lists of a split, kept from one face to the next.
 struct FaceSplitter::Scratch {
+  RecentSnaps snaps;
   std::vector<PlaneSide> faceSides;
   std::vector<PlaneSide> holeSides;
   Half upper;
@@ -393,7 +423,7 @@ void FaceSplitter::Split(const EntFaceData& face, const std::vector<const EntFac
   // A point of the cut, moved onto the section's point when there is one near; its side is known
   // when it stays where it was.
   auto onCut = [&](const AcGePoint3d& point, KnownSide& side) {
-    const int vertex = section != nullptr ? section->FindLowest(point) : -1;
+    const int vertex = section != nullptr ? m_scratch->snaps.LowestNear(*section, point) : -1;
     if (vertex < 0) return point;
     side = {};
     return section->Point(vertex);

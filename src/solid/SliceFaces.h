@@ -16,7 +16,7 @@
 namespace quoin::solid {
 
 /// Which side of the cutting plane a point lies on, by the slicer's rule.
-enum class PlaneSide { kBelow = -1, kOn = 0, kAbove = 1 };
+enum class PlaneSide : signed char { kBelow = -1, kOn = 0, kAbove = 1 };
 PlaneSide SideOf(const AcGePoint3d& point, const AcGePlane& plane);
 
 /// The side of every vertex of a record, by `SideOf`, worked out once for one plane: a point of a
