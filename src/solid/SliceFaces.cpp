@@ -1,7 +1,6 @@
 #include "solid/SliceFaces.h"
 
 #include <quoin/foundation/CPointGrid.h>
-#include <quoin/foundation/ZrHeap.h>
 #include <quoin/solid/CSliceSolid_Plane.h>
 
 #include <algorithm>
@@ -199,25 +198,18 @@ PlaneSide FirstSideOff(const Loop& loop, const AcGePlane& plane) {
   return PlaneSide::kOn;
 }
 
-void AppendPiece(const Loop& loop, const EntFaceData& source, const AcGePlane& plane, PieceList& pieces) {
-  EntFaceData_EdgeVis* piece = ZrHeap::Track(new EntFaceData_EdgeVis);
-  const int count = static_cast<int>(loop.size());
-  piece->m_ptIndexArr.setPhysicalLength(count);
-  piece->m_ptArr.setPhysicalLength(count);
-  piece->m_edgeVisArr.setPhysicalLength(count);
+void AppendPiece(const Loop& loop, const AcGePlane& plane, PieceList& pieces) {
+  pieces.pieces.push_back(
+      {static_cast<int>(pieces.points.size()), static_cast<int>(loop.size()), FirstSideOff(loop, plane)});
   for (const LoopPoint& at : loop) {
-    piece->m_ptIndexArr.append(piece->m_ptIndexArr.length());
-    piece->m_ptArr.append(at.point);
-    piece->m_edgeVisArr.append(at.visible);
+    pieces.points.push_back(at.point);
+    pieces.visible.push_back(at.visible ? 1 : 0);
   }
-  piece->m_plane = source.m_plane;
-  pieces.push_back({piece, FirstSideOff(loop, plane)});
 }
 
 /// A half with at most two points on the plane (a face cut once) is one loop as it runs: only its
 /// repeated points go.
-bool RebuildSimpleHalf(const Half& half, const EntFaceData& source, const AcGePlane& plane, PieceList& pieces,
-                       Loop& loop) {
+bool RebuildSimpleHalf(const Half& half, const AcGePlane& plane, PieceList& pieces, Loop& loop) {
   int onPlane = 0;
   for (const HalfPoint& point : half) {
     onPlane += point.onPlane ? 1 : 0;
@@ -234,7 +226,7 @@ bool RebuildSimpleHalf(const Half& half, const EntFaceData& source, const AcGePl
   while (loop.size() > 1 && loop.back().point.distanceTo(loop.front().point) < kLoopPointTolerance) {
     loop.pop_back();
   }
-  if (loop.size() >= 3 && offPlane) AppendPiece(loop, source, plane, pieces);
+  if (loop.size() >= 3 && offPlane) AppendPiece(loop, plane, pieces);
   return true;
 }
 
@@ -251,7 +243,7 @@ AcGeVector3d TwiceArea(const Loop& loop) {
 /// whole and goes to `holes`; the others go to `pieces`. `scratch` is working room.
 void RebuildFaceLoops(const Half& half, const EntFaceData& source, const AcGePlane& plane,
                       const AcGeVector3d& sense, PieceList& pieces, PieceList& holes, Loop& scratch) {
-  if (RebuildSimpleHalf(half, source, plane, pieces, scratch)) return;
+  if (RebuildSimpleHalf(half, plane, pieces, scratch)) return;
   const WeldedHalf welded = Weld(half);
   AcGeVector3d along = plane.normal().crossProduct(source.m_plane.normal());
   if (along.isZeroLength()) along = AcGeVector3d::kXAxis;
@@ -274,7 +266,7 @@ void RebuildFaceLoops(const Half& half, const EntFaceData& source, const AcGePla
       points.push_back(
           {welded.grid.Point(edge.from), edge.visible, welded.sides[static_cast<std::size_t>(edge.from)]});
     }
-    AppendPiece(points, source, plane, TwiceArea(points).dotProduct(sense) < 0 ? holes : pieces);
+    AppendPiece(points, plane, TwiceArea(points).dotProduct(sense) < 0 ? holes : pieces);
   }
 }
 
@@ -404,19 +396,14 @@ void FaceSplitter::Split(const EntFaceData& face, const std::vector<const EntFac
   const bool above = std::find(faceSides.begin(), faceSides.end(), PlaneSide::kAbove) != faceSides.end();
   const bool below = std::find(faceSides.begin(), faceSides.end(), PlaneSide::kBelow) != faceSides.end();
   if (!above || !below) {
-    EntFaceData_EdgeVis* whole = ZrHeap::Track(new EntFaceData_EdgeVis);
-    whole->m_ptIndexArr.setPhysicalLength(count);
-    whole->m_ptArr.setPhysicalLength(count);
-    whole->m_edgeVisArr.setPhysicalLength(count);
-    for (int k = 0; k < count; ++k) {
-      whole->m_ptIndexArr.append(k);
-      whole->m_ptArr.append(points[k]);
-      whole->m_edgeVisArr.append(EdgeVisible(face, k));
-    }
-    whole->m_plane = face.m_plane;
     const auto off = std::find_if(faceSides.begin(), faceSides.end(),
                                   [](PlaneSide side) { return side != PlaneSide::kOn; });
-    pieces.push_back({whole, off != faceSides.end() ? *off : PlaneSide::kOn});
+    pieces.pieces.push_back(
+        {static_cast<int>(pieces.points.size()), count, off != faceSides.end() ? *off : PlaneSide::kOn});
+    for (int k = 0; k < count; ++k) {
+      pieces.points.push_back(points[k]);
+      pieces.visible.push_back(EdgeVisible(face, k) ? 1 : 0);
+    }
     return;
   }
 

@@ -2,11 +2,8 @@
 #pragma once
 
 #include <quoin/foundation/CPointGrid.h>
-#include <quoin/foundation/ZrArray.h>
 #include <quoin/mesh/Ent3dData.h>
 #include <quoin/mesh/EntFaceData.h>
-#include <quoin/mesh/EntFaceData_EdgeVis.h>
-#include <quoin/platform/containers/AcArray.h>
 #include <quoin/platform/ge/AcGePlane.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
@@ -45,13 +42,25 @@ class VertexSides {
   std::vector<PlaneSide> m_sides;
 };
 
-/// A piece of a face, which the caller owns, and the side of its first point off the plane, `kOn`
-/// when all lie on it.
-struct Piece {
-  EntFaceData_EdgeVis* face = nullptr;
-  PlaneSide side = PlaneSide::kOn;
+/// Pieces of faces, each a loop of points carrying the visibility of the edge that starts at each,
+/// in one list of points, and the side of its first point off the plane, `kOn` when all lie on it.
+struct PieceList {
+  struct Piece {
+    int first = 0;  ///< its first point in `points`
+    int count = 0;
+    PlaneSide side = PlaneSide::kOn;
+  };
+
+  std::vector<AcGePoint3d> points;
+  std::vector<char> visible;
+  std::vector<Piece> pieces;
+
+  void Clear() {
+    points.clear();
+    visible.clear();
+    pieces.clear();
+  }
 };
-using PieceList = std::vector<Piece>;
 
 /// Splits faces by the plane of `sides`, keeping its working lists from one face to the next.
 /// With `section`, the crossing points of the section in the order it found them, every point of a
@@ -65,14 +74,13 @@ class FaceSplitter {
   FaceSplitter& operator=(const FaceSplitter&) = delete;
   ~FaceSplitter();
 
-  /// Appends the pieces of `face` to `pieces` as new faces, each point carrying the visibility of
-  /// the edge that starts at it. A face without vertices on both sides is one piece, its points as
-  /// they are. Otherwise each side's half runs the face's points on that side and on the plane,
-  /// with a meeting point where an edge runs from one side to the other, and is rebuilt into
-  /// closed loops: points within `kLoopPointTolerance` count as one, zero-length edges go, an edge
-  /// along the cut is divided at every point of the cut lying on it, edges that run both ways
-  /// along the cut cancel, and what remains is chained into loops. Loops of fewer than 3 points,
-  /// and loops lying wholly on the plane, are dropped.
+  /// Appends the pieces of `face` to `pieces`; they lie in the face's plane. A face without vertices on both
+  /// sides is one piece, its points as they are. Otherwise each side's half runs the face's points on that
+  /// side and on the plane, with a meeting point where an edge runs from one side to the other, and is
+  /// rebuilt into closed loops: points within `kLoopPointTolerance` count as one, zero-length edges go, an
+  /// edge along the cut is divided at every point of the cut lying on it, edges that run both ways along the
+  /// cut cancel, and what remains is chained into loops. Loops of fewer than 3 points, and loops lying wholly
+  /// on the plane, are dropped.
   void Split(const EntFaceData& face, PieceList& pieces);
 
   /// The same for a face divided by the plane together with the `holes` that the plane divides or

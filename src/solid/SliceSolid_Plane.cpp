@@ -5,6 +5,7 @@
 #include <quoin/solid/CSliceSolid_Plane.h>
 
 #include "mesh/EdgeKey.h"
+#include "mesh/LoopWriter.h"
 #include "solid/FaceInnerPoints.h"
 #include "solid/FaceRegion.h"
 #include "solid/LoopMeasure.h"
@@ -272,8 +273,9 @@ enum class PieceRole : unsigned char { kOuter, kWholeHole, kSplitHole };
 /// The faces of one part, grouped by the face they come from, so that a hole is only ever placed
 /// in a piece of its own face. Sources are numbered: the solid's faces by their position, a hole
 /// by its outer face's, and the section after them all. Groups keep the order their sources first
-/// came in, and pieces within a group the order they came in. The pieces are owned here until
-/// written.
+/// came in, and pieces within a group the order they came in. Pieces of the solid's faces are
+/// kept as points in one list, and become faces of their own only where a group has holes to
+/// place; faces of the section are owned here until written.
 class PartFaces {
  public:
   /// Room for the sources of a solid of `faces` faces and its section.
@@ -281,15 +283,31 @@ class PartFaces {
   PartFaces(const PartFaces&) = delete;
   PartFaces& operator=(const PartFaces&) = delete;
   ~PartFaces() {
-    for (Placed& placed : m_pieces) ZrHeap::Delete(placed.piece);
+    for (Placed& placed : m_pieces) ZrHeap::Delete(placed.face);
   }
 
   int SectionSource() const { return static_cast<int>(m_groupOf.size()) - 1; }
 
-  void Add(int source, PieceRole role, EntFaceData_EdgeVis* piece) {
-    int& group = m_groupOf[static_cast<std::size_t>(source)];
-    if (group < 0) group = m_groups++;
-    m_pieces.push_back({group, role, piece});
+  /// Takes `face`.
+  void Add(int source, PieceRole role, EntFaceData_EdgeVis* face) {
+    m_pieces.push_back({GroupOf(source), role, face, 0, face->m_ptArr.length(), -1});
+  }
+
+  /// Takes a copy of `piece` of `list`, which lies in `plane`.
+  void Add(int source, PieceRole role, const quoin::solid::PieceList& list,
+           const quoin::solid::PieceList::Piece& piece, const AcGePlane& plane) {
+    if (&plane != m_lastPlane) {
+      m_planes.push_back(plane);
+      m_lastPlane = &plane;
+    }
+    m_pieces.push_back({GroupOf(source), role, nullptr, static_cast<int>(m_points.size()), piece.count,
+                        static_cast<int>(m_planes.size()) - 1});
+    const auto from = static_cast<std::size_t>(piece.first);
+    const auto to = from + static_cast<std::size_t>(piece.count);
+    m_points.insert(m_points.end(), list.points.begin() + static_cast<std::ptrdiff_t>(from),
+                    list.points.begin() + static_cast<std::ptrdiff_t>(to));
+    m_visible.insert(m_visible.end(), list.visible.begin() + static_cast<std::ptrdiff_t>(from),
+                     list.visible.begin() + static_cast<std::ptrdiff_t>(to));
   }
 
   /// A new record of the part, or null when it has no outer face. Faces of groups without holes
@@ -304,27 +322,21 @@ class PartFaces {
     }
     GroupInOrder();
     Ent3dData* part = ZrHeap::Track(new Ent3dData);
-    FaceList plain;
-    FaceList none;
-    plain.setPhysicalLength(
-        static_cast<int>(std::count_if(m_pieces.begin(), m_pieces.end(), [&](const Placed& placed) {
-          return hasHoles[static_cast<std::size_t>(placed.group)] == 0;
-        })));
+    WritePlain(hasHoles, *part);
     std::vector<Placed> kept;
     for (Placed& placed : m_pieces) {
-      if (hasHoles[static_cast<std::size_t>(placed.group)] == 0) {
-        plain.append(placed.piece);
-      } else {
-        kept.push_back(placed);
-      }
+      if (hasHoles[static_cast<std::size_t>(placed.group)] != 0) kept.push_back(placed);
     }
     m_pieces.clear();
-    if (!plain.isEmpty()) CFaceLineData::EntFaceData_EdgeVis2Ent3dData(plain, none, *part);
-    plain.DeleteAllItems();
     // Each group with holes in turn; a group without an outer piece keeps its pieces, unwritten.
     for (auto run = kept.begin(); run != kept.end();) {
       const auto next =
           std::find_if(run, kept.end(), [&](const Placed& placed) { return placed.group != run->group; });
+      if (std::none_of(run, next, [](const Placed& placed) { return placed.role == PieceRole::kOuter; })) {
+        m_pieces.insert(m_pieces.end(), run, next);
+        run = next;
+        continue;
+      }
       FaceList outer;
       FaceList wholeHoles;
       FaceList splitHoles;
@@ -332,20 +344,16 @@ class PartFaces {
         (at->role == PieceRole::kOuter       ? outer
          : at->role == PieceRole::kWholeHole ? wholeHoles
                                              : splitHoles)
-            .append(at->piece);
+            .append(FaceOf(*at));
       }
-      if (outer.isEmpty()) {
-        m_pieces.insert(m_pieces.end(), run, next);
+      if (splitHoles.isEmpty()) {
+        CFaceLineData::EntFaceData_EdgeVis2Ent3dData(outer, wholeHoles, *part);
       } else {
-        if (splitHoles.isEmpty()) {
-          CFaceLineData::EntFaceData_EdgeVis2Ent3dData(outer, wholeHoles, *part);
-        } else {
-          CFaceLineData::EntFaceData_EdgeVis2Ent3dData(outer, wholeHoles, splitHoles, *part);
-        }
-        outer.DeleteAllItems();
-        wholeHoles.DeleteAllItems();
-        splitHoles.DeleteAllItems();
+        CFaceLineData::EntFaceData_EdgeVis2Ent3dData(outer, wholeHoles, splitHoles, *part);
       }
+      outer.DeleteAllItems();
+      wholeHoles.DeleteAllItems();
+      splitHoles.DeleteAllItems();
       run = next;
     }
     return part;
@@ -355,8 +363,17 @@ class PartFaces {
   struct Placed {
     int group = 0;
     PieceRole role = PieceRole::kOuter;
-    EntFaceData_EdgeVis* piece = nullptr;
+    EntFaceData_EdgeVis* face = nullptr;  ///< owned; null for a piece kept as points
+    int first = 0;                        ///< of a piece kept as points, in `m_points`
+    int count = 0;
+    int plane = -1;  ///< of a piece kept as points, in `m_planes`
   };
+
+  int GroupOf(int source) {
+    int& group = m_groupOf[static_cast<std::size_t>(source)];
+    if (group < 0) group = m_groups++;
+    return group;
+  }
 
   /// Orders the pieces by group, those of a group in the order they came.
   void GroupInOrder() {
@@ -368,9 +385,58 @@ class PartFaces {
     m_pieces.swap(grouped);
   }
 
+  /// Writes the pieces of the groups without holes, in their order, each face an outer one, and
+  /// deletes the faces among them.
+  void WritePlain(const std::vector<char>& hasHoles, Ent3dData& part) {
+    int faces = 0;
+    int points = 0;
+    for (const Placed& placed : m_pieces) {
+      if (hasHoles[static_cast<std::size_t>(placed.group)] != 0) continue;
+      ++faces;
+      points += placed.count;
+    }
+    if (faces == 0) return;
+    quoin::mesh::LoopWriter writer(part, faces, points);
+    for (Placed& placed : m_pieces) {
+      if (hasHoles[static_cast<std::size_t>(placed.group)] != 0) continue;
+      if (placed.face != nullptr) {
+        writer.AddFace(*placed.face);
+        ZrHeap::Delete(placed.face);
+        placed.face = nullptr;
+        continue;
+      }
+      const auto first = static_cast<std::size_t>(placed.first);
+      writer.Add(
+          placed.count,
+          [&](int j) -> const AcGePoint3d& { return m_points[first + static_cast<std::size_t>(j)]; },
+          [&](int j) { return m_visible[first + static_cast<std::size_t>(j)] == 0; });
+    }
+  }
+
+  /// The piece as a face of its own, which the caller owns from now on.
+  EntFaceData_EdgeVis* FaceOf(Placed& placed) {
+    if (placed.face != nullptr) return std::exchange(placed.face, nullptr);
+    EntFaceData_EdgeVis* face = ZrHeap::Track(new EntFaceData_EdgeVis);
+    face->m_ptIndexArr.setPhysicalLength(placed.count);
+    face->m_ptArr.setPhysicalLength(placed.count);
+    face->m_edgeVisArr.setPhysicalLength(placed.count);
+    for (int j = 0; j < placed.count; ++j) {
+      const std::size_t at = static_cast<std::size_t>(placed.first) + static_cast<std::size_t>(j);
+      face->m_ptIndexArr.append(j);
+      face->m_ptArr.append(m_points[at]);
+      face->m_edgeVisArr.append(m_visible[at] != 0);
+    }
+    face->m_plane = m_planes[static_cast<std::size_t>(placed.plane)];
+    return face;
+  }
+
   std::vector<int> m_groupOf;  ///< by source; -1 until its first piece
   int m_groups = 0;
   std::vector<Placed> m_pieces;
+  std::vector<AcGePoint3d> m_points;  ///< of the pieces kept as points
+  std::vector<char> m_visible;        ///< per point: the edge from it is visible
+  std::vector<AcGePlane> m_planes;    ///< of the faces the pieces kept as points come from
+  const AcGePlane* m_lastPlane = nullptr;
 };
 
 /// The position in `faces` of each face's outer face: its own for an outer face. The topology lists
@@ -524,38 +590,35 @@ AcGePlane CutFaces(const CFaceLineData& solid, const AcGePlane& plane, int keepB
     const bool isHole = face.m_pMainFace != nullptr;
     if (isHole && joined.contains(&face)) continue;
     const int source = outerOf[static_cast<std::size_t>(i)];
-    pieces.clear();
-    holePieces.clear();
+    pieces.Clear();
+    holePieces.Clear();
     if (const auto withHoles = joinedHoles.find(&face); withHoles != joinedHoles.end()) {
       splitter.Split(face, withHoles->second, pieces, holePieces);
     } else {
       splitter.Split(face, pieces);
     }
     // A hole divided while its face is not (within the side test's tolerance) is cut out of it.
-    const bool divided = pieces.size() > 1;
+    const bool divided = pieces.pieces.size() > 1;
     // A piece goes to the side of its first point off the plane; one lying in it, to the side the
     // solid lies on just beyond its outer face.
-    auto place = [&](const quoin::solid::Piece& placed, bool asHole) {
-      EntFaceData_EdgeVis* piece = placed.face;
-      bool above = placed.side == PlaneSide::kAbove;
-      if (placed.side == PlaneSide::kOn) {
+    auto place = [&](const quoin::solid::PieceList& list, const quoin::solid::PieceList::Piece& piece,
+                     bool asHole) {
+      bool above = piece.side == PlaneSide::kAbove;
+      if (piece.side == PlaneSide::kOn) {
         const EntFaceData* outer = isHole ? face.m_pMainFace : &face;
         const auto known = inPlaneAbove.find(outer);
         above = known != inPlaneAbove.end()
                     ? known->second
                     : (inPlaneAbove[outer] = SolidLiesAbove(solid, holes, *outer, cut));
       }
-      if (!above && keepBelow == 0) {
-        ZrHeap::Delete(piece);
-        return;
-      }
+      if (!above && keepBelow == 0) return;
       const PieceRole role = asHole || (isHole && !divided) ? PieceRole::kWholeHole
                              : isHole                       ? PieceRole::kSplitHole
                                                             : PieceRole::kOuter;
-      (above ? upper : lower).Add(source, role, piece);
+      (above ? upper : lower).Add(source, role, list, piece, face.m_plane);
     };
-    for (const quoin::solid::Piece& piece : pieces) place(piece, false);
-    for (const quoin::solid::Piece& piece : holePieces) place(piece, true);
+    for (const quoin::solid::PieceList::Piece& piece : pieces.pieces) place(pieces, piece, false);
+    for (const quoin::solid::PieceList::Piece& piece : holePieces.pieces) place(holePieces, piece, true);
   }
   return cut;
 }
