@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "PeakMemory.h"
 #include "ShapeBench.h"
 
 namespace {
@@ -144,11 +145,15 @@ const Inputs& InputsOf(int sides) {
 
 void SliceOurs(benchmark::State& state) {
   const Inputs& inputs = InputsOf(static_cast<int>(state.range(0)));
+  quoin::bench::ResetPeakResident();
+  const double start = quoin::bench::ResidentMegabytes();
   for (auto _ : state) {
     ZrArray<Ent3dData*> parts;
     benchmark::DoNotOptimize(CSliceSolid_Plane::SliceSolidEnt(inputs.prism, inputs.plane, 1, parts, 1));
     parts.DeleteAllItems();
   }
+  state.counters["peak_MB"] = quoin::bench::PeakResidentMegabytes();
+  state.counters["start_MB"] = start;
 }
 
 BENCHMARK(SliceOurs)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);

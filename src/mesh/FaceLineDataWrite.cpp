@@ -6,11 +6,14 @@
 #include <quoin/mesh/CFaceHoleInfo.h>
 #include <quoin/mesh/CFaceLineData.h>
 
+#include "mesh/LoopWriter.h"
 #include "planar/BoxPairs.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -183,37 +186,65 @@ bool IsHidden(const EntFaceData_EdgeVis& face, int edge) {
   return edge < face.m_edgeVisArr.length() && !face.m_edgeVisArr[edge];
 }
 
+/// Room in `list` for `more` elements, grown at least twofold when it must grow, so that many
+/// small writes into one record stay linear as appending one by one would.
+template <class List>
+void MakeRoom(List& list, int more) {
+  const int needed = list.length() + more;
+  if (needed > list.physicalLength()) list.setPhysicalLength(std::max(needed, 2 * list.physicalLength()));
+}
+
+/// Appends `face` through `writer`, a hole when it has an outer face.
+template <class Face>
+void WriteFace(quoin::mesh::LoopWriter& writer, const Face& face) {
+  const int count = face.m_ptArr.length();
+  writer.Add(
+      face.m_pMainFace != nullptr ? -count : count,
+      [&](int j) -> const AcGePoint3d& { return face.m_ptArr[j]; }, [&](int j) { return IsHidden(face, j); });
+}
+
 template <class Face>
 bool WriteFaces(ZrArray<Face*>& outer, ZrArray<Face*>& holes, Ent3dData& out) {
   if (!holes.isEmpty()) {
     if (outer.isEmpty()) return false;
     PlaceHoles(outer, holes);
   }
-  // Flags for the faces already there first, so that the new flags land on the new edges.
-  out.CreateEdgeVisArr();
-  // Faces of a closed surface share each point with about two others: a third of their points
-  // is room enough for the new vertices, and the tables grow when it is not.
   int written = 0;
   for (int f = 0; f < outer.length(); ++f) written += outer[f]->m_ptArr.length();
-  VertexWeld vertices(out.m_ptArr, written / 3);
-  for (int f = 0; f < outer.length(); ++f) {
-    const Face& face = *outer[f];
-    const int count = face.m_ptArr.length();
-    out.m_faceDefineArr.append(face.m_pMainFace != nullptr ? -count : count);
-    for (int j = 0; j < count; ++j) {
-      const int index = vertices.IndexOf(face.m_ptArr[j]);
-      if (index == out.m_ptArr.length()) {
-        out.m_ptArr.append(face.m_ptArr[j]);
-        out.m_isEndPtArr.append(true);
-      }
-      out.m_faceDefineArr.append(index);
-      out.m_edgeVisArr.append(IsHidden(face, j) ? 0 : 1);
-    }
-  }
+  quoin::mesh::LoopWriter writer(out, outer.length(), written);
+  for (int f = 0; f < outer.length(); ++f) WriteFace(writer, *outer[f]);
   return true;
 }
 
 }  // namespace
+
+struct quoin::mesh::LoopWriter::Weld : VertexWeld {
+  using VertexWeld::VertexWeld;
+};
+
+quoin::mesh::LoopWriter::LoopWriter(Ent3dData& out, int faces, int points) : m_out(out) {
+  // Flags for the faces already there first, so that the new flags land on the new edges.
+  out.CreateEdgeVisArr();
+  // Faces of a closed surface share each point with about two others: a third of their points
+  // is room enough for the new vertices, and the tables grow when it is not.
+  m_weld = std::make_unique<Weld>(out.m_ptArr, points / 3);
+  MakeRoom(out.m_faceDefineArr, faces + points);
+  MakeRoom(out.m_edgeVisArr, points);
+}
+
+quoin::mesh::LoopWriter::~LoopWriter() = default;
+
+void quoin::mesh::LoopWriter::AddFace(const EntFaceData& face) {
+  WriteFace(*this, face);
+}
+
+void quoin::mesh::LoopWriter::AddFace(const EntFaceData_EdgeVis& face) {
+  WriteFace(*this, face);
+}
+
+int quoin::mesh::LoopWriter::IndexOf(const AcGePoint3d& point) {
+  return m_weld->IndexOf(point);
+}
 
 bool CFaceLineData::EntFaceData2Ent3dData(ZrArray<EntFaceData*>& outer, ZrArray<EntFaceData*>& holes,
                                           Ent3dData& out) {

@@ -1,11 +1,14 @@
 #include "solid/SliceFaces.h"
 
 #include <quoin/foundation/CPointGrid.h>
-#include <quoin/foundation/ZrHeap.h>
 #include <quoin/solid/CSliceSolid_Plane.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -14,6 +17,12 @@ namespace quoin::solid {
 
 namespace {
 
+/// The side of a point as it stands, when known without judging it again.
+struct KnownSide {
+  bool known = false;
+  PlaneSide side = PlaneSide::kOn;
+};
+
 /// One point of a half face: where it lies, the visibility of the edge that starts at it, and
 /// whether it lies on the cutting plane.
 struct HalfPoint {
@@ -21,6 +30,7 @@ struct HalfPoint {
   bool visible = true;
   bool onPlane = false;
   int ring = 0;  ///< the loop of the face (outline or hole) the point comes from
+  KnownSide side;
 };
 using Half = std::vector<HalfPoint>;
 
@@ -35,8 +45,9 @@ struct Segment {
 /// The points of a half welded within the loop tolerance, numbered in their order.
 struct WeldedHalf {
   CPointGrid grid{kLoopPointTolerance, CPointGrid::Metric::kDistance, CPointGrid::Bound::kUpTo};
-  std::vector<int> ids;       ///< the welded number of each point of the half
-  std::vector<char> onPlane;  ///< per welded number
+  std::vector<int> ids;          ///< the welded number of each point of the half
+  std::vector<char> onPlane;     ///< per welded number
+  std::vector<KnownSide> sides;  ///< per welded number, of the point it stands for
 };
 
 WeldedHalf Weld(const Half& half) {
@@ -44,7 +55,10 @@ WeldedHalf Weld(const Half& half) {
   welded.grid.Reserve(static_cast<int>(half.size()));
   for (const HalfPoint& point : half) {
     const int id = welded.grid.FindOrAdd(point.point);
-    if (id == static_cast<int>(welded.onPlane.size())) welded.onPlane.push_back(0);
+    if (id == static_cast<int>(welded.onPlane.size())) {
+      welded.onPlane.push_back(0);
+      welded.sides.push_back(point.side);
+    }
     if (point.onPlane) welded.onPlane[static_cast<std::size_t>(id)] = 1;
     welded.ids.push_back(id);
   }
@@ -167,61 +181,69 @@ std::vector<std::vector<int>> ChainLoops(const std::vector<Segment>& segments, i
   return loops;
 }
 
-void AppendPiece(const std::vector<std::pair<AcGePoint3d, bool>>& loop, const EntFaceData& source,
-                 ZrArray<EntFaceData_EdgeVis*>& pieces) {
-  EntFaceData_EdgeVis* piece = ZrHeap::Track(new EntFaceData_EdgeVis);
-  const int count = static_cast<int>(loop.size());
-  piece->m_ptIndexArr.setPhysicalLength(count);
-  piece->m_ptArr.setPhysicalLength(count);
-  piece->m_edgeVisArr.setPhysicalLength(count);
-  for (const auto& [point, visible] : loop) {
-    piece->m_ptIndexArr.append(piece->m_ptIndexArr.length());
-    piece->m_ptArr.append(point);
-    piece->m_edgeVisArr.append(visible);
+/// One point of a rebuilt loop and the visibility of the edge that starts at it.
+struct LoopPoint {
+  AcGePoint3d point;
+  bool visible = true;
+  KnownSide side;
+};
+using Loop = std::vector<LoopPoint>;
+
+/// The side of the first point of `loop` off the plane, `kOn` when all lie on it.
+PlaneSide FirstSideOff(const Loop& loop, const AcGePlane& plane) {
+  for (const LoopPoint& at : loop) {
+    const PlaneSide side = at.side.known ? at.side.side : SideOf(at.point, plane);
+    if (side != PlaneSide::kOn) return side;
   }
-  piece->m_plane = source.m_plane;
-  pieces.append(piece);
+  return PlaneSide::kOn;
+}
+
+void AppendPiece(const Loop& loop, const AcGePlane& plane, PieceList& pieces) {
+  pieces.pieces.push_back(
+      {static_cast<int>(pieces.points.size()), static_cast<int>(loop.size()), FirstSideOff(loop, plane)});
+  for (const LoopPoint& at : loop) {
+    pieces.points.push_back(at.point);
+    pieces.visible.push_back(at.visible ? 1 : 0);
+  }
 }
 
 /// A half with at most two points on the plane (a face cut once) is one loop as it runs: only its
 /// repeated points go.
-bool RebuildSimpleHalf(const Half& half, const EntFaceData& source, ZrArray<EntFaceData_EdgeVis*>& pieces) {
+bool RebuildSimpleHalf(const Half& half, const AcGePlane& plane, PieceList& pieces, Loop& loop) {
   int onPlane = 0;
   for (const HalfPoint& point : half) {
     onPlane += point.onPlane ? 1 : 0;
     if (point.ring != half.front().ring) return false;
   }
   if (onPlane > 2) return false;
-  std::vector<std::pair<AcGePoint3d, bool>> loop;
-  loop.reserve(half.size());
+  loop.clear();
   bool offPlane = false;
   for (const HalfPoint& point : half) {
-    if (!loop.empty() && loop.back().first.distanceTo(point.point) < kLoopPointTolerance) continue;
-    loop.emplace_back(point.point, point.visible);
+    if (!loop.empty() && loop.back().point.distanceTo(point.point) < kLoopPointTolerance) continue;
+    loop.push_back({point.point, point.visible, point.side});
     offPlane = offPlane || !point.onPlane;
   }
-  while (loop.size() > 1 && loop.back().first.distanceTo(loop.front().first) < kLoopPointTolerance) {
+  while (loop.size() > 1 && loop.back().point.distanceTo(loop.front().point) < kLoopPointTolerance) {
     loop.pop_back();
   }
-  if (loop.size() >= 3 && offPlane) AppendPiece(loop, source, pieces);
+  if (loop.size() >= 3 && offPlane) AppendPiece(loop, plane, pieces);
   return true;
 }
 
 /// Twice the vector area of the loop, its normal by the right hand.
-AcGeVector3d TwiceArea(const std::vector<std::pair<AcGePoint3d, bool>>& loop) {
+AcGeVector3d TwiceArea(const Loop& loop) {
   AcGeVector3d twice;
   for (std::size_t i = 1; i + 1 < loop.size(); ++i) {
-    twice += (loop[i].first - loop[0].first).crossProduct(loop[i + 1].first - loop[0].first);
+    twice += (loop[i].point - loop[0].point).crossProduct(loop[i + 1].point - loop[0].point);
   }
   return twice;
 }
 
 /// Rebuilds a half into loops. A loop turning against `sense` (the outline's) is a hole left
-/// whole and goes to `holes`; the others go to `pieces`.
+/// whole and goes to `holes`; the others go to `pieces`. `scratch` is working room.
 void RebuildFaceLoops(const Half& half, const EntFaceData& source, const AcGePlane& plane,
-                      const AcGeVector3d& sense, ZrArray<EntFaceData_EdgeVis*>& pieces,
-                      ZrArray<EntFaceData_EdgeVis*>& holes) {
-  if (RebuildSimpleHalf(half, source, pieces)) return;
+                      const AcGeVector3d& sense, PieceList& pieces, PieceList& holes, Loop& scratch) {
+  if (RebuildSimpleHalf(half, plane, pieces, scratch)) return;
   const WeldedHalf welded = Weld(half);
   AcGeVector3d along = plane.normal().crossProduct(source.m_plane.normal());
   if (along.isZeroLength()) along = AcGeVector3d::kXAxis;
@@ -237,12 +259,14 @@ void RebuildFaceLoops(const Half& half, const EntFaceData& source, const AcGePla
           welded.onPlane[static_cast<std::size_t>(segments[static_cast<std::size_t>(segment)].from)] == 0;
     }
     if (!offPlane) continue;
-    std::vector<std::pair<AcGePoint3d, bool>> points;
+    Loop points;
+    points.reserve(loop.size());
     for (const int segment : loop) {
       const Segment& edge = segments[static_cast<std::size_t>(segment)];
-      points.emplace_back(welded.grid.Point(edge.from), edge.visible);
+      points.push_back(
+          {welded.grid.Point(edge.from), edge.visible, welded.sides[static_cast<std::size_t>(edge.from)]});
     }
-    AppendPiece(points, source, TwiceArea(points).dotProduct(sense) < 0 ? holes : pieces);
+    AppendPiece(points, plane, TwiceArea(points).dotProduct(sense) < 0 ? holes : pieces);
   }
 }
 
@@ -266,11 +290,15 @@ AcGeVector3d Sense(const EntFaceData& face) {
   return twice;
 }
 
-std::vector<PlaneSide> SidesOf(const EntFaceData& loop, const AcGePlane& plane) {
-  std::vector<PlaneSide> sides;
-  sides.reserve(static_cast<std::size_t>(loop.m_ptArr.length()));
-  for (const AcGePoint3d& point : loop.m_ptArr) sides.push_back(SideOf(point, plane));
-  return sides;
+void SidesOf(const EntFaceData& loop, const VertexSides& sides, std::vector<PlaneSide>& of) {
+  of.clear();
+  for (int k = 0; k < loop.m_ptArr.length(); ++k) of.push_back(sides.Of(loop, k));
+}
+
+bool SameBits(const AcGePoint3d& a, const AcGePoint3d& b) {
+  return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+         std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y) &&
+         std::bit_cast<std::uint64_t>(a.z) == std::bit_cast<std::uint64_t>(b.z);
 }
 
 bool EdgeVisible(const EntFaceData& face, int k) {
@@ -286,43 +314,114 @@ PlaneSide SideOf(const AcGePoint3d& point, const AcGePlane& plane) {
   return up != 0 ? PlaneSide::kAbove : PlaneSide::kBelow;
 }
 
-void SplitFaceByPlane(const EntFaceData& face, const AcGePlane& plane, ZrArray<EntFaceData_EdgeVis*>& pieces,
-                      const CPointGrid* section) {
-  SplitFaceByPlane(face, {}, plane, pieces, pieces, section);
+VertexSides::VertexSides(const Ent3dData* record, const AcGePlane& plane) : m_record(record), m_plane(plane) {
+  if (record == nullptr) return;
+  m_sides.reserve(static_cast<std::size_t>(record->m_ptArr.length()));
+  for (const AcGePoint3d& vertex : record->m_ptArr) m_sides.push_back(SideOf(vertex, plane));
 }
 
-void SplitFaceByPlane(const EntFaceData& face, const std::vector<const EntFaceData*>& holes,
-                      const AcGePlane& plane, ZrArray<EntFaceData_EdgeVis*>& pieces,
-                      ZrArray<EntFaceData_EdgeVis*>& holePieces, const CPointGrid* section) {
+bool VertexSides::JudgedAgainst(const AcGePlane& plane) const {
+  const AcGeVector3d normal = plane.normal();
+  const AcGeVector3d ours = m_plane.normal();
+  return SameBits(plane.pointOnPlane(), m_plane.pointOnPlane()) &&
+         SameBits(AcGePoint3d(normal.x, normal.y, normal.z), AcGePoint3d(ours.x, ours.y, ours.z));
+}
+
+PlaneSide VertexSides::Of(const EntFaceData& face, int k) const {
+  const AcGePoint3d& point = face.m_ptArr[k];
+  if (k < face.m_ptIndexArr.length()) {
+    const int vertex = face.m_ptIndexArr[k];
+    if (vertex >= 0 && vertex < static_cast<int>(m_sides.size()) &&
+        SameBits(m_record->m_ptArr[vertex], point))
+      return m_sides[static_cast<std::size_t>(vertex)];
+  }
+  return SideOf(point, m_plane);
+}
+
+namespace {
+
+/// The section's point for the last few points of the cut asked about, by their exact coordinates:
+/// faces listed one after another along a strip, as extrusions and sweeps list them, ask about the
+/// crossing of the edge between them in turn. Asking again gives the same answer, so a point met
+/// here is not asked again; any other is.
+class RecentSnaps {
+ public:
+  /// The lowest section point within reach of `point`, or -1.
+  int LowestNear(const CPointGrid& section, const AcGePoint3d& point) {
+    for (std::size_t k = 0; k < m_count; ++k) {
+      if (SameBits(m_entries[k].first, point)) return m_entries[k].second;
+    }
+    const int lowest = section.FindLowest(point);
+    m_entries[m_next] = {point, lowest};
+    m_next = (m_next + 1) % m_entries.size();
+    m_count = std::min(m_count + 1, m_entries.size());
+    return lowest;
+  }
+
+ private:
+  std::array<std::pair<AcGePoint3d, int>, 8> m_entries{};
+  std::size_t m_count = 0;
+  std::size_t m_next = 0;
+};
+
+}  // namespace
+
+/// The working lists of a split, kept from one face to the next.
+struct FaceSplitter::Scratch {
+  RecentSnaps snaps;
+  std::vector<PlaneSide> faceSides;
+  std::vector<PlaneSide> holeSides;
+  Half upper;
+  Half lower;
+  Loop loop;
+};
+
+FaceSplitter::FaceSplitter(const VertexSides& sides, const CPointGrid* section)
+    : m_sides(sides), m_section(section), m_scratch(std::make_unique<Scratch>()) {}
+
+FaceSplitter::~FaceSplitter() = default;
+
+void FaceSplitter::Split(const EntFaceData& face, PieceList& pieces) {
+  Split(face, {}, pieces, pieces);
+}
+
+void FaceSplitter::Split(const EntFaceData& face, const std::vector<const EntFaceData*>& holes,
+                         PieceList& pieces, PieceList& holePieces) {
+  const AcGePlane& plane = m_sides.Plane();
+  const CPointGrid* section = m_section;
   const AcArray<AcGePoint3d>& points = face.m_ptArr;
   const int count = points.length();
-  const std::vector<PlaneSide> faceSides = SidesOf(face, plane);
+  std::vector<PlaneSide>& faceSides = m_scratch->faceSides;
+  SidesOf(face, m_sides, faceSides);
   const bool above = std::find(faceSides.begin(), faceSides.end(), PlaneSide::kAbove) != faceSides.end();
   const bool below = std::find(faceSides.begin(), faceSides.end(), PlaneSide::kBelow) != faceSides.end();
   if (!above || !below) {
-    EntFaceData_EdgeVis* whole = ZrHeap::Track(new EntFaceData_EdgeVis);
-    whole->m_ptIndexArr.setPhysicalLength(count);
-    whole->m_ptArr.setPhysicalLength(count);
-    whole->m_edgeVisArr.setPhysicalLength(count);
+    const auto off = std::find_if(faceSides.begin(), faceSides.end(),
+                                  [](PlaneSide side) { return side != PlaneSide::kOn; });
+    pieces.pieces.push_back(
+        {static_cast<int>(pieces.points.size()), count, off != faceSides.end() ? *off : PlaneSide::kOn});
     for (int k = 0; k < count; ++k) {
-      whole->m_ptIndexArr.append(k);
-      whole->m_ptArr.append(points[k]);
-      whole->m_edgeVisArr.append(EdgeVisible(face, k));
+      pieces.points.push_back(points[k]);
+      pieces.visible.push_back(EdgeVisible(face, k) ? 1 : 0);
     }
-    whole->m_plane = face.m_plane;
-    pieces.append(whole);
     return;
   }
 
-  auto onCut = [&](const AcGePoint3d& point) {
-    const int vertex = section != nullptr ? section->FindLowest(point) : -1;
-    return vertex >= 0 ? section->Point(vertex) : point;
+  // A point of the cut, moved onto the section's point when there is one near; its side is known
+  // when it stays where it was.
+  auto onCut = [&](const AcGePoint3d& point, KnownSide& side) {
+    const int vertex = section != nullptr ? m_scratch->snaps.LowestNear(*section, point) : -1;
+    if (vertex < 0) return point;
+    side = {};
+    return section->Point(vertex);
   };
   // Each point goes to one half or, on the plane, to both, and each crossing to both.
   std::size_t room = 2 * static_cast<std::size_t>(count);
   for (const EntFaceData* hole : holes) room += 2 * static_cast<std::size_t>(hole->m_ptArr.length());
-  Half upper;
-  Half lower;
+  Half& upper = m_scratch->upper;
+  Half& lower = m_scratch->lower;
+  upper.clear();
+  lower.clear();
   upper.reserve(room);
   lower.reserve(room);
   // One loop of the face into both halves, `reversed` to run against the way it is stored.
@@ -338,24 +437,26 @@ void SplitFaceByPlane(const EntFaceData& face, const std::vector<const EntFaceDa
       const PlaneSide sideQ = sides[static_cast<std::size_t>(next)];
       const bool visible = EdgeVisible(loop, reversed ? next : k);
       const bool onPlane = sideP == PlaneSide::kOn;
-      const AcGePoint3d point = onPlane ? onCut(p) : p;
-      if (sideP != PlaneSide::kBelow) upper.push_back({point, visible, onPlane, ring});
-      if (sideP != PlaneSide::kAbove) lower.push_back({point, visible, onPlane, ring});
+      KnownSide known{true, sideP};
+      const AcGePoint3d point = onPlane ? onCut(p, known) : p;
+      if (sideP != PlaneSide::kBelow) upper.push_back({point, visible, onPlane, ring, known});
+      if (sideP != PlaneSide::kAbove) lower.push_back({point, visible, onPlane, ring, known});
       if (static_cast<int>(sideP) * static_cast<int>(sideQ) < 0) {
-        const AcGePoint3d meet = onCut(Meet(p, q, plane));
-        upper.push_back({meet, visible, true, ring});
-        lower.push_back({meet, visible, true, ring});
+        KnownSide unknown;
+        const AcGePoint3d meet = onCut(Meet(p, q, plane), unknown);
+        upper.push_back({meet, visible, true, ring, unknown});
+        lower.push_back({meet, visible, true, ring, unknown});
       }
     }
   };
   const AcGeVector3d sense = Sense(face);
   addRing(face, faceSides, 0, false);
   for (std::size_t h = 0; h < holes.size(); ++h) {
-    addRing(*holes[h], SidesOf(*holes[h], plane), static_cast<int>(h) + 1,
-            Sense(*holes[h]).dotProduct(sense) > 0);
+    SidesOf(*holes[h], m_sides, m_scratch->holeSides);
+    addRing(*holes[h], m_scratch->holeSides, static_cast<int>(h) + 1, Sense(*holes[h]).dotProduct(sense) > 0);
   }
-  RebuildFaceLoops(upper, face, plane, sense, pieces, holePieces);
-  RebuildFaceLoops(lower, face, plane, sense, pieces, holePieces);
+  RebuildFaceLoops(upper, face, plane, sense, pieces, holePieces, m_scratch->loop);
+  RebuildFaceLoops(lower, face, plane, sense, pieces, holePieces, m_scratch->loop);
 }
 
 }  // namespace quoin::solid

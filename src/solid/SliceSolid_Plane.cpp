@@ -5,6 +5,7 @@
 #include <quoin/solid/CSliceSolid_Plane.h>
 
 #include "mesh/EdgeKey.h"
+#include "mesh/LoopWriter.h"
 #include "solid/FaceInnerPoints.h"
 #include "solid/FaceRegion.h"
 #include "solid/LoopMeasure.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -42,6 +44,27 @@ constexpr double kOnCut = quoin::solid::kLoopPointTolerance;
 using quoin::mesh::EdgeKey;
 using EdgeCounts = std::unordered_map<EdgeKey, int>;
 
+/// `keys` in increasing order, all below `vertices` in their lower vertex: placed by that vertex,
+/// then each run of one vertex sorted, which is short as a vertex has few edges. Linear in the keys
+/// and the vertices where a full sort is not.
+void SortEdgeKeys(std::vector<EdgeKey>& keys, int vertices) {
+  std::vector<std::size_t> end(static_cast<std::size_t>(vertices) + 1, 0);
+  for (const EdgeKey key : keys) ++end[static_cast<std::size_t>(quoin::mesh::EndsOfEdge(key).first) + 1];
+  for (std::size_t v = 1; v < end.size(); ++v) end[v] += end[v - 1];
+  std::vector<EdgeKey> placed(keys.size());
+  for (const EdgeKey key : keys)
+    placed[end[static_cast<std::size_t>(quoin::mesh::EndsOfEdge(key).first)]++] = key;
+  // Each vertex's run now ends where the next one's starts.
+  std::size_t from = 0;
+  for (std::size_t v = 0; v + 1 < end.size(); ++v) {
+    if (end[v] - from > 1)
+      std::sort(placed.begin() + static_cast<std::ptrdiff_t>(from),
+                placed.begin() + static_cast<std::ptrdiff_t>(end[v]));
+    from = end[v];
+  }
+  keys.swap(placed);
+}
+
 /// The edges of `part` with both ends on the cut that an odd number of faces use.
 std::vector<std::pair<int, int>> OpenEdgesOnCut(const Ent3dData& part, const AcGePlane& cut) {
   std::vector<char> onCut(static_cast<std::size_t>(part.m_ptArr.length()));
@@ -60,7 +83,7 @@ std::vector<std::pair<int, int>> OpenEdgesOnCut(const Ent3dData& part, const AcG
     }
   }
   // Keys sort as their vertex pairs do, lower vertex first: the edges come out in that order.
-  std::sort(uses.begin(), uses.end());
+  SortEdgeKeys(uses, part.m_ptArr.length());
   std::vector<std::pair<int, int>> open;
   for (auto run = uses.begin(); run != uses.end();) {
     const auto next = std::find_if(run, uses.end(), [&](EdgeKey key) { return key != *run; });
@@ -250,8 +273,9 @@ enum class PieceRole : unsigned char { kOuter, kWholeHole, kSplitHole };
 /// The faces of one part, grouped by the face they come from, so that a hole is only ever placed
 /// in a piece of its own face. Sources are numbered: the solid's faces by their position, a hole
 /// by its outer face's, and the section after them all. Groups keep the order their sources first
-/// came in, and pieces within a group the order they came in. The pieces are owned here until
-/// written.
+/// came in, and pieces within a group the order they came in. Pieces of the solid's faces are
+/// kept as points in one list, and become faces of their own only where a group has holes to
+/// place; faces of the section are owned here until written.
 class PartFaces {
  public:
   /// Room for the sources of a solid of `faces` faces and its section.
@@ -259,15 +283,31 @@ class PartFaces {
   PartFaces(const PartFaces&) = delete;
   PartFaces& operator=(const PartFaces&) = delete;
   ~PartFaces() {
-    for (Placed& placed : m_pieces) ZrHeap::Delete(placed.piece);
+    for (Placed& placed : m_pieces) ZrHeap::Delete(placed.face);
   }
 
   int SectionSource() const { return static_cast<int>(m_groupOf.size()) - 1; }
 
-  void Add(int source, PieceRole role, EntFaceData_EdgeVis* piece) {
-    int& group = m_groupOf[static_cast<std::size_t>(source)];
-    if (group < 0) group = m_groups++;
-    m_pieces.push_back({group, role, piece});
+  /// Takes `face`.
+  void Add(int source, PieceRole role, EntFaceData_EdgeVis* face) {
+    m_pieces.push_back({GroupOf(source), role, face, 0, face->m_ptArr.length(), -1});
+  }
+
+  /// Takes a copy of `piece` of `list`, which lies in `plane`.
+  void Add(int source, PieceRole role, const quoin::solid::PieceList& list,
+           const quoin::solid::PieceList::Piece& piece, const AcGePlane& plane) {
+    if (&plane != m_lastPlane) {
+      m_planes.push_back(plane);
+      m_lastPlane = &plane;
+    }
+    m_pieces.push_back({GroupOf(source), role, nullptr, static_cast<int>(m_points.size()), piece.count,
+                        static_cast<int>(m_planes.size()) - 1});
+    const auto from = static_cast<std::size_t>(piece.first);
+    const auto to = from + static_cast<std::size_t>(piece.count);
+    m_points.insert(m_points.end(), list.points.begin() + static_cast<std::ptrdiff_t>(from),
+                    list.points.begin() + static_cast<std::ptrdiff_t>(to));
+    m_visible.insert(m_visible.end(), list.visible.begin() + static_cast<std::ptrdiff_t>(from),
+                     list.visible.begin() + static_cast<std::ptrdiff_t>(to));
   }
 
   /// A new record of the part, or null when it has no outer face. Faces of groups without holes
@@ -280,30 +320,23 @@ class PartFaces {
     for (const Placed& placed : m_pieces) {
       if (placed.role != PieceRole::kOuter) hasHoles[static_cast<std::size_t>(placed.group)] = 1;
     }
-    std::stable_sort(m_pieces.begin(), m_pieces.end(),
-                     [](const Placed& a, const Placed& b) { return a.group < b.group; });
+    GroupInOrder();
     Ent3dData* part = ZrHeap::Track(new Ent3dData);
-    FaceList plain;
-    FaceList none;
-    plain.setPhysicalLength(
-        static_cast<int>(std::count_if(m_pieces.begin(), m_pieces.end(), [&](const Placed& placed) {
-          return hasHoles[static_cast<std::size_t>(placed.group)] == 0;
-        })));
+    WritePlain(hasHoles, *part);
     std::vector<Placed> kept;
     for (Placed& placed : m_pieces) {
-      if (hasHoles[static_cast<std::size_t>(placed.group)] == 0) {
-        plain.append(placed.piece);
-      } else {
-        kept.push_back(placed);
-      }
+      if (hasHoles[static_cast<std::size_t>(placed.group)] != 0) kept.push_back(placed);
     }
     m_pieces.clear();
-    if (!plain.isEmpty()) CFaceLineData::EntFaceData_EdgeVis2Ent3dData(plain, none, *part);
-    plain.DeleteAllItems();
     // Each group with holes in turn; a group without an outer piece keeps its pieces, unwritten.
     for (auto run = kept.begin(); run != kept.end();) {
       const auto next =
           std::find_if(run, kept.end(), [&](const Placed& placed) { return placed.group != run->group; });
+      if (std::none_of(run, next, [](const Placed& placed) { return placed.role == PieceRole::kOuter; })) {
+        m_pieces.insert(m_pieces.end(), run, next);
+        run = next;
+        continue;
+      }
       FaceList outer;
       FaceList wholeHoles;
       FaceList splitHoles;
@@ -311,20 +344,16 @@ class PartFaces {
         (at->role == PieceRole::kOuter       ? outer
          : at->role == PieceRole::kWholeHole ? wholeHoles
                                              : splitHoles)
-            .append(at->piece);
+            .append(FaceOf(*at));
       }
-      if (outer.isEmpty()) {
-        m_pieces.insert(m_pieces.end(), run, next);
+      if (splitHoles.isEmpty()) {
+        CFaceLineData::EntFaceData_EdgeVis2Ent3dData(outer, wholeHoles, *part);
       } else {
-        if (splitHoles.isEmpty()) {
-          CFaceLineData::EntFaceData_EdgeVis2Ent3dData(outer, wholeHoles, *part);
-        } else {
-          CFaceLineData::EntFaceData_EdgeVis2Ent3dData(outer, wholeHoles, splitHoles, *part);
-        }
-        outer.DeleteAllItems();
-        wholeHoles.DeleteAllItems();
-        splitHoles.DeleteAllItems();
+        CFaceLineData::EntFaceData_EdgeVis2Ent3dData(outer, wholeHoles, splitHoles, *part);
       }
+      outer.DeleteAllItems();
+      wholeHoles.DeleteAllItems();
+      splitHoles.DeleteAllItems();
       run = next;
     }
     return part;
@@ -334,12 +363,80 @@ class PartFaces {
   struct Placed {
     int group = 0;
     PieceRole role = PieceRole::kOuter;
-    EntFaceData_EdgeVis* piece = nullptr;
+    EntFaceData_EdgeVis* face = nullptr;  ///< owned; null for a piece kept as points
+    int first = 0;                        ///< of a piece kept as points, in `m_points`
+    int count = 0;
+    int plane = -1;  ///< of a piece kept as points, in `m_planes`
   };
+
+  int GroupOf(int source) {
+    int& group = m_groupOf[static_cast<std::size_t>(source)];
+    if (group < 0) group = m_groups++;
+    return group;
+  }
+
+  /// Orders the pieces by group, those of a group in the order they came.
+  void GroupInOrder() {
+    std::vector<std::size_t> end(static_cast<std::size_t>(m_groups) + 1, 0);
+    for (const Placed& placed : m_pieces) ++end[static_cast<std::size_t>(placed.group) + 1];
+    for (std::size_t g = 1; g < end.size(); ++g) end[g] += end[g - 1];
+    std::vector<Placed> grouped(m_pieces.size());
+    for (const Placed& placed : m_pieces) grouped[end[static_cast<std::size_t>(placed.group)]++] = placed;
+    m_pieces.swap(grouped);
+  }
+
+  /// Writes the pieces of the groups without holes, in their order, each face an outer one, and
+  /// deletes the faces among them.
+  void WritePlain(const std::vector<char>& hasHoles, Ent3dData& part) {
+    int faces = 0;
+    int points = 0;
+    for (const Placed& placed : m_pieces) {
+      if (hasHoles[static_cast<std::size_t>(placed.group)] != 0) continue;
+      ++faces;
+      points += placed.count;
+    }
+    if (faces == 0) return;
+    quoin::mesh::LoopWriter writer(part, faces, points);
+    for (Placed& placed : m_pieces) {
+      if (hasHoles[static_cast<std::size_t>(placed.group)] != 0) continue;
+      if (placed.face != nullptr) {
+        writer.AddFace(*placed.face);
+        ZrHeap::Delete(placed.face);
+        placed.face = nullptr;
+        continue;
+      }
+      const auto first = static_cast<std::size_t>(placed.first);
+      writer.Add(
+          placed.count,
+          [&](int j) -> const AcGePoint3d& { return m_points[first + static_cast<std::size_t>(j)]; },
+          [&](int j) { return m_visible[first + static_cast<std::size_t>(j)] == 0; });
+    }
+  }
+
+  /// The piece as a face of its own, which the caller owns from now on.
+  EntFaceData_EdgeVis* FaceOf(Placed& placed) {
+    if (placed.face != nullptr) return std::exchange(placed.face, nullptr);
+    EntFaceData_EdgeVis* face = ZrHeap::Track(new EntFaceData_EdgeVis);
+    face->m_ptIndexArr.setPhysicalLength(placed.count);
+    face->m_ptArr.setPhysicalLength(placed.count);
+    face->m_edgeVisArr.setPhysicalLength(placed.count);
+    for (int j = 0; j < placed.count; ++j) {
+      const std::size_t at = static_cast<std::size_t>(placed.first) + static_cast<std::size_t>(j);
+      face->m_ptIndexArr.append(j);
+      face->m_ptArr.append(m_points[at]);
+      face->m_edgeVisArr.append(m_visible[at] != 0);
+    }
+    face->m_plane = m_planes[static_cast<std::size_t>(placed.plane)];
+    return face;
+  }
 
   std::vector<int> m_groupOf;  ///< by source; -1 until its first piece
   int m_groups = 0;
   std::vector<Placed> m_pieces;
+  std::vector<AcGePoint3d> m_points;  ///< of the pieces kept as points
+  std::vector<char> m_visible;        ///< per point: the edge from it is visible
+  std::vector<AcGePlane> m_planes;    ///< of the faces the pieces kept as points come from
+  const AcGePlane* m_lastPlane = nullptr;
 };
 
 /// The position in `faces` of each face's outer face: its own for an outer face. The topology lists
@@ -361,11 +458,12 @@ std::vector<int> OuterPositions(const ZrArray<EntFaceData*>& faces) {
   return outerOf;
 }
 
-template <class PointAt>
-bool SideOfPoints(int count, PointAt pointAt, const AcGePlane& plane, int& side) {
+/// The side code of `count` points from the side of each, `sideAt(i)`; false without points.
+template <class SideAt>
+bool SideOfPoints(int count, SideAt sideAt, int& side) {
   side = CSliceSolid_Plane::kSideOnPlane;
   for (int i = 0; i < count; ++i) {
-    const PlaneSide at = quoin::solid::SideOf(pointAt(i), plane);
+    const PlaneSide at = sideAt(i);
     if (at == PlaneSide::kOn) continue;
     const bool above = at == PlaneSide::kAbove;
     if (side == CSliceSolid_Plane::kSideOnPlane) {
@@ -378,32 +476,21 @@ bool SideOfPoints(int count, PointAt pointAt, const AcGePlane& plane, int& side)
   return count > 0;
 }
 
-/// The side of the first point of the face off the plane; below when all lie on it.
-bool IsAbove(const EntFaceData& face, const AcGePlane& plane, bool& inPlane) {
-  inPlane = false;
-  for (int i = 0; i < face.m_ptArr.length(); ++i) {
-    const PlaneSide side = quoin::solid::SideOf(face.m_ptArr[i], plane);
-    if (side != PlaneSide::kOn) return side == PlaneSide::kAbove;
-  }
-  inPlane = true;
-  return false;
-}
-
 /// Whether the face has vertices on both sides of the plane.
-bool Crosses(const EntFaceData& face, const AcGePlane& plane) {
+bool Crosses(const EntFaceData& face, const quoin::solid::VertexSides& sides) {
   bool above = false;
   bool below = false;
   for (int i = 0; i < face.m_ptArr.length(); ++i) {
-    const PlaneSide side = quoin::solid::SideOf(face.m_ptArr[i], plane);
+    const PlaneSide side = sides.Of(face, i);
     above = above || side == PlaneSide::kAbove;
     below = below || side == PlaneSide::kBelow;
   }
   return above && below;
 }
 
-bool TouchesPlane(const EntFaceData& face, const AcGePlane& plane) {
+bool TouchesPlane(const EntFaceData& face, const quoin::solid::VertexSides& sides) {
   for (int i = 0; i < face.m_ptArr.length(); ++i) {
-    if (quoin::solid::SideOf(face.m_ptArr[i], plane) == PlaneSide::kOn) return true;
+    if (sides.Of(face, i) == PlaneSide::kOn) return true;
   }
   return false;
 }
@@ -466,15 +553,20 @@ AcGePlane AddSection(const CFaceLineData& solid, const AcGePlane& plane, bool ke
 }
 
 /// Cuts every face of `solid` (and, `withSection` set, adds the section) into the pieces of the
-/// parts above and below `plane`; returns the plane of the cut.
+/// parts above and below `plane`; returns the plane of the cut. The sides of the solid's vertices
+/// come from `known` when it judged them against the plane of the cut, and are judged afresh
+/// otherwise.
 AcGePlane CutFaces(const CFaceLineData& solid, const AcGePlane& plane, int keepBelow, int withSection,
-                   PartFaces& upper, PartFaces& lower) {
+                   const quoin::solid::VertexSides* known, PartFaces& upper, PartFaces& lower) {
   const ZrArray<EntFaceData*>& faces = *solid.GetEntFacePtrs();
   CPointGrid sectionPoints(kSectionWeld, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
   AcGePlane cut =
       withSection != 0 ? AddSection(solid, plane, keepBelow != 0, upper, lower, sectionPoints) : plane;
 
   const quoin::solid::FaceHoles holes(solid);
+  std::optional<quoin::solid::VertexSides> judged;
+  const bool reuse = known != nullptr && known->Record() == solid.GetEnt3dData() && known->JudgedAgainst(cut);
+  const quoin::solid::VertexSides& sides = reuse ? *known : judged.emplace(solid.GetEnt3dData(), cut);
   std::unordered_map<const EntFaceData*, bool> inPlaneAbove;  // outer faces lying in the plane
   // Holes meeting the cut are cut with their divided face: each piece takes them in as notches
   // along the cut, without a second cut in the face's plane that could move points near the cut.
@@ -482,65 +574,68 @@ AcGePlane CutFaces(const CFaceLineData& solid, const AcGePlane& plane, int keepB
   std::unordered_set<const EntFaceData*> joined;
   for (int i = 0; i < faces.length(); ++i) {
     const EntFaceData& face = *faces[i];
-    if (face.m_pMainFace != nullptr || holes.Of(&face).empty() || !Crosses(face, cut)) continue;
+    if (face.m_pMainFace != nullptr || holes.Of(&face).empty() || !Crosses(face, sides)) continue;
     for (const EntFaceData* hole : holes.Of(&face)) {
-      if (!TouchesPlane(*hole, cut) && !Crosses(*hole, cut)) continue;
+      if (!TouchesPlane(*hole, sides) && !Crosses(*hole, sides)) continue;
       joinedHoles[&face].push_back(hole);
       joined.insert(hole);
     }
   }
   const std::vector<int> outerOf = OuterPositions(faces);
+  quoin::solid::FaceSplitter splitter(sides, withSection != 0 ? &sectionPoints : nullptr);
+  quoin::solid::PieceList pieces;
+  quoin::solid::PieceList holePieces;
   for (int i = 0; i < faces.length(); ++i) {
     const EntFaceData& face = *faces[i];
     const bool isHole = face.m_pMainFace != nullptr;
     if (isHole && joined.contains(&face)) continue;
     const int source = outerOf[static_cast<std::size_t>(i)];
-    FaceList pieces;
-    FaceList holePieces;
-    const CPointGrid* snap = withSection != 0 ? &sectionPoints : nullptr;
+    pieces.Clear();
+    holePieces.Clear();
     if (const auto withHoles = joinedHoles.find(&face); withHoles != joinedHoles.end()) {
-      quoin::solid::SplitFaceByPlane(face, withHoles->second, cut, pieces, holePieces, snap);
+      splitter.Split(face, withHoles->second, pieces, holePieces);
     } else {
-      quoin::solid::SplitFaceByPlane(face, cut, pieces, snap);
+      splitter.Split(face, pieces);
     }
     // A hole divided while its face is not (within the side test's tolerance) is cut out of it.
-    const bool divided = pieces.length() > 1;
-    auto place = [&](EntFaceData_EdgeVis* piece, bool asHole) {
-      bool inPlane = false;
-      bool above = IsAbove(*piece, cut, inPlane);
-      if (inPlane) {
+    const bool divided = pieces.pieces.size() > 1;
+    // A piece goes to the side of its first point off the plane; one lying in it, to the side the
+    // solid lies on just beyond its outer face.
+    auto place = [&](const quoin::solid::PieceList& list, const quoin::solid::PieceList::Piece& piece,
+                     bool asHole) {
+      bool above = piece.side == PlaneSide::kAbove;
+      if (piece.side == PlaneSide::kOn) {
         const EntFaceData* outer = isHole ? face.m_pMainFace : &face;
         const auto known = inPlaneAbove.find(outer);
         above = known != inPlaneAbove.end()
                     ? known->second
                     : (inPlaneAbove[outer] = SolidLiesAbove(solid, holes, *outer, cut));
       }
-      if (!above && keepBelow == 0) {
-        ZrHeap::Delete(piece);
-        return;
-      }
+      if (!above && keepBelow == 0) return;
       const PieceRole role = asHole || (isHole && !divided) ? PieceRole::kWholeHole
                              : isHole                       ? PieceRole::kSplitHole
                                                             : PieceRole::kOuter;
-      (above ? upper : lower).Add(source, role, piece);
+      (above ? upper : lower).Add(source, role, list, piece, face.m_plane);
     };
-    for (int k = 0; k < pieces.length(); ++k) place(pieces[k], false);
-    for (int k = 0; k < holePieces.length(); ++k) place(holePieces[k], true);
+    for (const quoin::solid::PieceList::Piece& piece : pieces.pieces) place(pieces, piece, false);
+    for (const quoin::solid::PieceList::Piece& piece : holePieces.pieces) place(holePieces, piece, true);
   }
   return cut;
 }
 
 /// `SliceSolidOperFace`, which may release the topology `spent` (null, or `solid` itself) once its
-/// faces are cut, before the parts are written: only the pieces are needed from then on.
+/// faces are cut, before the parts are written: only the pieces are needed from then on. `known`,
+/// when given, holds sides of the vertices that the cut takes when they are those of its plane.
 bool SliceTopology(const CFaceLineData& solid, CFaceLineData* spent, const AcGePlane& plane, int keepBelow,
-                   ZrArray<Ent3dData*>& result, int withSection) {
+                   ZrArray<Ent3dData*>& result, int withSection,
+                   const quoin::solid::VertexSides* known = nullptr) {
   const CTiming timer(L"CSliceSolid_Plane::SliceSolidOperFace", true, L"", false);
   const ZrArray<EntFaceData*>& faces = *solid.GetEntFacePtrs();
   if (faces.isEmpty()) return false;
 
   PartFaces upper(faces.length());
   PartFaces lower(faces.length());
-  const AcGePlane cut = CutFaces(solid, plane, keepBelow, withSection, upper, lower);
+  const AcGePlane cut = CutFaces(solid, plane, keepBelow, withSection, known, upper, lower);
   if (spent != nullptr) spent->Release();
   Ent3dData* above = upper.Write();
   Ent3dData* below = keepBelow != 0 ? lower.Write() : nullptr;
@@ -569,7 +664,7 @@ bool CSliceSolid_Plane::CheckPointIsUpPlane(const AcGePoint3d& point, const AcGe
 bool CSliceSolid_Plane::CheckSolidNeedSlice(const AcArray<AcGePoint3d>& points, const AcGePlane& plane,
                                             int& side) {
   return SideOfPoints(
-      points.length(), [&](int i) { return points[i]; }, plane, side);
+      points.length(), [&](int i) { return quoin::solid::SideOf(points[i], plane); }, side);
 }
 
 bool CSliceSolid_Plane::CheckSolidNeedSlice(const Ent3dData& solid, const AcGePlane& plane, int& side) {
@@ -584,14 +679,18 @@ bool CSliceSolid_Plane::CheckSolidNeedSlice(const CZrGeExtents& box, const AcGeP
                                  {high.x, low.y, low.z},   {low.x, low.y, high.z}, {low.x, high.y, high.z},
                                  {high.x, high.y, high.z}, {high.x, low.y, high.z}};
   return SideOfPoints(
-      8, [&](int i) { return corners[i]; }, plane, side);
+      8, [&](int i) { return quoin::solid::SideOf(corners[i], plane); }, side);
 }
 
 bool CSliceSolid_Plane::SliceSolidEnt(const Ent3dData& solid, const AcGePlane& plane, int keepBelow,
                                       ZrArray<Ent3dData*>& result, int withSection) {
   const CTiming timer(L"CSliceSolid_Plane::SliceSolidEnt", true, L"", false);
+  // The side of every vertex, as `CheckSolidNeedSlice` judges them, kept for the cut.
+  const quoin::solid::VertexSides sides(&solid, plane);
   int side = kSideOnPlane;
-  if (!CheckSolidNeedSlice(solid, plane, side)) return false;
+  if (!SideOfPoints(
+          solid.m_ptArr.length(), [&](int v) { return sides.OfVertex(v); }, side))
+    return false;
   if (side == kSideAbove) {
     result.append(ZrHeap::Track(new Ent3dData(solid)));
     return true;
@@ -606,7 +705,7 @@ bool CSliceSolid_Plane::SliceSolidEnt(const Ent3dData& solid, const AcGePlane& p
   const CTiming sliceTimer(L"CSliceSolid_Plane::SliceSolidEnt::Slice", true, L"", false);
   CFaceLineData topology;
   topology.SetData(solid);
-  return SliceTopology(topology, &topology, plane, keepBelow, result, withSection);
+  return SliceTopology(topology, &topology, plane, keepBelow, result, withSection, &sides);
 }
 
 bool CSliceSolid_Plane::SliceSolidOperFace(const CFaceLineData& solid, const AcGePlane& plane, int keepBelow,

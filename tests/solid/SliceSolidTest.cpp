@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <quoin/foundation/ZrHeap.h>
+#include <quoin/mesh/CFaceLineData.h>
+#include <quoin/platform/ge/AcGeMatrix3d.h>
 #include <quoin/solid/CSliceSolid_Plane.h>
 #include <quoin/solid/CSolidInFaceCal.h>
 
@@ -504,6 +506,46 @@ TEST(SliceSolid, SplitsFacesIntoWholeLoops) {
     EXPECT_NEAR(NetArea(*parts.At(0)), 2 * 100 * 50, 1e-6);
     EXPECT_EQ(CountFaces(*parts.At(1), false), 1);
     EXPECT_NEAR(NetArea(*parts.At(1)), 300 * 150 - 100 * 50, 1e-6);
+  }
+}
+
+std::vector<int> FaceList(const Ent3dData& data) {
+  std::vector<int> list;
+  for (int i = 0; i < data.m_faceDefineArr.length(); ++i) list.push_back(data.m_faceDefineArr[i]);
+  return list;
+}
+
+TEST(SliceSolid, CutsMovedFacesWhereTheyLieNotWhereTheirRecordPutThem) {
+  // The sides of a record's vertices are judged once and shared by its faces; faces moved after the
+  // topology was read must still be judged by their own points. Moved down, the wall standing on
+  // the plane is cut in two; moved up, the wall cut in two stands clear above it.
+  const Ent3dData onPlane = OneFace({{0, 0, 0}, {100, 0, 0}, {100, 0, 100}, {0, 0, 100}});
+  const Ent3dData throughPlane = OneFace({{0, 0, -50}, {100, 0, -50}, {100, 0, 50}, {0, 0, 50}});
+  struct Row {
+    const Ent3dData* read;
+    double moveUp;
+    const Ent3dData* movedRecord;
+  };
+  for (const Row& row : {Row{&onPlane, -50, &throughPlane}, Row{&throughPlane, 50, &onPlane}}) {
+    SCOPED_TRACE(row.moveUp);
+    CFaceLineData topology;
+    topology.SetData(*row.read);
+    AcGeMatrix3d move;
+    move.setToTranslation(AcGeVector3d(0, 0, row.moveUp));
+    const ZrArray<EntFaceData*>& faces = *topology.GetEntFacePtrs();
+    for (int f = 0; f < faces.length(); ++f) faces[f]->TransFormByPoint(move);
+    Parts moved;
+    ASSERT_TRUE(CSliceSolid_Plane::SliceSolidOperFace(topology, AcGePlane(), 1, moved.list, 0));
+    Parts expected;
+    CutFaces(*row.movedRecord, AcGePlane(), expected);
+    ASSERT_EQ(moved.Count(), expected.Count());
+    for (int i = 0; i < expected.Count(); ++i) {
+      ASSERT_EQ(moved.At(i) == nullptr, expected.At(i) == nullptr) << "part " << i;
+      if (expected.At(i) == nullptr) continue;
+      EXPECT_EQ(FaceList(*moved.At(i)), FaceList(*expected.At(i))) << "part " << i;
+      EXPECT_NEAR(NetArea(*moved.At(i)), NetArea(*expected.At(i)), 1e-9) << "part " << i;
+      EXPECT_EQ(Reach(*moved.At(i), AcGePlane()), Reach(*expected.At(i), AcGePlane())) << "part " << i;
+    }
   }
 }
 
