@@ -685,8 +685,12 @@ bool CSliceSolid_Plane::CheckSolidNeedSlice(const CZrGeExtents& box, const AcGeP
 bool CSliceSolid_Plane::SliceSolidEnt(const Ent3dData& solid, const AcGePlane& plane, int keepBelow,
                                       ZrArray<Ent3dData*>& result, int withSection) {
   const CTiming timer(L"CSliceSolid_Plane::SliceSolidEnt", true, L"", false);
-  // The side of every vertex, as `CheckSolidNeedSlice` judges them, kept for the cut.
-  const quoin::solid::VertexSides sides(&solid, plane);
+  // The side of every vertex, as `CheckSolidNeedSlice` judges them and timed under its name,
+  // kept for the cut.
+  const quoin::solid::VertexSides sides = [&] {
+    const CTiming sideTimer(L"CheckSolidNeedSlice", true, L"", false);
+    return quoin::solid::VertexSides(&solid, plane);
+  }();
   int side = kSideOnPlane;
   if (!SideOfPoints(
           solid.m_ptArr.length(), [&](int v) { return sides.OfVertex(v); }, side))
