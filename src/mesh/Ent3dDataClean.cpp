@@ -5,9 +5,6 @@
 
 #include "mesh/FaceEntries.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
 #include <vector>
 
 using quoin::mesh::FaceEntry;
@@ -17,32 +14,6 @@ namespace {
 
 /// Drawing units, per axis. Vertices this close are one vertex.
 constexpr double kRepeatDistance = 0.1;
-
-/// Comparisons per vertex beyond which the scan below gives up: many vertices within the
-/// distance of one another along x, as on one vertical line, are left to the point grid.
-constexpr std::size_t kScanStepsPerVertex = 8;
-
-/// Whether some two vertices lie within `kRepeatDistance` of each other on every axis, as the
-/// point grid measures it; nothing when the scan gives up. A vertex with a NaN coordinate is near
-/// no other. Most records have no such pair, and a scan over the vertices in order of x shows it
-/// at the cost of one sort.
-std::optional<bool> HasRepeats(const AcArray<AcGePoint3d>& points) {
-  std::vector<AcGePoint3d> byX;
-  byX.reserve(static_cast<std::size_t>(points.length()));
-  for (int v = 0; v < points.length(); ++v) {
-    if (!std::isnan(points[v].x)) byX.push_back(points[v]);
-  }
-  std::sort(byX.begin(), byX.end(), [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x < b.x; });
-  const auto near = [](double a, double b) { return std::abs(a - b) <= kRepeatDistance; };
-  std::size_t budget = kScanStepsPerVertex * byX.size();
-  for (std::size_t i = 0; i < byX.size(); ++i) {
-    for (std::size_t j = i + 1; j < byX.size() && byX[j].x - byX[i].x <= kRepeatDistance; ++j) {
-      if (budget-- == 0) return std::nullopt;
-      if (near(byX[i].y, byX[j].y) && near(byX[i].z, byX[j].z)) return true;
-    }
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -88,11 +59,12 @@ void Ent3dData::RemoveInvalidData() {
 void Ent3dData::RemoveRepeatData() {
   const int vertices = m_ptArr.length();
   if (vertices < 3) return;
-  if (HasRepeats(m_ptArr) == false) {
+  CPointGrid representatives(kRepeatDistance, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
+  // Most records have no two vertices that near: then nothing merges.
+  if (representatives.HasNearPair({m_ptArr.asArrayPtr(), m_ptArr.asArrayPtr() + vertices}) == false) {
     RemoveInvalidPointAndFace();
     return;
   }
-  CPointGrid representatives(kRepeatDistance, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
   representatives.Reserve(vertices);
   std::vector<int> vertexOf;
   std::vector<int> standsFor(static_cast<std::size_t>(vertices));
