@@ -347,16 +347,21 @@ void CXYPlanePolyBooleanOpr::ShareArcEnds(const OperandList& subjects, const Ope
       for (int h = 0; h < operand->m_holes.length(); ++h) add(*operand->m_holes[h]);
     }
   }
-  // Arcs by circle: the centre and the radius as one point, near on every axis. Most circles
+  // Arcs by circle: the centre and the radius as one point, near on every axis. Where no two arcs
+  // lie on one circle, as in most drawings, no arc is divided anew. Otherwise most circles still
   // hold one arc, so the groups share one list, each group's arcs in order.
+  std::vector<AcGePoint3d> centres;
+  centres.reserve(arcs.size());
+  for (const Arc& arc : arcs) {
+    const AcGeCircArc2d& circle = arc.segment->m_arcSeg;
+    centres.emplace_back(circle.center().x, circle.center().y, circle.radius());
+  }
   CPointGrid circles(kSameCircle, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kBelow);
+  if (circles.HasNearPair(centres) == false) return;
   circles.Reserve(static_cast<int>(arcs.size()));
   std::vector<std::size_t> circleOf(arcs.size());
-  for (std::size_t a = 0; a < arcs.size(); ++a) {
-    const AcGeCircArc2d& arc = arcs[a].segment->m_arcSeg;
-    circleOf[a] = static_cast<std::size_t>(
-        circles.FindOrAdd(AcGePoint3d(arc.center().x, arc.center().y, arc.radius())));
-  }
+  for (std::size_t a = 0; a < arcs.size(); ++a)
+    circleOf[a] = static_cast<std::size_t>(circles.FindOrAdd(centres[a]));
   std::vector<std::size_t> groupStarts(static_cast<std::size_t>(circles.Size()) + 1, 0);
   for (const std::size_t circle : circleOf) ++groupStarts[circle + 1];
   for (std::size_t c = 1; c < groupStarts.size(); ++c) groupStarts[c] += groupStarts[c - 1];
