@@ -833,15 +833,16 @@ bool Encloses(const Loop& outer, const Loop& inner) {
   return true;
 }
 
-/// The engine's contours in the order of its tree.
-Paths TreeContours(const ClipperLib::PolyTree& tree) {
+/// The engine's contours in the order of its tree, moved out of it.
+Paths TreeContours(ClipperLib::PolyTree& tree) {
   Paths contours;
-  std::vector<const PolyNode*> pending;
+  contours.reserve(static_cast<std::size_t>(tree.Total()));
+  std::vector<PolyNode*> pending;
   for (auto root = tree.Childs.rbegin(); root != tree.Childs.rend(); ++root) pending.push_back(*root);
   while (!pending.empty()) {
-    const PolyNode* node = pending.back();
+    PolyNode* node = pending.back();
     pending.pop_back();
-    contours.push_back(node->Contour);
+    contours.push_back(std::move(node->Contour));
     for (auto child = node->Childs.rbegin(); child != node->Childs.rend(); ++child) pending.push_back(*child);
   }
   return contours;
