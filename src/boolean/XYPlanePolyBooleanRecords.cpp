@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <span>
 #include <utility>
 #include <vector>
@@ -116,13 +117,18 @@ void AppendFace(const CXYPlanePolyBooleanOpr::PolyLineArc& loop, bool hole, Ent3
     MakeRoom(flat.m_isEndPtArr, count);
     MakeRoom(flat.m_edgeVisArr, count);
   }
-  flat.m_faceDefineArr.append(hole ? -count : count);
-  for (int i = 0; i < count; ++i) {
-    flat.m_ptArr.append(loop.m_ptArr[i]);
-    flat.m_isEndPtArr.append(loop.m_isEndPtArr[i]);
-    flat.m_faceDefineArr.append(base + i);
-    flat.m_edgeVisArr.append(1);
-  }
+  const int entry = flat.m_faceDefineArr.length();
+  const int flags = flat.m_edgeVisArr.length();
+  flat.m_faceDefineArr.setLogicalLength(entry + 1 + count);
+  flat.m_ptArr.setLogicalLength(base + count);
+  flat.m_isEndPtArr.setLogicalLength(base + count);
+  flat.m_edgeVisArr.setLogicalLength(flags + count);
+  int* const face = flat.m_faceDefineArr.asArrayPtr() + entry;
+  face[0] = hole ? -count : count;
+  std::iota(face + 1, face + 1 + count, base);
+  std::copy_n(loop.m_ptArr.asArrayPtr(), count, flat.m_ptArr.asArrayPtr() + base);
+  std::copy_n(loop.m_isEndPtArr.asArrayPtr(), count, flat.m_isEndPtArr.asArrayPtr() + base);
+  std::fill_n(flat.m_edgeVisArr.asArrayPtr() + flags, count, static_cast<unsigned char>(1));
 }
 
 /// Whether every segment of the shadow is straight, the closing one included.
