@@ -782,7 +782,6 @@ int PointInLoop(const IntPoint& point, const Path& loop) {
 struct Loop {
   Path path;
   double twiceArea = 0.0;  ///< signed, grid units squared; positive counter-clockwise
-  double perimeter = 0.0;  ///< grid units
   BoxXY box;
   int parent = -1;  ///< the smallest loop around it
   int depth = 0;    ///< the loops around it: even for an outer loop, odd for a hole
@@ -801,7 +800,6 @@ Loop MakeLoop(Path path) {
     const IntPoint& b = loop.path[(i + 1) % loop.path.size()];
     loop.twiceArea += static_cast<double>(a.X - origin.X) * static_cast<double>(b.Y - origin.Y) -
                       static_cast<double>(b.X - origin.X) * static_cast<double>(a.Y - origin.Y);
-    loop.perimeter += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
     minX = std::min(minX, a.X);
     minY = std::min(minY, a.Y);
     maxX = std::max(maxX, a.X);
@@ -1130,9 +1128,22 @@ std::optional<Paths> TraceAtJunctions(const std::vector<Loop>& loops) {
   return traced;
 }
 
+/// Grid units. Measured only for the loops handed back: those nested and traced on the way there
+/// are remade first.
+double Perimeter(const Path& path) {
+  double perimeter = 0.0;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const IntPoint& a = path[i];
+    const IntPoint& b = path[(i + 1) % path.size()];
+    perimeter += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
+  }
+  return perimeter;
+}
+
 /// Mean width, in drawing units: twice the area over the perimeter.
 bool IsThin(const Loop& loop, const Frame& frame) {
-  return loop.perimeter <= 0 || std::abs(loop.twiceArea) / (loop.perimeter * frame.scale) < kGpcEpsilon;
+  const double perimeter = Perimeter(loop.path);
+  return perimeter <= 0 || std::abs(loop.twiceArea) / (perimeter * frame.scale) < kGpcEpsilon;
 }
 
 /// The outcome's contours in order, each with its hole flag.
