@@ -140,22 +140,29 @@ int CPointGrid::FindOrAdd(const AcGePoint3d& point) {
   return found >= 0 ? found : Add(point);
 }
 
-std::optional<bool> CPointGrid::HasNearPair(std::vector<AcGePoint3d> points) const {
+std::optional<bool> CPointGrid::HasNearPair(std::span<const AcGePoint3d> points) const {
   // A point with a NaN coordinate is near nothing, as in a query. A point near another lies within
   // the tolerance of it along x, whatever the metric: in order of x, each point meets only a run of
-  // those after it.
+  // those after it. The order is sorted as x and position, smaller to move than the points.
+  struct Key {
+    double x;
+    std::size_t point;
+  };
   const bool useZ = m_axes == Axes::kXYZ;
-  std::erase_if(points, [useZ](const AcGePoint3d& point) {
-    return std::isnan(point.x) || std::isnan(point.y) || (useZ && std::isnan(point.z));
-  });
-  std::sort(points.begin(), points.end(),
-            [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x < b.x; });
-  std::size_t budget = kPairScanSteps * points.size();
+  std::vector<Key> byX;
+  byX.reserve(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
-    for (std::size_t j = i + 1; j < points.size() && points[j].x - points[i].x <= m_tol; ++j) {
+    const AcGePoint3d& point = points[i];
+    if (!std::isnan(point.x) && !std::isnan(point.y) && !(useZ && std::isnan(point.z)))
+      byX.push_back({point.x, i});
+  }
+  std::sort(byX.begin(), byX.end(), [](const Key& a, const Key& b) { return a.x < b.x; });
+  std::size_t budget = kPairScanSteps * byX.size();
+  for (std::size_t i = 0; i < byX.size(); ++i) {
+    for (std::size_t j = i + 1; j < byX.size() && byX[j].x - byX[i].x <= m_tol; ++j) {
       if (budget == 0) return std::nullopt;
       --budget;
-      if (IsNear(points[i], points[j])) return true;
+      if (IsNear(points[byX[i].point], points[byX[j].point])) return true;
     }
   }
   return false;

@@ -61,7 +61,7 @@ void Ent3dData::RemoveRepeatData() {
   if (vertices < 3) return;
   CPointGrid representatives(kRepeatDistance, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
   // Most records have no two vertices that near: then nothing merges.
-  if (representatives.HasNearPair({m_ptArr.asArrayPtr(), m_ptArr.asArrayPtr() + vertices}) == false) {
+  if (representatives.HasNearPair({m_ptArr.asArrayPtr(), static_cast<std::size_t>(vertices)}) == false) {
     RemoveInvalidPointAndFace();
     return;
   }

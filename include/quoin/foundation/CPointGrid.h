@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 /// A hash grid of square cells of side twice `tol` over the points added so far, so that a query
@@ -61,7 +62,7 @@ class QUOIN_API CPointGrid {
   /// holds; a point with a NaN coordinate is near nothing, as in a query. Nothing when too many of
   /// them lie within the tolerance of one another along x, where filling the grid answers faster.
   /// One sort of the points: cheaper than filling the grid where most points have no neighbour.
-  std::optional<bool> HasNearPair(std::vector<AcGePoint3d> points) const;
+  std::optional<bool> HasNearPair(std::span<const AcGePoint3d> points) const;
 
   /// Moves point `index`, which must be valid, to `point`; its number stays. Queries from then on
   /// see it only at its new place.
