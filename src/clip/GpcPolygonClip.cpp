@@ -128,9 +128,19 @@ std::optional<Frame> FrameFor(const Rings& subject, const Rings& clip) {
   return frame;
 }
 
+/// The nearest integer, halves away from zero, as `std::llround` gives it, for values within the
+/// engine's reach, without a library call. The truncated value and the remainder are exact: below
+/// 2^53 the integer part converts back exactly, and from there on the value is an integer.
+cInt RoundToGrid(double value) {
+  auto whole = static_cast<cInt>(value);
+  const double rest = value - static_cast<double>(whole);
+  if (rest >= 0.5) ++whole;
+  if (rest <= -0.5) --whole;
+  return whole;
+}
+
 IntPoint OnGrid(double localX, double localY, const Frame& frame) {
-  return IntPoint(static_cast<cInt>(std::llround(localX * frame.scale)),
-                  static_cast<cInt>(std::llround(localY * frame.scale)));
+  return IntPoint(RoundToGrid(localX * frame.scale), RoundToGrid(localY * frame.scale));
 }
 
 void Place(Rings& rings, const Frame& frame) {
