@@ -492,13 +492,13 @@ void SnapClipOntoSubject(Rings& subject, Rings& clip, const Frame& frame) {
 
 /// Grid points filed by square cells of `kCellSide` grid steps, each point numbered in the order
 /// it was added: the first point added at or near a given one is found among the points of the
-/// two or three cells a query covers along each axis, however many points there are. A cell's
+/// one or two cells a query covers along each axis, however many points there are. A cell's
 /// points are chained newest first; the table's slots name a cell by its newest point.
 class PointCells {
  public:
-  /// Grid steps: the side of a cell, so that a query within `kCellSide / 2` covers at most two
-  /// cells along each axis.
-  static constexpr int kCellShift = 3;
+  /// Grid steps: the side of a cell. A query within `kCellSide / 2` covers at most two cells along
+  /// each axis; one within a quarter of it, as welding's, covers one cell half the time.
+  static constexpr int kCellShift = 4;
   static constexpr cInt kCellSide = cInt{1} << kCellShift;
 
   /// Room for `count` points without growing the table again.
