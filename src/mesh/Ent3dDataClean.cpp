@@ -40,6 +40,8 @@ void Ent3dData::RemoveInvalidData() {
     for (int k = 0; k < entry.present; ++k)
       used[static_cast<std::size_t>(m_faceDefineArr[entry.position + 1 + k])] = true;
   });
+  // With every vertex used, none moves.
+  if (std::find(used.begin(), used.end(), false) == used.end()) return;
   // Each vertex moves down by the unused vertices below it.
   std::vector<int> moved(static_cast<std::size_t>(vertices));
   int kept = 0;
