@@ -9,9 +9,11 @@
 #include <quoin/platform/containers/AcArray.h>
 #include <quoin/platform/containers/CException.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 namespace quoin::boolean {
@@ -116,13 +118,19 @@ void ReserveFaces(const std::vector<Ring>& outers, const std::vector<Ring>& hole
 
 void AppendFace(const Ring& ring, bool hole, Ent3dData& data) {
   const int count = ring.points.length();
-  data.m_faceDefineArr.append(hole ? -count : count);
-  for (int i = 0; i < count; ++i) {
-    data.m_faceDefineArr.append(data.m_ptArr.length());
-    data.m_ptArr.append(ring.points[i]);
-    data.m_isEndPtArr.append(true);
-    data.m_edgeVisArr.append(1);
-  }
+  const int entry = data.m_faceDefineArr.length();
+  const int base = data.m_ptArr.length();
+  const int flags = data.m_edgeVisArr.length();
+  data.m_faceDefineArr.setLogicalLength(entry + 1 + count);
+  data.m_ptArr.setLogicalLength(base + count);
+  data.m_isEndPtArr.setLogicalLength(base + count);
+  data.m_edgeVisArr.setLogicalLength(flags + count);
+  int* const face = data.m_faceDefineArr.asArrayPtr() + entry;
+  face[0] = hole ? -count : count;
+  std::iota(face + 1, face + 1 + count, base);
+  std::copy_n(ring.points.asArrayPtr(), count, data.m_ptArr.asArrayPtr() + base);
+  std::fill_n(data.m_isEndPtArr.asArrayPtr() + base, count, true);
+  std::fill_n(data.m_edgeVisArr.asArrayPtr() + flags, count, static_cast<unsigned char>(1));
 }
 
 }  // namespace

@@ -182,12 +182,14 @@ void CXYPlanePolyBooleanOpr::TransToPolyline(const Ent3dData& record, int first,
   AcArray<double> bulges;
   int closed = 0;
   pl.GetPoly(points, bulges, closed);
-  points.setPhysicalLength(points.length() + count);
-  bulges.setPhysicalLength(bulges.length() + count);
+  const int start = points.length();
+  // The new bulges are made 0, straight.
+  points.setLogicalLength(start + count);
+  bulges.setLogicalLength(bulges.length() + count);
+  AcGePoint2d* const written = points.asArrayPtr() + start;
   for (int k = 0; k < count; ++k) {
     const AcGePoint3d& point = record.m_ptArr[record.m_faceDefineArr[first + k]];
-    points.append(AcGePoint2d(point.x, point.y));
-    bulges.append(0.0);
+    written[k] = AcGePoint2d(point.x, point.y);
   }
   pl.SetPoly(points, bulges, 1);
 }

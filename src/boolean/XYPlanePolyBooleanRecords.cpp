@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <span>
 #include <utility>
 #include <vector>
@@ -116,13 +117,18 @@ void AppendFace(const CXYPlanePolyBooleanOpr::PolyLineArc& loop, bool hole, Ent3
     MakeRoom(flat.m_isEndPtArr, count);
     MakeRoom(flat.m_edgeVisArr, count);
   }
-  flat.m_faceDefineArr.append(hole ? -count : count);
-  for (int i = 0; i < count; ++i) {
-    flat.m_ptArr.append(loop.m_ptArr[i]);
-    flat.m_isEndPtArr.append(loop.m_isEndPtArr[i]);
-    flat.m_faceDefineArr.append(base + i);
-    flat.m_edgeVisArr.append(1);
-  }
+  const int entry = flat.m_faceDefineArr.length();
+  const int flags = flat.m_edgeVisArr.length();
+  flat.m_faceDefineArr.setLogicalLength(entry + 1 + count);
+  flat.m_ptArr.setLogicalLength(base + count);
+  flat.m_isEndPtArr.setLogicalLength(base + count);
+  flat.m_edgeVisArr.setLogicalLength(flags + count);
+  int* const face = flat.m_faceDefineArr.asArrayPtr() + entry;
+  face[0] = hole ? -count : count;
+  std::iota(face + 1, face + 1 + count, base);
+  std::copy_n(loop.m_ptArr.asArrayPtr(), count, flat.m_ptArr.asArrayPtr() + base);
+  std::copy_n(loop.m_isEndPtArr.asArrayPtr(), count, flat.m_isEndPtArr.asArrayPtr() + base);
+  std::fill_n(flat.m_edgeVisArr.asArrayPtr() + flags, count, static_cast<unsigned char>(1));
 }
 
 /// Whether every segment of the shadow is straight, the closing one included.
@@ -347,16 +353,21 @@ void CXYPlanePolyBooleanOpr::ShareArcEnds(const OperandList& subjects, const Ope
       for (int h = 0; h < operand->m_holes.length(); ++h) add(*operand->m_holes[h]);
     }
   }
-  // Arcs by circle: the centre and the radius as one point, near on every axis. Most circles
+  // Arcs by circle: the centre and the radius as one point, near on every axis. Where no two arcs
+  // lie on one circle, as in most drawings, no arc is divided anew. Otherwise most circles still
   // hold one arc, so the groups share one list, each group's arcs in order.
+  std::vector<AcGePoint3d> centres;
+  centres.reserve(arcs.size());
+  for (const Arc& arc : arcs) {
+    const AcGeCircArc2d& circle = arc.segment->m_arcSeg;
+    centres.emplace_back(circle.center().x, circle.center().y, circle.radius());
+  }
   CPointGrid circles(kSameCircle, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kBelow);
+  if (circles.HasNearPair(centres) == false) return;
   circles.Reserve(static_cast<int>(arcs.size()));
   std::vector<std::size_t> circleOf(arcs.size());
-  for (std::size_t a = 0; a < arcs.size(); ++a) {
-    const AcGeCircArc2d& arc = arcs[a].segment->m_arcSeg;
-    circleOf[a] = static_cast<std::size_t>(
-        circles.FindOrAdd(AcGePoint3d(arc.center().x, arc.center().y, arc.radius())));
-  }
+  for (std::size_t a = 0; a < arcs.size(); ++a)
+    circleOf[a] = static_cast<std::size_t>(circles.FindOrAdd(centres[a]));
   std::vector<std::size_t> groupStarts(static_cast<std::size_t>(circles.Size()) + 1, 0);
   for (const std::size_t circle : circleOf) ++groupStarts[circle + 1];
   for (std::size_t c = 1; c < groupStarts.size(); ++c) groupStarts[c] += groupStarts[c - 1];

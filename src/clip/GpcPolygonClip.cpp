@@ -128,9 +128,19 @@ std::optional<Frame> FrameFor(const Rings& subject, const Rings& clip) {
   return frame;
 }
 
+/// The nearest integer, halves away from zero, as `std::llround` gives it, for values within the
+/// engine's reach, without a library call. The truncated value and the remainder are exact: below
+/// 2^53 the integer part converts back exactly, and from there on the value is an integer.
+cInt RoundToGrid(double value) {
+  auto whole = static_cast<cInt>(value);
+  const double rest = value - static_cast<double>(whole);
+  if (rest >= 0.5) ++whole;
+  if (rest <= -0.5) --whole;
+  return whole;
+}
+
 IntPoint OnGrid(double localX, double localY, const Frame& frame) {
-  return IntPoint(static_cast<cInt>(std::llround(localX * frame.scale)),
-                  static_cast<cInt>(std::llround(localY * frame.scale)));
+  return IntPoint(RoundToGrid(localX * frame.scale), RoundToGrid(localY * frame.scale));
 }
 
 void Place(Rings& rings, const Frame& frame) {
@@ -264,14 +274,21 @@ std::vector<BoxXY> BoxesAt(const std::vector<BoxXY>& boxes, const std::vector<in
   return kept;
 }
 
-/// For each box of `rows`, the positions of the boxes of `columns` it meets, ascending; boxes
-/// outside the other list's reach are left out of the sweep.
+/// Leaving the boxes out of the other list's reach out of the sweep pays for copying the others
+/// only where it leaves out at least this share of all of them: one in four.
+constexpr std::size_t kLeftOutShare = 4;
+
+/// For each box of `rows`, the positions of the boxes of `columns` it meets, ascending. The boxes
+/// are finite and not turned inside out; where many lie outside the other list's reach, those are
+/// left out of the sweep.
 std::vector<std::vector<int>> MeetingPairs(const std::vector<BoxXY>& rows, const BoxXY& rowReach,
                                            const std::vector<BoxXY>& columns, const BoxXY& columnReach) {
   const std::vector<int> rowAt = Meeting(rows, columnReach);
   const std::vector<int> columnAt = Meeting(columns, rowReach);
-  // Operands that lie across each other leave every box in reach: the sweep's answer is the one.
-  if (rowAt.size() == rows.size() && columnAt.size() == columns.size())
+  // A box outside the other list's reach meets none of its boxes, so the sweep over all of them
+  // pairs the same boxes: operands that lie across each other leave few out, and are swept whole.
+  const std::size_t leftOut = rows.size() - rowAt.size() + columns.size() - columnAt.size();
+  if (leftOut * kLeftOutShare < rows.size() + columns.size())
     return quoin::planar::OverlappingColumnsInRuns(rows, columns);
   const auto pairs =
       quoin::planar::OverlappingColumnsInRuns(BoxesAt(rows, rowAt), BoxesAt(columns, columnAt));
@@ -473,63 +490,110 @@ void SnapClipOntoSubject(Rings& subject, Rings& clip, const Frame& frame) {
 
 // ---- The engine --------------------------------------------------------------------------------
 
-/// Grid points kept in order of x, then y, then the order they were added in: the points near a
-/// given one, and the first of them, are found by a few binary searches over one block of memory.
-class SortedPoints {
+/// Grid points filed by square cells of `kCellSide` grid steps, each point numbered in the order
+/// it was added: the first point added at or near a given one is found among the points of the
+/// one or two cells a query covers along each axis, however many points there are. A cell's
+/// points are chained newest first; the table's slots name a cell by its newest point.
+class PointCells {
  public:
-  void Reserve(std::size_t count) { m_entries.reserve(count); }
+  /// Grid steps: the side of a cell. A query within `kCellSide / 2` covers at most two cells along
+  /// each axis; one within a quarter of it, as welding's, covers one cell half the time.
+  static constexpr int kCellShift = 4;
+  static constexpr cInt kCellSide = cInt{1} << kCellShift;
+
+  /// Room for `count` points without growing the table again.
+  void Reserve(std::size_t count) {
+    m_points.reserve(count);
+    m_next.reserve(count);
+    if (2 * count > m_slots.size()) Rehash(SlotsFor(count));
+  }
+
   /// Adds the point; points are numbered in the order they are added.
-  void Add(const IntPoint& point) { m_entries.push_back({point.X, point.Y, m_entries.size()}); }
-  /// Orders the points for the searches below; needed after adding and before searching.
-  void Sort() { std::sort(m_entries.begin(), m_entries.end()); }
+  void Add(const IntPoint& point) {
+    if (2 * (m_points.size() + 1) > m_slots.size()) Rehash(SlotsFor(m_points.size() + 1));
+    const auto number = static_cast<std::uint32_t>(m_points.size());
+    m_points.push_back(point);
+    std::uint32_t& head = m_slots[SlotOf(CellX(point), CellY(point))];
+    m_next.push_back(head);
+    head = number;
+  }
+
+  std::size_t Size() const { return m_points.size(); }
+  const IntPoint& Point(std::size_t number) const { return m_points[number]; }
 
   /// The number of the first point added at exactly `point`.
   std::optional<std::size_t> FindExact(const IntPoint& point) const {
-    const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), Entry{point.X, point.Y, 0});
-    if (at == m_entries.end() || at->x != point.X || at->y != point.Y) return std::nullopt;
-    return at->order;
+    if (m_points.empty()) return std::nullopt;
+    std::optional<std::size_t> first;
+    for (std::uint32_t at = m_slots[SlotOf(CellX(point), CellY(point))]; at != kNone; at = m_next[at]) {
+      if (m_points[at] == point) first = at;
+    }
+    return first;
   }
 
-  /// The first point added within `reach` grid steps of `point` (distance at most `reach`).
-  std::optional<IntPoint> FindFirstNear(const IntPoint& point, cInt reach) const {
+  /// The number of the first point added within `reach` grid steps of `point` (distance at most
+  /// `reach`, which is at most half a cell).
+  std::optional<std::size_t> FindFirstNear(const IntPoint& point, cInt reach) const {
     return FindFirstNear(point, reach, [](std::size_t) { return true; });
   }
 
   /// The same among the points whose numbers `counts` accepts.
   template <class Counts>
-  std::optional<IntPoint> FindFirstNear(const IntPoint& point, cInt reach, Counts counts) const {
-    std::optional<Entry> best;
-    const auto end = m_entries.end();
-    auto at = std::lower_bound(m_entries.begin(), end, Entry{point.X - reach, point.Y - reach, 0});
-    // Grid coordinates are integers: at most 2 reach + 1 columns of x to visit, each entered by
-    // one search for its lowest y in reach.
-    while (at != end && at->x <= point.X + reach) {
-      if (at->y < point.Y - reach) {
-        at = std::lower_bound(at, end, Entry{at->x, point.Y - reach, 0});
-        continue;
+  std::optional<std::size_t> FindFirstNear(const IntPoint& point, cInt reach, Counts counts) const {
+    if (m_points.empty()) return std::nullopt;
+    std::optional<std::size_t> first;
+    for (cInt cellX = CellX(point.X - reach); cellX <= CellX(point.X + reach); ++cellX) {
+      for (cInt cellY = CellY(point.Y - reach); cellY <= CellY(point.Y + reach); ++cellY) {
+        for (std::uint32_t at = m_slots[SlotOf(cellX, cellY)]; at != kNone; at = m_next[at]) {
+          const cInt dx = m_points[at].X - point.X;
+          const cInt dy = m_points[at].Y - point.Y;
+          if (dx * dx + dy * dy <= reach * reach && (!first || at < *first) && counts(at)) first = at;
+        }
       }
-      if (at->y > point.Y + reach) {
-        at = std::lower_bound(at, end, Entry{at->x + 1, point.Y - reach, 0});
-        continue;
-      }
-      const cInt dx = at->x - point.X;
-      const cInt dy = at->y - point.Y;
-      if (dx * dx + dy * dy <= reach * reach && (!best || at->order < best->order) && counts(at->order))
-        best = *at;
-      ++at;
     }
-    if (!best) return std::nullopt;
-    return IntPoint(best->x, best->y);
+    return first;
   }
 
  private:
-  struct Entry {
-    cInt x;
-    cInt y;
-    std::size_t order;
-    auto operator<=>(const Entry&) const = default;
-  };
-  std::vector<Entry> m_entries;
+  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+  static cInt CellX(cInt x) { return x >> kCellShift; }
+  static cInt CellY(cInt y) { return y >> kCellShift; }
+  static cInt CellX(const IntPoint& point) { return CellX(point.X); }
+  static cInt CellY(const IntPoint& point) { return CellY(point.Y); }
+
+  /// A power of two at least twice `count`, so that at most half the slots are used.
+  static std::size_t SlotsFor(std::size_t count) {
+    std::size_t slots = 16;
+    while (slots < 2 * count) slots *= 2;
+    return slots;
+  }
+
+  /// The slot of the cell, or the empty slot where it would go: probed linearly from a hash whose
+  /// low bits depend on every bit of both cell numbers.
+  std::size_t SlotOf(cInt cellX, cInt cellY) const {
+    const std::uint64_t hash = (static_cast<std::uint64_t>(cellX) * 0x9E3779B97F4A7C15ULL) ^
+                               (static_cast<std::uint64_t>(cellY) * 0xC2B2AE3D27D4EB4FULL);
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = static_cast<std::size_t>(hash ^ (hash >> 32)) & mask;; slot = (slot + 1) & mask) {
+      const std::uint32_t head = m_slots[slot];
+      if (head == kNone || (CellX(m_points[head]) == cellX && CellY(m_points[head]) == cellY)) return slot;
+    }
+  }
+
+  /// Refiles every point into a table of `slots` slots.
+  void Rehash(std::size_t slots) {
+    m_slots.assign(slots, kNone);
+    for (std::size_t number = 0; number < m_points.size(); ++number) {
+      std::uint32_t& head = m_slots[SlotOf(CellX(m_points[number]), CellY(m_points[number]))];
+      m_next[number] = head;
+      head = static_cast<std::uint32_t>(number);
+    }
+  }
+
+  std::vector<IntPoint> m_points;
+  std::vector<std::uint32_t> m_next;   ///< the point added before it in its cell, or `kNone`
+  std::vector<std::uint32_t> m_slots;  ///< the newest point of a cell, or `kNone`
 };
 
 /// Where each grid point came from in the operands, the subject's first, and which of them lie
@@ -546,7 +610,6 @@ class WorldPoints {
     m_world.push_back(world);
     m_handedOn.push_back(handedOn);
   }
-  void Sort() { m_points.Sort(); }
   std::optional<gpc_vertex> Find(const IntPoint& grid) const {
     const std::optional<std::size_t> order = m_points.FindExact(grid);
     if (!order) return std::nullopt;
@@ -554,11 +617,14 @@ class WorldPoints {
   }
   /// The first point handed on within `reach` grid steps of `point`.
   std::optional<IntPoint> FindFirstHandedOnNear(const IntPoint& point, cInt reach) const {
-    return m_points.FindFirstNear(point, reach, [this](std::size_t order) { return m_handedOn[order]; });
+    const std::optional<std::size_t> found =
+        m_points.FindFirstNear(point, reach, [this](std::size_t order) { return m_handedOn[order]; });
+    if (!found) return std::nullopt;
+    return m_points.Point(*found);
   }
 
  private:
-  SortedPoints m_points;
+  PointCells m_points;
   std::vector<gpc_vertex> m_world;
   std::vector<bool> m_handedOn;
 };
@@ -604,25 +670,21 @@ Int128 Cross(const IntPoint& origin, const IntPoint& a, const IntPoint& b) {
 }
 
 /// For each point in order, a number shared by the points equal to it and no other, counted from
-/// 0; `distinct` receives how many there are.
+/// 0 in the order the points first appear; `distinct` receives how many there are.
 std::vector<std::size_t> DistinctIds(const Path& points, std::size_t& distinct) {
-  struct Entry {
-    cInt x;
-    cInt y;
-    std::size_t position;
-    auto operator<=>(const Entry&) const = default;
-  };
-  std::vector<Entry> entries;
-  entries.reserve(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) entries.push_back({points[i].X, points[i].Y, i});
-  std::sort(entries.begin(), entries.end());
+  // The first point of each number is filed under it.
+  PointCells firsts;
+  firsts.Reserve(points.size());
   std::vector<std::size_t> ids(points.size());
-  distinct = 0;
-  for (std::size_t k = 0; k < entries.size(); ++k) {
-    if (k > 0 && (entries[k].x != entries[k - 1].x || entries[k].y != entries[k - 1].y)) ++distinct;
-    ids[entries[k].position] = distinct;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (const std::optional<std::size_t> first = firsts.FindExact(points[i])) {
+      ids[i] = *first;
+    } else {
+      ids[i] = firsts.Size();
+      firsts.Add(points[i]);
+    }
   }
-  if (!entries.empty()) ++distinct;
+  distinct = firsts.Size();
   return ids;
 }
 
@@ -730,7 +792,6 @@ int PointInLoop(const IntPoint& point, const Path& loop) {
 struct Loop {
   Path path;
   double twiceArea = 0.0;  ///< signed, grid units squared; positive counter-clockwise
-  double perimeter = 0.0;  ///< grid units
   BoxXY box;
   int parent = -1;  ///< the smallest loop around it
   int depth = 0;    ///< the loops around it: even for an outer loop, odd for a hole
@@ -749,7 +810,6 @@ Loop MakeLoop(Path path) {
     const IntPoint& b = loop.path[(i + 1) % loop.path.size()];
     loop.twiceArea += static_cast<double>(a.X - origin.X) * static_cast<double>(b.Y - origin.Y) -
                       static_cast<double>(b.X - origin.X) * static_cast<double>(a.Y - origin.Y);
-    loop.perimeter += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
     minX = std::min(minX, a.X);
     minY = std::min(minY, a.Y);
     maxX = std::max(maxX, a.X);
@@ -781,15 +841,16 @@ bool Encloses(const Loop& outer, const Loop& inner) {
   return true;
 }
 
-/// The engine's contours in the order of its tree.
-Paths TreeContours(const ClipperLib::PolyTree& tree) {
+/// The engine's contours in the order of its tree, moved out of it.
+Paths TreeContours(ClipperLib::PolyTree& tree) {
   Paths contours;
-  std::vector<const PolyNode*> pending;
+  contours.reserve(static_cast<std::size_t>(tree.Total()));
+  std::vector<PolyNode*> pending;
   for (auto root = tree.Childs.rbegin(); root != tree.Childs.rend(); ++root) pending.push_back(*root);
   while (!pending.empty()) {
-    const PolyNode* node = pending.back();
+    PolyNode* node = pending.back();
     pending.pop_back();
-    contours.push_back(node->Contour);
+    contours.push_back(std::move(node->Contour));
     for (auto child = node->Childs.rbegin(); child != node->Childs.rend(); ++child) pending.push_back(*child);
   }
   return contours;
@@ -802,22 +863,26 @@ Paths TreeContours(const ClipperLib::PolyTree& tree) {
 void Weld(Paths& contours, const WorldPoints& operands) {
   // Every operand vertex comes before every outcome vertex, so the first point near a vertex is
   // the first operand vertex near it when there is one.
-  SortedPoints outcome;
+  PointCells outcome;
   std::size_t count = 0;
   for (const Path& contour : contours) count += contour.size();
   outcome.Reserve(count);
   for (const Path& contour : contours)
     for (const IntPoint& point : contour) outcome.Add(point);
-  outcome.Sort();
   constexpr auto kReach = static_cast<cInt>(kNeedleWidth);
+  static_assert(2 * kReach <= PointCells::kCellSide);
   for (Path& contour : contours) {
     Path welded;
     welded.reserve(contour.size());
     for (const IntPoint& point : contour) {
-      std::optional<IntPoint> onto = operands.FindFirstHandedOnNear(point, kReach);
       // The point itself is among the outcome's, so some point is always found.
-      if (!onto) onto = outcome.FindFirstNear(point, kReach);
-      if (welded.empty() || welded.back() != *onto) welded.push_back(*onto);
+      IntPoint onto = point;
+      if (const std::optional<IntPoint> operand = operands.FindFirstHandedOnNear(point, kReach)) {
+        onto = *operand;
+      } else if (const std::optional<std::size_t> own = outcome.FindFirstNear(point, kReach)) {
+        onto = outcome.Point(*own);
+      }
+      if (welded.empty() || welded.back() != onto) welded.push_back(onto);
     }
     while (welded.size() > 1 && welded.back() == welded.front()) welded.pop_back();
     contour = std::move(welded);
@@ -1073,9 +1138,22 @@ std::optional<Paths> TraceAtJunctions(const std::vector<Loop>& loops) {
   return traced;
 }
 
+/// Grid units. Measured only for the loops handed back: those nested and traced on the way there
+/// are remade first.
+double Perimeter(const Path& path) {
+  double perimeter = 0.0;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const IntPoint& a = path[i];
+    const IntPoint& b = path[(i + 1) % path.size()];
+    perimeter += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
+  }
+  return perimeter;
+}
+
 /// Mean width, in drawing units: twice the area over the perimeter.
 bool IsThin(const Loop& loop, const Frame& frame) {
-  return loop.perimeter <= 0 || std::abs(loop.twiceArea) / (loop.perimeter * frame.scale) < kGpcEpsilon;
+  const double perimeter = Perimeter(loop.path);
+  return perimeter <= 0 || std::abs(loop.twiceArea) / (perimeter * frame.scale) < kGpcEpsilon;
 }
 
 /// The outcome's contours in order, each with its hole flag.
@@ -1187,7 +1265,6 @@ std::optional<EngineInput> Prepare(const gpc_polygon& subjectPolygon, const gpc_
   input->world.Reserve(NodeCount(subject) + NodeCount(clip));
   input->subject = ToPaths(subject, input->world);
   input->clip = ToPaths(clip, input->world);
-  input->world.Sort();
   return input;
 }
 

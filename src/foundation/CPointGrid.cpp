@@ -15,6 +15,10 @@ constexpr double kCellLimit = 1152921504606846976.0;  // 2^60
 /// by at most one part in 2^53, so no point that the exact test accepts falls outside the box.
 constexpr double kReachMargin = 1e-12;
 
+/// Comparisons per point beyond which `HasNearPair` gives up: many points within the tolerance of
+/// one another along x, as on one vertical line, are better filed in cells.
+constexpr std::size_t kPairScanSteps = 8;
+
 /// Slots of the hash table when the first point arrives; the table keeps at most half its slots used.
 constexpr std::size_t kInitialSlots = 16;
 
@@ -134,6 +138,34 @@ bool CPointGrid::HasNear(const AcGePoint3d& point) const {
 int CPointGrid::FindOrAdd(const AcGePoint3d& point) {
   const int found = FindLowest(point);
   return found >= 0 ? found : Add(point);
+}
+
+std::optional<bool> CPointGrid::HasNearPair(std::span<const AcGePoint3d> points) const {
+  // A point with a NaN coordinate is near nothing, as in a query. A point near another lies within
+  // the tolerance of it along x, whatever the metric: in order of x, each point meets only a run of
+  // those after it. The order is sorted as x and position, smaller to move than the points.
+  struct Key {
+    double x;
+    std::size_t point;
+  };
+  const bool useZ = m_axes == Axes::kXYZ;
+  std::vector<Key> byX;
+  byX.reserve(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const AcGePoint3d& point = points[i];
+    if (!std::isnan(point.x) && !std::isnan(point.y) && !(useZ && std::isnan(point.z)))
+      byX.push_back({point.x, i});
+  }
+  std::sort(byX.begin(), byX.end(), [](const Key& a, const Key& b) { return a.x < b.x; });
+  std::size_t budget = kPairScanSteps * byX.size();
+  for (std::size_t i = 0; i < byX.size(); ++i) {
+    for (std::size_t j = i + 1; j < byX.size() && byX[j].x - byX[i].x <= m_tol; ++j) {
+      if (budget == 0) return std::nullopt;
+      --budget;
+      if (IsNear(points[byX[i].point], points[byX[j].point])) return true;
+    }
+  }
+  return false;
 }
 
 void CPointGrid::Clear() {

@@ -5,6 +5,7 @@
 
 #include "mesh/FaceEntries.h"
 
+#include <algorithm>
 #include <vector>
 
 using quoin::mesh::FaceEntry;
@@ -14,6 +15,13 @@ namespace {
 
 /// Drawing units, per axis. Vertices this close are one vertex.
 constexpr double kRepeatDistance = 0.1;
+
+template <class T>
+void AppendAll(const std::vector<T>& items, ZrArray<T>& list) {
+  const int length = list.length();
+  list.setLogicalLength(length + static_cast<int>(items.size()));
+  std::copy(items.begin(), items.end(), list.asArrayPtr() + length);
+}
 
 }  // namespace
 
@@ -32,6 +40,8 @@ void Ent3dData::RemoveInvalidData() {
     for (int k = 0; k < entry.present; ++k)
       used[static_cast<std::size_t>(m_faceDefineArr[entry.position + 1 + k])] = true;
   });
+  // With every vertex used, none moves.
+  if (std::find(used.begin(), used.end(), false) == used.end()) return;
   // Each vertex moves down by the unused vertices below it.
   std::vector<int> moved(static_cast<std::size_t>(vertices));
   int kept = 0;
@@ -60,6 +70,11 @@ void Ent3dData::RemoveRepeatData() {
   const int vertices = m_ptArr.length();
   if (vertices < 3) return;
   CPointGrid representatives(kRepeatDistance, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kUpTo);
+  // Most records have no two vertices that near: then nothing merges.
+  if (representatives.HasNearPair({m_ptArr.asArrayPtr(), static_cast<std::size_t>(vertices)}) == false) {
+    RemoveInvalidPointAndFace();
+    return;
+  }
   representatives.Reserve(vertices);
   std::vector<int> vertexOf;
   std::vector<int> standsFor(static_cast<std::size_t>(vertices));
@@ -92,8 +107,11 @@ void Ent3dData::RemoveRepeatData() {
 void Ent3dData::RemoveInvalidPointAndFace() {
   if (m_faceDefineArr.length() < 2) return;
   const bool hasFlags = !m_edgeVisArr.isEmpty();
+  // The cleaned lists are no longer than the lists they come from.
   ZrArray<int> faces;
   ZrArray<unsigned char> flags;
+  faces.setPhysicalLength(m_faceDefineArr.length());
+  if (hasFlags) flags.setPhysicalLength(m_edgeVisArr.length());
   int firstFlag = 0;
   std::vector<int> indices;
   std::vector<unsigned char> edgeFlags;
@@ -121,8 +139,8 @@ void Ent3dData::RemoveInvalidPointAndFace() {
     if (removed && indices.size() < 3) return;
     const int count = static_cast<int>(indices.size());
     faces.append(removed ? (entry.IsHole() ? -count : count) : entry.count);
-    for (const int index : indices) faces.append(index);
-    for (const unsigned char flag : edgeFlags) flags.append(flag);
+    AppendAll(indices, faces);
+    AppendAll(edgeFlags, flags);
   });
   m_faceDefineArr = faces;
   if (hasFlags) m_edgeVisArr = flags;

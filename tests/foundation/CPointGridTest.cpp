@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -84,6 +85,59 @@ TEST(CPointGrid, AgreesWithThePlainLoop) {
           }
         }
       }
+    }
+  }
+}
+
+TEST(CPointGrid, PairScanAgreesWithThePlainLoopOverEveryPair) {
+  // A point with a NaN coordinate is near nothing, as in a query.
+  const auto brute = [](const GridKind& kind, double tol, const std::vector<AcGePoint3d>& points) {
+    const auto counts = [&kind](const AcGePoint3d& p) {
+      return !std::isnan(p.x) && !std::isnan(p.y) && (kind.axes == Axes::kXY || !std::isnan(p.z));
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      for (std::size_t j = i + 1; j < points.size(); ++j) {
+        if (counts(points[i]) && counts(points[j]) && Near(kind, tol, points[i], points[j])) return true;
+      }
+    }
+    return false;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::mt19937 random(20261230);
+  for (const GridKind& kind : kKinds) {
+    for (const double tol : {1.0, 0.1}) {
+      const CPointGrid grid(tol, kind.metric, kind.bound, kind.axes);
+      // Points three tolerances apart along x, each moved by under a quarter of one, at random
+      // heights: no pair is near until one point is put beside another, at exactly one tolerance
+      // on one axis or nearer.
+      std::uniform_real_distribution<double> jitter(-0.9 * tol, 0.9 * tol);
+      std::uniform_real_distribution<double> height(0.0, 100 * tol);
+      std::vector<AcGePoint3d> spread;
+      for (int i = 0; i < 300; ++i)
+        spread.emplace_back(5e8 + 3 * tol * i + jitter(random) / 4, 3e8 + height(random), jitter(random) / 4);
+      spread.emplace_back(nan, spread[7].y, spread[7].z);
+      spread.emplace_back(spread[9].x, nan, spread[9].z);
+      ASSERT_EQ(grid.HasNearPair(spread), std::optional<bool>(false)) << "tol " << tol;
+      for (const AcGePoint3d& beside :
+           {AcGePoint3d(spread[40].x + tol, spread[40].y, spread[40].z),
+            AcGePoint3d(spread[40].x, spread[40].y - tol, spread[40].z),
+            AcGePoint3d(spread[40].x + jitter(random) / 2, spread[40].y, spread[40].z)}) {
+        std::vector<AcGePoint3d> withPair = spread;
+        withPair.push_back(beside);
+        ASSERT_EQ(grid.HasNearPair(withPair), std::optional<bool>(brute(kind, tol, withPair)))
+            << "tol " << tol << " beside " << beside.x << "," << beside.y;
+      }
+      // Clouds with many near pairs; a column of points on one x may make the scan give up, but
+      // never answer wrongly.
+      for (const AcGePoint3d& offset : {AcGePoint3d(0, 0, 0), AcGePoint3d(-1e9, 1e9, 0)}) {
+        const std::vector<AcGePoint3d> cloud = Cloud(random, tol, offset, 60);
+        const std::optional<bool> answer = grid.HasNearPair(cloud);
+        ASSERT_TRUE(!answer || *answer == brute(kind, tol, cloud)) << "tol " << tol;
+      }
+      std::vector<AcGePoint3d> column;
+      for (int i = 0; i < 200; ++i) column.emplace_back(1.0, 3 * tol * i, 0.0);
+      const std::optional<bool> answer = grid.HasNearPair(column);
+      ASSERT_TRUE(!answer || !*answer) << "tol " << tol;
     }
   }
 }

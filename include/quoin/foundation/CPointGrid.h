@@ -7,6 +7,8 @@
 #include <quoin/platform/ge/AcGePoint3d.h>
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 /// A hash grid of square cells of side twice `tol` over the points added so far, so that a query
@@ -55,6 +57,12 @@ class QUOIN_API CPointGrid {
   /// The lowest number of an added point near `point`; when there is none, `point` is added and
   /// its new number returned. Snapping every point this way maps each one to its first neighbour.
   int FindOrAdd(const AcGePoint3d& point);
+
+  /// Whether some two of `points` are near each other, as this grid measures it, whatever it
+  /// holds; a point with a NaN coordinate is near nothing, as in a query. Nothing when too many of
+  /// them lie within the tolerance of one another along x, where filling the grid answers faster.
+  /// One sort of the points: cheaper than filling the grid where most points have no neighbour.
+  std::optional<bool> HasNearPair(std::span<const AcGePoint3d> points) const;
 
   /// Moves point `index`, which must be valid, to `point`; its number stays. Queries from then on
   /// see it only at its new place.
