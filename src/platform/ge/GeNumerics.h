@@ -15,11 +15,18 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kRoundingSine = 8.0 * std::numeric_limits<double>::epsilon();
 
 /// sqrt(sum of squares). The plain sum serves whenever it neither overflows nor underflows; only
-/// then does the slower scaled form run.
+/// then does the slower scaled form run. A NaN component gives NaN, unless another component is
+/// infinite, which gives infinity: a vector with no length is never taken for a short one.
 inline double euclideanLength(double sumOfSquares, double x, double y, double z = 0.0) {
   if (sumOfSquares >= std::numeric_limits<double>::min() &&
       sumOfSquares <= std::numeric_limits<double>::max()) {
     return std::sqrt(sumOfSquares);
+  }
+  // The scaled form divides by the largest magnitude, found by comparisons that a NaN fails: it
+  // would call (0, NaN) of length 0. Without an infinite component the sum is NaN only for a NaN.
+  if (std::isnan(sumOfSquares)) {
+    const bool infinite = std::isinf(x) || std::isinf(y) || std::isinf(z);
+    return infinite ? std::numeric_limits<double>::infinity() : std::numeric_limits<double>::quiet_NaN();
   }
   return std::hypot(x, y, z);
 }

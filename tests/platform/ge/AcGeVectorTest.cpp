@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <quoin/platform/ge/AcGePoint2d.h>
+#include <quoin/platform/ge/AcGePoint3d.h>
 #include <quoin/platform/ge/AcGeVector2d.h>
 #include <quoin/platform/ge/AcGeVector3d.h>
 
@@ -37,6 +39,20 @@ TEST(AcGeVector, LengthNeitherOverflowsNorUnderflows) {
   EXPECT_DOUBLE_EQ(AcGeVector3d(kHuge, kHuge, kHuge).length(), std::sqrt(3.0) * kHuge);
   EXPECT_DOUBLE_EQ(AcGeVector3d(3e-200, 0.0, 4e-200).length(), 5e-200);
   EXPECT_EQ(AcGeVector3d().length(), 0.0);
+}
+
+// A NaN component leaves a vector without a length, wherever it stands beside zeros; an infinite
+// one makes it infinite even beside a NaN. A point with a NaN coordinate is then near nothing.
+TEST(AcGeVector, LengthOfNaNIsNaNAndOfInfinityIsInfinite) {
+  for (const AcGeVector3d& v : {AcGeVector3d(0.0, kNaN, 0.0), AcGeVector3d(kNaN, 0.0, 0.0),
+                                AcGeVector3d(0.0, 0.0, kNaN), AcGeVector3d(1.0, kNaN, 0.0)}) {
+    EXPECT_TRUE(std::isnan(v.length())) << v.x << " " << v.y << " " << v.z;
+    EXPECT_TRUE(std::isnan(AcGeVector2d(v.x, v.y + v.z).length())) << v.x << " " << v.y << " " << v.z;
+  }
+  EXPECT_EQ(AcGeVector3d(kInf, kNaN, 0.0).length(), kInf);
+  EXPECT_EQ(AcGeVector2d(kNaN, -kInf).length(), kInf);
+  EXPECT_FALSE(AcGePoint3d(0.0, 0.0, 0.0).isEqualTo(AcGePoint3d(0.0, kNaN, 0.0)));
+  EXPECT_FALSE(AcGePoint2d(0.0, 0.0).isEqualTo(AcGePoint2d(kNaN, 0.0)));
 }
 
 TEST(AcGeVector, NormalizeScalesToUnitOrLeavesDegenerateVectorsAlone) {
