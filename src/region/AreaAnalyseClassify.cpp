@@ -7,18 +7,15 @@
 #include "region/RegionDetail.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace {
 
 using quoin::region::Box;
-
-using RegionSet = std::unordered_set<const CSegArea*>;
 
 /// How far a box may stray from the box of a region that covers it: the cover tolerance, and the
 /// rounding of coordinates far from the origin.
@@ -69,8 +66,11 @@ class CoverTests {
   std::vector<std::unique_ptr<quoin::planar::AreaCoverTest>> m_tests;
 };
 
-RegionSet SetOf(const SegAreaList& regions) {
-  return RegionSet(regions.begin(), regions.end());
+/// A mark that no segment or region carries yet: the passes that group them tell the ones they
+/// still have to visit, or have met, by their own mark, and never clear anyone else's.
+std::uint64_t NextGroupMark() {
+  static std::atomic<std::uint64_t> marks{1};
+  return marks.fetch_add(1, std::memory_order_relaxed);
 }
 
 void AppendAll(SegAreaList& to, const SegAreaList& from) {
@@ -167,13 +167,14 @@ int CAreaAnalyse::Anayse(SegNodeList& nodes, SegList& segs, int markOuter) {
 // ---- Classification --------------------------------------------------------------------------
 
 void CAreaAnalyse::JudgeAreaType(SegList& segs, const SegAreaList& rings) {
-  std::unordered_set<const CSeg*> remaining(segs.begin(), segs.end());
+  const std::uint64_t pending = NextGroupMark();
+  for (CSeg* listed : segs) listed->m_groupMark = pending;
   SegAreaList parents;
   SegAreaList inner;
   for (CSeg* seg : segs) {
-    if (!remaining.contains(seg)) continue;
+    if (seg->m_groupMark != pending) continue;
     SegAreaList group;
-    CollectGroup(seg, remaining, group);
+    CollectGroup(seg, pending, group);
     if (group.IsEmpty()) continue;  // a bridge: no region runs along it
     if (CSegArea* parent = JudgeAreaParent(group); parent != nullptr) {
       parents.Add(parent);
@@ -208,30 +209,28 @@ void CAreaAnalyse::JudgeAreaType(SegList& segs, const SegAreaList& rings) {
 }
 
 void CAreaAnalyse::JudgeAreaSib(CSeg* seg, SegList& segs, SegAreaList& group) {
-  std::unordered_set<const CSeg*> remaining(segs.begin(), segs.end());
-  if (!remaining.contains(seg)) return;
-  const std::unordered_set<const CSeg*> before(remaining);
-  CollectGroup(seg, remaining, group);
-  std::unordered_set<const CSeg*> met;
-  for (const CSeg* known : before) {
-    if (!remaining.contains(known)) met.insert(known);
-  }
-  quoin::region::Compact(segs, met);
+  const std::uint64_t pending = NextGroupMark();
+  for (CSeg* listed : segs) listed->m_groupMark = pending;
+  if (seg->m_groupMark != pending) return;
+  CollectGroup(seg, pending, group);
+  quoin::region::CompactIf(segs, [pending](const CSeg* listed) { return listed->m_groupMark != pending; });
 }
 
-void CAreaAnalyse::CollectGroup(CSeg* seg, std::unordered_set<const CSeg*>& remaining,
-                                SegAreaList& group) const {
-  RegionSet inGroup = SetOf(group);
+void CAreaAnalyse::CollectGroup(CSeg* seg, std::uint64_t pending, SegAreaList& group) const {
+  const std::uint64_t inGroup = NextGroupMark();
+  for (CSegArea* region : group) region->m_groupMark = inGroup;
   // The regions newly met through one segment, first map first.
   auto meet = [&](CSeg* through, CSegArea* found[2]) {
     found[0] = found[1] = nullptr;
-    if (remaining.erase(through) == 0) return;
+    if (through->m_groupMark != pending) return;
+    through->m_groupMark = 0;
     CSegArea* first = nullptr;
     CSegArea* second = nullptr;
     LookUpArea(through, first, second);
     int n = 0;
     for (CSegArea* region : {first, second}) {
-      if (region != nullptr && inGroup.insert(region).second) {
+      if (region != nullptr && region->m_groupMark != inGroup) {
+        region->m_groupMark = inGroup;
         group.Add(region);
         found[n++] = region;
       }

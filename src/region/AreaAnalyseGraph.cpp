@@ -54,6 +54,10 @@ NodePair PairOf(const CSeg* seg) {
   return std::less<const CSegNode*>()(a, b) ? NodePair{a, b} : NodePair{b, a};
 }
 
+/// Most nodes of a drawing join two to four segments: a new node's list starts with room for this
+/// many, so that it is allocated once.
+constexpr int kUsualSegCount = 4;
+
 /// Nodes of up to this many segments compare them by the plain loop.
 constexpr int kPlainSegLimit = 8;
 
@@ -72,6 +76,7 @@ int CAreaAnalyse::InitCnnAndSeg(const BorderList& borders, SegNodeList& nodes, S
   if (borderCount < 2) return 0;
   const std::vector<CSegNode*> nodeOf = quoin::region::SnapBorderEnds(borders, m_dTol, nodes);
   m_snap = SnapIndex{};  // `InsertCnn` must not take the new nodes for what it indexed before
+  for (CSegNode* node : nodes) node->m_arrSeg.SetSize(0, kUsualSegCount);
   for (int i = 0; i < borderCount; ++i) {
     CSegNode* begin = nodeOf[2 * static_cast<std::size_t>(i)];
     CSegNode* end = nodeOf[2 * static_cast<std::size_t>(i) + 1];

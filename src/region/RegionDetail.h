@@ -2,6 +2,7 @@
 #pragma once
 
 #include <quoin/planar/CGeBorder.h>
+#include <quoin/region/CAreaAnalyse.h>
 #include <quoin/region/CSeg.h>
 
 #include <quoin/foundation/CZrGeExtents.h>
@@ -23,6 +24,11 @@
 #include <vector>
 
 namespace quoin::region {
+
+/// The order in which the region operations hand out the types of regions asked for.
+inline constexpr std::array<int, 7> kRegionTypeOrder{
+    kRegionLonely,      kRegionSmallest, kRegionSmallestRing, kRegionLargest,
+    kRegionLargestRing, kRegionMiddle,   kRegionMiddleRing};
 
 /// Drops the elements of `list` for which `unwanted` holds, keeping the order of the rest, in one
 /// pass.

@@ -9,6 +9,7 @@
 #include <quoin/region/CSegNode.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class CGeArea;
@@ -167,4 +168,6 @@ class QUOIN_API CSeg {
   /// The regions found along the segment, first and second, while the engine that found them
   /// runs its analysis.
   CSegArea* m_regions[2] = {nullptr, nullptr};
+  /// The mark of the classification pass that has yet to visit the segment; 0 for none.
+  std::uint64_t m_groupMark = 0;
 };

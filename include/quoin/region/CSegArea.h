@@ -7,6 +7,8 @@
 #include <quoin/platform/containers/CString.h>
 #include <quoin/region/CSegNode.h>
 
+#include <cstdint>
+
 class CSegPath;
 
 /// A found region: the segments of its closed walk, in walk order, and the outline built from
@@ -58,6 +60,8 @@ class QUOIN_API CSegArea {
 
   SegList m_arrSeg;
   ZrHeap::Owned<CGeArea> m_pArea;
+  /// The mark of the classification pass whose group holds the region; 0 for none.
+  std::uint64_t m_groupMark = 0;
 };
 
 /// Regions, not owned unless a holder says so.
