@@ -258,7 +258,7 @@ class QUOIN_API CAreaAnalyse {
   void RemoveSegSame(CSegNode* node, std::unordered_set<const CSeg*>& removed);
   /// Prunes, joins and cuts out rings until no ring is left; the rings are appended to `rings`.
   void Simplify(SegNodeList& nodes, SegList& segs, SegAreaList& rings);
-  /// `JudgeAreaSib` over the segments that carry the mark `pending` (`CSeg::m_groupMark`); each
+  /// `JudgeAreaSib` over the segments that carry the mark `pending` (`CSeg::m_mark`); each
   /// segment met loses it.
   void CollectGroup(CSeg* seg, std::uint64_t pending, SegAreaList& group) const;
   /// The usable crossings behind `pt` on the line through it along `dir`, nearest first; none

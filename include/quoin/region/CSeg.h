@@ -168,6 +168,7 @@ class QUOIN_API CSeg {
   /// The regions found along the segment, first and second, while the engine that found them
   /// runs its analysis.
   CSegArea* m_regions[2] = {nullptr, nullptr};
-  /// The mark of the classification pass that has yet to visit the segment; 0 for none.
-  std::uint64_t m_groupMark = 0;
+  /// The mark of the last step of an analysis that singled the segment out (one that has yet to
+  /// visit it, or that takes it out of a list); 0 for none.
+  std::uint64_t m_mark = 0;
 };

@@ -60,8 +60,9 @@ class QUOIN_API CSegArea {
 
   SegList m_arrSeg;
   ZrHeap::Owned<CGeArea> m_pArea;
-  /// The mark of the classification pass whose group holds the region; 0 for none.
-  std::uint64_t m_groupMark = 0;
+  /// The mark of the last step of an analysis that singled the region out (one whose group holds
+  /// it, or that gave it a class); 0 for none.
+  std::uint64_t m_mark = 0;
 };
 
 /// Regions, not owned unless a holder says so.
