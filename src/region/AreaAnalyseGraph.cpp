@@ -60,6 +60,15 @@ NodePair PairOf(const CSeg* seg) {
 /// many, so that it is allocated once.
 constexpr int kUsualSegCount = 4;
 
+/// Whether two of the pairs are the same, in one sort of the list.
+bool SharesAPair(std::vector<NodePair> pairs) {
+  const std::less<const CSegNode*> before;
+  std::sort(pairs.begin(), pairs.end(), [&before](const NodePair& a, const NodePair& b) {
+    return before(a.low, b.low) || (a.low == b.low && before(a.high, b.high));
+  });
+  return std::adjacent_find(pairs.begin(), pairs.end()) != pairs.end();
+}
+
 /// Nodes of up to this many segments compare them by the plain loop.
 constexpr int kPlainSegLimit = 8;
 
@@ -79,6 +88,8 @@ int CAreaAnalyse::InitCnnAndSeg(const BorderList& borders, SegNodeList& nodes, S
   const std::vector<CSegNode*> nodeOf = quoin::region::SnapBorderEnds(borders, m_dTol, nodes);
   m_snap = SnapIndex{};  // `InsertCnn` must not take the new nodes for what it indexed before
   for (CSegNode* node : nodes) node->m_arrSeg.SetSize(0, kUsualSegCount);
+  std::vector<NodePair> pairs;
+  pairs.reserve(static_cast<std::size_t>(borderCount));
   for (int i = 0; i < borderCount; ++i) {
     CSegNode* begin = nodeOf[2 * static_cast<std::size_t>(i)];
     CSegNode* end = nodeOf[2 * static_cast<std::size_t>(i) + 1];
@@ -88,11 +99,16 @@ int CAreaAnalyse::InitCnnAndSeg(const BorderList& borders, SegNodeList& nodes, S
     // A new segment cannot be listed yet.
     begin->m_arrSeg.Add(seg);
     end->m_arrSeg.Add(seg);
+    pairs.push_back(PairOf(seg));
   }
 
-  std::unordered_set<const CSeg*> removed;
-  for (CSegNode* node : nodes) RemoveSegSame(node, removed);
-  Compact(segs, removed);
+  // Only segments between the same two nodes can copy one another: most graphs have none, and
+  // then no node needs its segments compared.
+  if (SharesAPair(std::move(pairs))) {
+    std::unordered_set<const CSeg*> removed;
+    for (CSegNode* node : nodes) RemoveSegSame(node, removed);
+    Compact(segs, removed);
+  }
   return 1;
 }
 
