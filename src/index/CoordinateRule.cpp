@@ -11,8 +11,11 @@ namespace quoin::index {
 
 namespace {
 
-/// Below this many entries a comparison sort is quicker than counting digits.
-constexpr std::size_t kRadixSortMinimum = 512;
+/// Below this many entries a comparison sort is quicker than counting digits: every pass of the
+/// radix sort clears and sums its 2,048 counts, and a coordinate of a drawing takes four to six
+/// passes. Runs of a few hundred equal x, which a floor of rooms and columns gives its sweep per
+/// grid line, stay with the comparison sort.
+constexpr std::size_t kRadixSortMinimum = 2048;
 
 /// The bits of a number as an unsigned key of the same order: negative numbers have every bit
 /// turned, the others only their sign bit, so -0.0 comes just before +0.0.

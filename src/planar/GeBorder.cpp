@@ -322,10 +322,10 @@ CZrGeExtents CGeBorder::getGeomExtents() const {
     AcGePoint3d min;
     AcGePoint3d max;
     GetGeomExtents(min, max, 0.0);
-    m_extents.set(min, max);
+    m_box = XYBox{min.x, min.y, max.x, max.y};
     m_hasExtents = true;
   }
-  return m_extents;
+  return CZrGeExtents(AcGePoint3d(m_box.minX, m_box.minY, 0.0), AcGePoint3d(m_box.maxX, m_box.maxY, 0.0));
 }
 
 void CGeBorder::GetGeomExtents(AcGePoint3d& min, AcGePoint3d& max, double grow) const {

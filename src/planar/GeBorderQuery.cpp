@@ -206,12 +206,10 @@ int CGeBorder::IsGeomExtentIntersect(const CGeBorder& other, double tol) const {
   // borders a breaker looks at.
   if (!m_hasExtents) getGeomExtents();
   if (!other.m_hasExtents) other.getGeomExtents();
-  const AcGePoint3d lo1 = m_extents.minPoint();
-  const AcGePoint3d hi1 = m_extents.maxPoint();
-  const AcGePoint3d lo2 = other.m_extents.minPoint();
-  const AcGePoint3d hi2 = other.m_extents.maxPoint();
-  return (IsRangeInsect(lo1.x, hi1.x, lo2.x, hi2.x, tol) != 0 &&
-          IsRangeInsect(lo1.y, hi1.y, lo2.y, hi2.y, tol) != 0)
+  const XYBox& box1 = m_box;
+  const XYBox& box2 = other.m_box;
+  return (IsRangeInsect(box1.minX, box1.maxX, box2.minX, box2.maxX, tol) != 0 &&
+          IsRangeInsect(box1.minY, box1.maxY, box2.minY, box2.maxY, tol) != 0)
              ? 1
              : 0;
 }

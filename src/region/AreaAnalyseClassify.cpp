@@ -9,16 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace {
 
 using quoin::region::Box;
-
-using RegionSet = std::unordered_set<const CSegArea*>;
+using quoin::region::NewMark;
 
 /// How far a box may stray from the box of a region that covers it: the cover tolerance, and the
 /// rounding of coordinates far from the origin.
@@ -68,10 +65,6 @@ class CoverTests {
   const SegAreaList& m_covers;
   std::vector<std::unique_ptr<quoin::planar::AreaCoverTest>> m_tests;
 };
-
-RegionSet SetOf(const SegAreaList& regions) {
-  return RegionSet(regions.begin(), regions.end());
-}
 
 void AppendAll(SegAreaList& to, const SegAreaList& from) {
   to.Append(from);
@@ -167,13 +160,14 @@ int CAreaAnalyse::Anayse(SegNodeList& nodes, SegList& segs, int markOuter) {
 // ---- Classification --------------------------------------------------------------------------
 
 void CAreaAnalyse::JudgeAreaType(SegList& segs, const SegAreaList& rings) {
-  std::unordered_set<const CSeg*> remaining(segs.begin(), segs.end());
+  const std::uint64_t pending = NewMark();
+  for (CSeg* listed : segs) listed->m_mark = pending;
   SegAreaList parents;
   SegAreaList inner;
   for (CSeg* seg : segs) {
-    if (!remaining.contains(seg)) continue;
+    if (seg->m_mark != pending) continue;
     SegAreaList group;
-    CollectGroup(seg, remaining, group);
+    CollectGroup(seg, pending, group);
     if (group.IsEmpty()) continue;  // a bridge: no region runs along it
     if (CSegArea* parent = JudgeAreaParent(group); parent != nullptr) {
       parents.Add(parent);
@@ -208,30 +202,28 @@ void CAreaAnalyse::JudgeAreaType(SegList& segs, const SegAreaList& rings) {
 }
 
 void CAreaAnalyse::JudgeAreaSib(CSeg* seg, SegList& segs, SegAreaList& group) {
-  std::unordered_set<const CSeg*> remaining(segs.begin(), segs.end());
-  if (!remaining.contains(seg)) return;
-  const std::unordered_set<const CSeg*> before(remaining);
-  CollectGroup(seg, remaining, group);
-  std::unordered_set<const CSeg*> met;
-  for (const CSeg* known : before) {
-    if (!remaining.contains(known)) met.insert(known);
-  }
-  quoin::region::Compact(segs, met);
+  const std::uint64_t pending = NewMark();
+  for (CSeg* listed : segs) listed->m_mark = pending;
+  if (seg->m_mark != pending) return;
+  CollectGroup(seg, pending, group);
+  quoin::region::CompactIf(segs, [pending](const CSeg* listed) { return listed->m_mark != pending; });
 }
 
-void CAreaAnalyse::CollectGroup(CSeg* seg, std::unordered_set<const CSeg*>& remaining,
-                                SegAreaList& group) const {
-  RegionSet inGroup = SetOf(group);
+void CAreaAnalyse::CollectGroup(CSeg* seg, std::uint64_t pending, SegAreaList& group) const {
+  const std::uint64_t inGroup = NewMark();
+  for (CSegArea* region : group) region->m_mark = inGroup;
   // The regions newly met through one segment, first map first.
   auto meet = [&](CSeg* through, CSegArea* found[2]) {
     found[0] = found[1] = nullptr;
-    if (remaining.erase(through) == 0) return;
+    if (through->m_mark != pending) return;
+    through->m_mark = 0;
     CSegArea* first = nullptr;
     CSegArea* second = nullptr;
     LookUpArea(through, first, second);
     int n = 0;
     for (CSegArea* region : {first, second}) {
-      if (region != nullptr && inGroup.insert(region).second) {
+      if (region != nullptr && region->m_mark != inGroup) {
+        region->m_mark = inGroup;
         group.Add(region);
         found[n++] = region;
       }
@@ -343,26 +335,28 @@ void CAreaAnalyse::JudgeSmallest(const SegAreaList& candidates, const SegAreaLis
 }
 
 void CAreaAnalyse::JudgeAreaLonelyAndMiddle(const SegAreaList& all) {
-  const std::vector<const CSegArea*> smallest = SortedOf(m_arrSmallest);
-  const std::vector<bool> firstInLargest = FirstPlaces(m_arrLargest);
-  std::vector<const CSegArea*> lonely;
-  for (int k = 0; k < ZrCast::ToInt(m_arrLargest.GetSize()); ++k) {
-    CSegArea* region = m_arrLargest[k];
-    if (firstInLargest[static_cast<std::size_t>(k)] && IsAmong(smallest, region)) {
-      m_arrLonely.Add(region);
-      lonely.push_back(region);
-    }
+  // A region takes a class once, at its first place in a list: from then on it carries the mark
+  // of its class, which tells the later places apart.
+  const std::uint64_t smallest = NewMark();
+  for (CSegArea* region : m_arrSmallest) region->m_mark = smallest;
+  const std::uint64_t lonely = NewMark();
+  for (CSegArea* region : m_arrLargest) {
+    if (region->m_mark != smallest) continue;
+    m_arrLonely.Add(region);
+    region->m_mark = lonely;
   }
-  quoin::region::Compact(m_arrLargest, lonely);
-  quoin::region::Compact(m_arrSmallest, lonely);
-  std::vector<const CSegArea*> classed(m_arrSmallest.begin(), m_arrSmallest.end());
-  classed.insert(classed.end(), m_arrLargest.begin(), m_arrLargest.end());
-  classed.insert(classed.end(), m_arrLonely.begin(), m_arrLonely.end());
-  std::sort(classed.begin(), classed.end());
-  const std::vector<bool> firstInAll = FirstPlaces(all);
-  for (int k = 0; k < ZrCast::ToInt(all.GetSize()); ++k) {
-    CSegArea* region = all[k];
-    if (firstInAll[static_cast<std::size_t>(k)] && !IsAmong(classed, region)) m_arrMiddle.Add(region);
+  const auto isLonely = [lonely](const CSegArea* region) { return region->m_mark == lonely; };
+  quoin::region::CompactIf(m_arrLargest, isLonely);
+  quoin::region::CompactIf(m_arrSmallest, isLonely);
+  const std::uint64_t classed = NewMark();
+  for (const SegAreaList* list : {&m_arrSmallest, &m_arrLargest, &m_arrLonely}) {
+    for (CSegArea* region : *list) region->m_mark = classed;
+  }
+  const std::uint64_t middle = NewMark();
+  for (CSegArea* region : all) {
+    if (region->m_mark == classed || region->m_mark == middle) continue;
+    m_arrMiddle.Add(region);
+    region->m_mark = middle;
   }
 }
 

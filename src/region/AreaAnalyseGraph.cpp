@@ -19,6 +19,8 @@
 namespace {
 
 using quoin::region::Compact;
+using quoin::region::CompactIf;
+using quoin::region::NewMark;
 
 /// Whether an arc lies within `tol` of its chord: its rise over the chord is at most `tol`.
 bool HugsChord(const CGeBorder& arc, double tol) {
@@ -54,6 +56,19 @@ NodePair PairOf(const CSeg* seg) {
   return std::less<const CSegNode*>()(a, b) ? NodePair{a, b} : NodePair{b, a};
 }
 
+/// Most nodes of a drawing join two to four segments: a new node's list starts with room for this
+/// many, so that it is allocated once.
+constexpr int kUsualSegCount = 4;
+
+/// Whether two of the pairs are the same, in one sort of the list.
+bool SharesAPair(std::vector<NodePair> pairs) {
+  const std::less<const CSegNode*> before;
+  std::sort(pairs.begin(), pairs.end(), [&before](const NodePair& a, const NodePair& b) {
+    return before(a.low, b.low) || (a.low == b.low && before(a.high, b.high));
+  });
+  return std::adjacent_find(pairs.begin(), pairs.end()) != pairs.end();
+}
+
 /// Nodes of up to this many segments compare them by the plain loop.
 constexpr int kPlainSegLimit = 8;
 
@@ -72,6 +87,9 @@ int CAreaAnalyse::InitCnnAndSeg(const BorderList& borders, SegNodeList& nodes, S
   if (borderCount < 2) return 0;
   const std::vector<CSegNode*> nodeOf = quoin::region::SnapBorderEnds(borders, m_dTol, nodes);
   m_snap = SnapIndex{};  // `InsertCnn` must not take the new nodes for what it indexed before
+  for (CSegNode* node : nodes) node->m_arrSeg.SetSize(0, kUsualSegCount);
+  std::vector<NodePair> pairs;
+  pairs.reserve(static_cast<std::size_t>(borderCount));
   for (int i = 0; i < borderCount; ++i) {
     CSegNode* begin = nodeOf[2 * static_cast<std::size_t>(i)];
     CSegNode* end = nodeOf[2 * static_cast<std::size_t>(i) + 1];
@@ -81,11 +99,16 @@ int CAreaAnalyse::InitCnnAndSeg(const BorderList& borders, SegNodeList& nodes, S
     // A new segment cannot be listed yet.
     begin->m_arrSeg.Add(seg);
     end->m_arrSeg.Add(seg);
+    pairs.push_back(PairOf(seg));
   }
 
-  std::unordered_set<const CSeg*> removed;
-  for (CSegNode* node : nodes) RemoveSegSame(node, removed);
-  Compact(segs, removed);
+  // Only segments between the same two nodes can copy one another: most graphs have none, and
+  // then no node needs its segments compared.
+  if (SharesAPair(std::move(pairs))) {
+    std::unordered_set<const CSeg*> removed;
+    for (CSegNode* node : nodes) RemoveSegSame(node, removed);
+    Compact(segs, removed);
+  }
   return 1;
 }
 
@@ -153,8 +176,7 @@ void CAreaAnalyse::RemoveSegSame(CSegNode* node, std::unordered_set<const CSeg*>
 int CAreaAnalyse::DealCnnWithOneSeg(SegNodeList& nodes, SegList& segs) {
   // Pruning leaves the part of the graph in which every node has two segments or more; a queue of
   // the nodes that fall below that finds it in one sweep.
-  std::unordered_set<const CSegNode*> prunedNodes;
-  std::unordered_set<const CSeg*> prunedSegs;
+  const std::uint64_t pruned = NewMark();
   std::vector<CSegNode*> queue;
   for (CSegNode* node : nodes) {
     if (node->GetSegCount() <= 1) queue.push_back(node);
@@ -162,22 +184,23 @@ int CAreaAnalyse::DealCnnWithOneSeg(SegNodeList& nodes, SegList& segs) {
   while (!queue.empty()) {
     CSegNode* node = queue.back();
     queue.pop_back();
-    if (node->GetSegCount() > 1 || !prunedNodes.insert(node).second) continue;
+    if (node->GetSegCount() > 1 || node->m_mark == pruned) continue;
+    node->m_mark = pruned;
     if (node->GetSegCount() == 0) continue;
     CSeg* seg = node->GetSeg(0);
     CSegNode* other = seg->GetCnnAnother(node);
     seg->RemoveCnn();
-    prunedSegs.insert(seg);
-    if (other != nullptr && other->GetSegCount() <= 1 && !prunedNodes.contains(other)) queue.push_back(other);
+    seg->m_mark = pruned;
+    if (other != nullptr && other->GetSegCount() <= 1 && other->m_mark != pruned) queue.push_back(other);
   }
-  Compact(nodes, prunedNodes);
-  Compact(segs, prunedSegs);
+  CompactIf(nodes, [pruned](const CSegNode* node) { return node->m_mark == pruned; });
+  CompactIf(segs, [pruned](const CSeg* seg) { return seg->m_mark == pruned; });
   return 1;
 }
 
 int CAreaAnalyse::DealCnnWithTwoSeg(SegNodeList& nodes, SegList& segs) {
-  std::vector<const CSegNode*> dissolved;
-  std::vector<const CSeg*> absorbed;
+  const std::uint64_t joined = NewMark();
+  bool any = false;
   for (CSegNode* node : nodes) {
     if (node->IsClose() != 0 || node->GetSegCount() != 2) continue;
     CSeg* kept = node->GetSeg(0);
@@ -185,17 +208,19 @@ int CAreaAnalyse::DealCnnWithTwoSeg(SegNodeList& nodes, SegList& segs) {
     // A ring listed once (as a breaker's graph may hold) is cut out whole, never joined through.
     if (kept == taken || kept->IsClose() != 0 || taken->IsClose() != 0) continue;
     kept->JoinAt(taken, node);
-    dissolved.push_back(node);
-    absorbed.push_back(taken);
+    node->m_mark = joined;
+    taken->m_mark = joined;
+    any = true;
   }
-  const bool joined = !dissolved.empty();
-  Compact(nodes, std::move(dissolved));
-  Compact(segs, std::move(absorbed));
-  return joined ? 1 : 0;
+  if (!any) return 0;
+  CompactIf(nodes, [joined](const CSegNode* node) { return node->m_mark == joined; });
+  CompactIf(segs, [joined](const CSeg* seg) { return seg->m_mark == joined; });
+  return 1;
 }
 
 bool CAreaAnalyse::GetCloseSeg(SegList& segs, SegAreaList& rings) {
-  std::vector<const CSeg*> taken;
+  const std::uint64_t taken = NewMark();
+  bool any = false;
   for (CSeg* seg : segs) {
     if (seg->IsClose() == 0) continue;
     CSegArea* ring = ZrHeap::Track(new CSegArea());
@@ -203,10 +228,10 @@ bool CAreaAnalyse::GetCloseSeg(SegList& segs, SegAreaList& rings) {
     ring->CopyPath(seg);
     rings.Add(ring);
     seg->RemoveCnn();
-    taken.push_back(seg);
+    seg->m_mark = taken;
+    any = true;
   }
-  const bool any = !taken.empty();
-  Compact(segs, std::move(taken));
+  if (any) CompactIf(segs, [taken](const CSeg* seg) { return seg->m_mark == taken; });
   return any;
 }
 

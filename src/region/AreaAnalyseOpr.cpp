@@ -1,6 +1,7 @@
 // The regions of a border set, the relation of two outlines and their intersection.
 #include <quoin/region/CAreaAnalyseOpr.h>
 
+#include "region/RegionDetail.h"
 #include "region/RegionFilter.h"
 
 #include <quoin/planar/ZrDbPLine.h>
@@ -9,6 +10,7 @@
 #include <quoin/platform/services/zrcommonBase.h>
 #include <quoin/region/CAreaAnalyse.h>
 #include <quoin/region/CAreaOprCmn.h>
+#include <quoin/region/CBorderBreaker.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +21,27 @@ using quoin::region::AreaOf;
 
 namespace {
 
-/// Queues the input on a fresh breaker, finds the regions and appends those of `preset`.
+/// Breaks the input on a fresh breaker, finds the regions and appends those of `preset`, type by
+/// type as `CAreaOprCmn` hands them out. Nothing asks for the breaker's graph or keeps the broken
+/// borders once the regions are found, so both go as soon as they are used.
 template <class Input>
 int RegionsOf(Input& input, CAreaAnalyseOpr::AreaList& out, int markOuter, int preset) {
-  CAreaOprCmn common;
-  common.GetBreaker().append(input);
-  const int found = common.DoAnalyse(markOuter);
-  common.GetArea(preset, out);
-  return found;
+  CAreaAnalyse analyse;
+  analyse.SetTol(CAreaOprCmn::kDefaultTolerance);
+  {
+    BorderList broken;
+    {
+      CBorderBreaker breaker;
+      breaker.SetTol(CAreaOprCmn::kDefaultTolerance);
+      breaker.append(input);
+      breaker.BreakAll(broken, 0);
+    }
+    if (analyse.Anayse(broken, markOuter) == 0) return 0;
+  }
+  for (const int flag : quoin::region::kRegionTypeOrder) {
+    if ((preset & flag) != 0) analyse.GetArea(out, flag);
+  }
+  return 1;
 }
 
 }  // namespace

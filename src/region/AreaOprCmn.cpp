@@ -3,15 +3,9 @@
 
 #include <quoin/region/CAreaAnalyse.h>
 
-#include <array>
+#include "region/RegionDetail.h"
 
-namespace {
-
-/// The type flags in the order `GetArea` hands the lists out.
-constexpr std::array kTypeOrder{kRegionLonely,      kRegionSmallest, kRegionSmallestRing, kRegionLargest,
-                                kRegionLargestRing, kRegionMiddle,   kRegionMiddleRing};
-
-}  // namespace
+using quoin::region::kRegionTypeOrder;
 
 CAreaOprCmn::AreaList* CAreaOprCmn::ListOf(int flag) {
   return const_cast<AreaList*>(static_cast<const CAreaOprCmn*>(this)->ListOf(flag));
@@ -45,12 +39,12 @@ int CAreaOprCmn::DoAnalyse(int markOuter) {
   CAreaAnalyse analyse;
   analyse.SetTol(m_pointTol);
   if (analyse.Anayse(broken, markOuter) == 0) return 0;
-  for (int flag : kTypeOrder) analyse.GetArea(*ListOf(flag), flag);
+  for (int flag : kRegionTypeOrder) analyse.GetArea(*ListOf(flag), flag);
   return 1;
 }
 
 void CAreaOprCmn::GetArea(int flags, AreaList& out) const {
-  for (int flag : kTypeOrder) {
+  for (int flag : kRegionTypeOrder) {
     if ((flags & flag) != 0) out.Append(*ListOf(flag));
   }
 }

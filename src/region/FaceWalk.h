@@ -91,6 +91,7 @@ class CAreaAnalyse::FaceWalk {
       if (m_segs[i]->IsCaled(dir, m_nodes[i]) != 0) return Fail(6, m_nodes.front());
     }
     CSegArea* region = ZrHeap::Track(new CSegArea());
+    region->m_arrSeg.SetSize(0, static_cast<INT_PTR>(m_segs.size()));  // one block for the walk
     for (CSeg* seg : m_segs) region->AddSeg(seg);
     region->CreateArea();
     return region;

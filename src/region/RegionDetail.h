@@ -2,6 +2,7 @@
 #pragma once
 
 #include <quoin/planar/CGeBorder.h>
+#include <quoin/region/CAreaAnalyse.h>
 #include <quoin/region/CSeg.h>
 
 #include <quoin/foundation/CZrGeExtents.h>
@@ -14,7 +15,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <span>
@@ -23,6 +26,20 @@
 #include <vector>
 
 namespace quoin::region {
+
+/// A mark that no segment, node or region carries yet. The steps of an analysis tell the elements
+/// they single out (those still to visit, those met, those to drop from a list) by a mark of their
+/// own, so that no step clears another's, and test them in place: no set of pointers is hashed or
+/// sorted for it.
+inline std::uint64_t NewMark() {
+  static std::atomic<std::uint64_t> marks{1};
+  return marks.fetch_add(1, std::memory_order_relaxed);
+}
+
+/// The order in which the region operations hand out the types of regions asked for.
+inline constexpr std::array<int, 7> kRegionTypeOrder{
+    kRegionLonely,      kRegionSmallest, kRegionSmallestRing, kRegionLargest,
+    kRegionLargestRing, kRegionMiddle,   kRegionMiddleRing};
 
 /// Drops the elements of `list` for which `unwanted` holds, keeping the order of the rest, in one
 /// pass.

@@ -8,7 +8,6 @@
 #include "region/RegionDetail.h"
 
 #include <algorithm>
-#include <vector>
 
 void CSegArea::AddSeg(CSeg* seg) {
   m_arrSeg.Add(seg);
@@ -19,51 +18,50 @@ void CSegArea::GetSeg(SegList& out) const {
 }
 
 bool CSegArea::JoinedBorders(const SegList& segs, BorderList& out) {
-  // The chain is held as border references until it is copied out: the borders before the last
-  // segment's gather in `before`, last first, those after it in `after`, as `CSeg::Join` would
-  // prepend and append them.
-  struct Placed {
-    const CGeBorder* border;
-    bool reversed;
-  };
-  std::vector<Placed> before;
-  std::vector<Placed> after;
-  const CSeg* last = segs[segs.GetUpperBound()];
-  const std::size_t lastCount = last->m_arrBorder.size();
-  after.reserve(lastCount + 4);
-  for (std::size_t i = 0; i < lastCount; ++i) after.push_back({&last->m_arrBorder[i], false});
-  const CSegNode* begin = last->m_pCnnBegin;
-  const CSegNode* end = last->m_pCnnEnd;
-  for (INT_PTR k = segs.GetUpperBound() - 1; k >= 0; --k) {
-    const CSeg* seg = segs[k];
-    const CSeg::BorderChain& chain = seg->m_arrBorder;
-    const std::size_t count = chain.size();
-    if (seg->m_pCnnBegin == begin) {
-      for (std::size_t i = 0; i < count; ++i) before.push_back({&chain[i], true});
-      begin = seg->m_pCnnEnd;
-    } else if (seg->m_pCnnEnd == begin) {
-      for (std::size_t i = count; i-- > 0;) before.push_back({&chain[i], false});
-      begin = seg->m_pCnnBegin;
-    } else if (seg->m_pCnnBegin == end) {
-      for (std::size_t i = 0; i < count; ++i) after.push_back({&chain[i], false});
-      end = seg->m_pCnnEnd;
-    } else if (seg->m_pCnnEnd == end) {
-      for (std::size_t i = count; i-- > 0;) after.push_back({&chain[i], true});
-      end = seg->m_pCnnBegin;
+  // The chain grows outwards from the last segment's borders, as `CSeg::Join` would prepend and
+  // append the others from the second-to-last back to the first. A first walk counts the borders
+  // that come before the last segment's; the second copies each border once into its place.
+  const auto walk = [&segs](auto&& before, auto&& after) {
+    const CSeg* last = segs[segs.GetUpperBound()];
+    const CSeg::BorderChain& lastChain = last->m_arrBorder;
+    for (std::size_t i = 0; i < lastChain.size(); ++i) after(lastChain[i], false);
+    const CSegNode* begin = last->m_pCnnBegin;
+    const CSegNode* end = last->m_pCnnEnd;
+    for (INT_PTR k = segs.GetUpperBound() - 1; k >= 0; --k) {
+      const CSeg* seg = segs[k];
+      const CSeg::BorderChain& chain = seg->m_arrBorder;
+      const std::size_t count = chain.size();
+      if (seg->m_pCnnBegin == begin) {
+        for (std::size_t i = 0; i < count; ++i) before(chain[i], true);
+        begin = seg->m_pCnnEnd;
+      } else if (seg->m_pCnnEnd == begin) {
+        for (std::size_t i = count; i-- > 0;) before(chain[i], false);
+        begin = seg->m_pCnnBegin;
+      } else if (seg->m_pCnnBegin == end) {
+        for (std::size_t i = 0; i < count; ++i) after(chain[i], false);
+        end = seg->m_pCnnEnd;
+      } else if (seg->m_pCnnEnd == end) {
+        for (std::size_t i = count; i-- > 0;) after(chain[i], true);
+        end = seg->m_pCnnBegin;
+      }
     }
-  }
-  out.RemoveAll();
-  const std::size_t total = before.size() + after.size();
-  out.SetSize(static_cast<INT_PTR>(total));
-  INT_PTR at = 0;
-  const auto copy = [&out, &at](const Placed& placed) {
-    CGeBorder& border = out[at++];
-    border = *placed.border;
-    if (placed.reversed) border.Reverse();
+    return begin == end;
   };
-  std::for_each(before.rbegin(), before.rend(), copy);
-  std::for_each(after.begin(), after.end(), copy);
-  return begin == end;
+  INT_PTR beforeCount = 0;
+  INT_PTR afterCount = 0;
+  walk([&beforeCount](const CGeBorder&, bool) { ++beforeCount; },
+       [&afterCount](const CGeBorder&, bool) { ++afterCount; });
+  out.RemoveAll();
+  out.SetSize(beforeCount + afterCount);
+  const auto place = [&out](INT_PTR at, const CGeBorder& border, bool reversed) {
+    CGeBorder& placed = out[at];
+    placed = border;
+    if (reversed) placed.Reverse();
+  };
+  INT_PTR nextBefore = beforeCount;
+  INT_PTR nextAfter = beforeCount;
+  return walk([&](const CGeBorder& border, bool reversed) { place(--nextBefore, border, reversed); },
+              [&](const CGeBorder& border, bool reversed) { place(nextAfter++, border, reversed); });
 }
 
 int CSegArea::CreateArea() {

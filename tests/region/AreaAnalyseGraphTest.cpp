@@ -24,6 +24,7 @@ class Engine : public CAreaAnalyse {
   using CAreaAnalyse::GetSegNear;
   using CAreaAnalyse::InitCnnAndSeg;
   using CAreaAnalyse::IsErrorBranch;
+  using CAreaAnalyse::JudgeAreaSib;
   using CAreaAnalyse::ReleaseArea;
   using CAreaAnalyse::Search;
   using CAreaAnalyse::SearchPtIn;
@@ -196,6 +197,47 @@ TEST(AreaAnalyseGraph, TheWalksUseEverySideOnce) {
   }
   CString text;
   EXPECT_EQ(engine.CheckLegal(engine.segs, engine.nodes, text), 1) << text.ToUtf8();
+  engine.ReleaseArea(faces);
+}
+
+TEST(AreaAnalyseGraph, ASegmentsGroupIsTheRegionsConnectedToItAndLeavesTheList) {
+  // Two blocks apart, each a square cut by its diagonal: three faces each.
+  Engine engine;
+  Plan plan;
+  for (const double x : {0.0, 1000.0}) {
+    AddRect(plan, x, 0, x + 100, 100);
+    plan.push_back({x, 0, x + 100, 100});
+  }
+  engine.Build(plan);
+  SegAreaList rings;
+  engine.Simplify(rings);
+  ASSERT_EQ(rings.GetSize(), 0);
+  engine.SortCnn(engine.nodes);
+  SegAreaList faces;
+  ASSERT_EQ(engine.Search(engine.segs, engine.nodes, faces), 1);
+  ASSERT_EQ(faces.GetSize(), 6);
+  const auto inSecondBlock = [](const CSeg* seg) { return seg->GetBeginPoint().x >= 1000.0; };
+  CSeg* first = *std::find_if_not(engine.segs.begin(), engine.segs.end(), inSecondBlock);
+  CSeg* second = *std::find_if(engine.segs.begin(), engine.segs.end(), inSecondBlock);
+  const auto areasOf = [](const SegAreaList& group) {
+    std::vector<double> areas;
+    for (const CSegArea* region : group) areas.push_back(region->GetArea()->GetArea());
+    std::sort(areas.begin(), areas.end());
+    return areas;
+  };
+
+  SegAreaList group;
+  engine.JudgeAreaSib(first, engine.segs, group);
+  EXPECT_EQ(areasOf(group), (std::vector<double>{5000, 5000, 10000}));
+  ASSERT_EQ(engine.segs.GetSize(), 3);
+  EXPECT_TRUE(std::all_of(engine.segs.begin(), engine.segs.end(), inSecondBlock));
+  // The segment has left the list: asking again finds nothing and keeps the list.
+  engine.JudgeAreaSib(first, engine.segs, group);
+  EXPECT_EQ(group.GetSize(), 3);
+  EXPECT_EQ(engine.segs.GetSize(), 3);
+  engine.JudgeAreaSib(second, engine.segs, group);
+  EXPECT_EQ(areasOf(group), (std::vector<double>{5000, 5000, 5000, 5000, 10000, 10000}));
+  EXPECT_EQ(engine.segs.GetSize(), 0);
   engine.ReleaseArea(faces);
 }
 

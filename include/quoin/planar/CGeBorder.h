@@ -489,14 +489,22 @@ class QUOIN_API CGeBorder {
   int m_isMidLine = 1;
   int m_tag1 = 0;
   int m_tag2 = 0;
+  /// Whether `m_box` holds the box; beside the tags, where it costs no room.
+  mutable bool m_hasExtents = false;
 
   /// The cached curve, `std::monostate` until built; held apart from the border, made on first
   /// use, so that the many borders that never need one stay small to copy and to list.
   using CachedCurve = std::variant<std::monostate, AcGeLineSeg2d, AcGeCircArc2d>;
   mutable std::unique_ptr<CachedCurve> m_curve;
-  /// The cached XY box, meaningful while `m_hasExtents` is set.
-  mutable CZrGeExtents m_extents;
-  mutable bool m_hasExtents = false;
+  /// The cached XY box, its corners at z = 0, as four numbers: a floor lists tens of thousands of
+  /// borders, and every copy and every list of them carries the room for it.
+  struct XYBox {
+    double minX = 0.0;
+    double minY = 0.0;
+    double maxX = 0.0;
+    double maxY = 0.0;
+  };
+  mutable XYBox m_box;
 };
 
 /// The border list that areas, region analysis and the box pairing take.

@@ -16,6 +16,7 @@
 #include <quoin/region/CSegNodeBak.h>
 #include <quoin/region/CSegPath.h>
 
+#include <cstdint>
 #include <list>
 #include <unordered_set>
 #include <vector>
@@ -257,8 +258,9 @@ class QUOIN_API CAreaAnalyse {
   void RemoveSegSame(CSegNode* node, std::unordered_set<const CSeg*>& removed);
   /// Prunes, joins and cuts out rings until no ring is left; the rings are appended to `rings`.
   void Simplify(SegNodeList& nodes, SegList& segs, SegAreaList& rings);
-  /// `JudgeAreaSib` over the segments still in `remaining`, which loses those met.
-  void CollectGroup(CSeg* seg, std::unordered_set<const CSeg*>& remaining, SegAreaList& group) const;
+  /// `JudgeAreaSib` over the segments that carry the mark `pending` (`CSeg::m_mark`); each
+  /// segment met loses it.
+  void CollectGroup(CSeg* seg, std::uint64_t pending, SegAreaList& group) const;
   /// The usable crossings behind `pt` on the line through it along `dir`, nearest first; none
   /// when the line does not cross segments on both sides of `pt`.
   std::vector<Probe> ProbeBehind(AcGePoint3d pt, AcGeVector3d dir, const SegList& segs) const;

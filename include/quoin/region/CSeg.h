@@ -9,6 +9,7 @@
 #include <quoin/region/CSegNode.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class CGeArea;
@@ -135,29 +136,52 @@ class QUOIN_API CSeg {
   CSegNode* m_pCnnEnd = nullptr;
   int m_nCalTime = 0;
   int m_nCalFlag = 0;
-  /// Borders in order, held as two runs that grow outwards: the borders before the first of
-  /// `back` are in `front`, last first. Joining at either end costs the joined borders only, and
-  /// a segment of one border holds a single allocation of one border.
+  /// Borders in order: the first border given, held in place, and the two runs that grow outwards
+  /// from it: the borders before it are in `front`, last first, those after it in `back`. Joining at
+  /// either end costs the joined borders only, and a segment of one border, as most are, holds it
+  /// without an allocation of its own.
   class BorderChain {
    public:
-    std::size_t size() const { return m_front.size() + m_back.size(); }
-    bool empty() const { return m_front.empty() && m_back.empty(); }
+    std::size_t size() const { return m_front.size() + (m_hasCore ? 1 : 0) + m_back.size(); }
+    bool empty() const { return !m_hasCore; }
     /// Border `i` from the begin node; `i` must be below `size()`.
     const CGeBorder& operator[](std::size_t i) const {
-      return i < m_front.size() ? m_front[m_front.size() - 1 - i] : m_back[i - m_front.size()];
+      if (i < m_front.size()) return m_front[m_front.size() - 1 - i];
+      return i == m_front.size() ? m_core : m_back[i - m_front.size() - 1];
     }
     CGeBorder& operator[](std::size_t i) {
-      return i < m_front.size() ? m_front[m_front.size() - 1 - i] : m_back[i - m_front.size()];
+      if (i < m_front.size()) return m_front[m_front.size() - 1 - i];
+      return i == m_front.size() ? m_core : m_back[i - m_front.size() - 1];
     }
     /// The first and the last border; the chain must not be empty.
-    CGeBorder& front() { return m_front.empty() ? m_back.front() : m_front.back(); }
-    const CGeBorder& front() const { return m_front.empty() ? m_back.front() : m_front.back(); }
-    CGeBorder& back() { return m_back.empty() ? m_front.front() : m_back.back(); }
-    const CGeBorder& back() const { return m_back.empty() ? m_front.front() : m_back.back(); }
-    void push_front(const CGeBorder& border) { m_front.push_back(border); }
-    void push_back(const CGeBorder& border) { m_back.push_back(border); }
+    CGeBorder& front() { return m_front.empty() ? m_core : m_front.back(); }
+    const CGeBorder& front() const { return m_front.empty() ? m_core : m_front.back(); }
+    CGeBorder& back() { return m_back.empty() ? m_core : m_back.back(); }
+    const CGeBorder& back() const { return m_back.empty() ? m_core : m_back.back(); }
+    void push_front(const CGeBorder& border) {
+      if (m_hasCore) {
+        m_front.push_back(border);
+      } else {
+        SetCore(border);
+      }
+    }
+    void push_back(const CGeBorder& border) {
+      if (m_hasCore) {
+        m_back.push_back(border);
+      } else {
+        SetCore(border);
+      }
+    }
 
    private:
+    void SetCore(const CGeBorder& border) {
+      m_core = border;
+      m_hasCore = true;
+    }
+
+    /// The first border given, meaningful once `m_hasCore` is set.
+    CGeBorder m_core;
+    bool m_hasCore = false;
     std::vector<CGeBorder> m_front;
     std::vector<CGeBorder> m_back;
   };
@@ -167,4 +191,7 @@ class QUOIN_API CSeg {
   /// The regions found along the segment, first and second, while the engine that found them
   /// runs its analysis.
   CSegArea* m_regions[2] = {nullptr, nullptr};
+  /// The mark of the last step of an analysis that singled the segment out (one that has yet to
+  /// visit it, or that takes it out of a list); 0 for none.
+  std::uint64_t m_mark = 0;
 };

@@ -7,6 +7,8 @@
 #include <quoin/platform/containers/CString.h>
 #include <quoin/region/CSegNode.h>
 
+#include <cstdint>
+
 class CSegPath;
 
 /// A found region: the segments of its closed walk, in walk order, and the outline built from
@@ -58,6 +60,9 @@ class QUOIN_API CSegArea {
 
   SegList m_arrSeg;
   ZrHeap::Owned<CGeArea> m_pArea;
+  /// The mark of the last step of an analysis that singled the region out (one whose group holds
+  /// it, or that gave it a class); 0 for none.
+  std::uint64_t m_mark = 0;
 };
 
 /// Regions, not owned unless a holder says so.

@@ -155,4 +155,7 @@ class QUOIN_API CSegNode {
   /// The face walk that last passed the node, and where along that walk.
   std::uint64_t m_walkStamp = 0;
   std::size_t m_walkPlace = 0;
+  /// The mark of the last step of an analysis that singled the node out (one that takes it out of
+  /// a list); 0 for none.
+  std::uint64_t m_mark = 0;
 };
