@@ -116,23 +116,6 @@ void ReserveFaces(const std::vector<Ring>& outers, const std::vector<Ring>& hole
   if (data.m_edgeVisArr.physicalLength() < points) data.m_edgeVisArr.setPhysicalLength(points);
 }
 
-void AppendFace(const Ring& ring, bool hole, Ent3dData& data) {
-  const int count = ring.points.length();
-  const int entry = data.m_faceDefineArr.length();
-  const int base = data.m_ptArr.length();
-  const int flags = data.m_edgeVisArr.length();
-  data.m_faceDefineArr.setLogicalLength(entry + 1 + count);
-  data.m_ptArr.setLogicalLength(base + count);
-  data.m_isEndPtArr.setLogicalLength(base + count);
-  data.m_edgeVisArr.setLogicalLength(flags + count);
-  int* const face = data.m_faceDefineArr.asArrayPtr() + entry;
-  face[0] = hole ? -count : count;
-  std::iota(face + 1, face + 1 + count, base);
-  std::copy_n(ring.points.asArrayPtr(), count, data.m_ptArr.asArrayPtr() + base);
-  std::fill_n(data.m_isEndPtArr.asArrayPtr() + base, count, true);
-  std::fill_n(data.m_edgeVisArr.asArrayPtr() + flags, count, static_cast<unsigned char>(1));
-}
-
 }  // namespace
 
 bool FaceToGpcContour(const EntFaceData& face, gpc_vertex_list* contour) {
@@ -215,6 +198,23 @@ void RecordToGpcPolygon(const Ent3dData& record, gpc_polygon* polygon) {
   }
 }
 
+int AppendFace(const AcGePoint3d* points, int count, bool hole, Ent3dData& data) {
+  const int entry = data.m_faceDefineArr.length();
+  const int base = data.m_ptArr.length();
+  const int flags = data.m_edgeVisArr.length();
+  data.m_faceDefineArr.setLogicalLength(entry + 1 + count);
+  data.m_ptArr.setLogicalLength(base + count);
+  data.m_isEndPtArr.setLogicalLength(base + count);
+  data.m_edgeVisArr.setLogicalLength(flags + count);
+  int* const face = data.m_faceDefineArr.asArrayPtr() + entry;
+  face[0] = hole ? -count : count;
+  std::iota(face + 1, face + 1 + count, base);
+  std::copy_n(points, count, data.m_ptArr.asArrayPtr() + base);
+  std::fill_n(data.m_isEndPtArr.asArrayPtr() + base, count, true);
+  std::fill_n(data.m_edgeVisArr.asArrayPtr() + flags, count, static_cast<unsigned char>(1));
+  return base;
+}
+
 void GpcPolygonToEnt3dData(const gpc_polygon* polygon, Ent3dData& data) {
   data.Release();
   std::vector<Ring> outers;
@@ -234,8 +234,9 @@ void GpcPolygonToEnt3dData(const gpc_polygon* polygon, Ent3dData& data) {
     holesOf[owner[h] >= 0 ? static_cast<std::size_t>(owner[h]) : outers.size()].push_back(h);
   }
   for (std::size_t o = 0; o <= outers.size(); ++o) {
-    if (o < outers.size()) AppendFace(outers[o], false, data);
-    for (const std::size_t h : holesOf[o]) AppendFace(holes[h], true, data);
+    if (o < outers.size()) AppendFace(outers[o].points.asArrayPtr(), outers[o].points.length(), false, data);
+    for (const std::size_t h : holesOf[o])
+      AppendFace(holes[h].points.asArrayPtr(), holes[h].points.length(), true, data);
   }
   data.RemoveInvalidData();
 }

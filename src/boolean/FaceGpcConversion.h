@@ -34,6 +34,10 @@ void FacesToGpcPolygon(const ZrArray<EntFaceData*>& faces, gpc_polygon* polygon)
 /// running past the list or an index naming no vertex leaves `polygon` as it was.
 void RecordToGpcPolygon(const Ent3dData& record, gpc_polygon* polygon);
 
+/// Appends the `count` points at `points` to `data` as one face, its entry negative for a hole:
+/// each point a new vertex flagged as an end, every edge flag 1. Returns the first new vertex.
+int AppendFace(const AcGePoint3d* points, int count, bool hole, Ent3dData& data);
+
 /// `data` is emptied and receives the polygon's contours as faces at z 0: each ring cleaned of
 /// repeated and straight points within 0.1 (a point off the line through its neighbours by more
 /// than `kGpcStraightOffset` stays) and kept when more than 2 points remain, each outer

@@ -1,3 +1,4 @@
+#include "boolean/FaceGpcConversion.h"
 #include "planar/XYShadow.h"
 
 #include <quoin/boolean/BooleanDbPoly.h>
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <numeric>
 #include <span>
 #include <utility>
 #include <vector>
@@ -117,18 +117,9 @@ void AppendFace(const CXYPlanePolyBooleanOpr::PolyLineArc& loop, bool hole, Ent3
     MakeRoom(flat.m_isEndPtArr, count);
     MakeRoom(flat.m_edgeVisArr, count);
   }
-  const int entry = flat.m_faceDefineArr.length();
-  const int flags = flat.m_edgeVisArr.length();
-  flat.m_faceDefineArr.setLogicalLength(entry + 1 + count);
-  flat.m_ptArr.setLogicalLength(base + count);
-  flat.m_isEndPtArr.setLogicalLength(base + count);
-  flat.m_edgeVisArr.setLogicalLength(flags + count);
-  int* const face = flat.m_faceDefineArr.asArrayPtr() + entry;
-  face[0] = hole ? -count : count;
-  std::iota(face + 1, face + 1 + count, base);
-  std::copy_n(loop.m_ptArr.asArrayPtr(), count, flat.m_ptArr.asArrayPtr() + base);
+  quoin::boolean::AppendFace(loop.m_ptArr.asArrayPtr(), count, hole, flat);
+  // The loop's own end flags: its chord points are no ends.
   std::copy_n(loop.m_isEndPtArr.asArrayPtr(), count, flat.m_isEndPtArr.asArrayPtr() + base);
-  std::fill_n(flat.m_edgeVisArr.asArrayPtr() + flags, count, static_cast<unsigned char>(1));
 }
 
 /// Whether every segment of the shadow is straight, the closing one included.
