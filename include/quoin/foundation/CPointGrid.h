@@ -108,6 +108,10 @@ class QUOIN_API CPointGrid {
   void Rehash(std::size_t size);
   /// Puts point `index` at the head of the cell of `key`.
   void Link(int index, const CellKey& key);
+  /// The filter's bit for the cell of `key`, and setting and reading it.
+  std::size_t FilterBit(const CellKey& key) const;
+  void MarkFilled(const CellKey& key);
+  bool MayBeFilled(const CellKey& key) const;
 
   double m_tol;
   double m_perCell;  ///< The reciprocal of the cell side.
@@ -123,6 +127,12 @@ class QUOIN_API CPointGrid {
   std::vector<Entry> m_entries;
   std::vector<Slot> m_slots;
   std::size_t m_usedSlots = 0;
+  /// One bit per group of cells, set for every cell that a point was filed under since the table
+  /// last grew or was cleared: a query passes over a cell whose bit is clear without hashing it,
+  /// and most of the cells a query meets hold nothing. Sized with the table, read from the top
+  /// `64 - m_filterShift` bits of a cell's filter hash.
+  std::vector<std::uint64_t> m_filled;
+  int m_filterShift = 64;
   /// The lowest and highest cell numbers, per axis, that a point was filed under since the last
   /// `Clear`: a query needs no cell outside them.
   static constexpr CellKey kNoLow{INT64_MAX, INT64_MAX, INT64_MAX};
