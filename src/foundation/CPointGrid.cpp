@@ -211,15 +211,22 @@ int CPointGrid::Query(const AcGePoint3d& point, Want want) const {
       for (std::int64_t z = lo.z; z <= hi.z; ++z) {
         const CellKey key{x, y, z};
         if (!MayBeFilled(key)) continue;
-        const Slot& slot = m_slots[SlotIndex(key)];
-        for (int i = slot.head; i >= 0; i = m_entries[static_cast<std::size_t>(i)].next) {
-          if ((best >= 0 && i >= best) || !IsNear(point, m_entries[static_cast<std::size_t>(i)].point))
-            continue;
-          if (want == Want::kAny) return i;
-          best = i;
-        }
+        best = ScanCell(key, point, want, best);
+        if (want == Want::kAny && best >= 0) return best;
       }
     }
+  }
+  return best;
+}
+
+// Apart from the loop over a query's cells, which mostly ends at the filter, so that the loop
+// stays small.
+int CPointGrid::ScanCell(const CellKey& key, const AcGePoint3d& point, Want want, int best) const {
+  const Slot& slot = m_slots[SlotIndex(key)];
+  for (int i = slot.head; i >= 0; i = m_entries[static_cast<std::size_t>(i)].next) {
+    if ((best >= 0 && i >= best) || !IsNear(point, m_entries[static_cast<std::size_t>(i)].point)) continue;
+    if (want == Want::kAny) return i;
+    best = i;
   }
   return best;
 }

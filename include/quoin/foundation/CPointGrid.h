@@ -98,6 +98,8 @@ class QUOIN_API CPointGrid {
 
   int Query(const AcGePoint3d& point, Want want) const;
   int QueryAll(const AcGePoint3d& point) const;
+  /// The query's answer once the cell of `key` is read, given `best` from the cells before it.
+  int ScanCell(const CellKey& key, const AcGePoint3d& point, Want want, int best) const;
   bool IsNear(const AcGePoint3d& a, const AcGePoint3d& b) const;
   bool Within(double apart) const;
   std::int64_t CellOf(double coordinate, double origin) const;
