@@ -306,11 +306,14 @@ void CPointGrid::Rehash(std::size_t size) {
 }
 
 inline std::size_t CPointGrid::FilterBit(const CellKey& key) const {
-  // Multiplied by odd constants and read from the top: neighbouring cells fall far apart.
-  const std::uint64_t hash = static_cast<std::uint64_t>(key.x) * 0x9E3779B97F4A7C15ULL ^
-                             static_cast<std::uint64_t>(key.y) * 0xC2B2AE3D27D4EB4FULL ^
+  // The block's numbers multiplied by odd constants and read from the top, so that neighbouring
+  // blocks fall far apart; the four cells of an aligned two-by-two block in XY share four bits of
+  // one word, as they share a cache line of the table.
+  const std::uint64_t hash = static_cast<std::uint64_t>(key.x >> 1) * 0x9E3779B97F4A7C15ULL ^
+                             static_cast<std::uint64_t>(key.y >> 1) * 0xC2B2AE3D27D4EB4FULL ^
                              static_cast<std::uint64_t>(key.z) * 0x165667B19E3779F9ULL;
-  return static_cast<std::size_t>(hash >> m_filterShift);
+  const auto corner = static_cast<std::size_t>(((key.x & 1) << 1) | (key.y & 1));
+  return (static_cast<std::size_t>(hash >> m_filterShift) & ~std::size_t{3}) | corner;
 }
 
 inline void CPointGrid::MarkFilled(const CellKey& key) {
