@@ -11,6 +11,9 @@ namespace {
 /// Cell numbers stay within this magnitude, so that a neighbour's number never overflows.
 constexpr double kCellLimit = 1152921504606846976.0;  // 2^60
 
+/// Magnitudes below which a double converts to an integer and back exactly, fraction dropped.
+constexpr double kExactTruncation = 4503599627370496.0;  // 2^52
+
 /// A query box is wider than the tolerance by this share of it: a coordinate difference is rounded
 /// by at most one part in 2^53, so no point that the exact test accepts falls outside the box.
 constexpr double kReachMargin = 1e-12;
@@ -21,6 +24,10 @@ constexpr std::size_t kPairScanSteps = 8;
 
 /// Slots of the hash table when the first point arrives; the table keeps at most half its slots used.
 constexpr std::size_t kInitialSlots = 16;
+
+/// Bits of the filled-cell filter per slot of the hash table: with at most half the slots used,
+/// a cell that holds nothing finds its bit set about once in thirty-two.
+constexpr std::size_t kFilterBitsPerSlot = 16;
 
 double FiniteOrZero(double value) {
   return std::isfinite(value) ? value : 0.0;
@@ -123,6 +130,7 @@ void CPointGrid::Link(int index, const CellKey& key) {
     slot.tag = HomeOf(key.x, key.y, key.z, m_slots.size() - 1).tag;
     ++m_usedSlots;
   }
+  MarkFilled(key);
   m_entries[static_cast<std::size_t>(index)].next = slot.head >= 0 ? slot.head : -1;
   slot.head = index;
 }
@@ -171,6 +179,7 @@ std::optional<bool> CPointGrid::HasNearPair(std::span<const AcGePoint3d> points)
 void CPointGrid::Clear() {
   m_entries.clear();
   std::fill(m_slots.begin(), m_slots.end(), Slot{});
+  std::fill(m_filled.begin(), m_filled.end(), 0);
   m_usedSlots = 0;
   m_filledLow = kNoLow;
   m_filledHigh = kNoHigh;
@@ -200,15 +209,24 @@ int CPointGrid::Query(const AcGePoint3d& point, Want want) const {
   for (std::int64_t x = lo.x; x <= hi.x; ++x) {
     for (std::int64_t y = lo.y; y <= hi.y; ++y) {
       for (std::int64_t z = lo.z; z <= hi.z; ++z) {
-        const Slot& slot = m_slots[SlotIndex(CellKey{x, y, z})];
-        for (int i = slot.head; i >= 0; i = m_entries[static_cast<std::size_t>(i)].next) {
-          if ((best >= 0 && i >= best) || !IsNear(point, m_entries[static_cast<std::size_t>(i)].point))
-            continue;
-          if (want == Want::kAny) return i;
-          best = i;
-        }
+        const CellKey key{x, y, z};
+        if (!MayBeFilled(key)) continue;
+        best = ScanCell(key, point, want, best);
+        if (want == Want::kAny && best >= 0) return best;
       }
     }
+  }
+  return best;
+}
+
+// Apart from the loop over a query's cells, which mostly ends at the filter, so that the loop
+// stays small.
+int CPointGrid::ScanCell(const CellKey& key, const AcGePoint3d& point, Want want, int best) const {
+  const Slot& slot = m_slots[SlotIndex(key)];
+  for (int i = slot.head; i >= 0; i = m_entries[static_cast<std::size_t>(i)].next) {
+    if ((best >= 0 && i >= best) || !IsNear(point, m_entries[static_cast<std::size_t>(i)].point)) continue;
+    if (want == Want::kAny) return i;
+    best = i;
   }
   return best;
 }
@@ -237,7 +255,14 @@ inline bool CPointGrid::Within(double apart) const {
 inline std::int64_t CPointGrid::CellOf(double coordinate, double origin) const {
   // A multiplication, not a division: any rounding serves, as long as every point and every
   // query box is filed by the same rule, which grows with the coordinate.
-  const double cell = std::floor((coordinate - origin) * m_perCell);
+  const double scaled = (coordinate - origin) * m_perCell;
+  // Below 2^52 in magnitude the truncation is exact and floor is one step down from it for a
+  // negative fraction; NaN, infinities and huge numbers take the general path.
+  if (std::abs(scaled) < kExactTruncation) {
+    const auto truncated = static_cast<std::int64_t>(scaled);
+    return static_cast<double>(truncated) > scaled ? truncated - 1 : truncated;
+  }
+  const double cell = std::floor(scaled);
   if (std::isnan(cell)) return 0;
   return static_cast<std::int64_t>(std::clamp(cell, -kCellLimit, kCellLimit));
 }
@@ -265,6 +290,8 @@ void CPointGrid::Rehash(std::size_t size) {
   const std::vector<Slot> old = std::move(m_slots);
   m_slots.assign(size, Slot{});
   m_usedSlots = 0;
+  m_filled.assign(size * kFilterBitsPerSlot / 64, 0);
+  m_filterShift = 64 - std::countr_zero(size * kFilterBitsPerSlot);
   const std::size_t mask = size - 1;
   for (const Slot& slot : old) {
     if (slot.head < 0) continue;
@@ -274,5 +301,27 @@ void CPointGrid::Rehash(std::size_t size) {
     while (m_slots[index].head != kUnusedSlot) index = (index + 1) & mask;
     m_slots[index] = slot;
     ++m_usedSlots;
+    MarkFilled(key);
   }
+}
+
+inline std::size_t CPointGrid::FilterBit(const CellKey& key) const {
+  // The block's numbers multiplied by odd constants and read from the top, so that neighbouring
+  // blocks fall far apart; the four cells of an aligned two-by-two block in XY share four bits of
+  // one word, as they share a cache line of the table.
+  const std::uint64_t hash = static_cast<std::uint64_t>(key.x >> 1) * 0x9E3779B97F4A7C15ULL ^
+                             static_cast<std::uint64_t>(key.y >> 1) * 0xC2B2AE3D27D4EB4FULL ^
+                             static_cast<std::uint64_t>(key.z) * 0x165667B19E3779F9ULL;
+  const auto corner = static_cast<std::size_t>(((key.x & 1) << 1) | (key.y & 1));
+  return (static_cast<std::size_t>(hash >> m_filterShift) & ~std::size_t{3}) | corner;
+}
+
+inline void CPointGrid::MarkFilled(const CellKey& key) {
+  const std::size_t bit = FilterBit(key);
+  m_filled[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+}
+
+inline bool CPointGrid::MayBeFilled(const CellKey& key) const {
+  const std::size_t bit = FilterBit(key);
+  return ((m_filled[bit >> 6] >> (bit & 63)) & 1) != 0;
 }

@@ -89,6 +89,40 @@ TEST(CPointGrid, AgreesWithThePlainLoop) {
   }
 }
 
+TEST(CPointGrid, SparsePointsAgreeWithThePlainLoopAsTheTableGrowsAndIsCleared) {
+  // Far more cells than points, so that most cells a query meets hold nothing and the table grows
+  // many times while points come in; cleared and refilled elsewhere, nothing of the first filling
+  // may linger. Probes sit within one and a half tolerances of an added point along each axis,
+  // on both sides of cell sides, or anywhere.
+  std::mt19937 random(20261230);
+  for (const GridKind& kind : kKinds) {
+    const double tol = 0.01;
+    CPointGrid grid(tol, kind.metric, kind.bound, kind.axes);
+    for (const AcGePoint3d& offset : {AcGePoint3d(0, 0, 0), AcGePoint3d(-5e8, 3e8, -2e3)}) {
+      grid.Clear();
+      std::uniform_real_distribution<double> anywhere(-20 * tol, 20 * tol);
+      std::uniform_real_distribution<double> close(-1.5 * tol, 1.5 * tol);
+      std::vector<AcGePoint3d> added;
+      for (int i = 0; i < 1500; ++i) {
+        AcGePoint3d probe(offset.x + anywhere(random), offset.y + anywhere(random),
+                          offset.z + anywhere(random));
+        if (!added.empty() && i % 2 == 0) {
+          const AcGePoint3d& at = added[random() % added.size()];
+          probe.set(at.x + close(random), at.y + close(random), at.z + close(random));
+        }
+        const int expected = BruteLowest(kind, tol, added, probe);
+        ASSERT_EQ(grid.FindLowest(probe), expected)
+            << "offset " << offset.x << " probe " << probe.x << "," << probe.y << "," << probe.z;
+        ASSERT_EQ(grid.HasNear(probe), expected >= 0);
+        if (expected < 0) {
+          ASSERT_EQ(grid.Add(probe), static_cast<int>(added.size()));
+          added.push_back(probe);
+        }
+      }
+    }
+  }
+}
+
 TEST(CPointGrid, PairScanAgreesWithThePlainLoopOverEveryPair) {
   // A point with a NaN coordinate is near nothing, as in a query.
   const auto brute = [](const GridKind& kind, double tol, const std::vector<AcGePoint3d>& points) {

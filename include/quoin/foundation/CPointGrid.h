@@ -98,6 +98,8 @@ class QUOIN_API CPointGrid {
 
   int Query(const AcGePoint3d& point, Want want) const;
   int QueryAll(const AcGePoint3d& point) const;
+  /// The query's answer once the cell of `key` is read, given `best` from the cells before it.
+  int ScanCell(const CellKey& key, const AcGePoint3d& point, Want want, int best) const;
   bool IsNear(const AcGePoint3d& a, const AcGePoint3d& b) const;
   bool Within(double apart) const;
   std::int64_t CellOf(double coordinate, double origin) const;
@@ -108,6 +110,10 @@ class QUOIN_API CPointGrid {
   void Rehash(std::size_t size);
   /// Puts point `index` at the head of the cell of `key`.
   void Link(int index, const CellKey& key);
+  /// The filter's bit for the cell of `key`, and setting and reading it.
+  std::size_t FilterBit(const CellKey& key) const;
+  void MarkFilled(const CellKey& key);
+  bool MayBeFilled(const CellKey& key) const;
 
   double m_tol;
   double m_perCell;  ///< The reciprocal of the cell side.
@@ -123,6 +129,12 @@ class QUOIN_API CPointGrid {
   std::vector<Entry> m_entries;
   std::vector<Slot> m_slots;
   std::size_t m_usedSlots = 0;
+  /// One bit per group of cells, set for every cell that a point was filed under since the table
+  /// last grew or was cleared: a query passes over a cell whose bit is clear without hashing it,
+  /// and most of the cells a query meets hold nothing. Sized with the table, read from the top
+  /// `64 - m_filterShift` bits of a cell's filter hash.
+  std::vector<std::uint64_t> m_filled;
+  int m_filterShift = 64;
   /// The lowest and highest cell numbers, per axis, that a point was filed under since the last
   /// `Clear`: a query needs no cell outside them.
   static constexpr CellKey kNoLow{INT64_MAX, INT64_MAX, INT64_MAX};
