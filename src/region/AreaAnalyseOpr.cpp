@@ -26,22 +26,14 @@ namespace {
 /// borders once the regions are found, so both go as soon as they are used.
 template <class Input>
 int RegionsOf(Input& input, CAreaAnalyseOpr::AreaList& out, int markOuter, int preset) {
-  CAreaAnalyse analyse;
-  analyse.SetTol(CAreaOprCmn::kDefaultTolerance);
-  {
-    BorderList broken;
-    {
-      CBorderBreaker breaker;
-      breaker.SetTol(CAreaOprCmn::kDefaultTolerance);
-      breaker.append(input);
-      breaker.BreakAll(broken, 0);
-    }
-    if (analyse.Anayse(broken, markOuter) == 0) return 0;
-  }
-  for (const int flag : quoin::region::kRegionTypeOrder) {
-    if ((preset & flag) != 0) analyse.GetArea(out, flag);
-  }
-  return 1;
+  const auto breakInto = [&input](BorderList& broken) {
+    CBorderBreaker breaker;
+    breaker.SetTol(CAreaOprCmn::kDefaultTolerance);
+    breaker.append(input);
+    breaker.BreakAll(broken, 0);
+  };
+  return quoin::region::FindRegions(breakInto, CAreaOprCmn::kDefaultTolerance, markOuter,
+                                    [&](int flag) { return (preset & flag) != 0 ? &out : nullptr; });
 }
 
 }  // namespace

@@ -33,14 +33,12 @@ const CAreaOprCmn::AreaList* CAreaOprCmn::ListOf(int flag) const {
 }
 
 int CAreaOprCmn::DoAnalyse(int markOuter) {
-  m_breaker.SetTol(m_linkBreakTol);
-  BorderList broken;
-  m_breaker.BreakAll(broken, 0);
-  CAreaAnalyse analyse;
-  analyse.SetTol(m_pointTol);
-  if (analyse.Anayse(broken, markOuter) == 0) return 0;
-  for (int flag : kRegionTypeOrder) analyse.GetArea(*ListOf(flag), flag);
-  return 1;
+  const auto breakInto = [this](BorderList& broken) {
+    m_breaker.SetTol(m_linkBreakTol);
+    m_breaker.BreakAll(broken, 0);
+  };
+  return quoin::region::FindRegions(breakInto, m_pointTol, markOuter,
+                                    [this](int flag) { return ListOf(flag); });
 }
 
 void CAreaOprCmn::GetArea(int flags, AreaList& out) const {

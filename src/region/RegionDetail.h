@@ -41,6 +41,25 @@ inline constexpr std::array<int, 7> kRegionTypeOrder{
     kRegionLonely,      kRegionSmallest, kRegionSmallestRing, kRegionLargest,
     kRegionLargestRing, kRegionMiddle,   kRegionMiddleRing};
 
+/// Finds the regions of the borders that `breakInto` writes into the list it is given, points
+/// within `pointTol` one, and appends each type of region, in the order of `kRegionTypeOrder`, to
+/// the list `listOf(flag)` names (none where it is null). The broken borders go as soon as the
+/// regions are found. 0 when the analysis finds none, else 1.
+template <class BreakInto, class ListOf>
+int FindRegions(BreakInto breakInto, double pointTol, int markOuter, ListOf listOf) {
+  CAreaAnalyse analyse;
+  analyse.SetTol(pointTol);
+  {
+    BorderList broken;
+    breakInto(broken);
+    if (analyse.Anayse(broken, markOuter) == 0) return 0;
+  }
+  for (const int flag : kRegionTypeOrder) {
+    if (auto* list = listOf(flag); list != nullptr) analyse.GetArea(*list, flag);
+  }
+  return 1;
+}
+
 /// Drops the elements of `list` for which `unwanted` holds, keeping the order of the rest, in one
 /// pass.
 template <class T, class Unwanted>
@@ -58,18 +77,6 @@ template <class T>
 void Compact(CArray<T*, T*>& list, const std::unordered_set<const T*>& unwanted) {
   if (unwanted.empty()) return;
   CompactIf(list, [&unwanted](const T* item) { return unwanted.contains(item); });
-}
-
-/// The same for a list of the unwanted elements in any order, repeats allowed: they are sorted
-/// once and looked up by bisection, which costs less than hashing each of many.
-template <class T>
-void Compact(CArray<T*, T*>& list, std::vector<const T*> unwanted) {
-  if (unwanted.empty()) return;
-  const std::less<const T*> before;
-  std::sort(unwanted.begin(), unwanted.end(), before);
-  CompactIf(list, [&](const T* item) {
-    return std::binary_search(unwanted.begin(), unwanted.end(), item, before);
-  });
 }
 
 /// One segment holding the borders of `segs` (which must not be empty) as one chain: a copy of
