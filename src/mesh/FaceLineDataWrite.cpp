@@ -7,6 +7,7 @@
 #include <quoin/mesh/CFaceLineData.h>
 
 #include "mesh/LoopWriter.h"
+#include "mesh/PointBits.h"
 #include "planar/BoxPairs.h"
 
 #include <algorithm>
@@ -133,7 +134,7 @@ class VertexWeld {
         return m_known.back().index;
       }
       const Known& known = m_known[static_cast<std::size_t>(slot.known)];
-      if (slot.tag == static_cast<std::uint32_t>(hash >> 32) && SameBits(known.point, point))
+      if (slot.tag == static_cast<std::uint32_t>(hash >> 32) && quoin::mesh::SameBits(known.point, point))
         return known.index;
     }
   }
@@ -148,12 +149,6 @@ class VertexWeld {
     std::uint32_t tag = 0;
     int known = -1;
   };
-
-  static bool SameBits(const AcGePoint3d& a, const AcGePoint3d& b) {
-    return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
-           std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y) &&
-           std::bit_cast<std::uint64_t>(a.z) == std::bit_cast<std::uint64_t>(b.z);
-  }
 
   static std::uint64_t HashOf(const AcGePoint3d& point) {
     std::uint64_t hash = std::bit_cast<std::uint64_t>(point.x) * 0x9E3779B97F4A7C15ULL;

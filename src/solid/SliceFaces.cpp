@@ -1,12 +1,12 @@
 #include "solid/SliceFaces.h"
 
+#include "mesh/PointBits.h"
+
 #include <quoin/foundation/CPointGrid.h>
 #include <quoin/solid/CSliceSolid_Plane.h>
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace quoin::solid {
+
+using quoin::mesh::SameBits;
 
 namespace {
 
@@ -293,12 +295,6 @@ AcGeVector3d Sense(const EntFaceData& face) {
 void SidesOf(const EntFaceData& loop, const VertexSides& sides, std::vector<PlaneSide>& of) {
   of.clear();
   for (int k = 0; k < loop.m_ptArr.length(); ++k) of.push_back(sides.Of(loop, k));
-}
-
-bool SameBits(const AcGePoint3d& a, const AcGePoint3d& b) {
-  return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
-         std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y) &&
-         std::bit_cast<std::uint64_t>(a.z) == std::bit_cast<std::uint64_t>(b.z);
 }
 
 bool EdgeVisible(const EntFaceData& face, int k) {
