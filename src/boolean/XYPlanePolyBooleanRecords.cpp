@@ -1,4 +1,5 @@
 #include "boolean/FaceGpcConversion.h"
+#include "foundation/StableByBucket.h"
 #include "planar/XYShadow.h"
 
 #include <quoin/boolean/BooleanDbPoly.h>
@@ -356,17 +357,16 @@ void CXYPlanePolyBooleanOpr::ShareArcEnds(const OperandList& subjects, const Ope
   CPointGrid circles(kSameCircle, CPointGrid::Metric::kEveryAxis, CPointGrid::Bound::kBelow);
   if (circles.HasNearPair(centres) == false) return;
   circles.Reserve(static_cast<int>(arcs.size()));
-  std::vector<std::size_t> circleOf(arcs.size());
-  for (std::size_t a = 0; a < arcs.size(); ++a)
-    circleOf[a] = static_cast<std::size_t>(circles.FindOrAdd(centres[a]));
-  std::vector<std::size_t> groupStarts(static_cast<std::size_t>(circles.Size()) + 1, 0);
-  for (const std::size_t circle : circleOf) ++groupStarts[circle + 1];
-  for (std::size_t c = 1; c < groupStarts.size(); ++c) groupStarts[c] += groupStarts[c - 1];
-  std::vector<std::size_t> byCircle(arcs.size());
-  {
-    std::vector<std::size_t> next(groupStarts.begin(), groupStarts.end() - 1);
-    for (std::size_t a = 0; a < arcs.size(); ++a) byCircle[next[circleOf[a]]++] = a;
+  std::vector<std::size_t> circleOf;
+  std::vector<std::size_t> byCircle;
+  circleOf.reserve(arcs.size());
+  byCircle.reserve(arcs.size());
+  for (std::size_t a = 0; a < arcs.size(); ++a) {
+    circleOf.push_back(static_cast<std::size_t>(circles.FindOrAdd(centres[a])));
+    byCircle.push_back(a);
   }
+  const std::vector<std::size_t> groupStarts = quoin::foundation::StableByBucket(
+      byCircle, static_cast<std::size_t>(circles.Size()), [&circleOf](std::size_t a) { return circleOf[a]; });
   std::vector<PolyLineArc*> loops;
   std::vector<MidBooleanData*> operands;
   for (std::size_t c = 0; c + 1 < groupStarts.size(); ++c) {

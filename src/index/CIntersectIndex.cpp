@@ -1,5 +1,6 @@
 #include <quoin/index/CIntersectIndex.h>
 
+#include "foundation/StableByBucket.h"
 #include "index/CoordinateRule.h"
 
 #include <quoin/platform/services/ZrCast.h>
@@ -39,19 +40,6 @@ CIntersectIndex::Items Permuted(const CIntersectIndex::Items& items, const std::
   result.reserve(items.size());
   for (const int position : order) result.push_back(items[static_cast<std::size_t>(position)]);
   return result;
-}
-
-/// Reorders `order` stably by bucket(position), each in [0, bucketCount): a counting sort.
-template <class Bucket>
-void StableByBucket(std::vector<int>& order, std::size_t bucketCount, Bucket bucket) {
-  std::vector<int> firstSlot(bucketCount + 1, 0);
-  for (const int position : order) ++firstSlot[static_cast<std::size_t>(bucket(position)) + 1];
-  std::partial_sum(firstSlot.begin(), firstSlot.end(), firstSlot.begin());
-  std::vector<int> sorted(order.size());
-  for (const int position : order) {
-    sorted[static_cast<std::size_t>(firstSlot[static_cast<std::size_t>(bucket(position))]++)] = position;
-  }
-  order = std::move(sorted);
 }
 
 std::vector<int> KeyClasses(const CIntersectIndex::Items& items, int& classCount) {
@@ -133,11 +121,11 @@ void CIntersectIndex::QXSort() {
   for (const _indexItem& item : items) kindSpan = std::max(kindSpan, item.kind + 1);
   std::vector<int> order(items.size());
   std::iota(order.begin(), order.end(), 0);
-  StableByBucket(order, static_cast<std::size_t>(classCount) * static_cast<std::size_t>(kindSpan),
-                 [&](int position) {
-                   return static_cast<std::size_t>(classOf(position)) * static_cast<std::size_t>(kindSpan) +
-                          kindOf(position);
-                 });
+  quoin::foundation::StableByBucket(
+      order, static_cast<std::size_t>(classCount) * static_cast<std::size_t>(kindSpan), [&](int position) {
+        return static_cast<std::size_t>(classOf(position)) * static_cast<std::size_t>(kindSpan) +
+               kindOf(position);
+      });
   std::size_t first = 0;
   while (first < order.size()) {
     std::size_t last = first + 1;

@@ -4,6 +4,7 @@
 #include <quoin/solid/CPointInEnt3dCal.h>
 #include <quoin/solid/CSliceSolid_Plane.h>
 
+#include "foundation/StableByBucket.h"
 #include "mesh/EdgeKey.h"
 #include "mesh/LoopWriter.h"
 #include "solid/FaceInnerPoints.h"
@@ -48,21 +49,14 @@ using EdgeCounts = std::unordered_map<EdgeKey, int>;
 /// then each run of one vertex sorted, which is short as a vertex has few edges. Linear in the keys
 /// and the vertices where a full sort is not.
 void SortEdgeKeys(std::vector<EdgeKey>& keys, int vertices) {
-  std::vector<std::size_t> end(static_cast<std::size_t>(vertices) + 1, 0);
-  for (const EdgeKey key : keys) ++end[static_cast<std::size_t>(quoin::mesh::EndsOfEdge(key).first) + 1];
-  for (std::size_t v = 1; v < end.size(); ++v) end[v] += end[v - 1];
-  std::vector<EdgeKey> placed(keys.size());
-  for (const EdgeKey key : keys)
-    placed[end[static_cast<std::size_t>(quoin::mesh::EndsOfEdge(key).first)]++] = key;
-  // Each vertex's run now ends where the next one's starts.
-  std::size_t from = 0;
-  for (std::size_t v = 0; v + 1 < end.size(); ++v) {
-    if (end[v] - from > 1)
-      std::sort(placed.begin() + static_cast<std::ptrdiff_t>(from),
-                placed.begin() + static_cast<std::ptrdiff_t>(end[v]));
-    from = end[v];
+  const std::vector<std::size_t> starts =
+      quoin::foundation::StableByBucket(keys, static_cast<std::size_t>(vertices),
+                                        [](EdgeKey key) { return quoin::mesh::EndsOfEdge(key).first; });
+  for (std::size_t v = 0; v + 1 < starts.size(); ++v) {
+    if (starts[v + 1] - starts[v] > 1)
+      std::sort(keys.begin() + static_cast<std::ptrdiff_t>(starts[v]),
+                keys.begin() + static_cast<std::ptrdiff_t>(starts[v + 1]));
   }
-  keys.swap(placed);
 }
 
 /// The edges of `part` with both ends on the cut that an odd number of faces use.
@@ -377,12 +371,8 @@ class PartFaces {
 
   /// Orders the pieces by group, those of a group in the order they came.
   void GroupInOrder() {
-    std::vector<std::size_t> end(static_cast<std::size_t>(m_groups) + 1, 0);
-    for (const Placed& placed : m_pieces) ++end[static_cast<std::size_t>(placed.group) + 1];
-    for (std::size_t g = 1; g < end.size(); ++g) end[g] += end[g - 1];
-    std::vector<Placed> grouped(m_pieces.size());
-    for (const Placed& placed : m_pieces) grouped[end[static_cast<std::size_t>(placed.group)]++] = placed;
-    m_pieces.swap(grouped);
+    quoin::foundation::StableByBucket(m_pieces, static_cast<std::size_t>(m_groups),
+                                      [](const Placed& placed) { return placed.group; });
   }
 
   /// Writes the pieces of the groups without holes, in their order, each face an outer one, and

@@ -3,6 +3,8 @@
 #include <quoin/foundation/CMapA2BArray.h>
 #include <quoin/foundation/ZrCommonFun.h>
 
+#include "foundation/StableByBucket.h"
+
 #include <vector>
 
 namespace {
@@ -103,4 +105,22 @@ TEST(ContainerHelpers, KeyValueArrayAnswersTheFirstPair) {
   EXPECT_EQ(map.FindKey(6), 2);
   EXPECT_EQ(map.GetCount(), 3);
   EXPECT_THROW(map.GetValueAt(3), CInvalidArgException);
+}
+
+// Items of one bucket keep the order they came in; empty buckets start where the next one does.
+TEST(ContainerHelpers, StableByBucketGroupsInOrder) {
+  struct Item {
+    int bucket;
+    int order;
+  };
+  std::vector<Item> items{{2, 0}, {0, 1}, {2, 2}, {4, 3}, {0, 4}, {2, 5}};
+  const std::vector<std::size_t> starts =
+      quoin::foundation::StableByBucket(items, 5, [](const Item& item) { return item.bucket; });
+  const std::vector<int> order{1, 4, 0, 2, 5, 3};
+  ASSERT_EQ(items.size(), order.size());
+  for (std::size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].order, order[i]) << i;
+  EXPECT_EQ(starts, (std::vector<std::size_t>{0, 2, 2, 5, 5, 6}));
+  std::vector<Item> none;
+  EXPECT_EQ(quoin::foundation::StableByBucket(none, 3, [](const Item& item) { return item.bucket; }),
+            (std::vector<std::size_t>{0, 0, 0, 0}));
 }
