@@ -644,10 +644,9 @@ bool SliceTopology(const CFaceLineData& solid, CFaceLineData* spent, const AcGeP
 }  // namespace
 
 bool CSliceSolid_Plane::CheckPointIsUpPlane(const AcGePoint3d& point, const AcGePlane& plane, int& up) {
-  const AcGePoint3d foot = point.orthoProject(plane);
-  const AcGeVector3d rise = point - foot;
-  if (!(rise.length() >= kOnPlaneDistance)) return false;
-  up = rise.angleTo(plane.normal()) <= kUpAngle ? 1 : 0;
+  const PlaneSide side = quoin::solid::SideOf(point, plane);
+  if (side == PlaneSide::kOn) return false;
+  up = side == PlaneSide::kAbove ? 1 : 0;
   return true;
 }
 
