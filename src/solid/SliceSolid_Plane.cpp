@@ -386,7 +386,8 @@ class PartFaces {
       points += placed.count;
     }
     if (faces == 0) return;
-    quoin::mesh::LoopWriter writer(part, faces, points);
+    // The pieces of the faces meet at shared points, far apart but for slivers.
+    quoin::mesh::LoopWriter writer(part, faces, points, quoin::mesh::LoopWriter::Welding::kAtEnd);
     for (Placed& placed : m_pieces) {
       if (hasHoles[static_cast<std::size_t>(placed.group)] != 0) continue;
       if (placed.face != nullptr) {
@@ -401,6 +402,7 @@ class PartFaces {
           [&](int j) -> const AcGePoint3d& { return m_points[first + static_cast<std::size_t>(j)]; },
           [&](int j) { return m_visible[first + static_cast<std::size_t>(j)] == 0; });
     }
+    writer.Finish();
   }
 
   /// The piece as a face of its own, which the caller owns from now on.
