@@ -114,7 +114,6 @@ void CFaceLineData::CreateFaceLineData(const Ent3dData& data) {
   const CTiming timing(L"CFaceLineData::GetLine", true, L"CFaceLineData", false);
   EdgeLookup lookup(m_faces, data.m_ptArr.length());
   m_edges.reserve(lookup.distinct);
-  m_entLinePtrs.setPhysicalLength(static_cast<int>(lookup.distinct));
   for (std::size_t f = 0; f < m_faces.size(); ++f) {
     EntFaceData& face = m_faces[f];
     const int count = face.m_ptIndexArr.length();
