@@ -3,11 +3,10 @@
 #include <quoin/platform/services/CTiming.h>
 
 #include "calc/LoopPlane.h"
-#include "mesh/EdgeKey.h"
 #include "mesh/FaceEntries.h"
 
-#include <cstdint>
-#include <utility>
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 using quoin::mesh::FaceEntry;
