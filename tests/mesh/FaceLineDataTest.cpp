@@ -185,12 +185,12 @@ TEST(FaceLineData, EdgesAgreeWithAWalkOverTheFaceList) {
     std::map<std::pair<int, int>, std::vector<int>> facesOf;
     const ZrArray<EntFaceData*>& faces = *topology.GetEntFacePtrs();
     ASSERT_EQ(faces.length(), kSides + 2);
-    for (int f = 0, at = 0; at < static_cast<int>(list.size());
-         ++f, at += list[static_cast<std::size_t>(at)] + 1) {
-      const int count = list[static_cast<std::size_t>(at)];
+    const ZrArray<int>& entries = data.m_faceDefineArr;
+    for (int f = 0, at = 0; at < entries.length(); ++f, at += entries[at] + 1) {
+      const int count = entries[at];
       for (int j = 0; j < count; ++j) {
-        const int a = list[static_cast<std::size_t>(at + 1 + j)];
-        const int b = list[static_cast<std::size_t>(at + 1 + (j + 1) % count)];
+        const int a = entries[at + 1 + j];
+        const int b = entries[at + 1 + (j + 1) % count];
         const std::pair<int, int> pair(std::min(a, b), std::max(a, b));
         if (facesOf.find(pair) == facesOf.end()) order.push_back(pair);
         facesOf[pair].push_back(f);
