@@ -3,53 +3,80 @@
 #include <quoin/platform/services/CTiming.h>
 
 #include "calc/LoopPlane.h"
-#include "mesh/EdgeKey.h"
 #include "mesh/FaceEntries.h"
 
-#include <cstdint>
-#include <utility>
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 using quoin::mesh::FaceEntry;
 using quoin::mesh::ForEachFaceEntry;
 
-/// The edges found so far, by their vertex pair: one open-addressed block of slots sized for the
-/// record's edges, so that reading a record allocates nothing per edge beyond the edge itself.
+/// The distinct edges of the faces read, each under its lower vertex: the upper ends of each lower
+/// vertex's edges sorted in one run of a flat list, with the number of its edge once made. Finding
+/// an edge reads the short run of its lower vertex, and faces listed one after another read runs
+/// side by side, however many edges the record has.
 struct CFaceLineData::EdgeLookup {
-  explicit EdgeLookup(std::size_t edges) {
-    std::size_t size = 16;
-    while (!Roomy(edges, size)) size *= 2;
-    slots.resize(size);
+  /// The sides of `faces`, whose indices lie in [0, vertices).
+  EdgeLookup(const std::vector<EntFaceData>& faces, int vertices)
+      : starts(static_cast<std::size_t>(vertices) + 1, 0), ends(static_cast<std::size_t>(vertices), 0) {
+    ForEachSide(faces, [this](int lower, int) { ++starts[static_cast<std::size_t>(lower) + 1]; });
+    for (std::size_t v = 1; v < starts.size(); ++v) starts[v] += starts[v - 1];
+    uppers.resize(static_cast<std::size_t>(starts.back()));
+    std::copy(starts.begin(), starts.end() - 1, ends.begin());
+    ForEachSide(faces, [this](int lower, int upper) {
+      uppers[static_cast<std::size_t>(ends[static_cast<std::size_t>(lower)]++)] = upper;
+    });
+    // Each run sorted, once each upper end: the run ends where its repeats began.
+    for (std::size_t v = 0; v < ends.size(); ++v) {
+      const auto first = uppers.begin() + starts[v];
+      auto last = uppers.begin() + ends[v];
+      if (last - first > 1) {
+        std::sort(first, last);
+        last = std::unique(first, last);
+      }
+      ends[v] = static_cast<int>(last - uppers.begin());
+      distinct += static_cast<std::size_t>(last - first);
+    }
+    edges.assign(uppers.size(), -1);
   }
 
-  /// The slot of `key`: the one holding it, or the empty one where it goes.
-  std::pair<quoin::mesh::EdgeKey, EntLineData*>& SlotOf(quoin::mesh::EdgeKey key) {
-    if (!Roomy(used + 1, slots.size())) Grow();
-    const std::size_t mask = slots.size() - 1;
-    std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask;
-    while (slots[at].second != nullptr && slots[at].first != key) at = (at + 1) & mask;
-    return slots[at];
-  }
-
-  /// At most seven slots in ten used: probe runs stay short.
-  static bool Roomy(std::size_t count, std::size_t size) { return 10 * count <= 7 * size; }
-
-  void Grow() {
-    std::vector<std::pair<quoin::mesh::EdgeKey, EntLineData*>> old(2 * slots.size());
-    old.swap(slots);
-    used = 0;
-    for (const auto& [key, edge] : old) {
-      if (edge != nullptr) Add(SlotOf(key), key, edge);
+  /// Calls `visit(lower, upper)` for every side of every face.
+  template <class Visit>
+  static void ForEachSide(const std::vector<EntFaceData>& faces, Visit visit) {
+    for (const EntFaceData& face : faces) {
+      const int count = face.m_ptIndexArr.length();
+      const int* index = face.m_ptIndexArr.asArrayPtr();
+      for (int j = 0; j < count; ++j) {
+        const int a = index[j];
+        const int b = index[j + 1 < count ? j + 1 : 0];
+        visit(std::min(a, b), std::max(a, b));
+      }
     }
   }
 
-  void Add(std::pair<quoin::mesh::EdgeKey, EntLineData*>& slot, quoin::mesh::EdgeKey key, EntLineData* edge) {
-    slot = {key, edge};
-    ++used;
+  /// The number of the edge from `lower` to `upper`, a side of a face: -1 until it is made.
+  int& EdgeOf(int lower, int upper) {
+    const auto first = uppers.begin() + starts[static_cast<std::size_t>(lower)];
+    const auto last = uppers.begin() + ends[static_cast<std::size_t>(lower)];
+    auto at = first;
+    if (last - first > kShortRun) {
+      at = std::lower_bound(first, last, upper);
+    } else {
+      while (*at != upper) ++at;
+    }
+    return edges[static_cast<std::size_t>(at - uppers.begin())];
   }
 
-  std::vector<std::pair<quoin::mesh::EdgeKey, EntLineData*>> slots;
-  std::size_t used = 0;
+  /// Runs up to this long are read in turn; most vertices have a handful of edges, a fan's apex
+  /// many.
+  static constexpr std::ptrdiff_t kShortRun = 8;
+
+  std::vector<int> starts;  ///< by lower vertex, and the end of the last run after them
+  std::vector<int> ends;    ///< by lower vertex: where its run of distinct upper ends stops
+  std::vector<int> uppers;
+  std::vector<int> edges;  ///< per upper end in `uppers`
+  std::size_t distinct = 0;
 };
 
 CFaceLineData::~CFaceLineData() {
@@ -64,8 +91,7 @@ void CFaceLineData::Release() {
 void CFaceLineData::ReleaseSubDatas() {
   m_entLinePtrs.setLogicalLength(0);
   m_entFacePtrs.setLogicalLength(0);
-  m_edgeBlocks = {};
-  m_edgesToCome = 0;
+  m_edges = {};
   m_faces = {};
 }
 
@@ -83,27 +109,38 @@ void CFaceLineData::CreateFaceLineData(const Ent3dData& data) {
   const ZrArray<int>& list = data.m_faceDefineArr;
   if (list.isEmpty()) return;
   if (!quoin::mesh::EntriesFit(list) || !quoin::mesh::IndicesBelow(list, data.m_ptArr.length())) return;
-
-  // Every edge is first met as a side of a face read: the sides of the faces to read bound them.
-  std::size_t faces = 0;
-  std::size_t sides = 0;
-  ForEachFaceEntry(list, [&](const FaceEntry& entry) {
-    if (entry.present >= 3) {
-      ++faces;
-      sides += static_cast<std::size_t>(entry.present);
+  const std::vector<int> flagStarts = ReadFaces(data);
+  const CTiming timing(L"CFaceLineData::GetLine", true, L"CFaceLineData", false);
+  EdgeLookup lookup(m_faces, data.m_ptArr.length());
+  m_edges.reserve(lookup.distinct);
+  for (std::size_t f = 0; f < m_faces.size(); ++f) {
+    EntFaceData& face = m_faces[f];
+    const int count = face.m_ptIndexArr.length();
+    face.m_entLinePtrs.setPhysicalLength(count);
+    for (int j = 0; j < count; ++j) {
+      EntLineData* edge = GetLine(data, face.m_ptIndexArr[j], face.m_ptIndexArr[(j + 1) % count], lookup);
+      const int flag = flagStarts[f] + j;
+      edge->m_bVisible = !(flag < data.m_edgeVisArr.length() && data.m_edgeVisArr[flag] == 0);
+      edge->m_faceIndexArr.append(static_cast<int>(f));
+      face.m_entLinePtrs.append(edge);
     }
+  }
+}
+
+std::vector<int> CFaceLineData::ReadFaces(const Ent3dData& data) {
+  const ZrArray<int>& list = data.m_faceDefineArr;
+  std::size_t faces = 0;
+  ForEachFaceEntry(list, [&](const FaceEntry& entry) {
+    if (entry.present >= 3) ++faces;
   });
   m_faces.reserve(faces);
-  m_edgesToCome = sides;
-  // A closed record uses each edge twice.
-  m_edgeBlocks.emplace_back().reserve(sides / 2);
   m_entFacePtrs.setPhysicalLength(static_cast<int>(faces));
-  // A closed record uses each edge twice: half the entries is room for all its edges.
-  EdgeLookup lookup(static_cast<std::size_t>(list.length() / 2));
+  // Where each face's edge flags start: the flags stand one per index, without the counts.
+  std::vector<int> flagStarts;
+  flagStarts.reserve(faces);
   int entriesRead = 0;
   EntFaceData* lastOuter = nullptr;
   bool lastOuterLeftOut = false;
-  std::vector<bool> visible;
   ForEachFaceEntry(list, [&](const FaceEntry& entry) {
     ++entriesRead;
     // The holes of an outer face that was left out have no face to belong to.
@@ -116,19 +153,15 @@ void CFaceLineData::CreateFaceLineData(const Ent3dData& data) {
     EntFaceData* face = &m_faces.emplace_back();
     face->m_nFacePos = entry.position;
     face->m_pMainFace = entry.IsHole() ? lastOuter : nullptr;
-    visible.assign(static_cast<std::size_t>(count), true);
     face->m_ptIndexArr.setPhysicalLength(count);
     face->m_ptArr.setPhysicalLength(count);
-    face->m_entLinePtrs.setPhysicalLength(count);
     for (int j = 0; j < count; ++j) {
       const int index = list[entry.position + 1 + j];
       face->m_ptIndexArr.append(index);
       face->m_ptArr.append(data.m_ptArr[index]);
       face->m_extents.addPoint(data.m_ptArr[index]);
-      const int flag = entry.position + 1 + j - entriesRead;
-      visible[static_cast<std::size_t>(j)] =
-          !(flag < data.m_edgeVisArr.length() && data.m_edgeVisArr[flag] == 0);
     }
+    flagStarts.push_back(entry.position + 1 - entriesRead);
     const AcArray<AcGePoint3d>& points = face->m_ptArr;
     face->m_plane = quoin::SpanningPlane(count, [&points](int i) {
                       return points[i];
@@ -137,25 +170,18 @@ void CFaceLineData::CreateFaceLineData(const Ent3dData& data) {
       lastOuter = face;
       lastOuterLeftOut = false;
     }
-    const int position = m_entFacePtrs.length();
     m_entFacePtrs.append(face);
-    for (int j = 0; j < count; ++j) {
-      EntLineData* edge = GetLine(data, face->m_ptIndexArr[j], face->m_ptIndexArr[(j + 1) % count], lookup);
-      edge->m_bVisible = visible[static_cast<std::size_t>(j)];
-      edge->m_faceIndexArr.append(position);
-      face->m_entLinePtrs.append(edge);
-    }
   });
+  return flagStarts;
 }
 
 EntLineData* CFaceLineData::GetLine(const Ent3dData& data, int a, int b, EdgeLookup& lookup) {
-  const CTiming timing(L"CFaceLineData::GetLine", true, L"CFaceLineData", false);
   const int lo = std::min(a, b);
   const int hi = std::max(a, b);
-  const quoin::mesh::EdgeKey key = quoin::mesh::KeyOfEdge(lo, hi);
-  std::pair<quoin::mesh::EdgeKey, EntLineData*>& slot = lookup.SlotOf(key);
-  if (slot.second != nullptr) return slot.second;
-  EntLineData* edge = &NewEdge();
+  int& number = lookup.EdgeOf(lo, hi);
+  if (number >= 0) return &m_edges[static_cast<std::size_t>(number)];
+  number = static_cast<int>(m_edges.size());
+  EntLineData* edge = &m_edges.emplace_back();
   // The faces on either side of it, in a closed record.
   edge->m_faceIndexArr.setPhysicalLength(2);
   edge->m_nPt1 = lo;
@@ -164,15 +190,7 @@ EntLineData* CFaceLineData::GetLine(const Ent3dData& data, int a, int b, EdgeLoo
   edge->m_extents.addPoint(data.m_ptArr[a]);
   edge->m_extents.addPoint(data.m_ptArr[b]);
   m_entLinePtrs.append(edge);
-  lookup.Add(slot, key, edge);
   return edge;
-}
-
-EntLineData& CFaceLineData::NewEdge() {
-  if (m_edgeBlocks.back().size() == m_edgeBlocks.back().capacity())
-    m_edgeBlocks.emplace_back().reserve(m_edgesToCome);
-  --m_edgesToCome;
-  return m_edgeBlocks.back().emplace_back();
 }
 
 EntLineData* CFaceLineData::FindLine(int a, int b) const {

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -107,12 +108,20 @@ void PlaceHoles(ZrArray<Face*>& outer, ZrArray<Face*>& holes) {
 /// are only ever added, each with a higher number than all before, so a point met again has the
 /// same answer as the first time: that answer is kept by the point's exact coordinates, and the
 /// faces, which share most of their points with others, ask the grid once per point.
+///
+/// Asked to weld at the end, it first answers each point not met before with the next new vertex,
+/// and only at the end asks whether those answers are the grid's: they are when no two of the
+/// record's vertices, those answers included, lie within the weld distance of each other, which
+/// one sort of the vertices tells. Otherwise the grid is asked as it would have been, in the same
+/// order, and its answers replace the early ones.
 class VertexWeld {
  public:
   /// Welds onto `vertices`, expecting about `expected` new points.
-  VertexWeld(const AcArray<AcGePoint3d>& vertices, int expected) : m_grid(kWeldDistance) {
-    m_grid.Reserve(vertices.length() + expected);
-    for (const AcGePoint3d& point : vertices) m_grid.Add(point);
+  VertexWeld(const AcArray<AcGePoint3d>& vertices, int expected, quoin::mesh::LoopWriter::Welding welding)
+      : m_grid(kWeldDistance),
+        m_vertices(vertices.length()),
+        m_atEnd(welding == quoin::mesh::LoopWriter::Welding::kAtEnd) {
+    if (!m_atEnd) FillGrid(vertices, vertices.length() + expected);
     m_known.reserve(static_cast<std::size_t>(expected));
     std::size_t size = 64;
     while (size < 2 * static_cast<std::size_t>(expected)) size *= 2;
@@ -121,8 +130,7 @@ class VertexWeld {
 
   int IndexOf(const AcGePoint3d& point) {
     // A point that is not a number is near nothing, itself included: the grid adds it each time.
-    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
-      return m_grid.FindOrAdd(point);
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) return Ask(point);
     if (2 * (m_known.size() + 1) > m_slots.size()) Grow();
     const std::uint64_t hash = HashOf(point);
     const std::size_t mask = m_slots.size() - 1;
@@ -130,13 +138,27 @@ class VertexWeld {
       Slot& slot = m_slots[at];
       if (slot.known < 0) {
         slot = {static_cast<std::uint32_t>(hash >> 32), static_cast<int>(m_known.size())};
-        m_known.push_back({point, m_grid.FindOrAdd(point)});
+        m_known.push_back({point, Ask(point)});
         return m_known.back().index;
       }
       const Known& known = m_known[static_cast<std::size_t>(slot.known)];
       if (slot.tag == static_cast<std::uint32_t>(hash >> 32) && quoin::mesh::SameBits(known.point, point))
         return known.index;
     }
+  }
+
+  /// Welding at the end, with `vertices` the record's vertices now, the early answers in place:
+  /// nothing when they stand, otherwise the grid's answer for each early new vertex in turn.
+  std::vector<int> Answers(const AcArray<AcGePoint3d>& vertices) {
+    std::vector<int> answers;
+    if (!m_atEnd || m_asked == 0) return answers;
+    const std::span<const AcGePoint3d> all(vertices.asArrayPtr(),
+                                           static_cast<std::size_t>(vertices.length()));
+    if (m_grid.HasNearPair(all) == false) return answers;
+    FillGrid(vertices, vertices.length());
+    answers.reserve(static_cast<std::size_t>(m_asked));
+    for (int k = 0; k < m_asked; ++k) answers.push_back(m_grid.FindOrAdd(vertices[m_vertices + k]));
+    return answers;
   }
 
  private:
@@ -149,6 +171,18 @@ class VertexWeld {
     std::uint32_t tag = 0;
     int known = -1;
   };
+
+  /// The grid's answer for a point not met before, or, welding at the end, the next new vertex.
+  int Ask(const AcGePoint3d& point) {
+    if (!m_atEnd) return m_grid.FindOrAdd(point);
+    return m_vertices + m_asked++;
+  }
+
+  /// The grid over the first `m_vertices` of `vertices`, with room for `room` points.
+  void FillGrid(const AcArray<AcGePoint3d>& vertices, int room) {
+    m_grid.Reserve(room);
+    for (int v = 0; v < m_vertices; ++v) m_grid.Add(vertices[v]);
+  }
 
   static std::uint64_t HashOf(const AcGePoint3d& point) {
     std::uint64_t hash = std::bit_cast<std::uint64_t>(point.x) * 0x9E3779B97F4A7C15ULL;
@@ -169,6 +203,9 @@ class VertexWeld {
   }
 
   CPointGrid m_grid;
+  int m_vertices;  ///< of the record before the first write
+  bool m_atEnd;
+  int m_asked = 0;  ///< points answered early, welding at the end
   std::vector<Known> m_known;
   std::vector<Slot> m_slots;
 };
@@ -217,14 +254,43 @@ struct quoin::mesh::LoopWriter::Weld : VertexWeld {
   using VertexWeld::VertexWeld;
 };
 
-quoin::mesh::LoopWriter::LoopWriter(Ent3dData& out, int faces, int points) : m_out(out) {
+quoin::mesh::LoopWriter::LoopWriter(Ent3dData& out, int faces, int points, Welding welding) : m_out(out) {
   // Flags for the faces already there first, so that the new flags land on the new edges.
   out.CreateEdgeVisArr();
+  m_firstEntry = out.m_faceDefineArr.length();
+  m_firstEnd = out.m_isEndPtArr.length();
   // Faces of a closed surface share each point with about two others: a third of their points
   // is room enough for the new vertices, and the tables grow when it is not.
-  m_weld = std::make_unique<Weld>(out.m_ptArr, points / 3);
+  m_weld = std::make_unique<Weld>(out.m_ptArr, points / 3, welding);
   MakeRoom(out.m_faceDefineArr, faces + points);
   MakeRoom(out.m_edgeVisArr, points);
+}
+
+void quoin::mesh::LoopWriter::Finish() {
+  const std::vector<int> answers = m_weld->Answers(m_out.m_ptArr);
+  if (answers.empty()) return;
+  // Each early answer was a new vertex: they are the last ones.
+  const int vertices = m_out.m_ptArr.length();
+  const int before = vertices - static_cast<int>(answers.size());
+  ZrArray<int>& list = m_out.m_faceDefineArr;
+  for (int at = m_firstEntry; at < list.length(); at += std::abs(list[at]) + 1) {
+    const int count = std::abs(list[at]);
+    for (int k = 1; k <= count; ++k) {
+      int& index = list[at + k];
+      if (index >= before) index = answers[static_cast<std::size_t>(index - before)];
+    }
+  }
+  // The early new vertices, of which those the grid adds stay, in the same order.
+  AcArray<AcGePoint3d> early;
+  early.setPhysicalLength(static_cast<int>(answers.size()));
+  for (int v = before; v < vertices; ++v) early.append(m_out.m_ptArr[v]);
+  m_out.m_ptArr.setLogicalLength(before);
+  m_out.m_isEndPtArr.setLogicalLength(m_firstEnd);
+  for (std::size_t k = 0; k < answers.size(); ++k) {
+    if (answers[k] != m_out.m_ptArr.length()) continue;
+    m_out.m_ptArr.append(early[static_cast<int>(k)]);
+    m_out.m_isEndPtArr.append(true);
+  }
 }
 
 quoin::mesh::LoopWriter::~LoopWriter() = default;

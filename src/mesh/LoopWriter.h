@@ -15,8 +15,14 @@ namespace quoin::mesh {
 /// after `out` has been given complete edge flags. The writers of `CFaceLineData` write through it.
 class LoopWriter {
  public:
-  /// Starts writing into `out` about `faces` faces of `points` points in all.
-  LoopWriter(Ent3dData& out, int faces, int points);
+  /// When the points are welded: each as it is written, or all once the writing is done, which
+  /// is faster where few of them lie near each other. Either gives the same record.
+  enum class Welding { kAtOnce, kAtEnd };
+
+  /// Starts writing into `out` about `faces` faces of `points` points in all. Welding at the end,
+  /// the vertices and face list of `out` are complete only after `Finish`, and `out` must not be
+  /// changed otherwise until then.
+  LoopWriter(Ent3dData& out, int faces, int points, Welding welding = Welding::kAtOnce);
   LoopWriter(const LoopWriter&) = delete;
   LoopWriter& operator=(const LoopWriter&) = delete;
   ~LoopWriter();
@@ -26,6 +32,10 @@ class LoopWriter {
   /// Appends `face`, a hole when it has an outer face, with edge flag 0 where the face has a false
   /// flag and 1 elsewhere.
   void AddFace(const EntFaceData_EdgeVis& face);
+
+  /// Welding at the end, puts each written point on the vertex it is welded onto; nothing
+  /// otherwise.
+  void Finish();
 
   /// Appends the face-list entry `entry` (the point count, negative for a hole) and, for each of
   /// its points `pointAt(j)`, the vertex and the flag of the edge from it: 0 where `hiddenAt(j)`.
@@ -51,6 +61,8 @@ class LoopWriter {
   int IndexOf(const AcGePoint3d& point);
 
   Ent3dData& m_out;
+  int m_firstEntry = 0;  ///< where the writer's first face-list entry goes
+  int m_firstEnd = 0;    ///< where the vertex flags of its new vertices start
   std::unique_ptr<Weld> m_weld;
 };
 

@@ -305,15 +305,33 @@ bool EdgeVisible(const EntFaceData& face, int k) {
 }  // namespace
 
 PlaneSide SideOf(const AcGePoint3d& point, const AcGePlane& plane) {
-  int up = 0;
-  if (!CSliceSolid_Plane::CheckPointIsUpPlane(point, plane, up)) return PlaneSide::kOn;
-  return up != 0 ? PlaneSide::kAbove : PlaneSide::kBelow;
+  return PlaneSideTest(plane).Of(point);
 }
 
-VertexSides::VertexSides(const Ent3dData* record, const AcGePlane& plane) : m_record(record), m_plane(plane) {
+// The foot of a point is its orthogonal projection onto the plane, as `orthoProject` finds it:
+// along the unit normal, unless that normal is not of unit length or lies in the plane.
+PlaneSideTest::PlaneSideTest(const AcGePlane& plane)
+    : m_origin(plane.pointOnPlane()), m_normal(plane.normal()), m_unit(m_normal.normal()) {
+  m_projects = m_unit.isUnitLength() && !m_unit.isPerpendicularTo(m_unit);
+  m_unitDotUnit = m_unit.dotProduct(m_unit);
+}
+
+PlaneSide PlaneSideTest::Of(const AcGePoint3d& point) const {
+  AcGePoint3d foot = point;
+  if (m_projects) {
+    const double travel = (m_origin - point).dotProduct(m_unit) / m_unitDotUnit;
+    foot = point + m_unit * travel;
+  }
+  const AcGeVector3d rise = point - foot;
+  if (!(rise.length() >= CSliceSolid_Plane::kOnPlaneDistance)) return PlaneSide::kOn;
+  return rise.angleTo(m_normal) <= CSliceSolid_Plane::kUpAngle ? PlaneSide::kAbove : PlaneSide::kBelow;
+}
+
+VertexSides::VertexSides(const Ent3dData* record, const AcGePlane& plane)
+    : m_record(record), m_plane(plane), m_test(plane) {
   if (record == nullptr) return;
   m_sides.reserve(static_cast<std::size_t>(record->m_ptArr.length()));
-  for (const AcGePoint3d& vertex : record->m_ptArr) m_sides.push_back(SideOf(vertex, plane));
+  for (const AcGePoint3d& vertex : record->m_ptArr) m_sides.push_back(m_test.Of(vertex));
 }
 
 bool VertexSides::JudgedAgainst(const AcGePlane& plane) const {
@@ -331,7 +349,7 @@ PlaneSide VertexSides::Of(const EntFaceData& face, int k) const {
         SameBits(m_record->m_ptArr[vertex], point))
       return m_sides[static_cast<std::size_t>(vertex)];
   }
-  return SideOf(point, m_plane);
+  return m_test.Of(point);
 }
 
 namespace {

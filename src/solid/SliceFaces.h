@@ -16,6 +16,23 @@ namespace quoin::solid {
 enum class PlaneSide : signed char { kBelow = -1, kOn = 0, kAbove = 1 };
 PlaneSide SideOf(const AcGePoint3d& point, const AcGePlane& plane);
 
+/// `SideOf` against one plane, for many points: what the rule reads of the plane alone (its unit
+/// normal, whether a point can be projected along it) is worked out once, with the same
+/// arithmetic, so that every answer is the one `SideOf` gives bit for bit. Reads the current
+/// global tolerance when made.
+class PlaneSideTest {
+ public:
+  explicit PlaneSideTest(const AcGePlane& plane);
+  PlaneSide Of(const AcGePoint3d& point) const;
+
+ private:
+  AcGePoint3d m_origin;
+  AcGeVector3d m_normal;       ///< the plane's, as it holds it
+  AcGeVector3d m_unit;         ///< `m_normal.normal()`, the way a point is projected along
+  double m_unitDotUnit = 1.0;  ///< `m_unit . m_unit`
+  bool m_projects = false;     ///< false where the projection leaves a point where it is
+};
+
 /// The side of every vertex of a record, by `SideOf`, worked out once for one plane: a point of a
 /// face that is its record's vertex bit for bit takes that vertex's side, so each vertex is judged
 /// once however many faces share it, with the same answer as judging the point itself.
@@ -39,6 +56,7 @@ class VertexSides {
  private:
   const Ent3dData* m_record = nullptr;
   AcGePlane m_plane;
+  PlaneSideTest m_test;
   std::vector<PlaneSide> m_sides;
 };
 

@@ -386,7 +386,8 @@ class PartFaces {
       points += placed.count;
     }
     if (faces == 0) return;
-    quoin::mesh::LoopWriter writer(part, faces, points);
+    // The pieces of the faces meet at shared points, far apart but for slivers.
+    quoin::mesh::LoopWriter writer(part, faces, points, quoin::mesh::LoopWriter::Welding::kAtEnd);
     for (Placed& placed : m_pieces) {
       if (hasHoles[static_cast<std::size_t>(placed.group)] != 0) continue;
       if (placed.face != nullptr) {
@@ -401,6 +402,7 @@ class PartFaces {
           [&](int j) -> const AcGePoint3d& { return m_points[first + static_cast<std::size_t>(j)]; },
           [&](int j) { return m_visible[first + static_cast<std::size_t>(j)] == 0; });
     }
+    writer.Finish();
   }
 
   /// The piece as a face of its own, which the caller owns from now on.
@@ -644,10 +646,9 @@ bool SliceTopology(const CFaceLineData& solid, CFaceLineData* spent, const AcGeP
 }  // namespace
 
 bool CSliceSolid_Plane::CheckPointIsUpPlane(const AcGePoint3d& point, const AcGePlane& plane, int& up) {
-  const AcGePoint3d foot = point.orthoProject(plane);
-  const AcGeVector3d rise = point - foot;
-  if (!(rise.length() >= kOnPlaneDistance)) return false;
-  up = rise.angleTo(plane.normal()) <= kUpAngle ? 1 : 0;
+  const PlaneSide side = quoin::solid::SideOf(point, plane);
+  if (side == PlaneSide::kOn) return false;
+  up = side == PlaneSide::kAbove ? 1 : 0;
   return true;
 }
 

@@ -126,8 +126,13 @@ std::optional<Loops> ReadLoops(const CFaceLineData& solid, const AcGePlane& plan
     crossings.push_back(crossing);
   }
   if (crossings.empty()) return Loops{};
-  std::sort(crossingOf.begin(), crossingOf.end(),
-            [](const auto& a, const auto& b) { return std::less<const EntLineData*>()(a.first, b.first); });
+  // A topology's edges mostly stand in its list in the order of their addresses: then the list is
+  // sorted already.
+  const auto byEdge = [](const auto& a, const auto& b) {
+    return std::less<const EntLineData*>()(a.first, b.first);
+  };
+  if (!std::is_sorted(crossingOf.begin(), crossingOf.end(), byEdge))
+    std::sort(crossingOf.begin(), crossingOf.end(), byEdge);
   auto crossingAt = [&crossingOf](const EntLineData* edge) {
     const auto found = std::lower_bound(crossingOf.begin(), crossingOf.end(), edge,
                                         [](const auto& entry, const EntLineData* key) {
@@ -157,8 +162,10 @@ std::optional<Loops> ReadLoops(const CFaceLineData& solid, const AcGePlane& plan
       if (found >= 0) onFace.emplace_back(outer, found);
     }
   }
-  std::stable_sort(onFace.begin(), onFace.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // In face order but for holes listed apart from their outer face.
+  const auto byFace = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(onFace.begin(), onFace.end(), byFace))
+    std::stable_sort(onFace.begin(), onFace.end(), byFace);
 
   const AcGeVector3d up = plane.normal().normal();
   std::vector<std::array<int, 2>> partners(crossings.size(), {-1, -1});

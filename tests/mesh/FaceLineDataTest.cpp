@@ -4,8 +4,11 @@
 
 #include <quoin/mesh/CFaceLineData.h>
 
+#include <cmath>
+#include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -155,6 +158,57 @@ TEST(FaceLineData, BadRecordsGiveNoFaces) {
   topology.GetGeoExtents(box);
   EXPECT_EQ(box.maxPoint().x, 0.0);
   EXPECT_FALSE(topology.IsFullSolid());
+}
+
+TEST(FaceLineData, EdgesAgreeWithAWalkOverTheFaceList) {
+  // Fans whose apex has many edges, as its lower end and as its upper end, closed by a base and
+  // joined by a repeated side; each edge must be the pair of its faces' sides, made in first-use
+  // order, with the faces that use it in order.
+  constexpr int kSides = 24;
+  for (const bool apexFirst : {true, false}) {
+    std::vector<AcGePoint3d> points;
+    const int apex = apexFirst ? 0 : kSides;
+    const int ring = apexFirst ? 1 : 0;
+    for (int i = 0; i <= kSides; ++i) points.emplace_back(std::cos(i * 0.25), std::sin(i * 0.25), 0.0);
+    points[static_cast<std::size_t>(apex)] = AcGePoint3d(0.0, 0.0, 5.0);
+    std::vector<int> list{kSides};
+    for (int i = kSides - 1; i >= 0; --i) list.push_back(ring + i);
+    for (int i = 0; i < kSides; ++i) {
+      for (const int index : {3, ring + i, ring + (i + 1) % kSides, apex}) list.push_back(index);
+    }
+    for (const int index : {3, apex, ring, ring + 1}) list.push_back(index);
+    const Ent3dData data = Record(points, list);
+    CFaceLineData topology;
+    topology.SetData(data);
+
+    std::vector<std::pair<int, int>> order;
+    std::map<std::pair<int, int>, std::vector<int>> facesOf;
+    const ZrArray<EntFaceData*>& faces = *topology.GetEntFacePtrs();
+    ASSERT_EQ(faces.length(), kSides + 2);
+    const ZrArray<int>& entries = data.m_faceDefineArr;
+    for (int f = 0, at = 0; at < entries.length(); ++f, at += entries[at] + 1) {
+      const int count = entries[at];
+      for (int j = 0; j < count; ++j) {
+        const int a = entries[at + 1 + j];
+        const int b = entries[at + 1 + (j + 1) % count];
+        const std::pair<int, int> pair(std::min(a, b), std::max(a, b));
+        if (facesOf.find(pair) == facesOf.end()) order.push_back(pair);
+        facesOf[pair].push_back(f);
+        const EntLineData* edge = faces[f]->m_entLinePtrs[j];
+        EXPECT_EQ(std::make_pair(edge->m_nPt1, edge->m_nPt2), pair) << "face " << f << " side " << j;
+      }
+    }
+    const ZrArray<EntLineData*>& edges = *topology.GetEntLinePtrs();
+    ASSERT_EQ(edges.length(), static_cast<int>(order.size()));
+    for (int e = 0; e < edges.length(); ++e) {
+      const std::pair<int, int>& pair = order[static_cast<std::size_t>(e)];
+      EXPECT_EQ(std::make_pair(edges[e]->m_nPt1, edges[e]->m_nPt2), pair) << "edge " << e;
+      AcArray<int> expected;
+      for (const int f : facesOf[pair]) expected.append(f);
+      EXPECT_EQ(edges[e]->m_faceIndexArr, expected) << "edge " << e;
+    }
+    EXPECT_FALSE(topology.IsFullSolid());  // the repeated side gives three edges a third face
+  }
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ class QUOIN_API CFaceLineData {
   struct EdgeLookup;
 
   void CreateFaceLineData(const Ent3dData& data);
+  /// Reads the faces of `data`, whose face list is sound, without their edges; returns where the
+  /// edge flags of each face start in the record's flags.
+  std::vector<int> ReadFaces(const Ent3dData& data);
+  /// The edge between `a` and `b`, a side of a face read, made when first asked for.
   EntLineData* GetLine(const Ent3dData& data, int a, int b, EdgeLookup& lookup);
   /// The edge between `a` and `b` in either order, by a walk over the edges; null when there is
   /// none.
@@ -88,15 +92,10 @@ class QUOIN_API CFaceLineData {
 
   const Ent3dData* m_pEnt3dData = nullptr;
   CZrGeExtents m_extents;
-  /// A new edge, in the blocks below.
-  EntLineData& NewEdge();
-
-  /// The faces and edges themselves, which never move: the lists below point into them. The faces
-  /// are one block sized before the record is read. The edges start in one block with room for a
-  /// closed record's, and any more go into a second with room for as many as can still come.
+  /// The faces and edges themselves, which never move: the lists below point into them. Each is
+  /// one block, sized before the record is read.
   std::vector<EntFaceData> m_faces;
-  std::vector<std::vector<EntLineData>> m_edgeBlocks;
-  std::size_t m_edgesToCome = 0;  ///< at most this many more edges
+  std::vector<EntLineData> m_edges;
   ZrArray<EntLineData*> m_entLinePtrs;
   ZrArray<EntFaceData*> m_entFacePtrs;
 };
