@@ -193,14 +193,6 @@ EntLineData* CFaceLineData::GetLine(const Ent3dData& data, int a, int b, EdgeLoo
   return edge;
 }
 
-EntLineData* CFaceLineData::FindLine(int a, int b) const {
-  for (int i = 0; i < m_entLinePtrs.length(); ++i) {
-    EntLineData* edge = m_entLinePtrs[i];
-    if ((edge->m_nPt1 == a && edge->m_nPt2 == b) || (edge->m_nPt1 == b && edge->m_nPt2 == a)) return edge;
-  }
-  return nullptr;
-}
-
 bool CFaceLineData::IsFullSolid() const {
   if (m_entLinePtrs.isEmpty()) return false;
   for (int i = 0; i < m_entLinePtrs.length(); ++i) {

@@ -86,9 +86,6 @@ class QUOIN_API CFaceLineData {
   std::vector<int> ReadFaces(const Ent3dData& data);
   /// The edge between `a` and `b`, a side of a face read, made when first asked for.
   EntLineData* GetLine(const Ent3dData& data, int a, int b, EdgeLookup& lookup);
-  /// The edge between `a` and `b` in either order, by a walk over the edges; null when there is
-  /// none.
-  EntLineData* FindLine(int a, int b) const;
 
   const Ent3dData* m_pEnt3dData = nullptr;
   CZrGeExtents m_extents;
