@@ -889,19 +889,127 @@ void Weld(Paths& contours, const WorldPoints& operands) {
   }
 }
 
-/// A vertex of the outcome lying on an edge of it, not at the edge's ends, becomes a vertex of that
-/// edge too: the engine can leave a hole touching its outline there, and only shared vertices
-/// show where regions meet. The vertices tried against an edge are those whose box, `kNeedleWidth`
-/// about them, meets the edge's box; they are found in the vertices sorted by x by two binary
-/// searches, with no list per vertex. The points inserted into an edge go in order along it, and
-/// in contour order where they lie equally far along.
-void InsertTouchingVertices(Paths& contours) {
+/// The outcome's vertices filed by strips along x about as wide as their edges reach along x on
+/// average, no more strips than vertices, each strip's vertices side by side in order of y: the
+/// vertices in a box are found in the strips it covers, each by one search along y.
+class VertexStrips {
+ public:
   struct Vertex {
     double x;
     double y;
     std::size_t order;  ///< in contour order
     IntPoint point;
   };
+
+  explicit VertexStrips(const Paths& contours) {
+    std::size_t count = 0;
+    for (const Path& contour : contours) count += contour.size();
+    if (count == 0) return;
+    std::vector<Vertex> vertices;
+    vertices.reserve(count);
+    double reach = 0.0;
+    for (const Path& contour : contours) {
+      for (std::size_t i = 0; i < contour.size(); ++i) {
+        const IntPoint& a = contour[i];
+        const IntPoint& b = contour[(i + 1) % contour.size()];
+        vertices.push_back({static_cast<double>(a.X), static_cast<double>(a.Y), vertices.size(), a});
+        reach += std::abs(static_cast<double>(b.X - a.X));
+      }
+    }
+    double maxX = vertices.front().x;
+    double largest = 0.0;
+    m_minX = maxX;
+    for (const Vertex& vertex : vertices) {
+      m_minX = std::min(m_minX, vertex.x);
+      maxX = std::max(maxX, vertex.x);
+      largest = std::max({largest, std::abs(vertex.x), std::abs(vertex.y)});
+    }
+    m_slack = kSlackUlps * std::numeric_limits<double>::epsilon() * largest;
+    Size(std::max(reach / static_cast<double>(count), 1.0), maxX - m_minX, count);
+    File(vertices);
+  }
+
+  /// Calls `visit` with every vertex for which `box.minX <= x + kNeedleWidth`,
+  /// `x - kNeedleWidth <= box.maxX` and the same along y hold as evaluated in doubles, and with
+  /// some others near them.
+  template <class Visit>
+  void ForEachNear(const BoxXY& box, Visit visit) const {
+    if (m_filed.empty()) return;
+    const double reach = kNeedleWidth + m_slack;
+    const double lowY = box.minY - reach;
+    const double highY = box.maxY + reach;
+    const std::size_t last = Strip(box.maxX + reach);
+    for (std::size_t strip = Strip(box.minX - reach); strip <= last; ++strip) {
+      const auto end = m_filed.begin() + static_cast<std::ptrdiff_t>(m_starts[strip + 1]);
+      auto near = std::partition_point(m_filed.begin() + static_cast<std::ptrdiff_t>(m_starts[strip]), end,
+                                       [lowY](const Vertex& v) { return v.y < lowY; });
+      for (; near != end && near->y <= highY; ++near) visit(*near);
+    }
+  }
+
+ private:
+  /// Units in the last place of the largest coordinate allowed for rounding in the box tests:
+  /// they matter only beyond 2^53 grid steps, where doubles no longer hold every grid point.
+  static constexpr double kSlackUlps = 8.0;
+
+  /// The strip numbers rise with x, whatever the rounding: a difference and a product with a
+  /// positive factor both round monotonically, and so does taking the whole part of what is left.
+  std::size_t Strip(double x) const {
+    const double strip = (x - m_minX) * m_perWidth;
+    if (!(strip > 0)) return 0;
+    return strip < m_lastStrip ? static_cast<std::size_t>(strip) : m_strips - 1;
+  }
+
+  void Size(double width, double span, std::size_t vertices) {
+    const auto most = static_cast<double>(vertices);
+    for (;;) {
+      m_perWidth = 1.0 / width;
+      const double strips = std::floor(span * m_perWidth) + 1;
+      if (strips <= most) {
+        m_strips = static_cast<std::size_t>(strips);
+        m_lastStrip = static_cast<double>(m_strips - 1);
+        return;
+      }
+      width *= std::max(strips / most, 1.5);
+    }
+  }
+
+  /// A counting sort of the vertices by strip, then each strip in order of y.
+  void File(const std::vector<Vertex>& vertices) {
+    m_starts.assign(m_strips + 1, 0);
+    std::vector<std::size_t> stripOf;
+    stripOf.reserve(vertices.size());
+    for (const Vertex& vertex : vertices) {
+      stripOf.push_back(Strip(vertex.x));
+      ++m_starts[stripOf.back() + 1];
+    }
+    std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
+    std::vector<std::size_t> next(m_starts.begin(), m_starts.end() - 1);
+    m_filed.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) m_filed[next[stripOf[i]]++] = vertices[i];
+    for (std::size_t strip = 0; strip < m_strips; ++strip) {
+      std::sort(m_filed.begin() + static_cast<std::ptrdiff_t>(m_starts[strip]),
+                m_filed.begin() + static_cast<std::ptrdiff_t>(m_starts[strip + 1]),
+                [](const Vertex& l, const Vertex& r) { return l.y < r.y; });
+    }
+  }
+
+  double m_minX = 0.0;
+  double m_slack = 0.0;
+  double m_perWidth = 1.0;  ///< strips per grid step
+  double m_lastStrip = 0.0;
+  std::size_t m_strips = 0;
+  std::vector<std::size_t>
+      m_starts;  ///< per strip, where its vertices start in `m_filed`; one more at the end
+  std::vector<Vertex> m_filed;
+};
+
+/// A vertex of the outcome lying on an edge of it, not at the edge's ends, becomes a vertex of that
+/// edge too: the engine can leave a hole touching its outline there, and only shared vertices
+/// show where regions meet. The vertices tried against an edge are those whose box, `kNeedleWidth`
+/// about them, meets the edge's box. The points inserted into an edge go in order along it, and
+/// in contour order where they lie equally far along.
+void InsertTouchingVertices(Paths& contours) {
   /// A point to insert into edge `edge` (numbered in contour order), `t` along it.
   struct Insertion {
     std::size_t edge;
@@ -909,15 +1017,7 @@ void InsertTouchingVertices(Paths& contours) {
     std::size_t order;
     IntPoint point;
   };
-  std::size_t count = 0;
-  for (const Path& contour : contours) count += contour.size();
-  std::vector<Vertex> byX;
-  byX.reserve(count);
-  for (const Path& contour : contours) {
-    for (const IntPoint& a : contour)
-      byX.push_back({static_cast<double>(a.X), static_cast<double>(a.Y), byX.size(), a});
-  }
-  std::sort(byX.begin(), byX.end(), [](const Vertex& l, const Vertex& r) { return l.x < r.x; });
+  const VertexStrips strips(contours);
   // Found edge by edge, so that the insertions of each edge follow each other.
   std::vector<Insertion> insertions;
   std::size_t edge = 0;
@@ -929,20 +1029,18 @@ void InsertTouchingVertices(Paths& contours) {
       const double ay = static_cast<double>(a.Y);
       const BoxXY box{std::min(ax, static_cast<double>(b.X)), std::min(ay, static_cast<double>(b.Y)),
                       std::max(ax, static_cast<double>(b.X)), std::max(ay, static_cast<double>(b.Y))};
-      // The vertex box meets the edge box along x for a run of the vertices sorted by x.
-      auto near = std::partition_point(byX.begin(), byX.end(),
-                                       [&box](const Vertex& v) { return !(box.minX <= v.x + kNeedleWidth); });
-      for (; near != byX.end() && near->x - kNeedleWidth <= box.maxX; ++near) {
-        if (!(near->y - kNeedleWidth <= box.maxY && box.minY <= near->y + kNeedleWidth)) continue;
-        const IntPoint& point = near->point;
-        if (point == a || point == b || !IsNearSegment(point, a, b)) continue;
+      strips.ForEachNear(box, [&](const VertexStrips::Vertex& near) {
+        if (!(box.minX <= near.x + kNeedleWidth && near.x - kNeedleWidth <= box.maxX)) return;
+        if (!(near.y - kNeedleWidth <= box.maxY && box.minY <= near.y + kNeedleWidth)) return;
+        const IntPoint& point = near.point;
+        if (point == a || point == b || !IsNearSegment(point, a, b)) return;
         const double dx = static_cast<double>(b.X - a.X);
         const double dy = static_cast<double>(b.Y - a.Y);
         const double t = (static_cast<double>(point.X - a.X) * dx + static_cast<double>(point.Y - a.Y) * dy) /
                          (dx * dx + dy * dy);
-        if (t <= 0 || t >= 1) continue;
-        insertions.push_back({edge, t, near->order, point});
-      }
+        if (t <= 0 || t >= 1) return;
+        insertions.push_back({edge, t, near.order, point});
+      });
     }
   }
   if (insertions.empty()) return;
