@@ -232,17 +232,19 @@ BoxXY PointBox(const Node& node, double grow) {
 std::vector<EdgeRef> EdgesOf(const Rings& rings, std::vector<BoxXY>& boxes) {
   std::size_t count = 0;
   for (const Ring& ring : rings) count += ring.size();
-  std::vector<EdgeRef> edges;
-  edges.reserve(count);
-  boxes.reserve(boxes.size() + count);
+  std::vector<EdgeRef> edges(count);
+  const std::size_t first = boxes.size();
+  boxes.resize(first + count);
+  EdgeRef* edge = edges.data();
+  BoxXY* box = boxes.data() + first;
   for (std::size_t r = 0; r < rings.size(); ++r) {
     const Ring& ring = rings[r];
-    for (std::size_t i = 0; i < ring.size(); ++i) {
+    for (std::size_t i = 0; i < ring.size(); ++i, ++edge, ++box) {
       const Node& a = ring[i];
-      const Node& b = ring[(i + 1) % ring.size()];
-      edges.push_back({static_cast<int>(r), static_cast<int>(i)});
-      boxes.push_back({std::min(a.localX, b.localX), std::min(a.localY, b.localY),
-                       std::max(a.localX, b.localX), std::max(a.localY, b.localY)});
+      const Node& b = i + 1 < ring.size() ? ring[i + 1] : ring.front();
+      *edge = {static_cast<int>(r), static_cast<int>(i)};
+      *box = {std::min(a.localX, b.localX), std::min(a.localY, b.localY), std::max(a.localX, b.localX),
+              std::max(a.localY, b.localY)};
     }
   }
   return edges;
@@ -255,6 +257,12 @@ BoxXY BoxOf(const Rings& rings) {
     for (const Node& node : ring) box.Add(AcGePoint3d(node.localX, node.localY, 0.0));
   }
   return box;
+}
+
+/// How many of the boxes meet `region`.
+std::size_t CountMeeting(const std::vector<BoxXY>& boxes, const BoxXY& region) {
+  return static_cast<std::size_t>(
+      std::count_if(boxes.begin(), boxes.end(), [&region](const BoxXY& box) { return box.Meets(region); }));
 }
 
 /// The positions of the boxes that meet `region`: only they can take part.
@@ -283,13 +291,14 @@ constexpr std::size_t kLeftOutShare = 4;
 /// left out of the sweep.
 std::vector<std::vector<int>> MeetingPairs(const std::vector<BoxXY>& rows, const BoxXY& rowReach,
                                            const std::vector<BoxXY>& columns, const BoxXY& columnReach) {
-  const std::vector<int> rowAt = Meeting(rows, columnReach);
-  const std::vector<int> columnAt = Meeting(columns, rowReach);
   // A box outside the other list's reach meets none of its boxes, so the sweep over all of them
   // pairs the same boxes: operands that lie across each other leave few out, and are swept whole.
-  const std::size_t leftOut = rows.size() - rowAt.size() + columns.size() - columnAt.size();
+  const std::size_t leftOut =
+      rows.size() - CountMeeting(rows, columnReach) + columns.size() - CountMeeting(columns, rowReach);
   if (leftOut * kLeftOutShare < rows.size() + columns.size())
     return quoin::planar::OverlappingColumnsInRuns(rows, columns);
+  const std::vector<int> rowAt = Meeting(rows, columnReach);
+  const std::vector<int> columnAt = Meeting(columns, rowReach);
   const auto pairs =
       quoin::planar::OverlappingColumnsInRuns(BoxesAt(rows, rowAt), BoxesAt(columns, columnAt));
   std::vector<std::vector<int>> found(rows.size());
@@ -497,8 +506,9 @@ void SnapClipOntoSubject(Rings& subject, Rings& clip, const Frame& frame) {
 class PointCells {
  public:
   /// Grid steps: the side of a cell. A query within `kCellSide / 2` covers at most two cells along
-  /// each axis; one within a quarter of it, as welding's, covers one cell half the time.
-  static constexpr int kCellShift = 4;
+  /// each axis; welding's, within a sixteenth of it, covers one cell along an axis seven times in
+  /// eight. A cell is still far below a drawing unit, so it seldom holds more than one point.
+  static constexpr int kCellShift = 6;
   static constexpr cInt kCellSide = cInt{1} << kCellShift;
 
   /// Room for `count` points without growing the table again.
