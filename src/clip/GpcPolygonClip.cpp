@@ -905,38 +905,34 @@ void Weld(Paths& contours, const WorldPoints& operands) {
 class VertexStrips {
  public:
   struct Vertex {
-    double x;
-    double y;
-    std::size_t order;  ///< in contour order
     IntPoint point;
+    std::size_t order;  ///< in contour order
+    double X() const { return static_cast<double>(point.X); }
+    double Y() const { return static_cast<double>(point.Y); }
   };
 
   explicit VertexStrips(const Paths& contours) {
     std::size_t count = 0;
-    for (const Path& contour : contours) count += contour.size();
-    if (count == 0) return;
-    std::vector<Vertex> vertices;
-    vertices.reserve(count);
     double reach = 0.0;
+    double maxX = -std::numeric_limits<double>::infinity();
+    double largest = 0.0;
+    m_minX = std::numeric_limits<double>::infinity();
     for (const Path& contour : contours) {
       for (std::size_t i = 0; i < contour.size(); ++i) {
         const IntPoint& a = contour[i];
-        const IntPoint& b = contour[(i + 1) % contour.size()];
-        vertices.push_back({static_cast<double>(a.X), static_cast<double>(a.Y), vertices.size(), a});
+        const IntPoint& b = i + 1 < contour.size() ? contour[i + 1] : contour.front();
+        const double x = static_cast<double>(a.X);
+        m_minX = std::min(m_minX, x);
+        maxX = std::max(maxX, x);
+        largest = std::max({largest, std::abs(x), std::abs(static_cast<double>(a.Y))});
         reach += std::abs(static_cast<double>(b.X - a.X));
       }
+      count += contour.size();
     }
-    double maxX = vertices.front().x;
-    double largest = 0.0;
-    m_minX = maxX;
-    for (const Vertex& vertex : vertices) {
-      m_minX = std::min(m_minX, vertex.x);
-      maxX = std::max(maxX, vertex.x);
-      largest = std::max({largest, std::abs(vertex.x), std::abs(vertex.y)});
-    }
+    if (count == 0) return;
     m_slack = kSlackUlps * std::numeric_limits<double>::epsilon() * largest;
     Size(std::max(reach / static_cast<double>(count), 1.0), maxX - m_minX, count);
-    File(vertices);
+    File(contours, count);
   }
 
   /// Calls `visit` with every vertex for which `box.minX <= x + kNeedleWidth`,
@@ -952,8 +948,8 @@ class VertexStrips {
     for (std::size_t strip = Strip(box.minX - reach); strip <= last; ++strip) {
       const auto end = m_filed.begin() + static_cast<std::ptrdiff_t>(m_starts[strip + 1]);
       auto near = std::partition_point(m_filed.begin() + static_cast<std::ptrdiff_t>(m_starts[strip]), end,
-                                       [lowY](const Vertex& v) { return v.y < lowY; });
-      for (; near != end && near->y <= highY; ++near) visit(*near);
+                                       [lowY](const Vertex& v) { return v.Y() < lowY; });
+      for (; near != end && near->Y() <= highY; ++near) visit(*near);
     }
   }
 
@@ -985,22 +981,24 @@ class VertexStrips {
   }
 
   /// A counting sort of the vertices by strip, then each strip in order of y.
-  void File(const std::vector<Vertex>& vertices) {
+  void File(const Paths& contours, std::size_t count) {
     m_starts.assign(m_strips + 1, 0);
-    std::vector<std::size_t> stripOf;
-    stripOf.reserve(vertices.size());
-    for (const Vertex& vertex : vertices) {
-      stripOf.push_back(Strip(vertex.x));
-      ++m_starts[stripOf.back() + 1];
+    for (const Path& contour : contours) {
+      for (const IntPoint& point : contour) ++m_starts[Strip(static_cast<double>(point.X)) + 1];
     }
     std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
     std::vector<std::size_t> next(m_starts.begin(), m_starts.end() - 1);
-    m_filed.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) m_filed[next[stripOf[i]]++] = vertices[i];
+    m_filed.resize(count);
+    std::size_t order = 0;
+    for (const Path& contour : contours) {
+      for (const IntPoint& point : contour)
+        m_filed[next[Strip(static_cast<double>(point.X))]++] = {point, order++};
+    }
     for (std::size_t strip = 0; strip < m_strips; ++strip) {
+      if (m_starts[strip + 1] - m_starts[strip] < 2) continue;
       std::sort(m_filed.begin() + static_cast<std::ptrdiff_t>(m_starts[strip]),
                 m_filed.begin() + static_cast<std::ptrdiff_t>(m_starts[strip + 1]),
-                [](const Vertex& l, const Vertex& r) { return l.y < r.y; });
+                [](const Vertex& l, const Vertex& r) { return l.point.Y < r.point.Y; });
     }
   }
 
@@ -1040,8 +1038,10 @@ void InsertTouchingVertices(Paths& contours) {
       const BoxXY box{std::min(ax, static_cast<double>(b.X)), std::min(ay, static_cast<double>(b.Y)),
                       std::max(ax, static_cast<double>(b.X)), std::max(ay, static_cast<double>(b.Y))};
       strips.ForEachNear(box, [&](const VertexStrips::Vertex& near) {
-        if (!(box.minX <= near.x + kNeedleWidth && near.x - kNeedleWidth <= box.maxX)) return;
-        if (!(near.y - kNeedleWidth <= box.maxY && box.minY <= near.y + kNeedleWidth)) return;
+        const double x = near.X();
+        const double y = near.Y();
+        if (!(box.minX <= x + kNeedleWidth && x - kNeedleWidth <= box.maxX)) return;
+        if (!(y - kNeedleWidth <= box.maxY && box.minY <= y + kNeedleWidth)) return;
         const IntPoint& point = near.point;
         if (point == a || point == b || !IsNearSegment(point, a, b)) return;
         const double dx = static_cast<double>(b.X - a.X);
