@@ -618,7 +618,7 @@ class WorldPoints {
   void Add(const IntPoint& grid, const gpc_vertex& world, bool handedOn) {
     m_points.Add(grid);
     m_world.push_back(world);
-    m_handedOn.push_back(handedOn);
+    m_handedOn.push_back(handedOn ? 1 : 0);
   }
   std::optional<gpc_vertex> Find(const IntPoint& grid) const {
     const std::optional<std::size_t> order = m_points.FindExact(grid);
@@ -628,7 +628,7 @@ class WorldPoints {
   /// The first point handed on within `reach` grid steps of `point`.
   std::optional<IntPoint> FindFirstHandedOnNear(const IntPoint& point, cInt reach) const {
     const std::optional<std::size_t> found =
-        m_points.FindFirstNear(point, reach, [this](std::size_t order) { return m_handedOn[order]; });
+        m_points.FindFirstNear(point, reach, [this](std::size_t order) { return m_handedOn[order] != 0; });
     if (!found) return std::nullopt;
     return m_points.Point(*found);
   }
@@ -636,7 +636,7 @@ class WorldPoints {
  private:
   PointCells m_points;
   std::vector<gpc_vertex> m_world;
-  std::vector<bool> m_handedOn;
+  std::vector<unsigned char> m_handedOn;  ///< 1 for a point handed on
 };
 
 Paths ToPaths(const Rings& rings, WorldPoints& world) {
@@ -1258,10 +1258,32 @@ double Perimeter(const Path& path) {
   return perimeter;
 }
 
+/// Grid units: the sum of each edge's reach along x and along y, which is never below its length,
+/// found without a square root.
+double AxisPerimeter(const Path& path) {
+  double perimeter = 0.0;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const IntPoint& a = path[i];
+    const IntPoint& b = i + 1 < path.size() ? path[i + 1] : path.front();
+    perimeter += std::abs(static_cast<double>(b.X - a.X)) + std::abs(static_cast<double>(b.Y - a.Y));
+  }
+  return perimeter;
+}
+
+/// By how much, relatively, a loop must clear the width test measured along the axes for the
+/// test on its true perimeter to be passed unmeasured: far more than the rounding of the two sums
+/// of any loop that fits in memory.
+constexpr double kAxisPerimeterMargin = 1e-6;
+
 /// Mean width, in drawing units: twice the area over the perimeter.
 bool IsThin(const Loop& loop, const Frame& frame) {
+  const double area = std::abs(loop.twiceArea);
+  // The perimeter is at most the axis perimeter: a loop wide enough by that one is not thin.
+  const double axisPerimeter = AxisPerimeter(loop.path);
+  if (axisPerimeter > 0 && area >= kGpcEpsilon * axisPerimeter * frame.scale * (1 + kAxisPerimeterMargin))
+    return false;
   const double perimeter = Perimeter(loop.path);
-  return perimeter <= 0 || std::abs(loop.twiceArea) / (perimeter * frame.scale) < kGpcEpsilon;
+  return perimeter <= 0 || area / (perimeter * frame.scale) < kGpcEpsilon;
 }
 
 /// The outcome's contours in order, each with its hole flag.

@@ -342,6 +342,33 @@ TEST(GpcPolygonClip, HolesTouchingLongEdgesSplitTheRegionAtAnyScale) {
   }
 }
 
+TEST(GpcPolygonClip, OutlinesThinnerThanTheToleranceGo) {
+  // A strip 100 long: twice its area over its perimeter is 100 w / (100 + w), just below the
+  // tolerance of 0.1 for the narrower, just above it for the wider. Laid along an axis and across
+  // the axes, near the origin and far from it.
+  struct Case {
+    double width;
+    bool kept;
+  };
+  for (const Case& c : {Case{0.0998, false}, Case{0.1003, true}}) {
+    for (const double turn : {0.0, std::numbers::pi / 4}) {
+      for (const Pt offset : {Pt{0, 0}, Pt{5e8, 3e8}}) {
+        const double ux = std::cos(turn);
+        const double uy = std::sin(turn);
+        const auto at = [&](double along, double across) {
+          return Pt{offset.x + along * ux - across * uy, offset.y + along * uy + across * ux};
+        };
+        const Ring strip{at(0, 0), at(100, 0), at(100, c.width), at(0, c.width)};
+        Outcome out;
+        Clip(GPC_UNION, Polygon({strip}), Polygon(), out);
+        ASSERT_TRUE(out.ok);
+        EXPECT_EQ(out.polygon.Count(), c.kept ? 1 : 0) << "width " << c.width << " turn " << turn << "\n"
+                                                       << strip;
+      }
+    }
+  }
+}
+
 TEST(GpcPolygonClip, EachOuterContourIsFollowedByItsHoles) {
   // Nested squares under even-odd fill: a frame, an island in its hole, and the island's hole.
   const Polygon nested({Box(0, 0, 100, 100), Box(20, 20, 80, 80), Box(40, 40, 60, 60), Box(45, 45, 55, 55)});
