@@ -528,6 +528,23 @@ class PointCells {
     head = number;
   }
 
+  /// The number of the first point added at exactly `point`, which is added when there is none:
+  /// one probe of the table for both.
+  std::size_t FindOrAdd(const IntPoint& point) {
+    if (2 * (m_points.size() + 1) > m_slots.size()) Rehash(SlotsFor(m_points.size() + 1));
+    std::uint32_t& head = m_slots[SlotOf(CellX(point), CellY(point))];
+    std::uint32_t first = kNone;
+    for (std::uint32_t at = head; at != kNone; at = m_next[at]) {
+      if (m_points[at] == point) first = at;
+    }
+    if (first != kNone) return first;
+    const auto number = static_cast<std::uint32_t>(m_points.size());
+    m_points.push_back(point);
+    m_next.push_back(head);
+    head = number;
+    return number;
+  }
+
   std::size_t Size() const { return m_points.size(); }
   const IntPoint& Point(std::size_t number) const { return m_points[number]; }
 
@@ -686,23 +703,20 @@ std::vector<std::size_t> DistinctIds(const Path& points, std::size_t& distinct) 
   PointCells firsts;
   firsts.Reserve(points.size());
   std::vector<std::size_t> ids(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    if (const std::optional<std::size_t> first = firsts.FindExact(points[i])) {
-      ids[i] = *first;
-    } else {
-      ids[i] = firsts.Size();
-      firsts.Add(points[i]);
-    }
-  }
+  for (std::size_t i = 0; i < points.size(); ++i) ids[i] = firsts.FindOrAdd(points[i]);
   distinct = firsts.Size();
   return ids;
 }
 
 /// Splits a contour where it passes through one of its vertices again: each return closes a loop.
-std::vector<Path> SplitAtTouches(const Path& contour) {
+std::vector<Path> SplitAtTouches(Path contour) {
   std::size_t distinct = 0;
   const std::vector<std::size_t> ids = DistinctIds(contour, distinct);
-  if (distinct == contour.size()) return {contour};
+  if (distinct == contour.size()) {
+    std::vector<Path> whole;
+    whole.push_back(std::move(contour));
+    return whole;
+  }
   constexpr std::size_t kUnseen = std::numeric_limits<std::size_t>::max();
   std::vector<std::size_t> seenAt(distinct, kUnseen);
   std::vector<Path> loops;
@@ -1077,10 +1091,10 @@ void InsertTouchingVertices(Paths& contours) {
 
 /// The contours as simple loops, each split where it passes through one of its vertices again;
 /// with `clean` set, straight vertices and needles go too.
-std::vector<Loop> SimpleLoops(const Paths& contours, bool clean) {
+std::vector<Loop> SimpleLoops(Paths contours, bool clean) {
   std::vector<Loop> loops;
-  for (const Path& contour : contours) {
-    for (Path& piece : SplitAtTouches(contour)) {
+  for (Path& contour : contours) {
+    for (Path& piece : SplitAtTouches(std::move(contour))) {
       if (clean) RemoveStraightVertices(piece);
       if (piece.size() >= 3) loops.push_back(MakeLoop(std::move(piece)));
     }
@@ -1427,11 +1441,11 @@ bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipP
   InsertTouchingVertices(contours);
   // Nested once to orient every loop by its region, so that the boundary can be traced at the
   // vertices where loops meet; nested again for the loops traced.
-  std::vector<Loop> loops = SimpleLoops(contours, false);
+  std::vector<Loop> loops = SimpleLoops(std::move(contours), false);
   Nest(loops);
   Orient(loops);
-  const std::optional<Paths> traced = TraceAtJunctions(loops);
-  loops = traced ? SimpleLoops(*traced, true) : CleanLoops(std::move(loops));
+  std::optional<Paths> traced = TraceAtJunctions(loops);
+  loops = traced ? SimpleLoops(std::move(*traced), true) : CleanLoops(std::move(loops));
   Nest(loops);
   outcome = BuildPolygon(Arrange(loops, frame), world, frame);
   return true;
