@@ -385,29 +385,30 @@ struct NearEdges {
 void SnapClipVertices(Rings& subject, Rings& clip, const NearEdges& near, const Frame& frame,
                       const std::vector<EdgeRef>& edges, const std::vector<BoxXY>& edgeBoxes,
                       std::vector<std::size_t>& sourceEdge) {
-  // Edge k starts at subject vertex k, counted through the rings in order.
-  std::vector<std::size_t> endOf(edges.size());
-  for (std::size_t k = 0, first = 0; k < edges.size(); ++k) {
-    const std::size_t ringSize = subject[static_cast<std::size_t>(edges[k].ring)].size();
-    if (static_cast<std::size_t>(edges[k].index) == 0) first = k;
-    endOf[k] = static_cast<std::size_t>(edges[k].index) + 1 == ringSize ? first : k + 1;
-  }
+  // Edge k starts at subject vertex k, counted through the rings in order; the edge at the end of
+  // a ring ends at the ring's first vertex.
+  const auto endOf = [&](std::size_t k) {
+    const auto index = static_cast<std::size_t>(edges[k].index);
+    return index + 1 == subject[static_cast<std::size_t>(edges[k].ring)].size() ? k - index : k + 1;
+  };
   const auto vertexAt = [&](std::size_t k) -> const Node& { return EdgeStart(subject, edges[k]); };
 
-  Insertions insertions(edges.size());
-  bool inserted = false;
+  // Filled only once a point is inserted: most clips run along no subject edge.
+  Insertions insertions;
   std::vector<int> candidates;
   // Clip vertex i starts clip edge i, so the subject edges near the point are among those near
   // that edge.
   std::size_t i = 0;
   for (Ring& ring : clip) {
     for (std::size_t v = 0; v < ring.size(); ++v) {
+      const std::vector<int>& nearby = near.subjectNearClip[i++];
+      if (nearby.empty()) continue;
       Node& point = ring[v];
       const Node& previous = ring[(v + ring.size() - 1) % ring.size()];
       const Node& next = ring[(v + 1) % ring.size()];
       const BoxXY box = PointBox(point, kGpcEpsilon);
       candidates.clear();
-      for (const int e : near.subjectNearClip[i++]) {
+      for (const int e : nearby) {
         if (!box.Meets(edgeBoxes[static_cast<std::size_t>(e)])) continue;
         const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
         const Node& a = EdgeStart(subject, edge);
@@ -417,7 +418,7 @@ void SnapClipVertices(Rings& subject, Rings& clip, const NearEdges& near, const 
       if (candidates.empty()) continue;
       std::size_t vertex = edges.size();
       for (const int e : candidates) {
-        for (const std::size_t k : {static_cast<std::size_t>(e), endOf[static_cast<std::size_t>(e)]}) {
+        for (const std::size_t k : {static_cast<std::size_t>(e), endOf(static_cast<std::size_t>(e))}) {
           const Node& candidate = vertexAt(k);
           if (k < vertex &&
               std::hypot(point.localX - candidate.localX, point.localY - candidate.localY) < kGpcEpsilon) {
@@ -437,11 +438,11 @@ void SnapClipVertices(Rings& subject, Rings& clip, const NearEdges& near, const 
       }
       if (!best) continue;
       point = NodeAt(best->second.x, best->second.y, frame);
+      if (insertions.empty()) insertions.resize(edges.size());
       insertions[static_cast<std::size_t>(best->first)].emplace_back(best->second.t, point);
-      inserted = true;
     }
   }
-  if (inserted) {
+  if (!insertions.empty()) {
     InsertIntoRings(subject, insertions, &sourceEdge);
   } else {
     sourceEdge.resize(edges.size());
@@ -455,16 +456,16 @@ void InsertSubjectVerticesIntoClip(const Rings& subject, Rings& clip, const Near
                                    const std::vector<std::size_t>& sourceEdge) {
   std::vector<BoxXY> edgeBoxes;
   const std::vector<EdgeRef> edges = EdgesOf(clip, edgeBoxes);
-  Insertions insertions(edges.size());
-  bool inserted = false;
+  // Filled only once a point is inserted.
+  Insertions insertions;
   std::size_t k = 0;
   for (const Ring& ring : subject) {
     for (std::size_t v = 0; v < ring.size(); ++v) {
+      const std::vector<int>& nearby = near.clipNearSubject[sourceEdge[k++]];
+      if (nearby.empty()) continue;
       const Node& point = ring[v];
       const Node& previous = ring[(v + ring.size() - 1) % ring.size()];
       const Node& next = ring[(v + 1) % ring.size()];
-      const std::vector<int>& nearby = near.clipNearSubject[sourceEdge[k++]];
-      if (nearby.empty()) continue;
       const BoxXY box = PointBox(point, kGpcEpsilon);
       for (const int e : nearby) {
         if (!box.Meets(edgeBoxes[static_cast<std::size_t>(e)])) continue;
@@ -475,12 +476,12 @@ void InsertSubjectVerticesIntoClip(const Rings& subject, Rings& clip, const Near
         const Foot foot = FootOn(point, a, b);
         if (!IsNearInterior(foot) || !(RunsAlong(previous, point, a, b) || RunsAlong(point, next, a, b)))
           continue;
+        if (insertions.empty()) insertions.resize(edges.size());
         insertions[static_cast<std::size_t>(e)].emplace_back(foot.t, point);
-        inserted = true;
       }
     }
   }
-  if (inserted) InsertIntoRings(clip, insertions);
+  if (!insertions.empty()) InsertIntoRings(clip, insertions);
 }
 
 /// The edges of both operands are paired once, before snapping, and both passes pick their
