@@ -327,12 +327,12 @@ void CXYPlanePolyBooleanOpr::TransLoop(const ZrDbPLine& pl, PolyLineArc& loop) {
     return;
   }
   loop.m_pSource = &pl;
-  MakeRoom(loop.m_ptArr, count);
-  MakeRoom(loop.m_isEndPtArr, count);
-  for (int i = 0; i < count; ++i) {
-    loop.m_ptArr.append(shadow.Point(i));
-    loop.m_isEndPtArr.append(true);
-  }
+  const int first = loop.m_ptArr.length();
+  loop.m_ptArr.setLogicalLength(first + count);
+  loop.m_isEndPtArr.setLogicalLength(first + count);
+  AcGePoint3d* const points = loop.m_ptArr.asArrayPtr() + first;
+  for (int i = 0; i < count; ++i) points[i] = shadow.Point(i);
+  std::fill_n(loop.m_isEndPtArr.asArrayPtr() + first, count, true);
 }
 
 void CXYPlanePolyBooleanOpr::ShareArcEnds(const OperandList& subjects, const OperandList& clips) {
