@@ -19,6 +19,7 @@
 #include <numbers>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -355,25 +356,40 @@ void InsertIntoRings(Rings& rings, Insertions& insertions, std::vector<std::size
 /// Snapping moves clip vertices by less than `kGpcEpsilon` and puts subject vertices onto subject
 /// edges, so a vertex of either that comes within `kGpcEpsilon` of an edge of the other, before or
 /// after the clip's vertices move, starts or lies on an edge listed against it.
-struct NearEdges {
+class NearEdges {
+ public:
   /// Drawing units. Two tolerances for the search and the moves, and one for rounding.
   static constexpr double kReach = 3 * kGpcEpsilon;
 
   std::vector<std::vector<int>> subjectNearClip;  ///< per clip edge, ascending
-  std::vector<std::vector<int>> clipNearSubject;  ///< per subject edge, ascending
 
+  /// `clipBoxes` are taken over and grown.
   NearEdges(const Rings& subject, const std::vector<BoxXY>& subjectBoxes, const Rings& clip,
-            const std::vector<BoxXY>& clipBoxes) {
-    std::vector<BoxXY> grown;
-    grown.reserve(clipBoxes.size());
-    for (const BoxXY& box : clipBoxes) grown.push_back(box.Grown(kReach));
-    subjectNearClip = MeetingPairs(grown, BoxOf(clip).Grown(kReach), subjectBoxes, BoxOf(subject));
-    clipNearSubject.resize(subjectBoxes.size());
+            std::vector<BoxXY> clipBoxes) {
+    for (BoxXY& box : clipBoxes) box = box.Grown(kReach);
+    subjectNearClip = MeetingPairs(clipBoxes, BoxOf(clip).Grown(kReach), subjectBoxes, BoxOf(subject));
+    // Counted per subject edge, then filled in order of clip edges: each list comes out ascending.
+    m_clipStarts.assign(subjectBoxes.size() + 1, 0);
+    for (const std::vector<int>& near : subjectNearClip) {
+      for (const int s : near) ++m_clipStarts[static_cast<std::size_t>(s) + 1];
+    }
+    std::partial_sum(m_clipStarts.begin(), m_clipStarts.end(), m_clipStarts.begin());
+    m_clipNearSubject.resize(m_clipStarts.back());
+    std::vector<std::size_t> next(m_clipStarts.begin(), m_clipStarts.end() - 1);
     for (std::size_t c = 0; c < subjectNearClip.size(); ++c) {
       for (const int s : subjectNearClip[c])
-        clipNearSubject[static_cast<std::size_t>(s)].push_back(static_cast<int>(c));
+        m_clipNearSubject[next[static_cast<std::size_t>(s)]++] = static_cast<int>(c);
     }
   }
+
+  /// The clip edges near subject edge `s`, ascending.
+  std::span<const int> ClipNearSubject(std::size_t s) const {
+    return {m_clipNearSubject.data() + m_clipStarts[s], m_clipStarts[s + 1] - m_clipStarts[s]};
+  }
+
+ private:
+  std::vector<int> m_clipNearSubject;     ///< the lists of all subject edges, one after another
+  std::vector<std::size_t> m_clipStarts;  ///< per subject edge, where its list starts; one more at the end
 };
 
 /// Clip vertices near the subject move onto it where an edge of the clip at the vertex runs along
@@ -461,7 +477,7 @@ void InsertSubjectVerticesIntoClip(const Rings& subject, Rings& clip, const Near
   std::size_t k = 0;
   for (const Ring& ring : subject) {
     for (std::size_t v = 0; v < ring.size(); ++v) {
-      const std::vector<int>& nearby = near.clipNearSubject[sourceEdge[k++]];
+      const std::span<const int> nearby = near.ClipNearSubject(sourceEdge[k++]);
       if (nearby.empty()) continue;
       const Node& point = ring[v];
       const Node& previous = ring[(v + ring.size() - 1) % ring.size()];
@@ -492,7 +508,7 @@ void SnapClipOntoSubject(Rings& subject, Rings& clip, const Frame& frame) {
   std::vector<BoxXY> clipBoxes;
   const std::vector<EdgeRef> subjectEdges = EdgesOf(subject, subjectBoxes);
   EdgesOf(clip, clipBoxes);
-  const NearEdges near(subject, subjectBoxes, clip, clipBoxes);
+  const NearEdges near(subject, subjectBoxes, clip, std::move(clipBoxes));
   std::vector<std::size_t> sourceEdge;
   SnapClipVertices(subject, clip, near, frame, subjectEdges, subjectBoxes, sourceEdge);
   InsertSubjectVerticesIntoClip(subject, clip, near, sourceEdge);
