@@ -49,11 +49,20 @@ double AbsoluteArea(const AcArray<AcGePoint3d>& points) {
 
 Ring MakeRing(const gpc_vertex_list& contour) {
   Ring ring;
-  ring.points.setPhysicalLength(contour.num_vertices);
+  ring.points.setLogicalLength(contour.num_vertices);
+  AcGePoint3d* const points = ring.points.asArrayPtr();
   for (int i = 0; i < contour.num_vertices; ++i)
-    ring.points.append(AcGePoint3d(contour.vertex[i].x, contour.vertex[i].y, 0.0));
+    points[i] = AcGePoint3d(contour.vertex[i].x, contour.vertex[i].y, 0.0);
   CUniteLine::UniteLoopLine2dNear(ring.points, kRingCleanTolerance, kGpcStraightOffset);
-  for (int i = 0; i < ring.points.length(); ++i) ring.box.addPoint(ring.points[i]);
+  if (ring.points.isEmpty()) return ring;
+  AcGePoint3d low = ring.points[0];
+  AcGePoint3d high = low;
+  for (int i = 1; i < ring.points.length(); ++i) {
+    const AcGePoint3d& point = ring.points[i];
+    low = {std::min(low.x, point.x), std::min(low.y, point.y), std::min(low.z, point.z)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y), std::max(high.z, point.z)};
+  }
+  ring.box.set(low, high);
   if (ring.points.length() > 2) ring.area = AbsoluteArea(ring.points);
   return ring;
 }

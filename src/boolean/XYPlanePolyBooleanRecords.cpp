@@ -250,6 +250,15 @@ void Reflatten(CXYPlanePolyBooleanOpr::PolyLineArc& loop) {
   }
 }
 
+/// Whether every point lies at z 0. A loop read from a polyline whose shadow is its own vertices
+/// holds them as stored, and its division points at z 0.
+bool AllAtZeroHeight(const AcArray<AcGePoint3d>& points) {
+  for (int i = 0; i < points.length(); ++i) {
+    if (points[i].z != 0.0) return false;
+  }
+  return true;
+}
+
 const AcGeCircArc2d& UnitCircle() {
   static const AcGeCircArc2d circle;
   return circle;
@@ -318,12 +327,12 @@ void CXYPlanePolyBooleanOpr::TransLoop(const ZrDbPLine& pl, PolyLineArc& loop) {
     return;
   }
   loop.m_pSource = &pl;
-  MakeRoom(loop.m_ptArr, count);
-  MakeRoom(loop.m_isEndPtArr, count);
-  for (int i = 0; i < count; ++i) {
-    loop.m_ptArr.append(shadow.Point(i));
-    loop.m_isEndPtArr.append(true);
-  }
+  const int first = loop.m_ptArr.length();
+  loop.m_ptArr.setLogicalLength(first + count);
+  loop.m_isEndPtArr.setLogicalLength(first + count);
+  AcGePoint3d* const points = loop.m_ptArr.asArrayPtr() + first;
+  for (int i = 0; i < count; ++i) points[i] = shadow.Point(i);
+  std::fill_n(loop.m_isEndPtArr.asArrayPtr() + first, count, true);
 }
 
 void CXYPlanePolyBooleanOpr::ShareArcEnds(const OperandList& subjects, const OperandList& clips) {
@@ -424,27 +433,27 @@ void CXYPlanePolyBooleanOpr::TransData(const RecordList& polys, OperandList& ope
 }
 
 void CXYPlanePolyBooleanOpr::TransOutline(const ZrDbPLine& pl, ZrDbPLine& copy, OperandList& operands) {
-  const ZrDbPLine* read = &pl;
-  if (!ReadsAsCopy(pl)) {
-    AssignPoly(pl, copy);
-    read = &copy;
-  }
   ZrHeap::Owned<MidBooleanData> operand(ZrHeap::Track(new MidBooleanData));
-  if (TransData(*read, ZrArray<ZrDbPLine*>(), *operand)) operands.append(operand.release());
+  // Most outlines read as their copies do: they are read once, and the heights of their vertices
+  // are checked on the points read.
+  if (FacesAsCopy(pl)) {
+    const bool flattened = TransData(pl, ZrArray<ZrDbPLine*>(), *operand);
+    if (AllAtZeroHeight(operand->m_outline.m_ptArr)) {
+      if (flattened) operands.append(operand.release());
+      return;
+    }
+    operand.reset(ZrHeap::Track(new MidBooleanData));
+  }
+  AssignPoly(pl, copy);
+  if (TransData(copy, ZrArray<ZrDbPLine*>(), *operand)) operands.append(operand.release());
 }
 
-bool CXYPlanePolyBooleanOpr::ReadsAsCopy(const ZrDbPLine& pl) {
+bool CXYPlanePolyBooleanOpr::FacesAsCopy(const ZrDbPLine& pl) {
   // The copy's normal is the normal made unit length again; it must face the same way.
   AcGeVector3d copied = pl.normal();
   copied.normalize(AcGeContext::gTol);
   const quoin::planar::Facing facing = quoin::planar::FacingOf(pl.normal());
-  if (facing == quoin::planar::Facing::kTilted || quoin::planar::FacingOf(copied) != facing) return false;
-  for (int i = 0; i < pl.numVerts(); ++i) {
-    AcGePoint3d point;
-    pl.getPointAt(i, point);
-    if (point.z != 0.0) return false;
-  }
-  return true;
+  return facing != quoin::planar::Facing::kTilted && quoin::planar::FacingOf(copied) == facing;
 }
 
 void CXYPlanePolyBooleanOpr::AssignPoly(const ZrDbPLine& src, ZrDbPLine& dst) {

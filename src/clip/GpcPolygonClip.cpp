@@ -19,6 +19,7 @@
 #include <numbers>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -232,17 +233,19 @@ BoxXY PointBox(const Node& node, double grow) {
 std::vector<EdgeRef> EdgesOf(const Rings& rings, std::vector<BoxXY>& boxes) {
   std::size_t count = 0;
   for (const Ring& ring : rings) count += ring.size();
-  std::vector<EdgeRef> edges;
-  edges.reserve(count);
-  boxes.reserve(boxes.size() + count);
+  std::vector<EdgeRef> edges(count);
+  const std::size_t first = boxes.size();
+  boxes.resize(first + count);
+  EdgeRef* edge = edges.data();
+  BoxXY* box = boxes.data() + first;
   for (std::size_t r = 0; r < rings.size(); ++r) {
     const Ring& ring = rings[r];
-    for (std::size_t i = 0; i < ring.size(); ++i) {
+    for (std::size_t i = 0; i < ring.size(); ++i, ++edge, ++box) {
       const Node& a = ring[i];
-      const Node& b = ring[(i + 1) % ring.size()];
-      edges.push_back({static_cast<int>(r), static_cast<int>(i)});
-      boxes.push_back({std::min(a.localX, b.localX), std::min(a.localY, b.localY),
-                       std::max(a.localX, b.localX), std::max(a.localY, b.localY)});
+      const Node& b = i + 1 < ring.size() ? ring[i + 1] : ring.front();
+      *edge = {static_cast<int>(r), static_cast<int>(i)};
+      *box = {std::min(a.localX, b.localX), std::min(a.localY, b.localY), std::max(a.localX, b.localX),
+              std::max(a.localY, b.localY)};
     }
   }
   return edges;
@@ -255,6 +258,12 @@ BoxXY BoxOf(const Rings& rings) {
     for (const Node& node : ring) box.Add(AcGePoint3d(node.localX, node.localY, 0.0));
   }
   return box;
+}
+
+/// How many of the boxes meet `region`.
+std::size_t CountMeeting(const std::vector<BoxXY>& boxes, const BoxXY& region) {
+  return static_cast<std::size_t>(
+      std::count_if(boxes.begin(), boxes.end(), [&region](const BoxXY& box) { return box.Meets(region); }));
 }
 
 /// The positions of the boxes that meet `region`: only they can take part.
@@ -283,13 +292,14 @@ constexpr std::size_t kLeftOutShare = 4;
 /// left out of the sweep.
 std::vector<std::vector<int>> MeetingPairs(const std::vector<BoxXY>& rows, const BoxXY& rowReach,
                                            const std::vector<BoxXY>& columns, const BoxXY& columnReach) {
-  const std::vector<int> rowAt = Meeting(rows, columnReach);
-  const std::vector<int> columnAt = Meeting(columns, rowReach);
   // A box outside the other list's reach meets none of its boxes, so the sweep over all of them
   // pairs the same boxes: operands that lie across each other leave few out, and are swept whole.
-  const std::size_t leftOut = rows.size() - rowAt.size() + columns.size() - columnAt.size();
+  const std::size_t leftOut =
+      rows.size() - CountMeeting(rows, columnReach) + columns.size() - CountMeeting(columns, rowReach);
   if (leftOut * kLeftOutShare < rows.size() + columns.size())
     return quoin::planar::OverlappingColumnsInRuns(rows, columns);
+  const std::vector<int> rowAt = Meeting(rows, columnReach);
+  const std::vector<int> columnAt = Meeting(columns, rowReach);
   const auto pairs =
       quoin::planar::OverlappingColumnsInRuns(BoxesAt(rows, rowAt), BoxesAt(columns, columnAt));
   std::vector<std::vector<int>> found(rows.size());
@@ -346,25 +356,40 @@ void InsertIntoRings(Rings& rings, Insertions& insertions, std::vector<std::size
 /// Snapping moves clip vertices by less than `kGpcEpsilon` and puts subject vertices onto subject
 /// edges, so a vertex of either that comes within `kGpcEpsilon` of an edge of the other, before or
 /// after the clip's vertices move, starts or lies on an edge listed against it.
-struct NearEdges {
+class NearEdges {
+ public:
   /// Drawing units. Two tolerances for the search and the moves, and one for rounding.
   static constexpr double kReach = 3 * kGpcEpsilon;
 
   std::vector<std::vector<int>> subjectNearClip;  ///< per clip edge, ascending
-  std::vector<std::vector<int>> clipNearSubject;  ///< per subject edge, ascending
 
+  /// `clipBoxes` are taken over and grown.
   NearEdges(const Rings& subject, const std::vector<BoxXY>& subjectBoxes, const Rings& clip,
-            const std::vector<BoxXY>& clipBoxes) {
-    std::vector<BoxXY> grown;
-    grown.reserve(clipBoxes.size());
-    for (const BoxXY& box : clipBoxes) grown.push_back(box.Grown(kReach));
-    subjectNearClip = MeetingPairs(grown, BoxOf(clip).Grown(kReach), subjectBoxes, BoxOf(subject));
-    clipNearSubject.resize(subjectBoxes.size());
+            std::vector<BoxXY> clipBoxes) {
+    for (BoxXY& box : clipBoxes) box = box.Grown(kReach);
+    subjectNearClip = MeetingPairs(clipBoxes, BoxOf(clip).Grown(kReach), subjectBoxes, BoxOf(subject));
+    // Counted per subject edge, then filled in order of clip edges: each list comes out ascending.
+    m_clipStarts.assign(subjectBoxes.size() + 1, 0);
+    for (const std::vector<int>& near : subjectNearClip) {
+      for (const int s : near) ++m_clipStarts[static_cast<std::size_t>(s) + 1];
+    }
+    std::partial_sum(m_clipStarts.begin(), m_clipStarts.end(), m_clipStarts.begin());
+    m_clipNearSubject.resize(m_clipStarts.back());
+    std::vector<std::size_t> next(m_clipStarts.begin(), m_clipStarts.end() - 1);
     for (std::size_t c = 0; c < subjectNearClip.size(); ++c) {
       for (const int s : subjectNearClip[c])
-        clipNearSubject[static_cast<std::size_t>(s)].push_back(static_cast<int>(c));
+        m_clipNearSubject[next[static_cast<std::size_t>(s)]++] = static_cast<int>(c);
     }
   }
+
+  /// The clip edges near subject edge `s`, ascending.
+  std::span<const int> ClipNearSubject(std::size_t s) const {
+    return {m_clipNearSubject.data() + m_clipStarts[s], m_clipStarts[s + 1] - m_clipStarts[s]};
+  }
+
+ private:
+  std::vector<int> m_clipNearSubject;     ///< the lists of all subject edges, one after another
+  std::vector<std::size_t> m_clipStarts;  ///< per subject edge, where its list starts; one more at the end
 };
 
 /// Clip vertices near the subject move onto it where an edge of the clip at the vertex runs along
@@ -376,29 +401,30 @@ struct NearEdges {
 void SnapClipVertices(Rings& subject, Rings& clip, const NearEdges& near, const Frame& frame,
                       const std::vector<EdgeRef>& edges, const std::vector<BoxXY>& edgeBoxes,
                       std::vector<std::size_t>& sourceEdge) {
-  // Edge k starts at subject vertex k, counted through the rings in order.
-  std::vector<std::size_t> endOf(edges.size());
-  for (std::size_t k = 0, first = 0; k < edges.size(); ++k) {
-    const std::size_t ringSize = subject[static_cast<std::size_t>(edges[k].ring)].size();
-    if (static_cast<std::size_t>(edges[k].index) == 0) first = k;
-    endOf[k] = static_cast<std::size_t>(edges[k].index) + 1 == ringSize ? first : k + 1;
-  }
+  // Edge k starts at subject vertex k, counted through the rings in order; the edge at the end of
+  // a ring ends at the ring's first vertex.
+  const auto endOf = [&](std::size_t k) {
+    const auto index = static_cast<std::size_t>(edges[k].index);
+    return index + 1 == subject[static_cast<std::size_t>(edges[k].ring)].size() ? k - index : k + 1;
+  };
   const auto vertexAt = [&](std::size_t k) -> const Node& { return EdgeStart(subject, edges[k]); };
 
-  Insertions insertions(edges.size());
-  bool inserted = false;
+  // Filled only once a point is inserted: most clips run along no subject edge.
+  Insertions insertions;
   std::vector<int> candidates;
   // Clip vertex i starts clip edge i, so the subject edges near the point are among those near
   // that edge.
   std::size_t i = 0;
   for (Ring& ring : clip) {
     for (std::size_t v = 0; v < ring.size(); ++v) {
+      const std::vector<int>& nearby = near.subjectNearClip[i++];
+      if (nearby.empty()) continue;
       Node& point = ring[v];
       const Node& previous = ring[(v + ring.size() - 1) % ring.size()];
       const Node& next = ring[(v + 1) % ring.size()];
       const BoxXY box = PointBox(point, kGpcEpsilon);
       candidates.clear();
-      for (const int e : near.subjectNearClip[i++]) {
+      for (const int e : nearby) {
         if (!box.Meets(edgeBoxes[static_cast<std::size_t>(e)])) continue;
         const EdgeRef& edge = edges[static_cast<std::size_t>(e)];
         const Node& a = EdgeStart(subject, edge);
@@ -408,7 +434,7 @@ void SnapClipVertices(Rings& subject, Rings& clip, const NearEdges& near, const 
       if (candidates.empty()) continue;
       std::size_t vertex = edges.size();
       for (const int e : candidates) {
-        for (const std::size_t k : {static_cast<std::size_t>(e), endOf[static_cast<std::size_t>(e)]}) {
+        for (const std::size_t k : {static_cast<std::size_t>(e), endOf(static_cast<std::size_t>(e))}) {
           const Node& candidate = vertexAt(k);
           if (k < vertex &&
               std::hypot(point.localX - candidate.localX, point.localY - candidate.localY) < kGpcEpsilon) {
@@ -428,11 +454,11 @@ void SnapClipVertices(Rings& subject, Rings& clip, const NearEdges& near, const 
       }
       if (!best) continue;
       point = NodeAt(best->second.x, best->second.y, frame);
+      if (insertions.empty()) insertions.resize(edges.size());
       insertions[static_cast<std::size_t>(best->first)].emplace_back(best->second.t, point);
-      inserted = true;
     }
   }
-  if (inserted) {
+  if (!insertions.empty()) {
     InsertIntoRings(subject, insertions, &sourceEdge);
   } else {
     sourceEdge.resize(edges.size());
@@ -446,16 +472,16 @@ void InsertSubjectVerticesIntoClip(const Rings& subject, Rings& clip, const Near
                                    const std::vector<std::size_t>& sourceEdge) {
   std::vector<BoxXY> edgeBoxes;
   const std::vector<EdgeRef> edges = EdgesOf(clip, edgeBoxes);
-  Insertions insertions(edges.size());
-  bool inserted = false;
+  // Filled only once a point is inserted.
+  Insertions insertions;
   std::size_t k = 0;
   for (const Ring& ring : subject) {
     for (std::size_t v = 0; v < ring.size(); ++v) {
+      const std::span<const int> nearby = near.ClipNearSubject(sourceEdge[k++]);
+      if (nearby.empty()) continue;
       const Node& point = ring[v];
       const Node& previous = ring[(v + ring.size() - 1) % ring.size()];
       const Node& next = ring[(v + 1) % ring.size()];
-      const std::vector<int>& nearby = near.clipNearSubject[sourceEdge[k++]];
-      if (nearby.empty()) continue;
       const BoxXY box = PointBox(point, kGpcEpsilon);
       for (const int e : nearby) {
         if (!box.Meets(edgeBoxes[static_cast<std::size_t>(e)])) continue;
@@ -466,12 +492,12 @@ void InsertSubjectVerticesIntoClip(const Rings& subject, Rings& clip, const Near
         const Foot foot = FootOn(point, a, b);
         if (!IsNearInterior(foot) || !(RunsAlong(previous, point, a, b) || RunsAlong(point, next, a, b)))
           continue;
+        if (insertions.empty()) insertions.resize(edges.size());
         insertions[static_cast<std::size_t>(e)].emplace_back(foot.t, point);
-        inserted = true;
       }
     }
   }
-  if (inserted) InsertIntoRings(clip, insertions);
+  if (!insertions.empty()) InsertIntoRings(clip, insertions);
 }
 
 /// The edges of both operands are paired once, before snapping, and both passes pick their
@@ -482,7 +508,7 @@ void SnapClipOntoSubject(Rings& subject, Rings& clip, const Frame& frame) {
   std::vector<BoxXY> clipBoxes;
   const std::vector<EdgeRef> subjectEdges = EdgesOf(subject, subjectBoxes);
   EdgesOf(clip, clipBoxes);
-  const NearEdges near(subject, subjectBoxes, clip, clipBoxes);
+  const NearEdges near(subject, subjectBoxes, clip, std::move(clipBoxes));
   std::vector<std::size_t> sourceEdge;
   SnapClipVertices(subject, clip, near, frame, subjectEdges, subjectBoxes, sourceEdge);
   InsertSubjectVerticesIntoClip(subject, clip, near, sourceEdge);
@@ -497,8 +523,9 @@ void SnapClipOntoSubject(Rings& subject, Rings& clip, const Frame& frame) {
 class PointCells {
  public:
   /// Grid steps: the side of a cell. A query within `kCellSide / 2` covers at most two cells along
-  /// each axis; one within a quarter of it, as welding's, covers one cell half the time.
-  static constexpr int kCellShift = 4;
+  /// each axis; welding's, within a sixteenth of it, covers one cell along an axis seven times in
+  /// eight. A cell is still far below a drawing unit, so it seldom holds more than one point.
+  static constexpr int kCellShift = 6;
   static constexpr cInt kCellSide = cInt{1} << kCellShift;
 
   /// Room for `count` points without growing the table again.
@@ -516,6 +543,23 @@ class PointCells {
     std::uint32_t& head = m_slots[SlotOf(CellX(point), CellY(point))];
     m_next.push_back(head);
     head = number;
+  }
+
+  /// The number of the first point added at exactly `point`, which is added when there is none:
+  /// one probe of the table for both.
+  std::size_t FindOrAdd(const IntPoint& point) {
+    if (2 * (m_points.size() + 1) > m_slots.size()) Rehash(SlotsFor(m_points.size() + 1));
+    std::uint32_t& head = m_slots[SlotOf(CellX(point), CellY(point))];
+    std::uint32_t first = kNone;
+    for (std::uint32_t at = head; at != kNone; at = m_next[at]) {
+      if (m_points[at] == point) first = at;
+    }
+    if (first != kNone) return first;
+    const auto number = static_cast<std::uint32_t>(m_points.size());
+    m_points.push_back(point);
+    m_next.push_back(head);
+    head = number;
+    return number;
   }
 
   std::size_t Size() const { return m_points.size(); }
@@ -608,7 +652,7 @@ class WorldPoints {
   void Add(const IntPoint& grid, const gpc_vertex& world, bool handedOn) {
     m_points.Add(grid);
     m_world.push_back(world);
-    m_handedOn.push_back(handedOn);
+    m_handedOn.push_back(handedOn ? 1 : 0);
   }
   std::optional<gpc_vertex> Find(const IntPoint& grid) const {
     const std::optional<std::size_t> order = m_points.FindExact(grid);
@@ -618,7 +662,7 @@ class WorldPoints {
   /// The first point handed on within `reach` grid steps of `point`.
   std::optional<IntPoint> FindFirstHandedOnNear(const IntPoint& point, cInt reach) const {
     const std::optional<std::size_t> found =
-        m_points.FindFirstNear(point, reach, [this](std::size_t order) { return m_handedOn[order]; });
+        m_points.FindFirstNear(point, reach, [this](std::size_t order) { return m_handedOn[order] != 0; });
     if (!found) return std::nullopt;
     return m_points.Point(*found);
   }
@@ -626,7 +670,7 @@ class WorldPoints {
  private:
   PointCells m_points;
   std::vector<gpc_vertex> m_world;
-  std::vector<bool> m_handedOn;
+  std::vector<unsigned char> m_handedOn;  ///< 1 for a point handed on
 };
 
 Paths ToPaths(const Rings& rings, WorldPoints& world) {
@@ -676,23 +720,20 @@ std::vector<std::size_t> DistinctIds(const Path& points, std::size_t& distinct) 
   PointCells firsts;
   firsts.Reserve(points.size());
   std::vector<std::size_t> ids(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    if (const std::optional<std::size_t> first = firsts.FindExact(points[i])) {
-      ids[i] = *first;
-    } else {
-      ids[i] = firsts.Size();
-      firsts.Add(points[i]);
-    }
-  }
+  for (std::size_t i = 0; i < points.size(); ++i) ids[i] = firsts.FindOrAdd(points[i]);
   distinct = firsts.Size();
   return ids;
 }
 
 /// Splits a contour where it passes through one of its vertices again: each return closes a loop.
-std::vector<Path> SplitAtTouches(const Path& contour) {
+std::vector<Path> SplitAtTouches(Path contour) {
   std::size_t distinct = 0;
   const std::vector<std::size_t> ids = DistinctIds(contour, distinct);
-  if (distinct == contour.size()) return {contour};
+  if (distinct == contour.size()) {
+    std::vector<Path> whole;
+    whole.push_back(std::move(contour));
+    return whole;
+  }
   constexpr std::size_t kUnseen = std::numeric_limits<std::size_t>::max();
   std::vector<std::size_t> seenAt(distinct, kUnseen);
   std::vector<Path> loops;
@@ -889,19 +930,125 @@ void Weld(Paths& contours, const WorldPoints& operands) {
   }
 }
 
+/// The outcome's vertices filed by strips along x about as wide as their edges reach along x on
+/// average, no more strips than vertices, each strip's vertices side by side in order of y: the
+/// vertices in a box are found in the strips it covers, each by one search along y.
+class VertexStrips {
+ public:
+  struct Vertex {
+    IntPoint point;
+    std::size_t order;  ///< in contour order
+    double X() const { return static_cast<double>(point.X); }
+    double Y() const { return static_cast<double>(point.Y); }
+  };
+
+  explicit VertexStrips(const Paths& contours) {
+    std::size_t count = 0;
+    double reach = 0.0;
+    double maxX = -std::numeric_limits<double>::infinity();
+    double largest = 0.0;
+    m_minX = std::numeric_limits<double>::infinity();
+    for (const Path& contour : contours) {
+      for (std::size_t i = 0; i < contour.size(); ++i) {
+        const IntPoint& a = contour[i];
+        const IntPoint& b = i + 1 < contour.size() ? contour[i + 1] : contour.front();
+        const double x = static_cast<double>(a.X);
+        m_minX = std::min(m_minX, x);
+        maxX = std::max(maxX, x);
+        largest = std::max({largest, std::abs(x), std::abs(static_cast<double>(a.Y))});
+        reach += std::abs(static_cast<double>(b.X - a.X));
+      }
+      count += contour.size();
+    }
+    if (count == 0) return;
+    m_slack = kSlackUlps * std::numeric_limits<double>::epsilon() * largest;
+    Size(std::max(reach / static_cast<double>(count), 1.0), maxX - m_minX, count);
+    File(contours, count);
+  }
+
+  /// Calls `visit` with every vertex for which `box.minX <= x + kNeedleWidth`,
+  /// `x - kNeedleWidth <= box.maxX` and the same along y hold as evaluated in doubles, and with
+  /// some others near them.
+  template <class Visit>
+  void ForEachNear(const BoxXY& box, Visit visit) const {
+    if (m_filed.empty()) return;
+    const double reach = kNeedleWidth + m_slack;
+    const double lowY = box.minY - reach;
+    const double highY = box.maxY + reach;
+    const std::size_t last = Strip(box.maxX + reach);
+    for (std::size_t strip = Strip(box.minX - reach); strip <= last; ++strip) {
+      const auto end = m_filed.begin() + static_cast<std::ptrdiff_t>(m_starts[strip + 1]);
+      auto near = std::partition_point(m_filed.begin() + static_cast<std::ptrdiff_t>(m_starts[strip]), end,
+                                       [lowY](const Vertex& v) { return v.Y() < lowY; });
+      for (; near != end && near->Y() <= highY; ++near) visit(*near);
+    }
+  }
+
+ private:
+  /// Units in the last place of the largest coordinate allowed for rounding in the box tests:
+  /// they matter only beyond 2^53 grid steps, where doubles no longer hold every grid point.
+  static constexpr double kSlackUlps = 8.0;
+
+  /// The strip numbers rise with x, whatever the rounding: a difference and a product with a
+  /// positive factor both round monotonically, and so does taking the whole part of what is left.
+  std::size_t Strip(double x) const {
+    const double strip = (x - m_minX) * m_perWidth;
+    if (!(strip > 0)) return 0;
+    return strip < m_lastStrip ? static_cast<std::size_t>(strip) : m_strips - 1;
+  }
+
+  void Size(double width, double span, std::size_t vertices) {
+    const auto most = static_cast<double>(vertices);
+    for (;;) {
+      m_perWidth = 1.0 / width;
+      const double strips = std::floor(span * m_perWidth) + 1;
+      if (strips <= most) {
+        m_strips = static_cast<std::size_t>(strips);
+        m_lastStrip = static_cast<double>(m_strips - 1);
+        return;
+      }
+      width *= std::max(strips / most, 1.5);
+    }
+  }
+
+  /// A counting sort of the vertices by strip, then each strip in order of y.
+  void File(const Paths& contours, std::size_t count) {
+    m_starts.assign(m_strips + 1, 0);
+    for (const Path& contour : contours) {
+      for (const IntPoint& point : contour) ++m_starts[Strip(static_cast<double>(point.X)) + 1];
+    }
+    std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
+    std::vector<std::size_t> next(m_starts.begin(), m_starts.end() - 1);
+    m_filed.resize(count);
+    std::size_t order = 0;
+    for (const Path& contour : contours) {
+      for (const IntPoint& point : contour)
+        m_filed[next[Strip(static_cast<double>(point.X))]++] = {point, order++};
+    }
+    for (std::size_t strip = 0; strip < m_strips; ++strip) {
+      if (m_starts[strip + 1] - m_starts[strip] < 2) continue;
+      std::sort(m_filed.begin() + static_cast<std::ptrdiff_t>(m_starts[strip]),
+                m_filed.begin() + static_cast<std::ptrdiff_t>(m_starts[strip + 1]),
+                [](const Vertex& l, const Vertex& r) { return l.point.Y < r.point.Y; });
+    }
+  }
+
+  double m_minX = 0.0;
+  double m_slack = 0.0;
+  double m_perWidth = 1.0;  ///< strips per grid step
+  double m_lastStrip = 0.0;
+  std::size_t m_strips = 0;
+  std::vector<std::size_t>
+      m_starts;  ///< per strip, where its vertices start in `m_filed`; one more at the end
+  std::vector<Vertex> m_filed;
+};
+
 /// A vertex of the outcome lying on an edge of it, not at the edge's ends, becomes a vertex of that
 /// edge too: the engine can leave a hole touching its outline there, and only shared vertices
 /// show where regions meet. The vertices tried against an edge are those whose box, `kNeedleWidth`
-/// about them, meets the edge's box; they are found in the vertices sorted by x by two binary
-/// searches, with no list per vertex. The points inserted into an edge go in order along it, and
+/// about them, meets the edge's box. The points inserted into an edge go in order along it, and
 /// in contour order where they lie equally far along.
 void InsertTouchingVertices(Paths& contours) {
-  struct Vertex {
-    double x;
-    double y;
-    std::size_t order;  ///< in contour order
-    IntPoint point;
-  };
   /// A point to insert into edge `edge` (numbered in contour order), `t` along it.
   struct Insertion {
     std::size_t edge;
@@ -909,15 +1056,7 @@ void InsertTouchingVertices(Paths& contours) {
     std::size_t order;
     IntPoint point;
   };
-  std::size_t count = 0;
-  for (const Path& contour : contours) count += contour.size();
-  std::vector<Vertex> byX;
-  byX.reserve(count);
-  for (const Path& contour : contours) {
-    for (const IntPoint& a : contour)
-      byX.push_back({static_cast<double>(a.X), static_cast<double>(a.Y), byX.size(), a});
-  }
-  std::sort(byX.begin(), byX.end(), [](const Vertex& l, const Vertex& r) { return l.x < r.x; });
+  const VertexStrips strips(contours);
   // Found edge by edge, so that the insertions of each edge follow each other.
   std::vector<Insertion> insertions;
   std::size_t edge = 0;
@@ -929,20 +1068,20 @@ void InsertTouchingVertices(Paths& contours) {
       const double ay = static_cast<double>(a.Y);
       const BoxXY box{std::min(ax, static_cast<double>(b.X)), std::min(ay, static_cast<double>(b.Y)),
                       std::max(ax, static_cast<double>(b.X)), std::max(ay, static_cast<double>(b.Y))};
-      // The vertex box meets the edge box along x for a run of the vertices sorted by x.
-      auto near = std::partition_point(byX.begin(), byX.end(),
-                                       [&box](const Vertex& v) { return !(box.minX <= v.x + kNeedleWidth); });
-      for (; near != byX.end() && near->x - kNeedleWidth <= box.maxX; ++near) {
-        if (!(near->y - kNeedleWidth <= box.maxY && box.minY <= near->y + kNeedleWidth)) continue;
-        const IntPoint& point = near->point;
-        if (point == a || point == b || !IsNearSegment(point, a, b)) continue;
+      strips.ForEachNear(box, [&](const VertexStrips::Vertex& near) {
+        const double x = near.X();
+        const double y = near.Y();
+        if (!(box.minX <= x + kNeedleWidth && x - kNeedleWidth <= box.maxX)) return;
+        if (!(y - kNeedleWidth <= box.maxY && box.minY <= y + kNeedleWidth)) return;
+        const IntPoint& point = near.point;
+        if (point == a || point == b || !IsNearSegment(point, a, b)) return;
         const double dx = static_cast<double>(b.X - a.X);
         const double dy = static_cast<double>(b.Y - a.Y);
         const double t = (static_cast<double>(point.X - a.X) * dx + static_cast<double>(point.Y - a.Y) * dy) /
                          (dx * dx + dy * dy);
-        if (t <= 0 || t >= 1) continue;
-        insertions.push_back({edge, t, near->order, point});
-      }
+        if (t <= 0 || t >= 1) return;
+        insertions.push_back({edge, t, near.order, point});
+      });
     }
   }
   if (insertions.empty()) return;
@@ -969,10 +1108,10 @@ void InsertTouchingVertices(Paths& contours) {
 
 /// The contours as simple loops, each split where it passes through one of its vertices again;
 /// with `clean` set, straight vertices and needles go too.
-std::vector<Loop> SimpleLoops(const Paths& contours, bool clean) {
+std::vector<Loop> SimpleLoops(Paths contours, bool clean) {
   std::vector<Loop> loops;
-  for (const Path& contour : contours) {
-    for (Path& piece : SplitAtTouches(contour)) {
+  for (Path& contour : contours) {
+    for (Path& piece : SplitAtTouches(std::move(contour))) {
       if (clean) RemoveStraightVertices(piece);
       if (piece.size() >= 3) loops.push_back(MakeLoop(std::move(piece)));
     }
@@ -1150,10 +1289,32 @@ double Perimeter(const Path& path) {
   return perimeter;
 }
 
+/// Grid units: the sum of each edge's reach along x and along y, which is never below its length,
+/// found without a square root.
+double AxisPerimeter(const Path& path) {
+  double perimeter = 0.0;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const IntPoint& a = path[i];
+    const IntPoint& b = i + 1 < path.size() ? path[i + 1] : path.front();
+    perimeter += std::abs(static_cast<double>(b.X - a.X)) + std::abs(static_cast<double>(b.Y - a.Y));
+  }
+  return perimeter;
+}
+
+/// By how much, relatively, a loop must clear the width test measured along the axes for the
+/// test on its true perimeter to be passed unmeasured: far more than the rounding of the two sums
+/// of any loop that fits in memory.
+constexpr double kAxisPerimeterMargin = 1e-6;
+
 /// Mean width, in drawing units: twice the area over the perimeter.
 bool IsThin(const Loop& loop, const Frame& frame) {
+  const double area = std::abs(loop.twiceArea);
+  // The perimeter is at most the axis perimeter: a loop wide enough by that one is not thin.
+  const double axisPerimeter = AxisPerimeter(loop.path);
+  if (axisPerimeter > 0 && area >= kGpcEpsilon * axisPerimeter * frame.scale * (1 + kAxisPerimeterMargin))
+    return false;
   const double perimeter = Perimeter(loop.path);
-  return perimeter <= 0 || std::abs(loop.twiceArea) / (perimeter * frame.scale) < kGpcEpsilon;
+  return perimeter <= 0 || area / (perimeter * frame.scale) < kGpcEpsilon;
 }
 
 /// The outcome's contours in order, each with its hole flag.
@@ -1297,11 +1458,11 @@ bool Clip(gpc_op op, const gpc_polygon& subjectPolygon, const gpc_polygon& clipP
   InsertTouchingVertices(contours);
   // Nested once to orient every loop by its region, so that the boundary can be traced at the
   // vertices where loops meet; nested again for the loops traced.
-  std::vector<Loop> loops = SimpleLoops(contours, false);
+  std::vector<Loop> loops = SimpleLoops(std::move(contours), false);
   Nest(loops);
   Orient(loops);
-  const std::optional<Paths> traced = TraceAtJunctions(loops);
-  loops = traced ? SimpleLoops(*traced, true) : CleanLoops(std::move(loops));
+  std::optional<Paths> traced = TraceAtJunctions(loops);
+  loops = traced ? SimpleLoops(std::move(*traced), true) : CleanLoops(std::move(loops));
   Nest(loops);
   outcome = BuildPolygon(Arrange(loops, frame), world, frame);
   return true;

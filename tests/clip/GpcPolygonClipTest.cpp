@@ -313,6 +313,62 @@ TEST(GpcPolygonClip, RegionsTouchingAtAPointAreSeparateContours) {
   }
 }
 
+TEST(GpcPolygonClip, HolesTouchingLongEdgesSplitTheRegionAtAnyScale) {
+  // Ten diamonds across a long strip, each touching its top and bottom edge at a tip: the strip
+  // falls into eleven pieces, and each of its two long edges meets every hole. At the larger scale
+  // the grid steps outrun what doubles hold.
+  for (const double scale : {1.0, 1e9}) {
+    const double half = 5 * scale;
+    Rings holes;
+    for (int k = 0; k < 10; ++k) {
+      const double x = (100 * k + 50) * scale;
+      holes.push_back({{x, 0}, {x + half, half}, {x, 2 * half}, {x - half, half}});
+    }
+    Outcome out;
+    Clip(GPC_DIFF, Polygon({Box(0, 0, 1000 * scale, 10 * scale)}), Polygon(holes), out);
+    ASSERT_TRUE(out.ok) << scale;
+    ExpectWellFormed(out.polygon);
+    ASSERT_EQ(out.polygon.Count(), 11) << scale;
+    const double squared = scale * scale;
+    std::vector<double> areas;
+    for (int i = 0; i < out.polygon.Count(); ++i) {
+      EXPECT_FALSE(out.polygon.IsHole(i)) << "scale " << scale << " contour " << i;
+      areas.push_back(std::abs(SignedArea(out.polygon.RingAt(i))) / squared);
+    }
+    std::sort(areas.begin(), areas.end());
+    // The two end pieces lose half a diamond each, the nine between them a whole one.
+    for (std::size_t i = 0; i < areas.size(); ++i)
+      EXPECT_NEAR(areas[i], i < 2 ? 475.0 : 950.0, 1e-9 * 950.0) << "scale " << scale << " piece " << i;
+  }
+}
+
+TEST(GpcPolygonClip, OutlinesThinnerThanTheToleranceGo) {
+  // A strip 100 long: twice its area over its perimeter is 100 w / (100 + w), just below the
+  // tolerance of 0.1 for the narrower, just above it for the wider. Laid along an axis and across
+  // the axes, near the origin and far from it.
+  struct Case {
+    double width;
+    bool kept;
+  };
+  for (const Case& c : {Case{0.0998, false}, Case{0.1003, true}}) {
+    for (const double turn : {0.0, std::numbers::pi / 4}) {
+      for (const Pt offset : {Pt{0, 0}, Pt{5e8, 3e8}}) {
+        const double ux = std::cos(turn);
+        const double uy = std::sin(turn);
+        const auto at = [&](double along, double across) {
+          return Pt{offset.x + along * ux - across * uy, offset.y + along * uy + across * ux};
+        };
+        const Ring strip{at(0, 0), at(100, 0), at(100, c.width), at(0, c.width)};
+        Outcome out;
+        Clip(GPC_UNION, Polygon({strip}), Polygon(), out);
+        ASSERT_TRUE(out.ok);
+        EXPECT_EQ(out.polygon.Count(), c.kept ? 1 : 0) << "width " << c.width << " turn " << turn << "\n"
+                                                       << strip;
+      }
+    }
+  }
+}
+
 TEST(GpcPolygonClip, EachOuterContourIsFollowedByItsHoles) {
   // Nested squares under even-odd fill: a frame, an island in its hole, and the island's hole.
   const Polygon nested({Box(0, 0, 100, 100), Box(20, 20, 80, 80), Box(40, 40, 60, 60), Box(45, 45, 55, 55)});

@@ -144,9 +144,9 @@ class QUOIN_API CXYPlanePolyBooleanOpr {
   /// copy by `AssignPoly` reads: `pl` itself where the two read alike, otherwise its copy made in
   /// `copy`, which must outlive the operand.
   static void TransOutline(const ZrDbPLine& pl, ZrDbPLine& copy, OperandList& operands);
-  /// Whether `pl` flattens as its copy by `AssignPoly` does: its shadow is its own vertices, seen
-  /// from the side its copy's normal is, and every vertex already lies at z 0.
-  static bool ReadsAsCopy(const ZrDbPLine& pl);
+  /// Whether `pl`'s shadow is its own vertices, seen from the side its copy's normal is: then it
+  /// flattens as its copy by `AssignPoly` does once every vertex lies at z 0.
+  static bool FacesAsCopy(const ZrDbPLine& pl);
   /// Where arcs of the operands lie on one circle (centres within 0.1 on each axis, radii within
   /// 0.1), divides each also at the others' ends that lie on it, so that where two share a stretch
   /// their chords meet at its ends; the loops and flat records of the arcs so divided follow.
