@@ -2,6 +2,7 @@
 
 #include <quoin/foundation/CPointGrid.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -142,24 +143,33 @@ TEST(CPointGrid, PairScanAgreesWithThePlainLoopOverEveryPair) {
     for (const double tol : {1.0, 0.1}) {
       const CPointGrid grid(tol, kind.metric, kind.bound, kind.axes);
       // Points three tolerances apart along x, each moved by under a quarter of one, at random
-      // heights: no pair is near until one point is put beside another, at exactly one tolerance
-      // on one axis or nearer.
+      // heights, handed in shuffled: no pair is near until one point is put beside another, at
+      // exactly one tolerance on one axis or nearer. The rows lie at positive x, across zero and
+      // at negative x, where the order of x is not the order of the bits.
       std::uniform_real_distribution<double> jitter(-0.9 * tol, 0.9 * tol);
       std::uniform_real_distribution<double> height(0.0, 100 * tol);
-      std::vector<AcGePoint3d> spread;
-      for (int i = 0; i < 300; ++i)
-        spread.emplace_back(5e8 + 3 * tol * i + jitter(random) / 4, 3e8 + height(random), jitter(random) / 4);
-      spread.emplace_back(nan, spread[7].y, spread[7].z);
-      spread.emplace_back(spread[9].x, nan, spread[9].z);
-      ASSERT_EQ(grid.HasNearPair(spread), std::optional<bool>(false)) << "tol " << tol;
-      for (const AcGePoint3d& beside :
-           {AcGePoint3d(spread[40].x + tol, spread[40].y, spread[40].z),
-            AcGePoint3d(spread[40].x, spread[40].y - tol, spread[40].z),
-            AcGePoint3d(spread[40].x + jitter(random) / 2, spread[40].y, spread[40].z)}) {
-        std::vector<AcGePoint3d> withPair = spread;
-        withPair.push_back(beside);
-        ASSERT_EQ(grid.HasNearPair(withPair), std::optional<bool>(brute(kind, tol, withPair)))
-            << "tol " << tol << " beside " << beside.x << "," << beside.y;
+      for (const double start : {5e8, -450 * tol, -5e8}) {
+        std::vector<AcGePoint3d> spread;
+        for (int i = 0; i < 300; ++i)
+          spread.emplace_back(start + 3 * tol * i + jitter(random) / 4, 3e8 + height(random),
+                              jitter(random) / 4);
+        // The point nearest x = 0 on the row across zero, mirrored: under half a tolerance away.
+        const AcGePoint3d& middle = spread[150];
+        const AcGePoint3d mirrored(-middle.x, middle.y, middle.z);
+        const AcGePoint3d& chosen = spread[40];
+        const std::vector<AcGePoint3d> besides{
+            AcGePoint3d(chosen.x + tol, chosen.y, chosen.z), AcGePoint3d(chosen.x, chosen.y - tol, chosen.z),
+            AcGePoint3d(chosen.x + jitter(random) / 2, chosen.y, chosen.z), mirrored};
+        spread.emplace_back(nan, spread[7].y, spread[7].z);
+        spread.emplace_back(spread[9].x, nan, spread[9].z);
+        std::shuffle(spread.begin(), spread.end(), random);
+        ASSERT_EQ(grid.HasNearPair(spread), std::optional<bool>(false)) << "tol " << tol << " from " << start;
+        for (const AcGePoint3d& beside : besides) {
+          std::vector<AcGePoint3d> withPair = spread;
+          withPair.push_back(beside);
+          ASSERT_EQ(grid.HasNearPair(withPair), std::optional<bool>(brute(kind, tol, withPair)))
+              << "tol " << tol << " from " << start << " beside " << beside.x << "," << beside.y;
+        }
       }
       // Clouds with many near pairs; a column of points on one x may make the scan give up, but
       // never answer wrongly.
