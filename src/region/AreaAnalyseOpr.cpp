@@ -1,6 +1,7 @@
 // The regions of a border set, the relation of two outlines and their intersection.
 #include <quoin/region/CAreaAnalyseOpr.h>
 
+#include "region/BreakerStage.h"
 #include "region/RegionDetail.h"
 #include "region/RegionFilter.h"
 
@@ -30,7 +31,7 @@ int RegionsOf(Input& input, CAreaAnalyseOpr::AreaList& out, int markOuter, int p
     CBorderBreaker breaker;
     breaker.SetTol(CAreaOprCmn::kDefaultTolerance);
     breaker.append(input);
-    breaker.BreakAll(broken, 0);
+    quoin::region::BreakerStage::BreakAll(breaker, broken, 0);
   };
   return quoin::region::FindRegions(breakInto, CAreaOprCmn::kDefaultTolerance, markOuter,
                                     [&](int flag) { return (preset & flag) != 0 ? &out : nullptr; });

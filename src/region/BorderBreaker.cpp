@@ -320,6 +320,14 @@ void CBorderBreaker::SplitAt(BorderList& in, const CandidateMap& candidates, Bor
   // The borders, and the graph of the last break, go before the copy for `out` is made.
   in.RemoveAll();
   ReleaseSegNode();
+  if (!m_keepsGraph) {
+    if (out.IsEmpty()) {
+      out = std::move(pieces);
+    } else {
+      out.Append(pieces);
+    }
+    return;
+  }
   out.Append(pieces);
   m_dueGraph.pieces = std::move(pieces);
   m_dueGraph.tol = m_tol;
