@@ -113,6 +113,9 @@ class QUOIN_API CBorderBreaker {
   friend struct CBorderBreakerTestPeer;
   friend struct quoin::region::BreakerStage;
 
+  /// Breaks `working`, the queued inputs as borders on z = 0, into `out` as `BreakAll` does;
+  /// `working` is used up.
+  void BreakWorking(BorderList& working, BorderList& out, int trim);
   /// `SplitByIntersectPt` with the candidate pairs of `in` given; `in` is used up, and is left
   /// empty.
   void SplitAt(BorderList& in, const quoin::index::BorderCandidates& candidates, BorderList& out, int trim);
