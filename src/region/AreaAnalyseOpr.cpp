@@ -1,6 +1,7 @@
 // The regions of a border set, the relation of two outlines and their intersection.
 #include <quoin/region/CAreaAnalyseOpr.h>
 
+#include "region/BreakerStage.h"
 #include "region/RegionDetail.h"
 #include "region/RegionFilter.h"
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 using quoin::region::AppendedRegions;
 
@@ -29,8 +31,12 @@ int RegionsOf(Input& input, CAreaAnalyseOpr::AreaList& out, int markOuter, int p
   const auto breakInto = [&input](BorderList& broken) {
     CBorderBreaker breaker;
     breaker.SetTol(CAreaOprCmn::kDefaultTolerance);
-    breaker.append(input);
-    breaker.BreakAll(broken, 0);
+    if constexpr (std::is_same_v<std::remove_const_t<Input>, BorderList>) {
+      quoin::region::BreakerStage::BreakAll(breaker, input, broken, 0);
+    } else {
+      breaker.append(input);
+      quoin::region::BreakerStage::BreakAll(breaker, broken, 0);
+    }
   };
   return quoin::region::FindRegions(breakInto, CAreaOprCmn::kDefaultTolerance, markOuter,
                                     [&](int flag) { return (preset & flag) != 0 ? &out : nullptr; });

@@ -2,6 +2,7 @@
 // overlaps merged, borders split at their crossings.
 #include <quoin/region/CBorderBreaker.h>
 
+#include "region/BreakerStage.h"
 #include "region/EndReach.h"
 #include "region/MergeDetail.h"
 #include "region/NodeGroups.h"
@@ -19,23 +20,10 @@
 #include <vector>
 
 using quoin::region::CandidateMap;
+using quoin::region::Flattened;
 using quoin::region::kAtEnd;
 
 namespace {
-
-/// The border moved onto z = 0, as the segments of a polyline come.
-CGeBorder Flattened(const CGeBorder& border) {
-  CGeBorder flat(border);
-  AcGePoint3d begin = flat.GetPointBegin();
-  AcGePoint3d end = flat.GetPointEnd();
-  if (begin.z != 0.0 || end.z != 0.0) {
-    begin.z = 0.0;
-    end.z = 0.0;
-    flat.SetPointBegin(begin);
-    flat.SetPointEnd(end);
-  }
-  return flat;
-}
 
 /// Where the other borders meet one border: the cut points, and whether a meeting lies within
 /// the tolerance of either end.
@@ -240,6 +228,10 @@ void CBorderBreaker::BreakAll(BorderList& out, int trim) {
   BorderList working;
   working.SetSize(0, QueuedBorderCount(m_polylines, m_areas, m_borders));
   ExplodeBeforeBreak(working);
+  BreakWorking(working, out, trim);
+}
+
+void CBorderBreaker::BreakWorking(BorderList& working, BorderList& out, int trim) {
   // Ends move by less than the tolerance here and while they snap, far less than the boxes were
   // grown by, so the pairs found for the borders as drawn hold until the merge changes the list.
   const CandidateMap candidates(working);
@@ -320,6 +312,14 @@ void CBorderBreaker::SplitAt(BorderList& in, const CandidateMap& candidates, Bor
   // The borders, and the graph of the last break, go before the copy for `out` is made.
   in.RemoveAll();
   ReleaseSegNode();
+  if (!m_keepsGraph) {
+    if (out.IsEmpty()) {
+      out = std::move(pieces);
+    } else {
+      out.Append(pieces);
+    }
+    return;
+  }
   out.Append(pieces);
   m_dueGraph.pieces = std::move(pieces);
   m_dueGraph.tol = m_tol;

@@ -6,8 +6,10 @@
 #include <quoin/region/CSegNode.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -43,7 +45,7 @@ INT_PTR KeepLastOfEach(CArray<CSeg*, CSeg*>& segs) {
 constexpr double kFullTurn = 2.0 * std::numbers::pi;
 
 /// Sorts `segs` by ascending `keys`, equal keys keeping their order; `keys` is sorted along.
-void StableSortByKey(std::vector<double>& keys, SegList& segs) {
+void StableSortByKey(std::span<double> keys, SegList& segs) {
   const std::size_t count = keys.size();
   // Most nodes have a few departures: an insertion sort in place, stable as it moves an entry only
   // past greater keys. Any NaN key takes the general path.
@@ -73,7 +75,7 @@ void StableSortByKey(std::vector<double>& keys, SegList& segs) {
     sortedKeys[i] = keys[order[i]];
     sortedSegs[static_cast<INT_PTR>(i)] = segs[static_cast<INT_PTR>(order[i])];
   }
-  keys.swap(sortedKeys);
+  std::copy(sortedKeys.begin(), sortedKeys.end(), keys.begin());
   segs.Copy(sortedSegs);
 }
 
@@ -208,27 +210,46 @@ double CSegNode::LookAheadAngle(const CSeg* seg) const {
 
 void CSegNode::SortSeg() {
   const int count = GetSegCount();
-  AcArray<double> angles;
-  for (const CSeg* seg : m_arrSeg) angles.append(zrcommon::GetAngleOnXY(DepartureVector(seg)));
-  SortSegByAngle(angles, m_arrSeg);
+  // Most nodes have a few departures: their angles stay on the stack.
+  std::array<double, kShortDepartureList> few{};
+  std::vector<double> many;
+  if (count > kShortDepartureList) many.resize(static_cast<std::size_t>(count));
+  const std::span<double> angles = count > kShortDepartureList
+                                       ? std::span<double>(many)
+                                       : std::span<double>(few).first(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    angles[static_cast<std::size_t>(i)] = zrcommon::GetAngleOnXY(DepartureVector(m_arrSeg[i]));
+  StableSortByKey(angles, m_arrSeg);
   if (count <= 2) return;
-  if (SortByParallel(angles, m_arrSeg) == 0) AfxMessageBox(CString(kSortErrorText), MB_OK);
+  if (RegroupParallel(angles, m_arrSeg) == 0) AfxMessageBox(CString(kSortErrorText), MB_OK);
 }
 
 void CSegNode::SortSegByAngle(AcArray<double>& angles, SegList& segs) const {
-  std::vector<double> keys(angles.begin(), angles.end());
-  StableSortByKey(keys, segs);
-  for (int i = 0; i < angles.length(); ++i) angles[i] = keys[static_cast<std::size_t>(i)];
+  StableSortByKey(std::span<double>(angles.begin(), angles.end()), segs);
 }
 
 int CSegNode::SortByParallel(const AcArray<double>& angles, SegList& segs) const {
+  return RegroupParallel(std::span<const double>(angles.begin(), angles.end()), segs);
+}
+
+int CSegNode::RegroupParallel(std::span<const double> angles, SegList& segs) const {
   const int count = ZrCast::ToInt(segs.GetSize());
   if (count == 0) return 1;
-  auto angle = [&angles](int k) { return angles[k]; };
+  auto angle = [&angles](int k) { return angles[static_cast<std::size_t>(k)]; };
   auto closeAfter = [&](int k) {
     const double apart = std::abs(angle(k) - angle((k + 1) % count));
     return apart < kParallelDepartureAngle || std::abs(apart - kFullTurn) < kParallelDepartureAngle;
   };
+  // Without departures that nearly coincide the regrouped list is the list itself, from its
+  // first entry: only repeats go.
+  bool anyClose = false;
+  for (int k = 0; k < count && !anyClose; ++k) anyClose = closeAfter(k);
+  if (!anyClose) {
+    const INT_PTR kept = KeepLastOfEach(segs);
+    const bool sameCount = kept == segs.GetSize();
+    segs.SetSize(kept);
+    return sameCount ? 1 : 0;
+  }
 
   int start = 0;
   double reference = 0.0;

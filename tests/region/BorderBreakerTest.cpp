@@ -1,10 +1,13 @@
 #include <quoin/region/CBorderBreaker.h>
 
+#include "PlanGenerator.h"
 #include "RegionOpsTestSupport.h"
+#include "region/BreakerStage.h"
 
 #include <quoin/planar/ZrDbPLine.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 /// Reaches the breaker's filter of dangling borders, which no operation calls.
@@ -160,6 +163,46 @@ TEST(BorderBreaker, GraphHoldsOneSegmentPerBorderOut) {
   }
   // (0,0) (100,0)+(100,0.3) (50,0) (50,-50) (50,50.4) (100,80)
   EXPECT_EQ(nodes.GetSize(), 6);
+}
+
+// A break whose pieces are only handed on gives exactly the pieces of a full break, from queued
+// borders or from borders it is given, into an empty list or after what the list holds, and the
+// breaker breaks as before afterwards.
+TEST(BorderBreaker, AStageWithoutGraphGivesThePiecesOfAFullBreak) {
+  const CGeBorder held = Line(-5000, -5000, -4000, -5000);
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    const regionops::Plan plan = regionops::RandomPlan(seed);
+    CBorderBreaker full;
+    full.append(plan.drawn);
+    BorderList expected;
+    full.BreakAll(expected, 0);
+    for (const bool queued : {true, false}) {
+      for (const bool empty : {true, false}) {
+        CBorderBreaker breaker;
+        BorderList out;
+        if (!empty) out.Add(held);
+        if (queued) {
+          breaker.append(plan.drawn);
+          quoin::region::BreakerStage::BreakAll(breaker, out, 0);
+        } else {
+          quoin::region::BreakerStage::BreakAll(breaker, plan.drawn, out, 0);
+        }
+        if (!empty) {
+          ASSERT_TRUE(SameBorders(Borders({out[0]}), Borders({held}), 0.0)) << plan.description;
+          out.RemoveAt(0);
+        }
+        EXPECT_TRUE(SameBorders(out, expected, 0.0)) << plan.description;
+        if (!queued) breaker.append(plan.drawn);
+        BorderList again;
+        breaker.BreakAll(again, 0);
+        EXPECT_TRUE(SameBorders(again, expected, 0.0)) << plan.description;
+        SegNodeList nodes;
+        SegList segs;
+        breaker.GetBreakItem(nodes, segs);
+        EXPECT_EQ(segs.GetSize(), again.GetSize()) << plan.description;
+      }
+    }
+  }
 }
 
 TEST(BorderBreaker, BreaksAgainFromAFreshGraph) {

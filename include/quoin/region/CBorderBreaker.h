@@ -19,6 +19,9 @@ class ZrDbPLine;
 namespace quoin::index {
 class BorderCandidates;
 }
+namespace quoin::region {
+struct BreakerStage;
+}
 
 /// Breaks queued inputs into borders that meet only at their ends: an end that stops short of, or
 /// runs past, another border by less than the link/break tolerance moves onto it, ends within the
@@ -108,7 +111,11 @@ class QUOIN_API CBorderBreaker {
 
  private:
   friend struct CBorderBreakerTestPeer;
+  friend struct quoin::region::BreakerStage;
 
+  /// Breaks `working`, the queued inputs as borders on z = 0, into `out` as `BreakAll` does;
+  /// `working` is used up.
+  void BreakWorking(BorderList& working, BorderList& out, int trim);
   /// `SplitByIntersectPt` with the candidate pairs of `in` given; `in` is used up, and is left
   /// empty.
   void SplitAt(BorderList& in, const quoin::index::BorderCandidates& candidates, BorderList& out, int trim);
@@ -141,6 +148,9 @@ class QUOIN_API CBorderBreaker {
     bool due = false;
   };
   mutable DueGraph m_dueGraph;
+  /// Whether a split keeps its pieces for the graph; one whose pieces are only handed on (a
+  /// region search) goes without, and leaves no graph.
+  bool m_keepsGraph = true;
   mutable SegNodeList m_nodes;
   mutable SegList m_segs;
 };

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 class CSeg;
 class CSegNode;
@@ -138,6 +139,8 @@ class QUOIN_API CSegNode {
   friend class CSeg;
   friend class CAreaAnalyse;
 
+  /// `SortByParallel` of the angles in any list.
+  int RegroupParallel(std::span<const double> angles, SegList& segs) const;
   /// Drops every slot holding `seg`.
   void EraseSeg(const CSeg* seg);
   /// The border of `seg` that leaves this node, oriented away from it.

@@ -22,8 +22,8 @@ bool hasDirection(const AcGeVector2d& v, const AcGeTol& tol) {
 
 }  // namespace
 
-double AcGeVector2d::length() const {
-  return quoin::ge::euclideanLength(lengthSqrd(), x, y);
+double AcGeVector2d::scaledLength() const {
+  return quoin::ge::scaledEuclideanLength(lengthSqrd(), x, y);
 }
 
 AcGeVector2d& AcGeVector2d::normalize(const AcGeTol& tol) {

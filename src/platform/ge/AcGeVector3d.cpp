@@ -23,8 +23,8 @@ bool hasDirection(const AcGeVector3d& v, const AcGeTol& tol) {
 
 }  // namespace
 
-double AcGeVector3d::length() const {
-  return quoin::ge::euclideanLength(lengthSqrd(), x, y, z);
+double AcGeVector3d::scaledLength() const {
+  return quoin::ge::scaledEuclideanLength(lengthSqrd(), x, y, z);
 }
 
 AcGeVector3d& AcGeVector3d::normalize(const AcGeTol& tol) {

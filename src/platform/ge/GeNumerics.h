@@ -14,14 +14,11 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 /// a normalised vector. Angles this small are reported as exactly 0 (or pi).
 constexpr double kRoundingSine = 8.0 * std::numeric_limits<double>::epsilon();
 
-/// sqrt(sum of squares). The plain sum serves whenever it neither overflows nor underflows; only
-/// then does the slower scaled form run. A NaN component gives NaN, unless another component is
-/// infinite, which gives infinity: a vector with no length is never taken for a short one.
-inline double euclideanLength(double sumOfSquares, double x, double y, double z = 0.0) {
-  if (sumOfSquares >= std::numeric_limits<double>::min() &&
-      sumOfSquares <= std::numeric_limits<double>::max()) {
-    return std::sqrt(sumOfSquares);
-  }
+/// sqrt(sum of squares) for the vectors' `length` where the plain sum of squares overflows,
+/// underflows or is not a number: the plain root is theirs, inline.
+/// A NaN component gives NaN, unless another component is infinite, which gives infinity: a
+/// vector with no length is never taken for a short one.
+inline double scaledEuclideanLength(double sumOfSquares, double x, double y, double z = 0.0) {
   // The scaled form divides by the largest magnitude, found by comparisons that a NaN fails: it
   // would call (0, NaN) of length 0. Without an infinite component the sum is NaN only for a NaN.
   if (std::isnan(sumOfSquares)) {

@@ -39,6 +39,31 @@ TEST(AcGeVector, LengthNeitherOverflowsNorUnderflows) {
   EXPECT_DOUBLE_EQ(AcGeVector3d(kHuge, kHuge, kHuge).length(), std::sqrt(3.0) * kHuge);
   EXPECT_DOUBLE_EQ(AcGeVector3d(3e-200, 0.0, 4e-200).length(), 5e-200);
   EXPECT_EQ(AcGeVector3d().length(), 0.0);
+  EXPECT_FALSE(std::signbit(AcGeVector3d(-0.0, -0.0, -0.0).length()));
+  EXPECT_FALSE(std::signbit(AcGeVector2d(-0.0, -0.0).length()));
+}
+
+// The root of the plain sum of squares and the scaled form meet where the square of a coordinate
+// leaves the normal range: along an axis the length is the coordinate's magnitude exactly, on
+// either side of that edge and on it, in every slot and sign.
+TEST(AcGeVector, LengthAlongAnAxisIsTheCoordinateOnBothSidesOfTheScaledForm) {
+  const double edge = std::sqrt(std::numeric_limits<double>::min());  // 2^-511, squares to the least normal
+  const double top = std::sqrt(std::numeric_limits<double>::max());
+  for (const double magnitude : {std::numeric_limits<double>::denorm_min(), 1e-300, std::nextafter(edge, 0.0),
+                                 edge, std::nextafter(edge, 1.0), 1.0, 4000.0, 1e9, top,
+                                 std::nextafter(top, kInf), kHuge, std::numeric_limits<double>::max()}) {
+    for (const double value : {magnitude, -magnitude}) {
+      for (int slot = 0; slot < 3; ++slot) {
+        AcGeVector3d v;
+        v[static_cast<unsigned int>(slot)] = value;
+        EXPECT_EQ(v.length(), magnitude) << value << " in slot " << slot;
+        if (slot < 2) {
+          EXPECT_EQ(AcGeVector2d(slot == 0 ? value : 0.0, slot == 1 ? value : 0.0).length(), magnitude)
+              << value << " in slot " << slot;
+        }
+      }
+    }
+  }
 }
 
 // A NaN component leaves a vector without a length, wherever it stands beside zeros; an infinite

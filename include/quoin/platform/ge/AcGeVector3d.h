@@ -4,6 +4,9 @@
 #include <quoin/platform/Export.h>
 #include <quoin/platform/ge/AcGeContext.h>
 
+#include <cmath>
+#include <limits>
+
 class AcGeMatrix3d;
 
 /// A 3D vector with public coordinates. Comparisons take an `AcGeTol`, the global one by default.
@@ -46,8 +49,19 @@ class QUOIN_API AcGeVector3d {
     return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
   }
 
-  /// The Euclidean length, without overflow or underflow for any finite coordinates.
-  double length() const;
+  /// The Euclidean length, without overflow or underflow for any finite coordinates. A NaN
+  /// coordinate gives NaN, unless another is infinite, which gives infinity.
+  double length() const {
+    // The plain root serves whenever the sum of squares neither overflows nor underflows: nearly
+    // every length asked for, so it is answered here, without a call.
+    const double sum = lengthSqrd();
+    if (sum >= std::numeric_limits<double>::min() && sum <= std::numeric_limits<double>::max()) {
+      return std::sqrt(sum);
+    }
+    // Then the length between two equal points; +0 for zeros of either sign, as the scaled form.
+    if (x == 0.0 && y == 0.0 && z == 0.0) return 0.0;
+    return scaledLength();
+  }
   double lengthSqrd() const { return x * x + y * y + z * z; }
 
   /// Scales to unit length. A vector of zero length under `tol` (and one with a coordinate
@@ -92,6 +106,10 @@ class QUOIN_API AcGeVector3d {
   double x = 0.0;
   double y = 0.0;
   double z = 0.0;
+
+ private:
+  /// `length` where the plain sum of squares overflows, underflows or is not a number.
+  double scaledLength() const;
 };
 
 inline AcGeVector3d operator*(double s, const AcGeVector3d& v) {
