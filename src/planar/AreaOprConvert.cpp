@@ -1,4 +1,5 @@
 // Borders from polylines and polylines from border chains.
+#include "planar/PolylineBorders.h"
 #include "planar/XYShadow.h"
 
 #include <quoin/foundation/ZrHeap.h>
@@ -52,7 +53,7 @@ void GetBorderFrom(const ZrDbPLine& polyline, BorderList& borders) {
   // One block for all the borders: a long polyline's borders take megabytes, and growing the list
   // step by step would allocate and fault in nearly as much again on every call.
   borders.SetSize(0, std::max(polyline.numVerts(), 0));
-  ForEachBorder(polyline, [&](const CGeBorder& border) { borders.Add(border); });
+  quoin::planar::AppendBorders(polyline, borders);
 }
 
 void GetBorderFromPl(const ZrDbPLine& polyline, BorderList& borders) {
@@ -91,3 +92,7 @@ void GetPlFromBorder(const BorderList& borders, ZrDbPLine& polyline) {
 void TracePath(BorderList& /*borders*/) {}
 
 }  // namespace AreaOpr
+
+void quoin::planar::AppendBorders(const ZrDbPLine& polyline, BorderList& borders) {
+  AreaOpr::ForEachBorder(polyline, [&borders](const CGeBorder& border) { borders.Add(border); });
+}

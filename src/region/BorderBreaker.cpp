@@ -2,6 +2,7 @@
 // overlaps merged, borders split at their crossings.
 #include <quoin/region/CBorderBreaker.h>
 
+#include "planar/PolylineBorders.h"
 #include "region/BreakerStage.h"
 #include "region/EndReach.h"
 #include "region/MergeDetail.h"
@@ -9,7 +10,6 @@
 
 #include <quoin/foundation/ZrCommonFun.h>
 #include <quoin/foundation/ZrHeap.h>
-#include <quoin/planar/AreaOpr.h>
 #include <quoin/planar/ZrDbPLine.h>
 #include <quoin/planar/ZrGeFun.h>
 #include <quoin/platform/services/ZrCast.h>
@@ -210,11 +210,8 @@ void CBorderBreaker::BuildDueGraph() const {
 }
 
 void CBorderBreaker::ExplodeBeforeBreak(BorderList& out) const {
-  BorderList segments;  // `AreaOpr::GetBorderFrom` empties its output
   for (const ZrDbPLine* polyline : m_polylines) {
-    if (polyline == nullptr) continue;
-    AreaOpr::GetBorderFrom(*polyline, segments);
-    out.Append(segments);
+    if (polyline != nullptr) quoin::planar::AppendBorders(*polyline, out);
   }
   for (const CGeArea& area : m_areas) {
     for (int i = 0; i < area.GetBorderCount(); ++i) out.Add(Flattened(area.GetBorderAt(i)));
