@@ -415,6 +415,47 @@ TEST(SliceSolid, AppendsByTheSideTheSolidLiesOn) {
   }
 }
 
+TEST(SliceSolid, SidesFollowEachPointsFootOnThePlane) {
+  // The side of a point is read from the way from its foot on the plane to it: on the plane under
+  // `kOnPlaneDistance`, above where that way leans at most `kUpAngle` from the normal. Planes given
+  // by normals of any length and leaning any way, near the origin and at (5e8, 3e8); points within
+  // a few on-plane distances of them, so that every answer is met, and near its edges.
+  const auto plain = [](const AcGePoint3d& point, const AcGePlane& plane, int& up) {
+    const AcGeVector3d rise = point - point.orthoProject(plane);
+    if (!(rise.length() >= CSliceSolid_Plane::kOnPlaneDistance)) return false;
+    up = rise.angleTo(plane.normal()) <= CSliceSolid_Plane::kUpAngle ? 1 : 0;
+    return true;
+  };
+  std::mt19937 random(20261230);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_real_distribution<double> across(-4000.0, 4000.0);
+  std::uniform_real_distribution<double> off(-3.0, 3.0);
+  for (const AcGePoint3d& origin : {AcGePoint3d(0, 0, 0), AcGePoint3d(5e8, 3e8, 2800)}) {
+    for (const double length : {1e-3, 1.0, 1e3}) {
+      for (int p = 0; p < 20; ++p) {
+        AcGeVector3d direction(unit(random), unit(random), unit(random));
+        if (p == 0) direction = {0, 0, 1};
+        const AcGeVector3d normal = direction.normal() * length;
+        const AcGePlane plane(origin, normal);
+        const AcGeVector3d axis =
+            std::abs(direction.normal().z) < 0.9 ? AcGeVector3d(0, 0, 1) : AcGeVector3d(1, 0, 0);
+        AcGeVector3d inPlane = normal.crossProduct(axis).normal();
+        for (int k = 0; k < 50; ++k) {
+          const double height = off(random) * CSliceSolid_Plane::kOnPlaneDistance;
+          const AcGePoint3d point = origin + inPlane * across(random) + normal.normal() * height;
+          int expectedUp = 7;
+          int up = 7;
+          const bool expected = plain(point, plane, expectedUp);
+          ASSERT_EQ(CSliceSolid_Plane::CheckPointIsUpPlane(point, plane, up), expected)
+              << "normal " << normal.x << "," << normal.y << "," << normal.z << " height " << height;
+          ASSERT_EQ(up, expectedUp) << "height " << height;
+          inPlane = normal.crossProduct(inPlane).normal();
+        }
+      }
+    }
+  }
+}
+
 TEST(SliceSolid, TellsSidesOfPointsAndBoxes) {
   const AcGePlane plane({0, 0, 0}, {0, 0, 1});
   int up = 7;
