@@ -54,15 +54,7 @@ Ring MakeRing(const gpc_vertex_list& contour) {
   for (int i = 0; i < contour.num_vertices; ++i)
     points[i] = AcGePoint3d(contour.vertex[i].x, contour.vertex[i].y, 0.0);
   CUniteLine::UniteLoopLine2dNear(ring.points, kRingCleanTolerance, kGpcStraightOffset);
-  if (ring.points.isEmpty()) return ring;
-  AcGePoint3d low = ring.points[0];
-  AcGePoint3d high = low;
-  for (int i = 1; i < ring.points.length(); ++i) {
-    const AcGePoint3d& point = ring.points[i];
-    low = {std::min(low.x, point.x), std::min(low.y, point.y), std::min(low.z, point.z)};
-    high = {std::max(high.x, point.x), std::max(high.y, point.y), std::max(high.z, point.z)};
-  }
-  ring.box.set(low, high);
+  for (int i = 0; i < ring.points.length(); ++i) ring.box.addPoint(ring.points[i]);
   if (ring.points.length() > 2) ring.area = AbsoluteArea(ring.points);
   return ring;
 }

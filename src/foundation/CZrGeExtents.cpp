@@ -44,21 +44,6 @@ void CZrGeExtents::addExt(const CZrGeExtents& other) {
   }
 }
 
-void CZrGeExtents::addPoint(const AcGePoint3d& p) {
-  if (!m_valid) {
-    m_min = m_max = p;
-    m_valid = true;
-    return;
-  }
-  for (unsigned int axis = 0; axis < 3; ++axis) {
-    if (p[axis] < m_min[axis]) {
-      m_min[axis] = p[axis];
-    } else if (p[axis] > m_max[axis]) {
-      m_max[axis] = p[axis];
-    }
-  }
-}
-
 AcGePoint3d CZrGeExtents::getCenterPt() const {
   return {(m_min.x + m_max.x) / 2, (m_min.y + m_max.y) / 2, (m_min.z + m_max.z) / 2};
 }

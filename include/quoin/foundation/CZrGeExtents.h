@@ -23,8 +23,22 @@ class QUOIN_API CZrGeExtents {
   void transformBy(const AcGeMatrix3d& m);
   /// The union with `other`; an invalid `other` changes nothing.
   void addExt(const CZrGeExtents& other);
-  /// Grows the box to hold `p`; on an invalid box `p` becomes both corners.
-  void addPoint(const AcGePoint3d& p);
+  /// Grows the box to hold `p`; on an invalid box `p` becomes both corners. Kept in the header:
+  /// boxes of whole outlines are grown a point at a time.
+  void addPoint(const AcGePoint3d& p) {
+    if (!m_valid) {
+      m_min = m_max = p;
+      m_valid = true;
+      return;
+    }
+    for (unsigned int axis = 0; axis < 3; ++axis) {
+      if (p[axis] < m_min[axis]) {
+        m_min[axis] = p[axis];
+      } else if (p[axis] > m_max[axis]) {
+        m_max[axis] = p[axis];
+      }
+    }
+  }
 
   /// The middle of the two corners, whatever the flag.
   AcGePoint3d getCenterPt() const;
