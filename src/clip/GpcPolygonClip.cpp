@@ -6,6 +6,7 @@
 #include <quoin/clip/GpcPolygon.h>
 #include <quoin/platform/ge/AcGePoint3d.h>
 
+#include "foundation/StableByBucket.h"
 #include "planar/BoxPairs.h"
 
 #include <clipper.hpp>
@@ -1011,20 +1012,14 @@ class VertexStrips {
     }
   }
 
-  /// A counting sort of the vertices by strip, then each strip in order of y.
+  /// The vertices in contour order sorted stably by strip, then each strip in order of y.
   void File(const Paths& contours, std::size_t count) {
-    m_starts.assign(m_strips + 1, 0);
+    m_filed.reserve(count);
     for (const Path& contour : contours) {
-      for (const IntPoint& point : contour) ++m_starts[Strip(static_cast<double>(point.X)) + 1];
+      for (const IntPoint& point : contour) m_filed.push_back({point, m_filed.size()});
     }
-    std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
-    std::vector<std::size_t> next(m_starts.begin(), m_starts.end() - 1);
-    m_filed.resize(count);
-    std::size_t order = 0;
-    for (const Path& contour : contours) {
-      for (const IntPoint& point : contour)
-        m_filed[next[Strip(static_cast<double>(point.X))]++] = {point, order++};
-    }
+    m_starts = quoin::foundation::StableByBucket(m_filed, m_strips,
+                                                 [this](const Vertex& v) { return Strip(v.X()); });
     for (std::size_t strip = 0; strip < m_strips; ++strip) {
       if (m_starts[strip + 1] - m_starts[strip] < 2) continue;
       std::sort(m_filed.begin() + static_cast<std::ptrdiff_t>(m_starts[strip]),
